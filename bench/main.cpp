@@ -1,0 +1,58 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench.h"
+#include "core/paths.h"
+
+namespace ostrel::bench {
+namespace {
+struct Entry {
+    const char* name;
+    const char* description;
+    std::function<std::function<int()>(CLI::App&)> setup;
+};
+std::vector<Entry>& registry() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+std::filesystem::path temporaryDirectory;
+}  // namespace
+
+Command::Command(const char* name, const char* description, std::function<std::function<int()>(CLI::App&)> setup) {
+    registry().push_back({name, description, std::move(setup)});
+}
+
+void printFigure(const std::string& name, double value) {
+    std::printf("%s: %.6g\n", name.c_str(), value);
+    std::fflush(stdout);
+}
+
+void useTemporaryDataDirectory() {
+    char pattern[] = "/tmp/ostrel-bench-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) std::abort();
+    temporaryDirectory = made;
+    setDataDirectory(temporaryDirectory);
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(temporaryDirectory, error);
+    });
+}
+
+}  // namespace ostrel::bench
+
+int main(int argc, char** argv) {
+    using namespace ostrel::bench;
+    CLI::App app{"ostrel-bench: measures the game headless"};
+    app.require_subcommand(1);
+    std::function<int()> chosen;
+    for (auto& entry : registry()) {
+        CLI::App* sub = app.add_subcommand(entry.name, entry.description);
+        auto run = std::make_shared<std::function<int()>>(entry.setup(*sub));
+        sub->callback([run, &chosen] { chosen = *run; });
+    }
+    CLI11_PARSE(app, argc, argv);
+    return chosen ? chosen() : 1;
+}

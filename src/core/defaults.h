@@ -1,0 +1,42 @@
+// User defaults: small settings that outlive a save (GM appearance, theme, import addresses),
+// kept in defaults.json in the data directory and rewritten atomically on every change.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "core/json.h"
+
+namespace ostrel {
+
+class UserDefaults {
+public:
+    bool contains(const std::string& key);
+    std::optional<std::string> string(const std::string& key);
+    std::optional<std::int64_t> integer(const std::string& key);
+    std::optional<bool> boolean(const std::string& key);
+
+    void set(const std::string& key, const std::string& value);
+    void set(const std::string& key, const char* value) { set(key, std::string(value)); }
+    void set(const std::string& key, std::int64_t value);
+    void set(const std::string& key, bool value);
+    void remove(const std::string& key);
+
+    // Forgets what was read, so the next access reads the file of the current data directory.
+    void reload();
+
+private:
+    void loadLocked();
+    void saveLocked();
+    void setValue(const std::string& key, Json value);
+
+    std::mutex mutex_;
+    bool loaded_ = false;
+    Json values_ = Json::object();
+};
+
+UserDefaults& userDefaults();
+
+}  // namespace ostrel

@@ -1,0 +1,51 @@
+#include "core/paths.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "core/fatal.h"
+
+namespace ostrel {
+namespace {
+std::mutex pathMutex;
+std::filesystem::path chosenDirectory;
+
+std::filesystem::path defaultDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "ostrel";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "ostrel";
+}
+}  // namespace
+
+std::filesystem::path dataDirectory() {
+    std::lock_guard lock(pathMutex);
+    if (chosenDirectory.empty()) chosenDirectory = defaultDirectory();
+    std::error_code error;
+    std::filesystem::create_directories(chosenDirectory, error);
+    return chosenDirectory;
+}
+
+void setDataDirectory(const std::filesystem::path& directory) {
+    std::lock_guard lock(pathMutex);
+    chosenDirectory = directory;
+}
+
+void writeFileAtomically(const std::filesystem::path& file, const std::string& contents) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        OSTREL_CHECK(out.good(), "cannot write " + temporary.string());
+        out << contents;
+        out.flush();
+        OSTREL_CHECK(out.good(), "cannot write " + temporary.string());
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    OSTREL_CHECK(!error, "cannot replace " + file.string() + ": " + error.message());
+}
+
+}  // namespace ostrel

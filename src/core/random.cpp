@@ -1,0 +1,102 @@
+#include "core/random.h"
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <random>
+
+namespace ostrel {
+namespace {
+
+// xoshiro256**: fast, well tested, and small enough to reseed cheaply.
+struct Xoshiro {
+    std::uint64_t s[4]{};
+
+    static std::uint64_t splitmix(std::uint64_t& x) {
+        std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    void seed(std::uint64_t value) {
+        for (auto& word : s) word = splitmix(value);
+    }
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t next() {
+        const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+        const std::uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = rotl(s[3], 45);
+        return result;
+    }
+};
+
+std::uint64_t systemSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+struct Source {
+    std::mutex mutex;
+    Xoshiro gen;
+    Source() { gen.seed(systemSeed()); }
+};
+
+Source& source() {
+    static Source instance;
+    return instance;
+}
+
+std::uint64_t nextRaw() {
+    Source& src = source();
+    std::lock_guard lock(src.mutex);
+    return src.gen.next();
+}
+
+// Uniform in 0 ... bound-1 for an unsigned bound >= 1, by rejection.
+std::uint64_t belowUnsigned(std::uint64_t bound) {
+    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
+                                std::numeric_limits<std::uint64_t>::max() % bound;
+    for (;;) {
+        std::uint64_t x = nextRaw();
+        if (x < limit) return x % bound;
+    }
+}
+
+}  // namespace
+
+std::int64_t randomBelow(std::int64_t n) {
+    OSTREL_CHECK(n >= 1, "randomBelow needs a bound of at least 1");
+    return static_cast<std::int64_t>(belowUnsigned(static_cast<std::uint64_t>(n)));
+}
+
+std::int64_t randomInRange(std::int64_t lo, std::int64_t hi) {
+    OSTREL_CHECK(lo <= hi, "randomInRange needs lo <= hi");
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
+    if (span == std::numeric_limits<std::uint64_t>::max()) return static_cast<std::int64_t>(nextRaw());
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + belowUnsigned(span + 1));
+}
+
+double randomFraction(double lo, double hi) {
+    OSTREL_CHECK(lo <= hi && std::isfinite(hi - lo), "randomFraction needs a finite range");
+    constexpr std::uint64_t kSteps = 1ULL << 53;
+    const std::uint64_t k = belowUnsigned(kSteps + 1);
+    if (k == kSteps) return hi;
+    return lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(kSteps);
+}
+
+std::int64_t randomInt64() { return static_cast<std::int64_t>(nextRaw()); }
+
+void seedRandom(std::uint64_t seed) {
+    Source& src = source();
+    std::lock_guard lock(src.mutex);
+    src.gen.seed(seed);
+}
+
+void seedRandomFromSystem() { seedRandom(systemSeed()); }
+
+}  // namespace ostrel

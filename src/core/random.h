@@ -1,0 +1,42 @@
+// The one shared random source every chance event draws from. Seeded from the system;
+// tests and the bench seed it to replay the same draws. Safe to call from any thread.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/fatal.h"
+
+namespace ostrel {
+
+// Uniform whole number in 0 ... n-1 (no modulo bias). n must be at least 1.
+std::int64_t randomBelow(std::int64_t n);
+// Uniform whole number in lo ... hi, both ends included.
+std::int64_t randomInRange(std::int64_t lo, std::int64_t hi);
+// Uniform real number in lo ... hi, both ends included.
+double randomFraction(double lo, double hi);
+// One raw 64-bit draw, read as signed (a fair coin is "not negative").
+std::int64_t randomInt64();
+
+// Reseeds the shared source: same seed, same draws.
+void seedRandom(std::uint64_t seed);
+// Back to a seed taken from the system.
+void seedRandomFromSystem();
+
+template <class C>
+auto& randomElement(C& items) {
+    OSTREL_CHECK(!items.empty(), "random element of an empty list");
+    return items[static_cast<std::size_t>(randomBelow(static_cast<std::int64_t>(items.size())))];
+}
+
+template <class C>
+void randomShuffle(C& items) {
+    const auto n = static_cast<std::int64_t>(items.size());
+    for (std::int64_t i = 0; i + 1 < n; ++i) {
+        std::int64_t j = i + randomBelow(n - i);
+        if (j != i) std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,160 @@
+#include "store/record.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace ostrel {
+
+RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
+    : name_(std::move(name)), fields_(std::move(fields)) {
+    int column = 0;
+    std::string columns, placeholders, assignments;
+    for (auto& field : fields_) {
+        OSTREL_CHECK(!byName_.contains(field->name), "field listed twice in " + name_ + ": " + field->name);
+        byName_.emplace(field->name, field.get());
+        if (field->name == "iden") iden_ = field.get();
+        if (field->kind == FieldKind::RecordList) hasLists_ = true;
+        if (field->kind == FieldKind::Link) hasLinks_ = true;
+        if (!field->isColumn()) continue;
+        field->column = column++;
+        const std::string quoted = quoteName(field->name);
+        columns += (columns.empty() ? "" : ", ") + quoted;
+        placeholders += placeholders.empty() ? "?" : ", ?";
+        assignments += (assignments.empty() ? "" : ", ") + quoted + " = ?";
+    }
+    OSTREL_CHECK(iden_ && iden_->kind == FieldKind::String, "record class without a text iden: " + name_);
+    selectColumns_ = "rowid, " + columns;
+    insertSql_ = "INSERT INTO " + quoteName(name_) + " (" + columns + ") VALUES (" + placeholders + ")";
+    updateSql_ = "UPDATE " + quoteName(name_) + " SET " + assignments + " WHERE rowid = ?";
+}
+
+const FieldInfo* RecordTableBase::find(std::string_view fieldName) const {
+    auto it = byName_.find(fieldName);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const FieldInfo& RecordTableBase::named(std::string_view fieldName) const {
+    const FieldInfo* field = find(fieldName);
+    if (!field) OSTREL_FATAL("Wrong property name - " + std::string(fieldName) + " of " + name_);
+    return *field;
+}
+
+// ---- compact list columns ----
+
+std::string encodeList(const std::vector<std::int64_t>& values) {
+    std::string out = "[";
+    char buffer[32];
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
+        out.append(buffer, r.ptr);
+    }
+    return out + "]";
+}
+
+std::string encodeList(const std::vector<double>& values) {
+    std::string out = "[";
+    char buffer[64];
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
+        out.append(buffer, r.ptr);
+    }
+    return out + "]";
+}
+
+std::string encodeList(const std::vector<std::string>& values) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        for (unsigned char c : values[i]) {
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        char escape[8];
+                        std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                        out += escape;
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+        }
+        out += '"';
+    }
+    return out + "]";
+}
+
+namespace {
+template <class T>
+void decodeNumbers(std::string_view text, std::vector<T>& out) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && (*p == '[' || *p == ' ')) ++p;
+    while (p < end && *p != ']') {
+        T value{};
+        auto r = std::from_chars(p, end, value);
+        if (r.ec != std::errc()) OSTREL_FATAL("damaged list column: " + std::string(text));
+        out.push_back(value);
+        p = r.ptr;
+        while (p < end && (*p == ',' || *p == ' ')) ++p;
+    }
+}
+
+void appendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+}  // namespace
+
+void decodeList(std::string_view text, std::vector<std::int64_t>& out) { decodeNumbers(text, out); }
+void decodeList(std::string_view text, std::vector<double>& out) { decodeNumbers(text, out); }
+
+void decodeList(std::string_view text, std::vector<std::string>& out) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        while (i < n && text[i] != '"') ++i;
+        if (i >= n) break;
+        ++i;
+        std::string item;
+        while (i < n && text[i] != '"') {
+            char c = text[i++];
+            if (c != '\\' || i >= n) {
+                item += c;
+                continue;
+            }
+            char e = text[i++];
+            switch (e) {
+                case 'n': item += '\n'; break;
+                case 'r': item += '\r'; break;
+                case 't': item += '\t'; break;
+                case 'u': {
+                    unsigned code = 0;
+                    if (i + 4 <= n) std::from_chars(text.data() + i, text.data() + i + 4, code, 16);
+                    i += 4;
+                    appendUtf8(item, code);
+                    break;
+                }
+                default: item += e;
+            }
+        }
+        ++i;  // closing quote
+        out.push_back(std::move(item));
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,341 @@
+// Record classes: plain structs with defaulted public fields and one field table declared
+// beside them with OSTREL_RECORD. The table serves both directions (write and read), names the
+// SQL table (the class name) and its columns (the field names), and gives access by name.
+//
+//   struct GameDetails { std::string iden = newUuid(); Int season = 0; ... };
+//   OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(season), ...)
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/fatal.h"
+#include "core/uuid.h"
+#include "store/sqlite.h"
+
+namespace ostrel {
+
+using Int = std::int64_t;
+
+enum class FieldKind { String, Int, Double, Bool, Date, IntList, DoubleList, StringList, RecordList, Link };
+
+namespace detail {
+// Lazily reads a list field's member identifiers from the current store (store.cpp).
+std::vector<std::string> loadListIdens(const std::string& linkTable, const std::string& ownerIden);
+}  // namespace detail
+
+// An ordered list of links to records of T (a player's `skill` rows). Kept in a link table;
+// read from the store on first use.
+template <class T>
+class RecordList {
+public:
+    const std::vector<std::string>& idens() const {
+        if (!loaded_) {
+            ids_ = detail::loadListIdens(linkTable_, ownerIden_);
+            loaded_ = true;
+        }
+        return ids_;
+    }
+    std::size_t size() const { return idens().size(); }
+    bool empty() const { return idens().empty(); }
+    const std::string& operator[](std::size_t i) const { return idens()[i]; }
+
+    void append(const T& record) { appendIden(record.iden); }
+    void appendIden(std::string iden) {
+        idens();
+        ids_.push_back(std::move(iden));
+        dirty_ = true;
+    }
+    void removeAt(std::size_t i) {
+        idens();
+        ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(i));
+        dirty_ = true;
+    }
+    void clear() {
+        ids_.clear();
+        loaded_ = true;
+        dirty_ = true;
+    }
+
+    // Store internals.
+    void markUnloaded(std::string linkTable, std::string ownerIden) {
+        linkTable_ = std::move(linkTable);
+        ownerIden_ = std::move(ownerIden);
+        loaded_ = false;
+        dirty_ = false;
+        ids_.clear();
+    }
+    bool dirty() const { return dirty_; }
+    void markClean() const { dirty_ = false; }
+    bool loaded() const { return loaded_; }
+    bool dropIden(const std::string& iden) {
+        if (!loaded_) return false;
+        auto before = ids_.size();
+        std::erase(ids_, iden);
+        return before != ids_.size();
+    }
+
+private:
+    mutable std::vector<std::string> ids_;
+    mutable bool loaded_ = true;  // a new record's list is complete and empty
+    mutable bool dirty_ = false;
+    std::string linkTable_;
+    std::string ownerIden_;
+};
+
+// An optional link to one record of T (`TeamNew.rating`); empty `iden` when absent.
+template <class T>
+struct Link {
+    std::string iden;
+    bool present() const { return !iden.empty(); }
+    void set(const T& record) { iden = record.iden; }
+    void clear() { iden.clear(); }
+    bool operator==(const Link&) const = default;
+};
+
+template <class T> struct IsRecordList : std::false_type {};
+template <class T> struct IsRecordList<RecordList<T>> : std::true_type { using Target = T; };
+template <class T> struct IsLink : std::false_type {};
+template <class T> struct IsLink<Link<T>> : std::true_type { using Target = T; };
+
+// Compact list columns: JSON arrays, readable in the sqlite3 shell.
+std::string encodeList(const std::vector<std::int64_t>& values);
+std::string encodeList(const std::vector<double>& values);
+std::string encodeList(const std::vector<std::string>& values);
+void decodeList(std::string_view text, std::vector<std::int64_t>& out);
+void decodeList(std::string_view text, std::vector<double>& out);
+void decodeList(std::string_view text, std::vector<std::string>& out);
+
+class RecordTableBase;
+
+// One field of a record class, type-erased.
+class FieldInfo {
+public:
+    FieldInfo(std::string name, FieldKind kind, bool indexed)
+        : name(std::move(name)), kind(kind), indexed(indexed) {}
+    virtual ~FieldInfo() = default;
+
+    std::string name;
+    FieldKind kind;
+    bool indexed;
+    // Record class of a list or link field, looked up on use so tables can name each other.
+    const RecordTableBase& (*targetTable)() = nullptr;
+    int column = -1;     // position among the stored columns (lists of records have none)
+
+    bool isColumn() const { return kind != FieldKind::RecordList; }
+    bool isNumeric() const { return kind == FieldKind::Int || kind == FieldKind::Double || kind == FieldKind::Bool; }
+
+    virtual void bind(Statement& stmt, int index, const void* record) const = 0;
+    virtual void read(Statement& stmt, int column, void* record) const = 0;
+    virtual SqlValue value(const void* record) const = 0;
+    virtual double number(const void* record) const = 0;   // Int, Double, Bool; 0 otherwise
+    virtual const void* address(const void* record) const = 0;
+    // Lists and links: forget a deleted record; true when something changed.
+    virtual bool dropLinked(void*, const std::string&) const { return false; }
+    // Lists of records: the list object, for the store to load and save.
+    virtual std::vector<std::string>* listIdens(void*) const { return nullptr; }
+    virtual void prepareList(void*, const std::string&, const std::string&) const {}
+    virtual bool listDirty(const void*) const { return false; }
+    virtual const std::vector<std::string>* loadedList(const void*) const { return nullptr; }
+    virtual void markListClean(const void*) const {}
+};
+
+template <class T> constexpr FieldKind fieldKindOf() {
+    if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<T, std::int64_t>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, double>) return FieldKind::Double;
+    else if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_same_v<T, Date>) return FieldKind::Date;
+    else if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) return FieldKind::IntList;
+    else if constexpr (std::is_same_v<T, std::vector<double>>) return FieldKind::DoubleList;
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>) return FieldKind::StringList;
+    else if constexpr (IsRecordList<T>::value) return FieldKind::RecordList;
+    else if constexpr (IsLink<T>::value) return FieldKind::Link;
+    else static_assert(sizeof(T) == 0, "unsupported field type");
+}
+
+template <class R, class T>
+class TypedField final : public FieldInfo {
+public:
+    TypedField(std::string name, T R::*member, bool indexed)
+        : FieldInfo(std::move(name), fieldKindOf<T>(), indexed), member_(member) {}
+
+    T& get(void* record) const { return static_cast<R*>(record)->*member_; }
+    const T& get(const void* record) const { return static_cast<const R*>(record)->*member_; }
+
+    void bind(Statement& stmt, int index, const void* record) const override {
+        const T& v = get(record);
+        if constexpr (std::is_same_v<T, bool>) stmt.bind(index, static_cast<std::int64_t>(v));
+        else if constexpr (std::is_same_v<T, Date>) stmt.bind(index, v.secondsSince1970);
+        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::int64_t> ||
+                           std::is_same_v<T, double>) stmt.bind(index, v);
+        else if constexpr (IsLink<T>::value) stmt.bind(index, std::string_view(v.iden));
+        else if constexpr (IsRecordList<T>::value) {}
+        else stmt.bind(index, std::string_view(encodeList(v)));
+    }
+    void read(Statement& stmt, int col, void* record) const override {
+        T& v = get(record);
+        if constexpr (std::is_same_v<T, bool>) v = stmt.columnInt(col) != 0;
+        else if constexpr (std::is_same_v<T, Date>) v.secondsSince1970 = stmt.columnDouble(col);
+        else if constexpr (std::is_same_v<T, std::string>) v.assign(stmt.columnText(col));
+        else if constexpr (std::is_same_v<T, std::int64_t>) v = stmt.columnInt(col);
+        else if constexpr (std::is_same_v<T, double>) v = stmt.columnDouble(col);
+        else if constexpr (IsLink<T>::value) v.iden.assign(stmt.columnText(col));
+        else if constexpr (IsRecordList<T>::value) {}
+        else {
+            v.clear();
+            decodeList(stmt.columnText(col), v);
+        }
+    }
+    SqlValue value(const void* record) const override {
+        const T& v = get(record);
+        if constexpr (std::is_same_v<T, bool>) return static_cast<std::int64_t>(v);
+        else if constexpr (std::is_same_v<T, Date>) return v.secondsSince1970;
+        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::int64_t> ||
+                           std::is_same_v<T, double>) return v;
+        else if constexpr (IsLink<T>::value) return v.iden;
+        else if constexpr (IsRecordList<T>::value) return encodeList(v.idens());
+        else return encodeList(v);
+    }
+    double number(const void* record) const override {
+        const T& v = get(record);
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>)
+            return static_cast<double>(v);
+        else return 0;
+    }
+    const void* address(const void* record) const override { return &get(record); }
+
+    bool dropLinked(void* record, const std::string& iden) const override {
+        T& v = get(record);
+        if constexpr (IsRecordList<T>::value) return v.dropIden(iden);
+        else if constexpr (IsLink<T>::value) {
+            if (v.iden != iden) return false;
+            v.clear();
+            return true;
+        } else return false;
+    }
+    void prepareList(void* record, const std::string& linkTable, const std::string& ownerIden) const override {
+        if constexpr (IsRecordList<T>::value) get(record).markUnloaded(linkTable, ownerIden);
+    }
+    bool listDirty(const void* record) const override {
+        if constexpr (IsRecordList<T>::value) return get(record).dirty();
+        else return false;
+    }
+    const std::vector<std::string>* loadedList(const void* record) const override {
+        if constexpr (IsRecordList<T>::value) {
+            const T& v = get(record);
+            return v.loaded() ? &v.idens() : nullptr;
+        } else return nullptr;
+    }
+    void markListClean(const void* record) const override {
+        if constexpr (IsRecordList<T>::value) get(record).markClean();
+    }
+
+private:
+    T R::*member_;
+};
+
+template <class R> const RecordTableBase& erasedTableOf();
+
+template <class R, class T>
+std::shared_ptr<FieldInfo> makeField(const char* name, T R::*member, bool indexed = false) {
+    auto field = std::make_shared<TypedField<R, T>>(name, member, indexed);
+    if constexpr (IsRecordList<T>::value) field->targetTable = &erasedTableOf<typename IsRecordList<T>::Target>;
+    if constexpr (IsLink<T>::value) field->targetTable = &erasedTableOf<typename IsLink<T>::Target>;
+    return field;
+}
+
+// The field table of one record class.
+class RecordTableBase {
+public:
+    RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields);
+    virtual ~RecordTableBase() = default;
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::shared_ptr<FieldInfo>>& fields() const { return fields_; }
+    // nullptr when the class has no such field.
+    const FieldInfo* find(std::string_view fieldName) const;
+    // Stops the program with "Wrong property name" when the class has no such field.
+    const FieldInfo& named(std::string_view fieldName) const;
+    const FieldInfo& idenField() const { return *iden_; }
+    bool hasLists() const { return hasLists_; }
+    bool hasLinks() const { return hasLinks_; }
+
+    // SQL the store reuses.
+    const std::string& selectColumns() const { return selectColumns_; }  // rowid, "c0", "c1", ...
+    const std::string& insertSql() const { return insertSql_; }
+    const std::string& updateSql() const { return updateSql_; }
+    std::string linkTableName(const FieldInfo& field) const { return name_ + "." + field.name; }
+
+    virtual void* create() const = 0;
+    virtual void destroy(void* record) const = 0;
+    virtual void copy(void* to, const void* from) const = 0;
+
+private:
+    std::string name_;
+    std::vector<std::shared_ptr<FieldInfo>> fields_;
+    std::unordered_map<std::string_view, const FieldInfo*> byName_;
+    const FieldInfo* iden_ = nullptr;
+    bool hasLists_ = false;
+    bool hasLinks_ = false;
+    std::string selectColumns_, insertSql_, updateSql_;
+};
+
+template <class R>
+class RecordTable final : public RecordTableBase {
+public:
+    using RecordTableBase::RecordTableBase;
+    void* create() const override { return new R(); }
+    void destroy(void* record) const override { delete static_cast<R*>(record); }
+    void copy(void* to, const void* from) const override { *static_cast<R*>(to) = *static_cast<const R*>(from); }
+
+    // The field of a member pointer.
+    template <class T>
+    const FieldInfo& fieldOf(T R::*member) const {
+        static const R prototype{};
+        const void* target = &(prototype.*member);
+        for (const auto& field : fields())
+            if (field->address(&prototype) == target) return *field;
+        OSTREL_FATAL("Wrong property name - member not in the field table of " + name());
+    }
+};
+
+template <class R>
+const RecordTable<R>& tableOf() {
+    return recordTableOf(static_cast<const R*>(nullptr));
+}
+
+template <class R>
+const RecordTableBase& erasedTableOf() {
+    return tableOf<R>();
+}
+
+// Value of a field by name; "Wrong property name" when the class has no such field.
+template <class R>
+SqlValue fieldValue(const R& record, std::string_view name) {
+    return tableOf<R>().named(name).value(&record);
+}
+template <class R>
+double fieldNumber(const R& record, std::string_view name) {
+    return tableOf<R>().named(name).number(&record);
+}
+
+}  // namespace ostrel
+
+// Declares the field table of a record class; use in the class's namespace after the class.
+#define OSTREL_RECORD(Type, ...)                                                               \
+    inline const ::ostrel::RecordTable<Type>& recordTableOf(const Type*) {                     \
+        using R = Type;                                                                        \
+        static const ::ostrel::RecordTable<Type> table(#Type, {__VA_ARGS__});                  \
+        return table;                                                                          \
+    }
+#define OSTREL_FIELD(name) ::ostrel::makeField(#name, &R::name)
+#define OSTREL_INDEXED(name) ::ostrel::makeField(#name, &R::name, true)

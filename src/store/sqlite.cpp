@@ -1,0 +1,166 @@
+#include "store/sqlite.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "core/fatal.h"
+
+namespace ostrel {
+namespace {
+[[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {
+    std::string message = "store failure (" + std::to_string(code) + ") in " + std::string(what) +
+                          ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    fatalStop(message, file, line);
+}
+}  // namespace
+
+#define OSTREL_SQLITE_CHECK(db, code, what) \
+    do {                                     \
+        int rc_ = (code);                    \
+        if (rc_ != SQLITE_OK) sqliteFailure((db), rc_, (what), __FILE__, __LINE__); \
+    } while (0)
+
+std::string quoteName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
+    OSTREL_SQLITE_CHECK(db_, sqlite3_prepare_v3(db_, sql_.data(), static_cast<int>(sql_.size()),
+                                                SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr),
+                        sql_);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::bind(int index, std::int64_t value) {
+    OSTREL_SQLITE_CHECK(db_, sqlite3_bind_int64(stmt_, index, value), sql_);
+}
+void Statement::bind(int index, double value) {
+    OSTREL_SQLITE_CHECK(db_, sqlite3_bind_double(stmt_, index, value), sql_);
+}
+void Statement::bind(int index, std::string_view value) {
+    OSTREL_SQLITE_CHECK(db_, sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+                                               SQLITE_TRANSIENT),
+                        sql_);
+}
+void Statement::bindNull(int index) { OSTREL_SQLITE_CHECK(db_, sqlite3_bind_null(stmt_, index), sql_); }
+
+void Statement::bind(int index, const SqlValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) bindNull(index);
+            else bind(index, v);
+        },
+        value);
+}
+
+bool Statement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqliteFailure(db_, rc, sql_, __FILE__, __LINE__);
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+std::int64_t Statement::columnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+double Statement::columnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+std::string_view Statement::columnText(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    if (!text) return {};
+    return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
+}
+bool Statement::columnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+std::unique_ptr<Database> Database::open(const std::string& path, std::string* error) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<Database> database(new Database(db, path));
+    sqlite3_busy_timeout(db, 10000);
+    // The first statement that reads the file tells whether it is a store at all.
+    std::string message;
+    if (!database->tryExec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", &message) ||
+        !database->tryExec("SELECT count(*) FROM sqlite_master", &message)) {
+        if (error) *error = message;
+        return nullptr;
+    }
+    return database;
+}
+
+Database::~Database() {
+    cache_.clear();
+    sqlite3_close(db_);
+}
+
+void Database::exec(std::string_view sql) {
+    std::string text(sql);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        std::string detail = message ? message : "";
+        sqlite3_free(message);
+        fatalStop("store failure (" + std::to_string(rc) + ") in " + text + ": " + detail, __FILE__, __LINE__);
+    }
+}
+
+bool Database::tryExec(std::string_view sql, std::string* error) {
+    std::string text(sql);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        if (error) *error = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+Statement& Database::prepare(const std::string& sql) {
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) it = cache_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    return *it->second;
+}
+
+std::int64_t Database::pragmaInt(std::string_view name) {
+    Statement stmt(db_, "PRAGMA " + std::string(name));
+    std::int64_t value = stmt.step() ? stmt.columnInt(0) : 0;
+    return value;
+}
+
+std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
+int Database::changes() const { return sqlite3_changes(db_); }
+
+StatementUse::StatementUse(Database& db, const std::string& sql) {
+    Statement& cached = db.prepare(sql);
+    if (cached.busy) {
+        owned_ = std::make_unique<Statement>(db.handle(), sql);
+        stmt_ = owned_.get();
+    } else {
+        stmt_ = &cached;
+    }
+    stmt_->busy = true;
+}
+
+StatementUse::~StatementUse() {
+    stmt_->reset();
+    stmt_->busy = false;
+}
+
+}  // namespace ostrel

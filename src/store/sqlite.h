@@ -1,0 +1,97 @@
+// The one thin layer over SQLite's C API: every return code is checked here, and a failure
+// stops the program with the code and SQLite's message.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ostrel {
+
+// A value bound to or read from SQL.
+using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, std::int64_t value);
+    void bind(int index, double value);
+    void bind(int index, std::string_view value);
+    void bind(int index, const std::string& value) { bind(index, std::string_view(value)); }
+    void bind(int index, const char* value) { bind(index, std::string_view(value)); }
+    void bind(int index, const SqlValue& value);
+    void bindNull(int index);
+
+    bool step();  // true while a row is ready
+    void reset();
+
+    std::int64_t columnInt(int column) const;
+    double columnDouble(int column) const;
+    std::string_view columnText(int column) const;
+    bool columnIsNull(int column) const;
+
+    bool busy = false;  // in use by a caller; a nested user prepares a fresh copy
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+};
+
+// One connection to one store file.
+class Database {
+public:
+    // Opens (creating when missing) and configures the file. Returns nullptr with a message
+    // when the file cannot be used.
+    static std::unique_ptr<Database> open(const std::string& path, std::string* error);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(std::string_view sql);
+    // Runs sql, returning a message instead of stopping when it fails.
+    bool tryExec(std::string_view sql, std::string* error);
+
+    // A cached prepared statement for sql, reset and ready to bind.
+    Statement& prepare(const std::string& sql);
+
+    std::int64_t pragmaInt(std::string_view name);
+    std::int64_t lastInsertRowid() const;
+    int changes() const;
+    sqlite3* handle() const { return db_; }
+    const std::string& path() const { return path_; }
+
+private:
+    Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    sqlite3* db_;
+    std::string path_;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
+};
+
+// Quotes an identifier for SQL ("name" with inner quotes doubled).
+std::string quoteName(std::string_view name);
+
+// RAII use of a cached statement: marks it busy and resets it when done.
+class StatementUse {
+public:
+    StatementUse(Database& db, const std::string& sql);
+    ~StatementUse();
+    Statement& operator*() { return *stmt_; }
+    Statement* operator->() { return stmt_; }
+
+private:
+    Statement* stmt_;
+    std::unique_ptr<Statement> owned_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,346 @@
+#include "store/store.h"
+
+#include <mutex>
+
+#include "core/fatal.h"
+
+namespace ostrel {
+namespace {
+
+std::mutex selectionMutex;
+std::string selectedPath;
+std::uint64_t selectionEpoch = 0;
+std::atomic<std::uint64_t> generationCounter{1};
+
+thread_local std::unique_ptr<Store> threadStore;
+
+const char* columnType(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int:
+        case FieldKind::Bool: return "INTEGER NOT NULL DEFAULT 0";
+        case FieldKind::Double:
+        case FieldKind::Date: return "REAL NOT NULL DEFAULT 0";
+        case FieldKind::IntList:
+        case FieldKind::DoubleList:
+        case FieldKind::StringList: return "TEXT NOT NULL DEFAULT '[]'";
+        case FieldKind::String:
+        case FieldKind::Link:
+        case FieldKind::RecordList: return "TEXT NOT NULL DEFAULT ''";
+    }
+    return "";
+}
+
+}  // namespace
+
+void selectStoreFile(const std::string& path) {
+    std::lock_guard lock(selectionMutex);
+    selectedPath = path;
+    ++selectionEpoch;
+    generationCounter.fetch_add(1);
+}
+
+std::string selectedStoreFile() {
+    std::lock_guard lock(selectionMutex);
+    return selectedPath;
+}
+
+std::uint64_t storeGeneration() { return generationCounter.load(std::memory_order_relaxed); }
+
+Store::Store(std::unique_ptr<Database> db, std::uint64_t epoch) : db_(std::move(db)), epoch_(epoch) {}
+Store::~Store() = default;
+
+Store& Store::current() {
+    std::string path;
+    std::uint64_t epoch;
+    {
+        std::lock_guard lock(selectionMutex);
+        path = selectedPath;
+        epoch = selectionEpoch;
+    }
+    if (threadStore && threadStore->epoch_ == epoch) return *threadStore;
+    OSTREL_CHECK(!path.empty(), "no save slot is selected");
+    OSTREL_CHECK(!threadStore || !threadStore->activeTx_, "the save slot changed during a write");
+    threadStore.reset();
+    std::string error;
+    auto db = Database::open(path, &error);
+    if (!db) OSTREL_FATAL("cannot open the store " + path + ": " + error);
+    threadStore.reset(new Store(std::move(db), epoch));
+    return *threadStore;
+}
+
+void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_relaxed); }
+
+void Store::ensureTable(const RecordTableBase& table) {
+    if (ensured_.contains(&table)) return;
+    const std::string name = quoteName(table.name());
+    std::string create = "CREATE TABLE IF NOT EXISTS " + name + " (";
+    bool first = true;
+    for (const auto& field : table.fields()) {
+        if (!field->isColumn()) continue;
+        create += (first ? "" : ", ") + quoteName(field->name) + " " + columnType(field->kind);
+        first = false;
+    }
+    db_->exec(create + ")");
+
+    // Columns a newer build added start at their zero value.
+    std::unordered_set<std::string> existing;
+    {
+        Statement info(db_->handle(), "PRAGMA table_info(" + name + ")");
+        while (info.step()) existing.emplace(info.columnText(1));
+    }
+    for (const auto& field : table.fields()) {
+        if (field->isColumn() && !existing.contains(field->name))
+            db_->exec("ALTER TABLE " + name + " ADD COLUMN " + quoteName(field->name) + " " + columnType(field->kind));
+    }
+
+    db_->exec("CREATE TABLE IF NOT EXISTS _links (ownerTable TEXT NOT NULL, field TEXT NOT NULL, "
+              "target TEXT NOT NULL, isList INTEGER NOT NULL, PRIMARY KEY (ownerTable, field))");
+    for (const auto& field : table.fields()) {
+        const bool isList = field->kind == FieldKind::RecordList;
+        if (field->indexed || field->name == "iden" || field->kind == FieldKind::Link)
+            db_->exec("CREATE INDEX IF NOT EXISTS " + quoteName(table.name() + ".by." + field->name) + " ON " + name +
+                      " (" + quoteName(field->name) + ")");
+        if (isList) {
+            const std::string link = quoteName(table.linkTableName(*field));
+            db_->exec("CREATE TABLE IF NOT EXISTS " + link +
+                      " (_owner TEXT NOT NULL, _pos INTEGER NOT NULL, _child TEXT NOT NULL)");
+            db_->exec("CREATE INDEX IF NOT EXISTS " + quoteName(table.linkTableName(*field) + ".by.owner") + " ON " +
+                      link + " (_owner, _pos)");
+            db_->exec("CREATE INDEX IF NOT EXISTS " + quoteName(table.linkTableName(*field) + ".by.child") + " ON " +
+                      link + " (_child)");
+        }
+        if (isList || field->kind == FieldKind::Link) {
+            StatementUse put(*db_, "INSERT OR IGNORE INTO _links (ownerTable, field, target, isList) VALUES (?, ?, ?, ?)");
+            put->bind(1, std::string_view(table.name()));
+            put->bind(2, std::string_view(field->name));
+            put->bind(3, std::string_view(field->targetTable().name()));
+            put->bind(4, static_cast<std::int64_t>(isList));
+            put->step();
+            inbound_.clear();
+        }
+    }
+    ensured_.insert(&table);
+}
+
+void Store::select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
+                   const std::vector<SortKey>& sort, Int limit, const std::function<void(Statement&)>& onRow) {
+    ensureTable(table);
+    std::string sql = "SELECT " + table.selectColumns() + " FROM " + quoteName(table.name());
+    if (!where.empty()) sql += " WHERE " + where;
+    sql += " ORDER BY ";
+    for (const SortKey& key : sort) {
+        const FieldInfo& field = table.named(key.field);
+        sql += quoteName(field.name) + (key.ascending ? " ASC, " : " DESC, ");
+    }
+    sql += "rowid";
+    if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
+    StatementUse stmt(*db_, sql);
+    for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 1), args[i]);
+    while (stmt->step()) onRow(*stmt);
+}
+
+void Store::readRecord(const RecordTableBase& table, Statement& stmt, void* record) {
+    for (const auto& field : table.fields())
+        if (field->isColumn()) field->read(stmt, field->column + 1, record);
+    if (table.hasLists()) {
+        const std::string iden(stmt.columnText(table.idenField().column + 1));
+        for (const auto& field : table.fields())
+            if (field->kind == FieldKind::RecordList) field->prepareList(record, table.linkTableName(*field), iden);
+    }
+}
+
+Int Store::insertRecord(const RecordTableBase& table, const void* record) {
+    OSTREL_CHECK(activeTx_, "records are added only inside a write");
+    ensureTable(table);
+    {
+        StatementUse stmt(*db_, table.insertSql());
+        int index = 1;
+        for (const auto& field : table.fields())
+            if (field->isColumn()) field->bind(*stmt, index++, record);
+        stmt->step();
+    }
+    Int rowid = db_->lastInsertRowid();
+    if (table.hasLists()) saveLists(table, record, true);
+    bumpGeneration();
+    return rowid;
+}
+
+void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record) {
+    OSTREL_CHECK(activeTx_, "records are changed only inside a write");
+    {
+        StatementUse stmt(*db_, table.updateSql());
+        int index = 1;
+        for (const auto& field : table.fields())
+            if (field->isColumn()) field->bind(*stmt, index++, record);
+        stmt->bind(index, rowid);
+        stmt->step();
+    }
+    if (table.hasLists()) saveLists(table, record, false);
+    bumpGeneration();
+}
+
+void Store::saveLists(const RecordTableBase& table, const void* record, bool isNew) {
+    const std::string iden = std::get<std::string>(table.idenField().value(record));
+    for (const auto& field : table.fields()) {
+        if (field->kind != FieldKind::RecordList) continue;
+        if (!isNew && !field->listDirty(record)) continue;
+        const std::vector<std::string>* ids = field->loadedList(record);
+        if (!ids) continue;
+        const std::string link = quoteName(table.linkTableName(*field));
+        if (!isNew) {
+            StatementUse clear(*db_, "DELETE FROM " + link + " WHERE _owner = ?");
+            clear->bind(1, std::string_view(iden));
+            clear->step();
+        }
+        for (std::size_t pos = 0; pos < ids->size(); ++pos) {
+            StatementUse put(*db_, "INSERT INTO " + link + " (_owner, _pos, _child) VALUES (?, ?, ?)");
+            put->bind(1, std::string_view(iden));
+            put->bind(2, static_cast<std::int64_t>(pos));
+            put->bind(3, std::string_view((*ids)[pos]));
+            put->step();
+        }
+        field->markListClean(record);
+    }
+}
+
+const std::vector<Store::Inbound>& Store::inboundLinks(const std::string& target) {
+    auto it = inbound_.find(target);
+    if (it != inbound_.end()) return it->second;
+    std::vector<Inbound> found;
+    bool hasLinks = false;
+    {
+        StatementUse probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '_links'");
+        hasLinks = probe->step() && probe->columnInt(0) > 0;
+    }
+    if (hasLinks) {
+        StatementUse stmt(*db_, "SELECT ownerTable, field, isList FROM _links WHERE target = ?");
+        stmt->bind(1, std::string_view(target));
+        while (stmt->step())
+            found.push_back({std::string(stmt->columnText(0)), std::string(stmt->columnText(1)), stmt->columnInt(2) != 0});
+    }
+    return inbound_.emplace(target, std::move(found)).first->second;
+}
+
+void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden) {
+    OSTREL_CHECK(activeTx_, "records are removed only inside a write");
+    {
+        StatementUse stmt(*db_, "DELETE FROM " + quoteName(table.name()) + " WHERE rowid = ?");
+        stmt->bind(1, rowid);
+        stmt->step();
+    }
+    for (const auto& field : table.fields()) {
+        if (field->kind != FieldKind::RecordList) continue;
+        StatementUse stmt(*db_, "DELETE FROM " + quoteName(table.linkTableName(*field)) + " WHERE _owner = ?");
+        stmt->bind(1, std::string_view(iden));
+        stmt->step();
+    }
+    // Deleting a record removes it from every list and link that points at it.
+    for (const Inbound& in : inboundLinks(table.name())) {
+        std::string sql = in.isList
+                              ? "DELETE FROM " + quoteName(in.ownerTable + "." + in.field) + " WHERE _child = ?"
+                              : "UPDATE " + quoteName(in.ownerTable) + " SET " + quoteName(in.field) +
+                                    " = '' WHERE " + quoteName(in.field) + " = ?";
+        StatementUse stmt(*db_, sql);
+        stmt->bind(1, std::string_view(iden));
+        stmt->step();
+    }
+    bumpGeneration();
+}
+
+Int Store::countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args) {
+    ensureTable(table);
+    std::string sql = "SELECT count(*) FROM " + quoteName(table.name());
+    if (!where.empty()) sql += " WHERE " + where;
+    StatementUse stmt(*db_, sql);
+    for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 1), args[i]);
+    return stmt->step() ? stmt->columnInt(0) : 0;
+}
+
+std::vector<std::string> Store::listIdens(const std::string& linkTable, const std::string& ownerIden) {
+    std::vector<std::string> out;
+    StatementUse stmt(*db_, "SELECT _child FROM " + quoteName(linkTable) + " WHERE _owner = ? ORDER BY _pos");
+    stmt->bind(1, std::string_view(ownerIden));
+    while (stmt->step()) out.emplace_back(stmt->columnText(0));
+    return out;
+}
+
+void Store::deleteAll() {
+    write([&](WriteTx&) {
+        std::vector<std::string> tables;
+        {
+            StatementUse stmt(*db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                    "AND name != '_links'");
+            while (stmt->step()) tables.emplace_back(stmt->columnText(0));
+        }
+        for (const std::string& name : tables) db_->exec("DELETE FROM " + quoteName(name));
+        bumpGeneration();
+    });
+}
+
+namespace detail {
+
+std::vector<std::string> loadListIdens(const std::string& linkTable, const std::string& ownerIden) {
+    return store().listIdens(linkTable, ownerIden);
+}
+
+void beginWrite(Store& store, WriteTx* tx) {
+    OSTREL_CHECK(!store.inWrite(), "a write inside a write");
+    store.db().exec("BEGIN IMMEDIATE");
+    store.activeTx_ = tx;
+}
+
+void commitWrite(Store& store) {
+    store.db().exec("COMMIT");
+    store.activeTx_ = nullptr;
+    store.bumpGeneration();
+}
+
+void rollbackWrite(Store& store) {
+    store.db().tryExec("ROLLBACK", nullptr);
+    store.activeTx_ = nullptr;
+    store.ensured_.clear();  // tables created inside the write are gone again
+    store.inbound_.clear();
+    store.bumpGeneration();
+}
+
+}  // namespace detail
+
+WriteTx::~WriteTx() {
+    for (auto& [table, map] : maps_)
+        for (auto& [iden, managed] : map) table->destroy(managed.record);
+}
+
+void* WriteTx::adopt(const RecordTableBase& table, Statement& stmt) {
+    Map& map = mapOf(table);
+    std::string iden(stmt.columnText(table.idenField().column + 1));
+    auto it = map.find(iden);
+    if (it != map.end()) return it->second.record;
+    void* record = table.create();
+    store_.readRecord(table, stmt, record);
+    map.emplace(std::move(iden), Managed{record, stmt.columnInt(0)});
+    return record;
+}
+
+WriteTx::Managed* WriteTx::lookup(const RecordTableBase& table, const std::string& iden) {
+    Map& map = mapOf(table);
+    auto it = map.find(iden);
+    if (it != map.end()) return &it->second;
+    void* found = nullptr;
+    store_.select(table, quoteName("iden") + " = ?", {SqlValue(iden)}, {}, 1,
+                  [&](Statement& stmt) { found = adopt(table, stmt); });
+    if (!found) return nullptr;
+    return &map.find(iden)->second;
+}
+
+void WriteTx::dropInbound(const RecordTableBase& table, const std::string& iden) {
+    for (const Store::Inbound& in : store_.inboundLinks(table.name())) {
+        for (auto& [owner, map] : maps_) {
+            if (owner->name() != in.ownerTable) continue;
+            const FieldInfo* field = owner->find(in.field);
+            if (!field) continue;
+            for (auto& [ownerIden, managed] : map) field->dropLinked(managed.record, iden);
+        }
+    }
+}
+
+}  // namespace ostrel

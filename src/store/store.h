@@ -1,0 +1,291 @@
+// The object store over SQLite. Each thread has its own connection to the selected store file;
+// reads return copies, writes happen inside store().write([&](WriteTx& tx) { ... }).
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "store/query.h"
+#include "store/record.h"
+#include "store/sqlite.h"
+
+namespace ostrel {
+
+template <class R> class Results;
+class WriteTx;
+class Store;
+
+namespace detail {
+void beginWrite(Store& store, WriteTx* tx);
+void commitWrite(Store& store);
+void rollbackWrite(Store& store);
+}  // namespace detail
+
+// Makes `path` the store file every later store() call lands in, on every thread.
+void selectStoreFile(const std::string& path);
+// The selected file, empty when none is selected.
+std::string selectedStoreFile();
+// Counts every change made through any store, so kept results know when to re-run.
+std::uint64_t storeGeneration();
+
+class Store {
+public:
+    // The store of the selected file on this thread, opened on first use.
+    static Store& current();
+    ~Store();
+
+    // Every record of R matching q, in insertion order unless sorted; re-runs when the store
+    // has changed since it last ran.
+    template <class R> Results<R> objects(Query<R> q = {});
+    template <class R> std::vector<R> fetch(const Query<R>& q = {}, const std::vector<SortKey>& sort = {},
+                                            Int limit = -1);
+    template <class R> std::optional<R> first(const Query<R>& q = {}, const std::vector<SortKey>& sort = {});
+    template <class R> std::optional<R> find(const std::string& iden);
+    template <class R> Int count(const Query<R>& q = {});
+
+    // One transaction: committed when body returns, rolled back when it throws. A write inside
+    // a write is a programming error.
+    template <class F> void write(F&& body);
+    // Removes every record of every class in one write.
+    void deleteAll();
+
+    Database& db() { return *db_; }
+    bool inWrite() const { return activeTx_ != nullptr; }
+
+    // Type-erased core used by the templates above.
+    void ensureTable(const RecordTableBase& table);
+    void select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
+                const std::vector<SortKey>& sort, Int limit, const std::function<void(Statement&)>& onRow);
+    void readRecord(const RecordTableBase& table, Statement& stmt, void* record);
+    Int insertRecord(const RecordTableBase& table, const void* record);
+    void updateRecord(const RecordTableBase& table, Int rowid, const void* record);
+    void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
+    Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
+    std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
+    // (owner table, field, kind) of every list or link that points at `target`.
+    struct Inbound {
+        std::string ownerTable, field;
+        bool isList;
+    };
+    const std::vector<Inbound>& inboundLinks(const std::string& target);
+
+private:
+    friend class WriteTx;
+    friend void detail::beginWrite(Store&, WriteTx*);
+    friend void detail::commitWrite(Store&);
+    friend void detail::rollbackWrite(Store&);
+    Store(std::unique_ptr<Database> db, std::uint64_t epoch);
+    void saveLists(const RecordTableBase& table, const void* record, bool isNew);
+    void bumpGeneration();
+
+    std::unique_ptr<Database> db_;
+    std::uint64_t epoch_;
+    std::unordered_set<const RecordTableBase*> ensured_;
+    std::unordered_map<std::string, std::vector<Inbound>> inbound_;
+    WriteTx* activeTx_ = nullptr;
+    static std::unique_ptr<Store> openSelected();
+};
+
+inline Store& store() { return Store::current(); }
+
+// The records of one write. Records fetched here are the store's own objects (one object per
+// record for the whole write); change them only through update, which writes through at once.
+class WriteTx {
+public:
+    explicit WriteTx(Store& store) : store_(store) {}
+    ~WriteTx();
+    WriteTx(const WriteTx&) = delete;
+    WriteTx& operator=(const WriteTx&) = delete;
+
+    template <class R> R& add(R record);
+    template <class R> std::vector<R*> query(const Query<R>& q = {}, const std::vector<SortKey>& sort = {},
+                                             Int limit = -1);
+    template <class R> R* first(const Query<R>& q = {}, const std::vector<SortKey>& sort = {});
+    template <class R> R* find(const std::string& iden);
+    // Applies change to the stored record with record's iden and writes it; record (when it
+    // is a copy) is refreshed with the result.
+    template <class R, class F> void update(R& record, F&& change);
+    template <class R> void remove(const R& record);
+    template <class R> void removeAll(const Query<R>& q);
+
+    Store& store() { return store_; }
+
+private:
+    struct Managed {
+        void* record;
+        Int rowid;
+    };
+    using Map = std::unordered_map<std::string, Managed>;
+    Map& mapOf(const RecordTableBase& table) { return maps_[&table]; }
+    // The managed object for a row being read, creating it when new.
+    void* adopt(const RecordTableBase& table, Statement& stmt);
+    Managed* lookup(const RecordTableBase& table, const std::string& iden);
+    void dropInbound(const RecordTableBase& table, const std::string& iden);
+
+    Store& store_;
+    std::unordered_map<const RecordTableBase*, Map> maps_;
+};
+
+// A kept query result: re-runs on access when the store has changed since it last ran.
+// References it hands out stay valid until the next access after a change.
+template <class R>
+class Results {
+public:
+    Results() = default;
+    Results(Query<R> q, std::vector<SortKey> sort = {}) : query_(std::move(q)), sort_(std::move(sort)) {}
+
+    Results sorted(std::vector<SortKey> keys) const { return Results(query_, std::move(keys)); }
+    Results sorted(SortKey key) const { return sorted(std::vector<SortKey>{std::move(key)}); }
+    Results filter(const Query<R>& more) const { return Results(query_ && more, sort_); }
+
+    std::size_t size() const { return rows().size(); }
+    bool empty() const { return rows().empty(); }
+    const R& operator[](std::size_t i) const { return rows()[i]; }
+    auto begin() const { return rows().begin(); }
+    auto end() const { return rows().end(); }
+    std::optional<R> first() const {
+        const auto& r = rows();
+        return r.empty() ? std::nullopt : std::optional<R>(r.front());
+    }
+    std::optional<R> last() const {
+        const auto& r = rows();
+        return r.empty() ? std::nullopt : std::optional<R>(r.back());
+    }
+    const std::vector<R>& rows() const {
+        std::uint64_t now = storeGeneration();
+        if (!fresh_ || now != generation_) {
+            rows_ = store().template fetch<R>(query_, sort_);
+            generation_ = now;
+            fresh_ = true;
+        }
+        return rows_;
+    }
+    const Query<R>& query() const { return query_; }
+
+private:
+    Query<R> query_;
+    std::vector<SortKey> sort_;
+    mutable std::vector<R> rows_;
+    mutable std::uint64_t generation_ = 0;
+    mutable bool fresh_ = false;
+};
+
+// ---- templates ----
+
+template <class R>
+Results<R> Store::objects(Query<R> q) {
+    return Results<R>(std::move(q));
+}
+
+template <class R>
+std::vector<R> Store::fetch(const Query<R>& q, const std::vector<SortKey>& sort, Int limit) {
+    const RecordTable<R>& table = tableOf<R>();
+    std::vector<R> out;
+    select(table, q.sql, q.args, sort, limit, [&](Statement& stmt) {
+        out.emplace_back();
+        readRecord(table, stmt, &out.back());
+    });
+    return out;
+}
+
+template <class R>
+std::optional<R> Store::first(const Query<R>& q, const std::vector<SortKey>& sort) {
+    auto rows = fetch<R>(q, sort, 1);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+template <class R>
+std::optional<R> Store::find(const std::string& iden) {
+    return first<R>(field(&R::iden) == iden);
+}
+
+template <class R>
+Int Store::count(const Query<R>& q) {
+    return countRows(tableOf<R>(), q.sql, q.args);
+}
+
+template <class F>
+void Store::write(F&& body) {
+    WriteTx tx(*this);
+    detail::beginWrite(*this, &tx);
+    try {
+        body(tx);
+    } catch (...) {
+        detail::rollbackWrite(*this);
+        throw;
+    }
+    detail::commitWrite(*this);
+}
+
+template <class R>
+R& WriteTx::add(R record) {
+    const RecordTable<R>& table = tableOf<R>();
+    Map& map = mapOf(table);
+    OSTREL_CHECK(!map.contains(record.iden), "record added twice to the store: " + record.iden);
+    Int rowid = store_.insertRecord(table, &record);
+    R* managed = new R(std::move(record));
+    map.emplace(managed->iden, Managed{managed, rowid});
+    return *managed;
+}
+
+template <class R>
+std::vector<R*> WriteTx::query(const Query<R>& q, const std::vector<SortKey>& sort, Int limit) {
+    const RecordTable<R>& table = tableOf<R>();
+    std::vector<R*> out;
+    store_.select(table, q.sql, q.args, sort, limit,
+                  [&](Statement& stmt) { out.push_back(static_cast<R*>(adopt(table, stmt))); });
+    return out;
+}
+
+template <class R>
+R* WriteTx::first(const Query<R>& q, const std::vector<SortKey>& sort) {
+    auto rows = query<R>(q, sort, 1);
+    return rows.empty() ? nullptr : rows.front();
+}
+
+template <class R>
+R* WriteTx::find(const std::string& iden) {
+    Managed* m = lookup(tableOf<R>(), iden);
+    return m ? static_cast<R*>(m->record) : nullptr;
+}
+
+template <class R, class F>
+void WriteTx::update(R& record, F&& change) {
+    const RecordTable<R>& table = tableOf<R>();
+    Managed* m = lookup(table, record.iden);
+    OSTREL_CHECK(m, "update of a record that is not in the store: " + record.iden);
+    R& managed = *static_cast<R*>(m->record);
+    const std::string iden = managed.iden;
+    change(managed);
+    OSTREL_CHECK(managed.iden == iden, "a record's iden cannot change");
+    store_.updateRecord(table, m->rowid, &managed);
+    if (&record != &managed) record = managed;
+}
+
+template <class R>
+void WriteTx::remove(const R& record) {
+    const RecordTable<R>& table = tableOf<R>();
+    const std::string iden = record.iden;  // record may be the managed object itself
+    Managed* m = lookup(table, iden);
+    if (!m) return;
+    Int rowid = m->rowid;
+    void* object = m->record;
+    mapOf(table).erase(iden);
+    store_.deleteRecord(table, rowid, iden);
+    dropInbound(table, iden);
+    table.destroy(object);
+}
+
+template <class R>
+void WriteTx::removeAll(const Query<R>& q) {
+    for (R* record : query<R>(q)) remove(*record);
+}
+
+}  // namespace ostrel

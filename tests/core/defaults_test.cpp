@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/defaults.h"
+#include "core/paths.h"
+#include "support/temp_store.h"
+
+namespace ostrel {
+namespace {
+
+TEST(UserDefaults, KeepsValuesAcrossReloadsInItsFile) {
+    testing::TempDataDir dir;
+    UserDefaults& defaults = userDefaults();
+    EXPECT_FALSE(defaults.contains("colorIndex"));
+    defaults.set("colorIndex", std::int64_t{3});
+    defaults.set("darkModeDefault", "Auto");
+    defaults.set("flag", true);
+    defaults.reload();
+    EXPECT_EQ(defaults.integer("colorIndex"), 3);
+    EXPECT_EQ(defaults.string("darkModeDefault"), "Auto");
+    EXPECT_EQ(defaults.boolean("flag"), true);
+    EXPECT_EQ(defaults.string("colorIndex"), std::nullopt);  // a number is not a text
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "defaults.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "defaults.json.tmp"));
+    defaults.remove("flag");
+    defaults.reload();
+    EXPECT_FALSE(defaults.contains("flag"));
+}
+
+TEST(UserDefaults, DamagedFileReadsAsEmpty) {
+    testing::TempDataDir dir;
+    std::ofstream(dir.path() / "defaults.json") << "{not json";
+    userDefaults().reload();
+    EXPECT_FALSE(userDefaults().contains("colorIndex"));
+    userDefaults().set("rosterURL", "");
+    userDefaults().reload();
+    EXPECT_EQ(userDefaults().string("rosterURL"), "");
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,111 @@
+// Record classes, their fields and lists, and access by name.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "store/store.h"
+#include "support/temp_store.h"
+#include "test_records.h"
+
+namespace ostrel {
+namespace {
+
+using RecordsTest = testing::StoreTest;
+
+TEST_F(RecordsTest, EveryFieldKindRoundTrips) {
+    TestRecord r = testRecord("Q\"uote'; DROP TABLE TestRecord; --", -7, 3);
+    r.ratio = 0.1 + 0.2;
+    r.flag = true;
+    r.when = Date{1.7e9 + 0.25};
+    r.ints = {1, -2, INT64_MAX};
+    r.doubles = {0.5, -1e-9, 123456.789};
+    r.texts = {"a", "with \"quotes\" and \\ slash", "line\nbreak", "", "naïve ✓"};
+    store().write([&](WriteTx& tx) { tx.add(r); });
+
+    auto back = store().find<TestRecord>(r.iden);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, r.name);
+    EXPECT_EQ(back->count, -7);
+    EXPECT_EQ(back->ratio, r.ratio);
+    EXPECT_TRUE(back->flag);
+    EXPECT_EQ(back->when, r.when);
+    EXPECT_EQ(back->ints, r.ints);
+    EXPECT_EQ(back->doubles, r.doubles);
+    EXPECT_EQ(back->texts, r.texts);
+    EXPECT_EQ(store().count<TestRecord>(), 1);
+}
+
+TEST_F(RecordsTest, NewRecordsGetDistinctUuidsAndTablesReadInTheShell) {
+    TestRecord a, b;
+    EXPECT_EQ(a.iden.size(), 36u);
+    EXPECT_EQ(a.iden[14], '4');
+    EXPECT_NE(a.iden, b.iden);
+    store().write([&](WriteTx& tx) { tx.add(testRecord("shell", 5)); });
+    // Table = class name, column = field name.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(selectedStoreFile().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count, texts FROM TestRecord WHERE name = 'shell'", -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 5);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), "[]");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(RecordsTest, ListsOfRecordsKeepOrderAndLoseDeletedMembers) {
+    TestRecord owner = testRecord("owner", 1);
+    std::vector<TestChild> kids(3);
+    for (int i = 0; i < 3; ++i) kids[i].value = i;
+    store().write([&](WriteTx& tx) {
+        for (auto& k : kids) tx.add(k);
+        owner.children.append(kids[2]);
+        owner.children.append(kids[0]);
+        owner.favourite.set(kids[1]);
+        TestRecord& stored = tx.add(owner);
+        tx.update(stored, [&](TestRecord& o) { o.children.append(kids[1]); });
+    });
+    auto back = store().find<TestRecord>(owner.iden);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->children.idens(), (std::vector<std::string>{kids[2].iden, kids[0].iden, kids[1].iden}));
+    EXPECT_EQ(back->favourite.iden, kids[1].iden);
+    EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::children).contains(kids[0].iden)), 1);
+    EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::children).contains("nobody")), 0);
+
+    store().write([&](WriteTx& tx) {
+        TestRecord* managed = tx.find<TestRecord>(owner.iden);
+        ASSERT_EQ(managed->children.size(), 3u);  // loaded before the delete
+        tx.remove(kids[0]);
+        tx.remove(kids[1]);
+        // The write's own object forgets the deleted members at once.
+        EXPECT_EQ(managed->children.idens(), std::vector<std::string>{kids[2].iden});
+        EXPECT_FALSE(managed->favourite.present());
+    });
+    back = store().find<TestRecord>(owner.iden);
+    EXPECT_EQ(back->children.idens(), std::vector<std::string>{kids[2].iden});
+    EXPECT_FALSE(back->favourite.present());
+
+    // Removing the owner removes its list rows too.
+    store().write([&](WriteTx& tx) { tx.remove(*back); });
+    EXPECT_EQ(store().count<TestRecord>(), 0);
+    EXPECT_EQ(store().count<TestChild>(), 1);
+}
+
+TEST_F(RecordsTest, FieldsByName) {
+    TestRecord r = testRecord("named", 42);
+    r.ratio = 2.5;
+    EXPECT_EQ(std::get<std::int64_t>(fieldValue(r, "count")), 42);
+    EXPECT_EQ(std::get<std::string>(fieldValue(r, "name")), "named");
+    EXPECT_EQ(fieldNumber(r, "ratio"), 2.5);
+    EXPECT_EQ(tableOf<TestRecord>().find("missing"), nullptr);
+}
+
+TEST_F(RecordsTest, UnknownNamesStopTheProgram) {
+    TestRecord r;
+    EXPECT_DEATH(fieldValue(r, "nosuch"), "Wrong property name");
+    EXPECT_DEATH(store().fetch<TestRecord>({}, {SortKey{"nosuch", true}}), "Wrong property name");
+}
+
+}  // namespace
+}  // namespace ostrel
