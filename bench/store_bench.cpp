@@ -44,6 +44,7 @@ int runStore(int count) {
     for (const auto& iden : idens) sum += store().find<BenchRecord>(iden)->value;
     printFigure("point_queries_per_s", count / querying.seconds());
 
+
     Stopwatch updating;
     store().write([&](WriteTx& tx) {
         for (BenchRecord* r : tx.query<BenchRecord>()) tx.update(*r, [](BenchRecord& b) { b.score += 1; });

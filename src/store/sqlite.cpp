@@ -96,7 +96,8 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
     sqlite3_busy_timeout(db, 10000);
     // The first statement that reads the file tells whether it is a store at all.
     std::string message;
-    if (!database->tryExec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", &message) ||
+    if (!database->tryExec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; "
+                                   "PRAGMA mmap_size=268435456; PRAGMA temp_store=MEMORY;", &message) ||
         !database->tryExec("SELECT count(*) FROM sqlite_master", &message)) {
         if (error) *error = message;
         return nullptr;
@@ -147,8 +148,9 @@ std::int64_t Database::pragmaInt(std::string_view name) {
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
 
-StatementUse::StatementUse(Database& db, const std::string& sql) {
-    Statement& cached = db.prepare(sql);
+StatementUse::StatementUse(Database& db, const std::string& sql) : StatementUse(db, db.prepare(sql), sql) {}
+
+StatementUse::StatementUse(Database& db, Statement& cached, const std::string& sql) {
     if (cached.busy) {
         owned_ = std::make_unique<Statement>(db.handle(), sql);
         stmt_ = owned_.get();

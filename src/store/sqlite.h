@@ -85,6 +85,8 @@ std::string quoteName(std::string_view name);
 class StatementUse {
 public:
     StatementUse(Database& db, const std::string& sql);
+    // A statement the caller keeps; a fresh copy when it is already in use.
+    StatementUse(Database& db, Statement& kept, const std::string& sql);
     ~StatementUse();
     Statement& operator*() { return *stmt_; }
     Statement* operator->() { return stmt_; }

@@ -70,6 +70,13 @@ Store& Store::current() {
 
 void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_relaxed); }
 
+Store::TableState& Store::tableState(const RecordTableBase& table) {
+    auto it = ensured_.find(&table);
+    if (it != ensured_.end()) return it->second;
+    ensureTable(table);
+    return ensured_.at(&table);
+}
+
 void Store::ensureTable(const RecordTableBase& table) {
     if (ensured_.contains(&table)) return;
     const std::string name = quoteName(table.name());
@@ -97,9 +104,11 @@ void Store::ensureTable(const RecordTableBase& table) {
               "target TEXT NOT NULL, isList INTEGER NOT NULL, PRIMARY KEY (ownerTable, field))");
     for (const auto& field : table.fields()) {
         const bool isList = field->kind == FieldKind::RecordList;
+        // A unique iden index also stops a record being stored twice.
         if (field->indexed || field->name == "iden" || field->kind == FieldKind::Link)
-            db_->exec("CREATE INDEX IF NOT EXISTS " + quoteName(table.name() + ".by." + field->name) + " ON " + name +
-                      " (" + quoteName(field->name) + ")");
+            db_->exec(std::string(field->name == "iden" ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
+                      quoteName(table.name() + ".by." + field->name) + " ON " + name + " (" + quoteName(field->name) +
+                      ")");
         if (isList) {
             const std::string link = quoteName(table.linkTableName(*field));
             db_->exec("CREATE TABLE IF NOT EXISTS " + link +
@@ -119,7 +128,10 @@ void Store::ensureTable(const RecordTableBase& table) {
             inbound_.clear();
         }
     }
-    ensured_.insert(&table);
+    TableState state;
+    state.insert = &db_->prepare(table.insertSql());
+    state.update = &db_->prepare(table.updateSql());
+    ensured_.emplace(&table, state);
 }
 
 void Store::select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
@@ -151,9 +163,9 @@ void Store::readRecord(const RecordTableBase& table, Statement& stmt, void* reco
 
 Int Store::insertRecord(const RecordTableBase& table, const void* record) {
     OSTREL_CHECK(activeTx_, "records are added only inside a write");
-    ensureTable(table);
+    TableState& state = tableState(table);
     {
-        StatementUse stmt(*db_, table.insertSql());
+        StatementUse stmt(*db_, *state.insert, table.insertSql());
         int index = 1;
         for (const auto& field : table.fields())
             if (field->isColumn()) field->bind(*stmt, index++, record);
@@ -167,8 +179,9 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
 
 void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
+    TableState& state = tableState(table);
     {
-        StatementUse stmt(*db_, table.updateSql());
+        StatementUse stmt(*db_, *state.update, table.updateSql());
         int index = 1;
         for (const auto& field : table.fields())
             if (field->isColumn()) field->bind(*stmt, index++, record);
@@ -306,8 +319,24 @@ void rollbackWrite(Store& store) {
 }  // namespace detail
 
 WriteTx::~WriteTx() {
-    for (auto& [table, map] : maps_)
-        for (auto& [iden, managed] : map) table->destroy(managed.record);
+    for (auto& [table, objects] : maps_) {
+        for (auto& [iden, managed] : objects.byIden) table->destroy(managed.record);
+        for (Managed& managed : objects.pending) table->destroy(managed.record);
+    }
+}
+
+WriteTx::Map& WriteTx::mapOf(const RecordTableBase& table) {
+    Objects& objects = maps_[&table];
+    if (!objects.pending.empty()) {
+        objects.byIden.reserve(objects.byIden.size() + objects.pending.size());
+        for (Managed& managed : objects.pending) {
+            std::string iden = std::get<std::string>(table.idenField().value(managed.record));
+            bool fresh = objects.byIden.emplace(iden, managed).second;
+            OSTREL_CHECK(fresh, "record added twice to the store: " + iden);
+        }
+        objects.pending.clear();
+    }
+    return objects.byIden;
 }
 
 void* WriteTx::adopt(const RecordTableBase& table, Statement& stmt) {
@@ -334,11 +363,11 @@ WriteTx::Managed* WriteTx::lookup(const RecordTableBase& table, const std::strin
 
 void WriteTx::dropInbound(const RecordTableBase& table, const std::string& iden) {
     for (const Store::Inbound& in : store_.inboundLinks(table.name())) {
-        for (auto& [owner, map] : maps_) {
+        for (auto& [owner, objects] : maps_) {
             if (owner->name() != in.ownerTable) continue;
             const FieldInfo* field = owner->find(in.field);
             if (!field) continue;
-            for (auto& [ownerIden, managed] : map) field->dropLinked(managed.record, iden);
+            for (auto& [ownerIden, managed] : mapOf(*owner)) field->dropLinked(managed.record, iden);
         }
     }
 }

@@ -86,7 +86,13 @@ private:
 
     std::unique_ptr<Database> db_;
     std::uint64_t epoch_;
-    std::unordered_set<const RecordTableBase*> ensured_;
+    // Per class: whether its tables exist on this connection, and its prepared row statements.
+    struct TableState {
+        Statement* insert = nullptr;
+        Statement* update = nullptr;
+    };
+    std::unordered_map<const RecordTableBase*, TableState> ensured_;
+    TableState& tableState(const RecordTableBase& table);
     std::unordered_map<std::string, std::vector<Inbound>> inbound_;
     WriteTx* activeTx_ = nullptr;
     static std::unique_ptr<Store> openSelected();
@@ -121,15 +127,21 @@ private:
         void* record;
         Int rowid;
     };
+    // The write's objects of one class by iden. Records added in bulk wait in `pending` and
+    // join the map on the next lookup, so a long run of adds costs no hashing.
+    struct Objects {
+        std::unordered_map<std::string, Managed> byIden;
+        std::vector<Managed> pending;
+    };
     using Map = std::unordered_map<std::string, Managed>;
-    Map& mapOf(const RecordTableBase& table) { return maps_[&table]; }
+    Map& mapOf(const RecordTableBase& table);
     // The managed object for a row being read, creating it when new.
     void* adopt(const RecordTableBase& table, Statement& stmt);
     Managed* lookup(const RecordTableBase& table, const std::string& iden);
     void dropInbound(const RecordTableBase& table, const std::string& iden);
 
     Store& store_;
-    std::unordered_map<const RecordTableBase*, Map> maps_;
+    std::unordered_map<const RecordTableBase*, Objects> maps_;
 };
 
 // A kept query result: re-runs on access when the store has changed since it last ran.
@@ -227,11 +239,9 @@ void Store::write(F&& body) {
 template <class R>
 R& WriteTx::add(R record) {
     const RecordTable<R>& table = tableOf<R>();
-    Map& map = mapOf(table);
-    OSTREL_CHECK(!map.contains(record.iden), "record added twice to the store: " + record.iden);
     Int rowid = store_.insertRecord(table, &record);
     R* managed = new R(std::move(record));
-    map.emplace(managed->iden, Managed{managed, rowid});
+    maps_[&table].pending.push_back(Managed{managed, rowid});
     return *managed;
 }
 

@@ -86,6 +86,11 @@ TEST_F(WritesTest, MisuseStopsTheProgram) {
     TestRecord stranger;
     EXPECT_DEATH(store().write([&](WriteTx& tx) { tx.update(stranger, [](TestRecord&) {}); }),
                  "not in the store");
+    EXPECT_DEATH(store().write([&](WriteTx& tx) {
+                     tx.add(stranger);
+                     tx.add(stranger);
+                 }),
+                 "UNIQUE");
 }
 
 }  // namespace
