@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "store/game_state.h"
+#include "store/ref_salaries.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 
@@ -109,6 +110,7 @@ SlotLoad loadSlot(int slot, std::string* message) {
     auto details = firstGameDetails();
     if (!details) return SlotLoad::Empty;
     gameState().initialSeason = details->initialSeasonGame;
+    applySalaryCapEra(details->initialSeasonGame);
     gameState().slotLoadFlag = true;
     return details->versionNum > 30 ? SlotLoad::Load : SlotLoad::Update;
 }
@@ -120,6 +122,7 @@ StoreOpenResult startNewGameInSlot(int slot) {
     GameDetails details;
     gameState().initialSeason = details.initialSeasonGame;
     store().write([&](WriteTx& tx) { tx.add(details); });
+    applySalaryCapEra(details.initialSeasonGame);
     return {};
 }
 
