@@ -1,0 +1,46 @@
+#include "ui/kit/alert_controller.h"
+
+#include "ui/kit/tree_writer.h"
+
+namespace ostrel {
+
+AlertController::AlertController(std::string title, std::string message, Style style)
+    : title_(std::move(title)), message_(std::move(message)), style_(style) {}
+
+AlertController& AlertController::addAction(std::string title, ActionStyle style,
+                                            std::function<void()> handler) {
+    actions_.push_back({std::move(title), style, std::move(handler)});
+    return *this;
+}
+
+std::vector<std::string> AlertController::actionTitles() const {
+    std::vector<std::string> out;
+    for (const auto& a : actions_) out.push_back(a.title);
+    return out;
+}
+
+bool AlertController::tap(const std::string& title) {
+    for (const auto& a : actions_) {
+        if (a.title != title) continue;
+        auto handler = a.handler;
+        auto self = shared_from_this();  // alive through its own dismissal
+        dismiss();
+        if (handler) handler();
+        return true;
+    }
+    return false;
+}
+
+Json AlertController::treeNode(TreeWriter&) {
+    static const char* styles[] = {"default", "cancel", "destructive"};
+    Json actions = Json::array();
+    for (const auto& a : actions_)
+        actions.push_back({{"title", a.title}, {"style", styles[static_cast<int>(a.style)]}});
+    return {{"type", "alert"},
+            {"title", title_},
+            {"message", message_},
+            {"sheet", style_ == Style::ActionSheet},
+            {"actions", std::move(actions)}};
+}
+
+}  // namespace ostrel

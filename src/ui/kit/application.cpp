@@ -1,0 +1,157 @@
+#include "ui/kit/application.h"
+
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/navigation_controller.h"
+#include "ui/kit/run_loop.h"
+#include "ui/kit/tab_bar_controller.h"
+#include "ui/kit/tree_writer.h"
+
+namespace ostrel {
+
+Application& application() {
+    static Application app;
+    return app;
+}
+
+void Application::setRootViewController(std::shared_ptr<ViewController> root) {
+    if (root_) {
+        root_->beginDisappearance();
+        root_->endDisappearance();
+    }
+    root_ = std::move(root);
+    if (root_) {
+        root_->beginAppearance();
+        root_->endAppearance();
+    }
+}
+
+ViewController* Application::topScreen() const {
+    ViewController* vc = root_.get();
+    while (vc && vc->presentedViewController() &&
+           !dynamic_cast<AlertController*>(vc->presentedViewController()))
+        vc = vc->presentedViewController();
+    return vc;
+}
+
+ViewController* Application::visibleScreen() const {
+    ViewController* vc = topScreen();
+    while (vc && !vc->visibleChildren().empty()) vc = vc->visibleChildren().front();
+    return vc;
+}
+
+AlertController* Application::currentAlert() const {
+    ViewController* top = topScreen();
+    return top ? dynamic_cast<AlertController*>(top->presentedViewController()) : nullptr;
+}
+
+void Application::openURL(const std::string& url) {
+    opened_.push_back(url);
+}
+
+void Application::reset() {
+    if (root_) {
+        root_->beginDisappearance();
+        root_->endDisappearance();
+    }
+    root_.reset();
+    systemStyle_ = InterfaceStyle::Light;
+    opened_.clear();
+}
+
+namespace {
+const char* statusBarName(StatusBarStyle style) {
+    switch (style) {
+        case StatusBarStyle::LightContent:
+            return "light";
+        case StatusBarStyle::DarkContent:
+            return "dark";
+        case StatusBarStyle::Default:
+            break;
+    }
+    return "default";
+}
+
+struct Built {
+    Json tree;
+    TreeWriter writer;
+};
+
+Built build(Application& app) {
+    const double now = mainRunLoop().now();
+    Built b{Json::object(), TreeWriter(app.systemStyle(), now)};
+    ViewController* top = app.topScreen();
+    b.tree["now"] = now;
+    b.tree["system"] = app.systemStyle() == InterfaceStyle::Dark ? "dark" : "light";
+    b.tree["opened"] = app.openedURLs();
+    if (!top) return b;
+    if (ViewController* leaf = app.visibleScreen()) {
+        leaf->layoutIfNeeded();
+        const ViewController* status = top;
+        while (const ViewController* child = status->childForStatusBarStyle()) status = child;
+        b.tree["statusBar"] = statusBarName(status->preferredStatusBarStyle());
+        b.tree["style"] = leaf->effectiveStyle() == InterfaceStyle::Dark ? "dark" : "light";
+    }
+    b.tree["screen"] = top->treeNode(b.writer);
+    if (AlertController* alert = app.currentAlert()) b.tree["alert"] = alert->treeNode(b.writer);
+    return b;
+}
+}  // namespace
+
+Json Application::tree() {
+    return build(*this).tree;
+}
+
+bool Application::handleEvent(const Json& event) {
+    const std::string type = event.value("type", "");
+    if (type == "style") {
+        systemStyle_ =
+            event.value("style", "light") == "dark" ? InterfaceStyle::Dark : InterfaceStyle::Light;
+        return true;
+    }
+    if (AlertController* alert = currentAlert()) {
+        // An alert takes every touch until it is answered.
+        return type == "alert" && alert->tap(event.value("action", ""));
+    }
+    ViewController* top = topScreen();
+    if (!top) return false;
+    if (type == "back") {
+        for (ViewController* vc = visibleScreen(); vc; vc = vc->parent()) {
+            if (auto* nav = dynamic_cast<NavigationController*>(vc)) return nav->pop() != nullptr;
+        }
+        return false;
+    }
+    if (type == "tab") {
+        for (ViewController* vc = visibleScreen(); vc; vc = vc->parent()) {
+            if (auto* tabs = dynamic_cast<TabBarController*>(vc)) {
+                tabs->setSelectedIndex(event.value("index", 0));
+                return true;
+            }
+        }
+        return false;
+    }
+    Built b = build(*this);
+    View* target = b.writer.lookup(event.value("id", ""));
+    if (!target) return false;
+    if (type == "tap") {
+        const bool control = target->handleEvent(event);
+        // Tap gestures of the views around the touch: the nearest one takes a touch no control
+        // took; one that lets touches through hears every tap.
+        bool taken = control;
+        for (View* v = control ? target->superview() : target; v; v = v->superview()) {
+            for (const auto& gesture : v->tapGestures()) {
+                if (taken && gesture.cancelsTouchesInView) continue;
+                if (gesture.onTap) gesture.onTap();
+            }
+            if (!v->tapGestures().empty()) taken = true;
+        }
+        return true;
+    }
+    if (target->handleEvent(event)) return true;
+    if (type == "swipe") {
+        for (View* v = target->superview(); v; v = v->superview())
+            if (v->handleEvent(event)) return true;
+    }
+    return false;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,52 @@
+// The window of the game: the root screen, what is presented over it, the system style the
+// browser reports, outside pages to open, and the two entry points a front end uses: the whole
+// visible view tree as JSON, and the player's events (tap, select row, change segment, swipe,
+// type, press, release, confirm alert).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+#include "ui/kit/color.h"
+
+namespace ostrel {
+
+class ViewController;
+class AlertController;
+
+class Application {
+  public:
+    void setRootViewController(std::shared_ptr<ViewController> root);
+    ViewController* rootViewController() const { return root_.get(); }
+    // The screen on top (the last one presented, not an alert), with its containers.
+    ViewController* topScreen() const;
+    // The content screen the player sees: the top screen's visible leaf.
+    ViewController* visibleScreen() const;
+    AlertController* currentAlert() const;
+
+    InterfaceStyle systemStyle() const { return systemStyle_; }
+    void setSystemStyle(InterfaceStyle style) { systemStyle_ = style; }
+
+    // Asks the browser to open an outside page (screens check the address first).
+    void openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return opened_; }
+
+    // The visible tree: the top screen with its bars, and the alert over it.
+    Json tree();
+    // Runs one event of the front end; false when its target is gone or unknown.
+    bool handleEvent(const Json& event);
+
+    // Tests: closes every screen and forgets the state.
+    void reset();
+
+  private:
+    std::shared_ptr<ViewController> root_;
+    InterfaceStyle systemStyle_ = InterfaceStyle::Light;
+    std::vector<std::string> opened_;
+};
+
+Application& application();
+
+}  // namespace ostrel

@@ -1,0 +1,39 @@
+#include "ui/kit/button.h"
+
+#include "ui/kit/tree_writer.h"
+
+namespace ostrel {
+
+void Button::describe(Json& props, TreeWriter& writer) const {
+    View::describe(props, writer);
+    props["title"] = title;
+    if (titleColor) props["titleColor"] = writer.color(titleColor);
+    props["font"] = TreeWriter::font(font);
+    if (!symbol.empty()) props["symbol"] = symbol;
+    if (!image.empty()) props["image"] = image;
+    if (!enabled) props["enabled"] = false;
+    if (onPress || onRelease) props["holdable"] = true;
+}
+
+bool Button::handleEvent(const Json& event) {
+    if (!enabled) return true;  // a disabled button swallows the touch
+    const std::string type = event.value("type", "");
+    if (type == "tap") {
+        if (onTap)
+            onTap();
+        else
+            View::handleEvent(event);
+        return true;
+    }
+    if (type == "press") {
+        if (onPress) onPress();
+        return true;
+    }
+    if (type == "release") {
+        if (onRelease) onRelease();
+        return true;
+    }
+    return View::handleEvent(event);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,23 @@
+// A line or block of text.
+#pragma once
+
+#include "ui/kit/font.h"
+#include "ui/kit/view.h"
+
+namespace ostrel {
+
+class Label : public View {
+  public:
+    using View::View;
+    std::string_view kind() const override { return "label"; }
+
+    std::string text;
+    std::optional<Color> textColor;  // unset: the style's text colour
+    Font font = Font::system(17);
+    std::string alignment = "left";  // "left", "center", "right"
+    int numberOfLines = 1;           // 0: as many as needed
+
+    void describe(Json& props, TreeWriter& writer) const override;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,55 @@
+// Writes views as nodes of the JSON view tree and keeps an index from node ids to views, so the
+// events the browser sends back find their view. Only the kit knows the shape of this JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "core/json.h"
+#include "ui/kit/color.h"
+#include "ui/kit/font.h"
+#include "ui/kit/layout.h"
+
+namespace ostrel {
+
+class View;
+
+class TreeWriter {
+  public:
+    TreeWriter(InterfaceStyle style, double now) : style_(style), now_(now) {}
+
+    InterfaceStyle style() const { return style_; }
+    void setStyle(InterfaceStyle style) { style_ = style; }
+    double now() const { return now_; }
+
+    Json color(const std::optional<Color>& c) const {
+        return c ? Json(c->hex(style_)) : Json(nullptr);
+    }
+    Json color(const Color& c) const { return c.hex(style_); }
+    static Json font(const Font& f);
+    static Json layout(const Layout& l);
+
+    // The node of a view and its subtree, with `id` as its id.
+    Json node(const View& view, const std::string& id);
+    // The id of a child: its outlet name inside `scope` (a cell's id for the views of a cell),
+    // else its place under its parent.
+    static std::string childId(const std::string& parentId, const std::string& scope,
+                               const View& child, std::size_t index);
+
+    View* lookup(const std::string& id) const;
+    // The id of the node whose properties are being described.
+    const std::string& currentId() const { return currentId_; }
+    // The scope for named views below the node being written (cells set their own).
+    const std::string& scope() const { return scope_; }
+    void setScope(std::string scope) { scope_ = std::move(scope); }
+
+  private:
+    InterfaceStyle style_;
+    double now_;
+    std::string scope_;
+    std::string currentId_;
+    std::unordered_map<std::string, View*> index_;
+};
+
+}  // namespace ostrel

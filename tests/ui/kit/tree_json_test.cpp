@@ -1,0 +1,122 @@
+// The view tree as JSON and the events a front end sends back: ids from outlet names, the
+// registered properties, the rows shown, and each event reaching its control.
+#include <gtest/gtest.h>
+
+#include "sample_screens.h"
+#include "ui/kit/navigation_controller.h"
+#include "ui/kit/search_bar.h"
+#include "ui/kit/switch_control.h"
+
+namespace ostrel::testing {
+namespace {
+
+using TreeJsonTest = KitTest;
+
+TEST_F(TreeJsonTest, SampleScreenJsonMatchesItsViews) {
+    auto list = std::make_shared<ListVC>();
+    auto nav = std::make_shared<NavigationController>(list);
+    application().setRootViewController(nav);
+    list->navigationItem().title = "ROSTER";
+    list->titleLabel->textColor = Color::named("RatGreen");
+    list->filterSeg->setSelectedIndex(1);
+    list->filterSeg->hidden = true;
+
+    Json tree = application().tree();
+    EXPECT_EQ(tree["screen"]["type"], "nav");
+    EXPECT_EQ(tree["screen"]["bar"]["title"], "ROSTER");
+    EXPECT_EQ(tree["screen"]["bar"]["back"], false);
+    const Json& screen = tree["screen"]["content"];
+    EXPECT_EQ(screen["screen"], "ListVC");
+    const Json& root = screen["view"];
+    EXPECT_EQ(root["id"], "ListVC");
+    ASSERT_EQ(root["children"].size(), 3u);
+
+    const Json& label = root["children"][0];
+    EXPECT_EQ(label["id"], "titleLabel");
+    EXPECT_EQ(label["kind"], "label");
+    EXPECT_EQ(label["props"]["text"], "Names");
+    EXPECT_EQ(label["props"]["textColor"], Color::named("RatGreen").hex(InterfaceStyle::Light));
+
+    const Json& seg = root["children"][1];
+    EXPECT_EQ(seg["kind"], "segments");
+    EXPECT_EQ(seg["props"]["titles"], Json({"All", "Some"}));
+    EXPECT_EQ(seg["props"]["selected"], 1);
+    EXPECT_EQ(seg["props"]["hidden"], true);
+
+    const Json& table = root["children"][2];
+    EXPECT_EQ(table["kind"], "table");
+    ASSERT_EQ(table["props"]["shown"].size(), 3u);
+    const Json& row = table["props"]["shown"][1];
+    EXPECT_EQ(row["row"], 1);
+    EXPECT_EQ(row["cell"]["id"], "nameTable:0.1");
+    EXPECT_EQ(row["cell"]["props"]["reuse"], "cell");
+    EXPECT_EQ(row["cell"]["children"][0]["props"]["text"], "Ben");
+    EXPECT_EQ(row["cell"]["children"][1]["id"], "nameTable:0.1/detailLabel");
+
+    // Property access by name reads the same registry.
+    EXPECT_EQ(list->titleLabel->property("text"), "Names");
+    EXPECT_EQ(list->titleLabel->property("nothing"), nullptr);
+}
+
+TEST_F(TreeJsonTest, ProgrammaticSegmentChangeFiresNoActionButThePlayersDoes) {
+    auto list = std::make_shared<ListVC>();
+    application().setRootViewController(list);
+    list->filterSeg->setSelectedIndex(1);
+    EXPECT_EQ(list->segmentActions, 0);
+    ASSERT_TRUE(
+        application().handleEvent({{"type", "segment"}, {"id", "filterSeg"}, {"index", 0}}));
+    EXPECT_EQ(list->filterSeg->selectedIndex(), 0);
+    EXPECT_EQ(list->segmentActions, 1);
+    EXPECT_TRUE(application().handleEvent(
+        {{"type", "select"}, {"id", "nameTable"}, {"section", 0}, {"row", 2}}));
+    EXPECT_EQ(list->log.back(), "select Cy");
+    EXPECT_FALSE(application().handleEvent({{"type", "tap"}, {"id", "gone"}}));
+}
+
+TEST_F(TreeJsonTest, EventsReachButtonsFieldsSwitchesAndGestures) {
+    auto screen = std::make_shared<ViewController>();
+    application().setRootViewController(screen);
+    View& root = screen->view();
+    std::vector<std::string> heard;
+    auto* plus = root.add<Button>("plusBut");
+    plus->onTap = [&] { heard.push_back("tap"); };
+    plus->onPress = [&] { heard.push_back("press"); };
+    plus->onRelease = [&] { heard.push_back("release"); };
+    auto* search = root.add<SearchBar>("searchBar");
+    search->onTextChanged = [&](const std::string& t) { heard.push_back("text " + t); };
+    search->onCancel = [&] { heard.push_back("cancel"); };
+    auto* toggle = root.add<Switch>("capSwitch");
+    toggle->onValueChanged = [&] { heard.push_back(toggle->isOn ? "on" : "off"); };
+    auto* card = root.add<View>("card");
+    card->add<Label>("cardText");
+    card->addSwipeGesture(
+        {SwipeDirection::Left, [&](SwipeDirection) { heard.push_back("swipe left"); }});
+    // The screen's keyboard dismissal: a tap anywhere ends editing, without taking the touch.
+    root.addTapGesture({[&] {
+                            root.endEditing();
+                            heard.push_back("dismiss");
+                        },
+                        false});
+
+    auto send = [](Json e) { return application().handleEvent(e); };
+    EXPECT_TRUE(send({{"type", "press"}, {"id", "plusBut"}}));
+    EXPECT_TRUE(send({{"type", "release"}, {"id", "plusBut"}}));
+    EXPECT_TRUE(send({{"type", "type"}, {"id", "searchBar/searchField"}, {"text", "smi"}}));
+    EXPECT_TRUE(search->searchField().editing);
+    EXPECT_TRUE(send({{"type", "tap"}, {"id", "plusBut"}}));  // the button and the pass-through tap
+    EXPECT_FALSE(search->searchField().editing);
+    EXPECT_TRUE(send({{"type", "cancel"}, {"id", "searchBar"}}));
+    EXPECT_TRUE(send({{"type", "switch"}, {"id", "capSwitch"}, {"on", true}}));
+    EXPECT_TRUE(send({{"type", "swipe"}, {"id", "cardText"}, {"direction", "left"}}));
+    EXPECT_FALSE(send({{"type", "swipe"}, {"id", "cardText"}, {"direction", "up"}}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"press", "release", "text smi", "tap", "dismiss",
+                                               "cancel", "on", "swipe left"}));
+
+    plus->enabled = false;
+    heard.clear();
+    send({{"type", "tap"}, {"id", "plusBut"}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"dismiss"}));
+}
+
+}  // namespace
+}  // namespace ostrel::testing
