@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-constexpr Rgba hex(unsigned v) {
+constexpr ColorComponents hex(unsigned v) {
     return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1};
 }
 

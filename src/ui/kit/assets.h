@@ -12,8 +12,8 @@ namespace ostrel {
 
 struct NamedColorRow {
     std::string_view name;
-    Rgba light;
-    Rgba dark;
+    ColorComponents light;
+    ColorComponents dark;
 };
 
 std::span<const NamedColorRow> namedColorTable();

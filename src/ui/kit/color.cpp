@@ -25,7 +25,7 @@ Color Color::named(const std::string& name) {
     return *c;
 }
 
-Rgba Color::value(InterfaceStyle style) const {
+ColorComponents Color::value(InterfaceStyle style) const {
     return style == InterfaceStyle::Dark ? dark_ : light_;
 }
 
@@ -38,7 +38,7 @@ Color Color::withAlpha(double a) const {
 }
 
 std::string Color::hex(InterfaceStyle style) const {
-    Rgba v = value(style);
+    ColorComponents v = value(style);
     auto byte = [](double x) {
         return static_cast<unsigned>(std::lround(std::clamp(x, 0.0, 1.0) * 255));
     };

@@ -9,15 +9,17 @@ namespace ostrel {
 
 enum class InterfaceStyle { Unspecified, Light, Dark };
 
-struct Rgba {
+struct ColorComponents {
     double r = 0, g = 0, b = 0, a = 1;
-    bool operator==(const Rgba&) const = default;
+    bool operator==(const ColorComponents&) const = default;
 };
 
 class Color {
   public:
     Color() = default;  // clear
-    static Color rgb(double r, double g, double b, double a = 1) { return Color(Rgba{r, g, b, a}); }
+    static Color rgb(double r, double g, double b, double a = 1) {
+        return Color(ColorComponents{r, g, b, a});
+    }
     // Red, green and blue from 0 to 255, as the league's team colours are kept.
     static Color rgb255(long r, long g, long b) { return rgb(r / 255.0, g / 255.0, b / 255.0); }
     // A named colour of the catalogue; a name it lacks is a programming error.
@@ -34,17 +36,17 @@ class Color {
 
     const std::string& name() const { return name_; }  // empty for a plain colour
     bool isNamed() const { return !name_.empty(); }
-    Rgba value(InterfaceStyle style) const;
+    ColorComponents value(InterfaceStyle style) const;
     Color withAlpha(double a) const;
     // "#RRGGBBAA" in the given style.
     std::string hex(InterfaceStyle style) const;
     bool operator==(const Color&) const = default;
 
   private:
-    explicit Color(Rgba value) : light_(value), dark_(value) {}
+    explicit Color(ColorComponents value) : light_(value), dark_(value) {}
     std::string name_;
-    Rgba light_{0, 0, 0, 0};
-    Rgba dark_{0, 0, 0, 0};
+    ColorComponents light_{0, 0, 0, 0};
+    ColorComponents dark_{0, 0, 0, 0};
 };
 
 }  // namespace ostrel
