@@ -1,0 +1,58 @@
+// A player's contract terms: what he asks for (his expected contract) when he is made or
+// becomes a free agent, signing him at those terms, whether an expiring player re-signs with
+// his computer club, and the dead money and fifth-year option of a contract.
+#pragma once
+
+#include <string_view>
+
+#include "store/player_records.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+// The terms a player asks for: years, and salary and guaranteed money per year. Callers copy
+// them into PlayerNew's eLength, eSalary and eGuarantee.
+struct ExpectedContract {
+    Int eLength = 0;
+    Int eSalary = 0;
+    Int eGuarantee = 0;
+    bool operator==(const ExpectedContract&) const = default;
+};
+
+inline constexpr Int minimumContractSalary = 700'000;
+// The last overall pick of a draft; a later number means undrafted.
+inline constexpr Int lastDraftPick = 223;
+inline constexpr Int undraftedPick = -1;
+
+// His ask when he is created or edited: rookie-scale terms for the first four seasons after
+// his draft, veteran terms afterwards or when he went undrafted (draftNum above 223).
+// `rating` is the rating the caller judges him by; `greed` 50 when there is no sheet.
+ExpectedContract playerContractAsk(Int age, Int draftSeason, Int draftNum, Int rating, Int greed,
+                                   std::string_view position);
+
+// His ask as a free agent or when his contract runs out: the length by the years before his
+// decline age and his rating, capped by the years he is still under contract; a free agent's
+// money shrinks as the season goes on. `team` is his club name or "Free Agent".
+ExpectedContract freeAgentContractAsk(Int age, Int draftSeason, Int rating, Int greed, Int length,
+                                      std::string_view position, std::string_view team,
+                                      bool setupFlag);
+
+// Copies the terms into his expected-contract fields (no write).
+void setExpectedContract(PlayerNew& player, const ExpectedContract& terms);
+
+// Signs him at his expected terms (every year the same); nothing when eLength is below 1.
+// Inside the caller's write.
+void applyExpectedContract(WriteTx& tx, PlayerNew& player);
+
+// Whether a player whose contract ran out re-signs with his club: `money` is what the club can
+// spend on him, `rank` its final rank last season (16 without one).
+bool playerWillResign(const PlayerNew& player, Int money, Int rank);
+
+// The dead money charged to his club if he is released in `week`: the part of this year's
+// salary already earned plus every guaranteed year.
+Int playerDeadCap(const PlayerNew& player, Int week);
+
+// The one-year salary of a drafted player's fifth-year option.
+Int fifthYearOptionSalary(const PlayerNew& player);
+
+}  // namespace ostrel
