@@ -7,42 +7,33 @@
 namespace ostrel {
 namespace {
 
-struct AttributeInfo {
-    std::string_view key;
-    Int Skill::*member;
-};
-
-#define OSTREL_SKILL_ATTRIBUTE(name) \
-    { #name, &Skill::name }
 // clang-format off
-constexpr AttributeInfo attributeInfo[] = {
-    OSTREL_SKILL_ATTRIBUTE(potential), OSTREL_SKILL_ATTRIBUTE(discipline), OSTREL_SKILL_ATTRIBUTE(greed),
-    OSTREL_SKILL_ATTRIBUTE(loyalty), OSTREL_SKILL_ATTRIBUTE(ambition), OSTREL_SKILL_ATTRIBUTE(personality),
-    OSTREL_SKILL_ATTRIBUTE(workEthic), OSTREL_SKILL_ATTRIBUTE(injuryProne),
-    OSTREL_SKILL_ATTRIBUTE(intelligence), OSTREL_SKILL_ATTRIBUTE(vision), OSTREL_SKILL_ATTRIBUTE(decisions),
-    OSTREL_SKILL_ATTRIBUTE(burst), OSTREL_SKILL_ATTRIBUTE(speed), OSTREL_SKILL_ATTRIBUTE(power),
-    OSTREL_SKILL_ATTRIBUTE(agility), OSTREL_SKILL_ATTRIBUTE(stamina), OSTREL_SKILL_ATTRIBUTE(jumping),
-    OSTREL_SKILL_ATTRIBUTE(ballSecurity), OSTREL_SKILL_ATTRIBUTE(ballStrip), OSTREL_SKILL_ATTRIBUTE(skillMove),
-    OSTREL_SKILL_ATTRIBUTE(sPassAcc), OSTREL_SKILL_ATTRIBUTE(mPassAcc), OSTREL_SKILL_ATTRIBUTE(dPassAcc),
-    OSTREL_SKILL_ATTRIBUTE(throwOnRun), OSTREL_SKILL_ATTRIBUTE(catching), OSTREL_SKILL_ATTRIBUTE(routeRun),
-    OSTREL_SKILL_ATTRIBUTE(releaseLine), OSTREL_SKILL_ATTRIBUTE(trucking), OSTREL_SKILL_ATTRIBUTE(elusiveness),
-    OSTREL_SKILL_ATTRIBUTE(passBlock), OSTREL_SKILL_ATTRIBUTE(rushBlock), OSTREL_SKILL_ATTRIBUTE(tackle),
-    OSTREL_SKILL_ATTRIBUTE(blockShedding), OSTREL_SKILL_ATTRIBUTE(manCover), OSTREL_SKILL_ATTRIBUTE(zoneCover),
-    OSTREL_SKILL_ATTRIBUTE(kickAccuracy),
-    OSTREL_SKILL_ATTRIBUTE(QBgunslinger), OSTREL_SKILL_ATTRIBUTE(QBmanager), OSTREL_SKILL_ATTRIBUTE(QBmobile),
-    OSTREL_SKILL_ATTRIBUTE(RBblock), OSTREL_SKILL_ATTRIBUTE(RBpower), OSTREL_SKILL_ATTRIBUTE(RBreceiving),
-    OSTREL_SKILL_ATTRIBUTE(WRdeep), OSTREL_SKILL_ATTRIBUTE(WRposs), OSTREL_SKILL_ATTRIBUTE(TEblock),
-    OSTREL_SKILL_ATTRIBUTE(TEreceiving), OSTREL_SKILL_ATTRIBUTE(OLpass), OSTREL_SKILL_ATTRIBUTE(OLrush),
-    OSTREL_SKILL_ATTRIBUTE(Dpass), OSTREL_SKILL_ATTRIBUTE(Drush), OSTREL_SKILL_ATTRIBUTE(Dcover),
-    OSTREL_SKILL_ATTRIBUTE(Dzone), OSTREL_SKILL_ATTRIBUTE(Dman), OSTREL_SKILL_ATTRIBUTE(Kfg),
-    OSTREL_SKILL_ATTRIBUTE(Kleg),
-    OSTREL_SKILL_ATTRIBUTE(ALLmax), OSTREL_SKILL_ATTRIBUTE(ALLavg), OSTREL_SKILL_ATTRIBUTE(STret),
-    {"Techavg", nullptr}, {"Techmax", nullptr}, {"Mentavg", nullptr}, {"Mentmax", nullptr},
+constexpr std::string_view attributeKeys[] = {
+    "potential", "discipline", "greed", "loyalty", "ambition", "personality", "workEthic", "injuryProne",
+    "intelligence", "vision", "decisions", "burst", "speed", "power", "agility", "stamina", "jumping",
+    "ballSecurity", "ballStrip", "skillMove", "sPassAcc", "mPassAcc", "dPassAcc", "throwOnRun", "catching",
+    "routeRun", "releaseLine", "trucking", "elusiveness", "passBlock", "rushBlock", "tackle", "blockShedding",
+    "manCover", "zoneCover", "kickAccuracy",
+    "QBgunslinger", "QBmanager", "QBmobile", "RBblock", "RBpower", "RBreceiving", "WRdeep", "WRposs", "TEblock",
+    "TEreceiving", "OLpass", "OLrush", "Dpass", "Drush", "Dcover", "Dzone", "Dman", "Kfg", "Kleg",
+    "ALLmax", "ALLavg", "STret", "Techavg", "Techmax", "Mentavg", "Mentmax",
 };
 // clang-format on
-#undef OSTREL_SKILL_ATTRIBUTE
-static_assert(std::size(attributeInfo) == attributeCount);
+static_assert(std::size(attributeKeys) == attributeCount);
 static_assert(static_cast<std::size_t>(Attribute::Mentmax) + 1 == attributeCount);
+
+// The sheet's field of each attribute: its skillValue or archetypeRating field.
+const std::array<Int Skill::*, attributeCount>& skillMembers() {
+    static const std::array<Int Skill::*, attributeCount> members = [] {
+        std::array<Int Skill::*, attributeCount> out{};
+        for (std::size_t i = 0; i < attributeCount; ++i) {
+            out[i] = skillValueField(attributeKeys[i]);
+            if (!out[i]) out[i] = archetypeRatingField(attributeKeys[i]);
+        }
+        return out;
+    }();
+    return members;
+}
 
 constexpr std::size_t newPlayerKeys = static_cast<std::size_t>(Attribute::kickAccuracy) + 1;
 static_assert(newPlayerKeys == 36);
@@ -59,17 +50,17 @@ Attribute attributeOrStop(std::string_view key) {
 }  // namespace
 
 std::string_view attributeKey(Attribute attribute) {
-    return attributeInfo[static_cast<std::size_t>(attribute)].key;
+    return attributeKeys[static_cast<std::size_t>(attribute)];
 }
 
 std::optional<Attribute> attributeNamed(std::string_view key) {
     for (std::size_t i = 0; i < attributeCount; ++i)
-        if (attributeInfo[i].key == key) return static_cast<Attribute>(i);
+        if (attributeKeys[i] == key) return static_cast<Attribute>(i);
     return std::nullopt;
 }
 
 Int Skill::*skillMemberOf(Attribute attribute) {
-    return attributeInfo[static_cast<std::size_t>(attribute)].member;
+    return skillMembers()[static_cast<std::size_t>(attribute)];
 }
 
 AttributeSet AttributeSet::newPlayer() {
@@ -107,16 +98,15 @@ void AttributeSet::merge(const AttributeSet& other) {
 AttributeSet attributesOf(const Skill& row) {
     AttributeSet set;
     for (std::size_t i = 0; i < attributeCount; ++i)
-        if (attributeInfo[i].member)
-            set.set(static_cast<Attribute>(i), row.*attributeInfo[i].member);
+        if (Int Skill::*member = skillMembers()[i]) set.set(static_cast<Attribute>(i), row.*member);
     return set;
 }
 
 void writeAttributes(Skill& row, const AttributeSet& attributes) {
     for (std::size_t i = 0; i < attributeCount; ++i) {
+        Int Skill::*member = skillMembers()[i];
         const Attribute a = static_cast<Attribute>(i);
-        if (attributeInfo[i].member && attributes.contains(a))
-            row.*attributeInfo[i].member = attributes.at(a);
+        if (member && attributes.contains(a)) row.*member = attributes.at(a);
     }
 }
 

@@ -582,6 +582,10 @@ OSTREL_RECORD(
     OSTREL_FIELD(scoutInterviewScore), OSTREL_FIELD(scoutPotentialScore), OSTREL_FIELD(skill),
     OSTREL_FIELD(injury), OSTREL_FIELD(award))
 
+// The field behind a skillValue key or an archetypeRating key; nullptr for any other key.
+Int Skill::*skillValueField(std::string_view key);
+Int Skill::*archetypeRatingField(std::string_view key);
+
 // The passer rating of a line, with one decimal: 0 without attempts, 158.3 at most.
 double passerRating(Int passAtt, Int passComp, Int passYd, Int passTD, Int passInt);
 
