@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "store/gm.h"
+#include "store/gm.h"
 #include "store/ref_staff.h"
 #include "store/staff_records.h"
 #include "store/store.h"
@@ -56,9 +58,10 @@ struct RushingClub {
     std::string leadBack;  // iden of the first available back of the depth chart
 };
 
-// STUB until the user's club is in the game state.
+// The user's club: the club of the save's GM.
 std::string userClubName() {
-    return {};
+    auto gm = store().first<GenMan>();
+    return gm ? gm->team : std::string();
 }
 
 RushingClub rushingClubOf(const std::string& team) {

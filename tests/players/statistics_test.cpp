@@ -6,6 +6,7 @@
 
 #include "players/services.h"
 #include "players/sim_units.h"
+#include "store/gm.h"
 #include "store/staff_records.h"
 #include "support/temp_store.h"
 
@@ -264,6 +265,18 @@ TEST_F(RushUnit, TheLeadBackRunsMoreUnderABellcowStaff) {
                   [](StaffNew& s) { s.rbStyle = "Backfield Committee"; });
     });
     EXPECT_EQ(computeSimUnitRatings(sheetOf(lead, 70), "Rush", 100), 30);
+
+    // The user's club runs on his depth chart, whatever the ratings.
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.find<StaffNew>(headCoach.iden), [](StaffNew& s) { s.rbStyle = "Bellcow"; });
+        tx.update(*tx.find<PlayerNew>(second.iden), [](PlayerNew& p) { p.posOrder = 2; });
+    });
+    EXPECT_EQ(computeSimUnitRatings(sheetOf(lead, 70), "Rush", 100), 36);
+    GenMan gm;
+    gm.team = "AAA";
+    store().write([&](WriteTx& tx) { tx.add(gm); });
+    EXPECT_EQ(computeSimUnitRatings(sheetOf(lead, 70), "Rush", 100), 30);
+    EXPECT_EQ(computeSimUnitRatings(sheetOf(second, 70), "Rush", 100), 36);
 }
 
 }  // namespace
