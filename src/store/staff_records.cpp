@@ -14,25 +14,21 @@ struct NamedMember {
 };
 
 constexpr Int StaffSkill::*skillMembers[] = {
-    &StaffSkill::motivation,   &StaffSkill::management, &StaffSkill::discipline,
-    &StaffSkill::playcalling,  &StaffSkill::playDesign, &StaffSkill::quarterbacks,
-    &StaffSkill::rushing,      &StaffSkill::receivers,  &StaffSkill::blocking,
-    &StaffSkill::passRush,     &StaffSkill::coverage,   &StaffSkill::kicking,
-    &StaffSkill::reInjuryRisk, &StaffSkill::injPrevent, &StaffSkill::rehabMuscle,
-    &StaffSkill::rehabBone};
+    &StaffSkill::motivation,  &StaffSkill::management,   &StaffSkill::discipline, &StaffSkill::playcalling,
+    &StaffSkill::playDesign,  &StaffSkill::quarterbacks, &StaffSkill::rushing,    &StaffSkill::receivers,
+    &StaffSkill::blocking,    &StaffSkill::passRush,     &StaffSkill::coverage,   &StaffSkill::kicking,
+    &StaffSkill::reInjuryRisk, &StaffSkill::injPrevent,  &StaffSkill::rehabMuscle, &StaffSkill::rehabBone};
 static_assert(std::size(skillMembers) == staffSkillCount);
 
 // In staffRatingKeyList order.
 constexpr Int StaffSkill::*ratingMembers[] = {
-    &StaffSkill::HCcoach,       &StaffSkill::OCcoach,       &StaffSkill::DCcoach,
-    &StaffSkill::STcoach,       &StaffSkill::Hscout,        &StaffSkill::Oscout,
-    &StaffSkill::Dscout,        &StaffSkill::Hphysio,       &StaffSkill::Aphysio,
-    &StaffSkill::HCcoachDev,    &StaffSkill::HCcoachMatch,  &StaffSkill::OCcoachDev,
-    &StaffSkill::OCcoachMatch,  &StaffSkill::DCcoachDev,    &StaffSkill::DCcoachMatch,
-    &StaffSkill::STcoachDev,    &StaffSkill::STcoachMatch,  &StaffSkill::HscoutEval,
-    &StaffSkill::HscoutDiamond, &StaffSkill::OscoutEval,    &StaffSkill::OscoutDiamond,
-    &StaffSkill::DscoutEval,    &StaffSkill::DscoutDiamond, &StaffSkill::HphysioPrev,
-    &StaffSkill::HphysioRehab,  &StaffSkill::AphysioPrev,   &StaffSkill::AphysioRehab};
+    &StaffSkill::HCcoach,       &StaffSkill::OCcoach,      &StaffSkill::DCcoach,      &StaffSkill::STcoach,
+    &StaffSkill::Hscout,        &StaffSkill::Oscout,       &StaffSkill::Dscout,       &StaffSkill::Hphysio,
+    &StaffSkill::Aphysio,       &StaffSkill::HCcoachDev,   &StaffSkill::HCcoachMatch, &StaffSkill::OCcoachDev,
+    &StaffSkill::OCcoachMatch,  &StaffSkill::DCcoachDev,   &StaffSkill::DCcoachMatch, &StaffSkill::STcoachDev,
+    &StaffSkill::STcoachMatch,  &StaffSkill::HscoutEval,   &StaffSkill::HscoutDiamond, &StaffSkill::OscoutEval,
+    &StaffSkill::OscoutDiamond, &StaffSkill::DscoutEval,   &StaffSkill::DscoutDiamond, &StaffSkill::HphysioPrev,
+    &StaffSkill::HphysioRehab,  &StaffSkill::AphysioPrev,  &StaffSkill::AphysioRehab};
 static_assert(std::size(ratingMembers) == staffRatingKeyCount);
 
 constexpr NamedMember personalityMembers[] = {
@@ -43,11 +39,10 @@ constexpr NamedMember personalityMembers[] = {
 };
 
 constexpr NamedMember roleRatingMembers[] = {
-    {"HCcoach", &StaffSkill::HCcoach}, {"OCcoach", &StaffSkill::OCcoach},
-    {"DCcoach", &StaffSkill::DCcoach}, {"STcoach", &StaffSkill::STcoach},
-    {"Hscout", &StaffSkill::Hscout},   {"Oscout", &StaffSkill::Oscout},
-    {"Dscout", &StaffSkill::Dscout},   {"Hphysio", &StaffSkill::Hphysio},
-    {"Aphysio", &StaffSkill::Aphysio}, {"ALLavg", &StaffSkill::ALLavg},
+    {"HCcoach", &StaffSkill::HCcoach}, {"OCcoach", &StaffSkill::OCcoach}, {"DCcoach", &StaffSkill::DCcoach},
+    {"STcoach", &StaffSkill::STcoach}, {"Hscout", &StaffSkill::Hscout},   {"Oscout", &StaffSkill::Oscout},
+    {"Dscout", &StaffSkill::Dscout},   {"Hphysio", &StaffSkill::Hphysio}, {"Aphysio", &StaffSkill::Aphysio},
+    {"ALLavg", &StaffSkill::ALLavg},
 };
 
 // A position's coaching skill: one skill, or the truncated mean of two.
@@ -77,12 +72,8 @@ static_assert(std::size(positionSkills) == 15);
 
 }  // namespace
 
-Int StaffSkill::*staffSkillMember(int skillIndex) {
-    return skillMembers[skillIndex];
-}
-Int StaffSkill::*staffRatingMember(int keyIndex) {
-    return ratingMembers[keyIndex];
-}
+Int StaffSkill::*staffSkillMember(int skillIndex) { return skillMembers[skillIndex]; }
+Int StaffSkill::*staffRatingMember(int keyIndex) { return ratingMembers[keyIndex]; }
 
 Int StaffSkill::skillValue(std::string_view name) const {
     for (const auto& p : personalityMembers)
@@ -100,8 +91,7 @@ Int StaffSkill::roleRating(std::string_view key) const {
 
 Int StaffSkill::positionCoachSkill(std::string_view position) const {
     for (const auto& p : positionSkills)
-        if (p.position == position)
-            return p.second ? (this->*p.first + this->*p.second) / 2 : this->*p.first;
+        if (p.position == position) return p.second ? (this->*p.first + this->*p.second) / 2 : this->*p.first;
     OSTREL_FATAL("Wrong property name - " + std::string(position));
 }
 

@@ -79,22 +79,20 @@ struct StaffSkill {
 OSTREL_RECORD(StaffSkill, OSTREL_FIELD(iden), OSTREL_INDEXED(staffIden), OSTREL_FIELD(staffRole),
               OSTREL_FIELD(staffExperience), OSTREL_FIELD(staffTeam), OSTREL_INDEXED(season),
               OSTREL_FIELD(potential), OSTREL_FIELD(growthType), OSTREL_FIELD(sznSkillPointsLeft),
-              OSTREL_FIELD(greed), OSTREL_FIELD(loyalty), OSTREL_FIELD(ambition),
-              OSTREL_FIELD(motivation), OSTREL_FIELD(management), OSTREL_FIELD(discipline),
-              OSTREL_FIELD(playcalling), OSTREL_FIELD(playDesign), OSTREL_FIELD(quarterbacks),
-              OSTREL_FIELD(rushing), OSTREL_FIELD(receivers), OSTREL_FIELD(blocking),
-              OSTREL_FIELD(passRush), OSTREL_FIELD(coverage), OSTREL_FIELD(kicking),
-              OSTREL_FIELD(reInjuryRisk), OSTREL_FIELD(injPrevent), OSTREL_FIELD(rehabMuscle),
-              OSTREL_FIELD(rehabBone), OSTREL_FIELD(HCcoach), OSTREL_FIELD(OCcoach),
-              OSTREL_FIELD(DCcoach), OSTREL_FIELD(STcoach), OSTREL_FIELD(Hscout),
-              OSTREL_FIELD(Oscout), OSTREL_FIELD(Dscout), OSTREL_FIELD(Hphysio),
-              OSTREL_FIELD(Aphysio), OSTREL_FIELD(ALLavg), OSTREL_FIELD(HCcoachDev),
-              OSTREL_FIELD(HCcoachMatch), OSTREL_FIELD(OCcoachDev), OSTREL_FIELD(OCcoachMatch),
-              OSTREL_FIELD(DCcoachDev), OSTREL_FIELD(DCcoachMatch), OSTREL_FIELD(STcoachDev),
-              OSTREL_FIELD(STcoachMatch), OSTREL_FIELD(HscoutEval), OSTREL_FIELD(HscoutDiamond),
-              OSTREL_FIELD(OscoutEval), OSTREL_FIELD(OscoutDiamond), OSTREL_FIELD(DscoutEval),
-              OSTREL_FIELD(DscoutDiamond), OSTREL_FIELD(HphysioRehab), OSTREL_FIELD(HphysioPrev),
-              OSTREL_FIELD(AphysioRehab), OSTREL_FIELD(AphysioPrev))
+              OSTREL_FIELD(greed), OSTREL_FIELD(loyalty), OSTREL_FIELD(ambition), OSTREL_FIELD(motivation),
+              OSTREL_FIELD(management), OSTREL_FIELD(discipline), OSTREL_FIELD(playcalling),
+              OSTREL_FIELD(playDesign), OSTREL_FIELD(quarterbacks), OSTREL_FIELD(rushing),
+              OSTREL_FIELD(receivers), OSTREL_FIELD(blocking), OSTREL_FIELD(passRush), OSTREL_FIELD(coverage),
+              OSTREL_FIELD(kicking), OSTREL_FIELD(reInjuryRisk), OSTREL_FIELD(injPrevent),
+              OSTREL_FIELD(rehabMuscle), OSTREL_FIELD(rehabBone), OSTREL_FIELD(HCcoach), OSTREL_FIELD(OCcoach),
+              OSTREL_FIELD(DCcoach), OSTREL_FIELD(STcoach), OSTREL_FIELD(Hscout), OSTREL_FIELD(Oscout),
+              OSTREL_FIELD(Dscout), OSTREL_FIELD(Hphysio), OSTREL_FIELD(Aphysio), OSTREL_FIELD(ALLavg),
+              OSTREL_FIELD(HCcoachDev), OSTREL_FIELD(HCcoachMatch), OSTREL_FIELD(OCcoachDev),
+              OSTREL_FIELD(OCcoachMatch), OSTREL_FIELD(DCcoachDev), OSTREL_FIELD(DCcoachMatch),
+              OSTREL_FIELD(STcoachDev), OSTREL_FIELD(STcoachMatch), OSTREL_FIELD(HscoutEval),
+              OSTREL_FIELD(HscoutDiamond), OSTREL_FIELD(OscoutEval), OSTREL_FIELD(OscoutDiamond),
+              OSTREL_FIELD(DscoutEval), OSTREL_FIELD(DscoutDiamond), OSTREL_FIELD(HphysioRehab),
+              OSTREL_FIELD(HphysioPrev), OSTREL_FIELD(AphysioRehab), OSTREL_FIELD(AphysioPrev))
 
 // The sheet field of each staff skill, in staffSkillKeys order, and of each rating key, in
 // staffRatingKeyList order.
@@ -117,10 +115,9 @@ struct StaffSeason {
     Int playoffStatus = 0;
 };
 OSTREL_RECORD(StaffSeason, OSTREL_FIELD(iden), OSTREL_INDEXED(staffIden), OSTREL_FIELD(team),
-              OSTREL_INDEXED(season), OSTREL_FIELD(regWin), OSTREL_FIELD(regLoss),
-              OSTREL_FIELD(regTie), OSTREL_FIELD(playoffWin), OSTREL_FIELD(playoffLoss),
-              OSTREL_FIELD(playoffTie), OSTREL_FIELD(ring), OSTREL_FIELD(rank),
-              OSTREL_FIELD(playoffStatus))
+              OSTREL_INDEXED(season), OSTREL_FIELD(regWin), OSTREL_FIELD(regLoss), OSTREL_FIELD(regTie),
+              OSTREL_FIELD(playoffWin), OSTREL_FIELD(playoffLoss), OSTREL_FIELD(playoffTie), OSTREL_FIELD(ring),
+              OSTREL_FIELD(rank), OSTREL_FIELD(playoffStatus))
 
 struct StaffAward {
     std::string iden = newUuid();
@@ -130,8 +127,8 @@ struct StaffAward {
     Int coachOfYear = 0;
     Int ring = 0;
 };
-OSTREL_RECORD(StaffAward, OSTREL_FIELD(iden), OSTREL_INDEXED(staffIden), OSTREL_FIELD(role),
-              OSTREL_INDEXED(season), OSTREL_FIELD(coachOfYear), OSTREL_FIELD(ring))
+OSTREL_RECORD(StaffAward, OSTREL_FIELD(iden), OSTREL_INDEXED(staffIden), OSTREL_FIELD(role), OSTREL_INDEXED(season),
+              OSTREL_FIELD(coachOfYear), OSTREL_FIELD(ring))
 
 struct StaffNew {
     std::string iden = newUuid();
@@ -181,20 +178,17 @@ struct StaffNew {
 
     std::string fullName() const { return forename + " " + surname; }
 };
-OSTREL_RECORD(StaffNew, OSTREL_FIELD(iden), OSTREL_FIELD(playerIden), OSTREL_FIELD(forename),
-              OSTREL_FIELD(surname), OSTREL_FIELD(appearance), OSTREL_FIELD(age),
-              OSTREL_FIELD(startYear), OSTREL_FIELD(morale), OSTREL_INDEXED(team),
-              OSTREL_INDEXED(role), OSTREL_FIELD(retiring), OSTREL_FIELD(retireYear),
-              OSTREL_FIELD(releaseFlag), OSTREL_FIELD(poachedFlag), OSTREL_FIELD(prevRole),
-              OSTREL_FIELD(length), OSTREL_FIELD(salary), OSTREL_FIELD(guarantee),
-              OSTREL_FIELD(eSalary), OSTREL_FIELD(eGuarantee), OSTREL_FIELD(eLength),
-              OSTREL_FIELD(offered), OSTREL_FIELD(curRatingOVR), OSTREL_FIELD(potRatingOVR),
-              OSTREL_FIELD(valRatingOVR), OSTREL_FIELD(stfRing), OSTREL_FIELD(stfCOTY),
-              OSTREL_FIELD(plyrRing), OSTREL_FIELD(plyrAllPro), OSTREL_FIELD(offStyle),
-              OSTREL_FIELD(rbStyle), OSTREL_FIELD(fourthStyle), OSTREL_FIELD(defStyle),
-              OSTREL_FIELD(blitzStyle), OSTREL_FIELD(scoutStyle), OSTREL_FIELD(scoutBoost),
-              OSTREL_FIELD(physioStyle), OSTREL_FIELD(physioBoost), OSTREL_FIELD(hofInductYear),
-              OSTREL_FIELD(hofPoints), OSTREL_FIELD(hofUser), OSTREL_FIELD(seasonRecord),
-              OSTREL_FIELD(skill), OSTREL_FIELD(award))
+OSTREL_RECORD(StaffNew, OSTREL_FIELD(iden), OSTREL_FIELD(playerIden), OSTREL_FIELD(forename), OSTREL_FIELD(surname),
+              OSTREL_FIELD(appearance), OSTREL_FIELD(age), OSTREL_FIELD(startYear), OSTREL_FIELD(morale),
+              OSTREL_INDEXED(team), OSTREL_INDEXED(role), OSTREL_FIELD(retiring), OSTREL_FIELD(retireYear),
+              OSTREL_FIELD(releaseFlag), OSTREL_FIELD(poachedFlag), OSTREL_FIELD(prevRole), OSTREL_FIELD(length),
+              OSTREL_FIELD(salary), OSTREL_FIELD(guarantee), OSTREL_FIELD(eSalary), OSTREL_FIELD(eGuarantee),
+              OSTREL_FIELD(eLength), OSTREL_FIELD(offered), OSTREL_FIELD(curRatingOVR),
+              OSTREL_FIELD(potRatingOVR), OSTREL_FIELD(valRatingOVR), OSTREL_FIELD(stfRing),
+              OSTREL_FIELD(stfCOTY), OSTREL_FIELD(plyrRing), OSTREL_FIELD(plyrAllPro), OSTREL_FIELD(offStyle),
+              OSTREL_FIELD(rbStyle), OSTREL_FIELD(fourthStyle), OSTREL_FIELD(defStyle), OSTREL_FIELD(blitzStyle),
+              OSTREL_FIELD(scoutStyle), OSTREL_FIELD(scoutBoost), OSTREL_FIELD(physioStyle),
+              OSTREL_FIELD(physioBoost), OSTREL_FIELD(hofInductYear), OSTREL_FIELD(hofPoints),
+              OSTREL_FIELD(hofUser), OSTREL_FIELD(seasonRecord), OSTREL_FIELD(skill), OSTREL_FIELD(award))
 
 }  // namespace ostrel

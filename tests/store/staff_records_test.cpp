@@ -1,9 +1,8 @@
 // Staff records: defaults, the readers by name, and the lists of a member's rows.
-#include "store/staff_records.h"
-
 #include <gtest/gtest.h>
 
 #include "store/ref_staff.h"
+#include "store/staff_records.h"
 #include "store/store.h"
 #include "support/temp_store.h"
 
@@ -31,15 +30,13 @@ TEST(StaffRecords, FreshMemberDefaults) {
 
 TEST(StaffRecords, PositionCoachSkill) {
     StaffSkill s;
-    s.quarterbacks = 90, s.rushing = 81, s.receivers = 71, s.blocking = 60, s.passRush = 80,
-    s.coverage = 75, s.kicking = 55;
+    s.quarterbacks = 90, s.rushing = 81, s.receivers = 71, s.blocking = 60, s.passRush = 80, s.coverage = 75,
+    s.kicking = 55;
     const std::pair<const char*, Int> cases[] = {
-        {"QB", 90},  {"RB", 81}, {"WR", 71}, {"TE", 65}, {"OT", 60},
-        {"OG", 60},  {"C", 60},  {"DT", 60}, {"DE", 70}, {"OLB", 77},
-        {"MLB", 75}, {"CB", 75}, {"S", 75},  {"K", 55},  {"P", 55},
+        {"QB", 90}, {"RB", 81}, {"WR", 71}, {"TE", 65}, {"OT", 60}, {"OG", 60}, {"C", 60}, {"DT", 60},
+        {"DE", 70}, {"OLB", 77}, {"MLB", 75}, {"CB", 75}, {"S", 75}, {"K", 55}, {"P", 55},
     };
-    for (auto [position, value] : cases)
-        EXPECT_EQ(s.positionCoachSkill(position), value) << position;
+    for (auto [position, value] : cases) EXPECT_EQ(s.positionCoachSkill(position), value) << position;
 }
 
 TEST(StaffRecords, ReadersByName) {
@@ -66,8 +63,7 @@ TEST(StaffRecords, ReadersByName) {
 TEST(StaffRecordsDeath, UnknownNamesStop) {
     StaffSkill s;
     s.staffRole = "Head Coach";
-    EXPECT_DEATH(s.skillValue("staffExperience"),
-                 "Wrong property name - staffExperience - Head Coach");
+    EXPECT_DEATH(s.skillValue("staffExperience"), "Wrong property name - staffExperience - Head Coach");
     EXPECT_DEATH(s.skillValue("HCcoach"), "Wrong property name - HCcoach - Head Coach");
     EXPECT_DEATH(s.roleRating("HCcoachDev"), "Wrong property name");
     EXPECT_DEATH(s.positionCoachSkill("LS"), "Wrong property name");
@@ -102,12 +98,10 @@ TEST_F(StaffRecordsTest, MemberWithRowsRoundTrips) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->salary, m.salary);
     EXPECT_EQ(back->skill.idens(), (std::vector<std::string>{base.iden, current.iden}));
-    auto latest = store().first<StaffSkill>(field(&StaffSkill::staffIden) == m.iden,
-                                            {SortKey{"season", false}});
+    auto latest = store().first<StaffSkill>(field(&StaffSkill::staffIden) == m.iden, {SortKey{"season", false}});
     ASSERT_TRUE(latest);
     EXPECT_EQ(latest->growthType, current.growthType);
-    EXPECT_EQ(store().first<StaffSeason>(field(&StaffSeason::staffIden) == m.iden)->team,
-              season.team);
+    EXPECT_EQ(store().first<StaffSeason>(field(&StaffSeason::staffIden) == m.iden)->team, season.team);
 }
 
 }  // namespace
