@@ -1,0 +1,323 @@
+// The staff JSON form: one field table serves encoding and decoding; the checks and the
+// conversions to and from the stored records.
+#include "staff/staff_simple.h"
+
+#include <algorithm>
+#include <numeric>
+#include <variant>
+
+#include "store/game_state.h"
+#include "store/ref_league.h"
+#include "store/ref_staff.h"
+
+namespace ostrel {
+namespace {
+
+using S = StaffSimple;
+using Member =
+    std::variant<std::string S::*, Int S::*, std::vector<std::string> S::*, std::vector<Int> S::*>;
+struct SimpleField {
+    std::string_view key;
+    Member member;
+};
+
+#define STAFF_KEY(name) \
+    SimpleField {       \
+#name, &S::name \
+    }
+const SimpleField simpleFields[] = {
+    STAFF_KEY(iden),          STAFF_KEY(appearance),    STAFF_KEY(forename),
+    STAFF_KEY(surname),       STAFF_KEY(age),           STAFF_KEY(role),
+    STAFF_KEY(teamID),        STAFF_KEY(rating),        STAFF_KEY(potential),
+    STAFF_KEY(growthType),    STAFF_KEY(greed),         STAFF_KEY(loyalty),
+    STAFF_KEY(ambition),      STAFF_KEY(motivation),    STAFF_KEY(management),
+    STAFF_KEY(discipline),    STAFF_KEY(playcalling),   STAFF_KEY(playDesign),
+    STAFF_KEY(quarterbacks),  STAFF_KEY(rushing),       STAFF_KEY(receivers),
+    STAFF_KEY(blocking),      STAFF_KEY(passRush),      STAFF_KEY(coverage),
+    STAFF_KEY(kicking),       STAFF_KEY(reInjuryRisk),  STAFF_KEY(injPrevent),
+    STAFF_KEY(rehabMuscle),   STAFF_KEY(rehabBone),     STAFF_KEY(offStyle),
+    STAFF_KEY(rbStyle),       STAFF_KEY(fourthStyle),   STAFF_KEY(defStyle),
+    STAFF_KEY(blitzStyle),    STAFF_KEY(scoutType),     STAFF_KEY(scoutBoost),
+    STAFF_KEY(physType),      STAFF_KEY(physBoost),     STAFF_KEY(HCcoach),
+    STAFF_KEY(OCcoach),       STAFF_KEY(DCcoach),       STAFF_KEY(STcoach),
+    STAFF_KEY(Hscout),        STAFF_KEY(Oscout),        STAFF_KEY(Dscout),
+    STAFF_KEY(Hphysio),       STAFF_KEY(Aphysio),       STAFF_KEY(HCcoachDev),
+    STAFF_KEY(HCcoachMatch),  STAFF_KEY(OCcoachDev),    STAFF_KEY(OCcoachMatch),
+    STAFF_KEY(DCcoachDev),    STAFF_KEY(DCcoachMatch),  STAFF_KEY(STcoachDev),
+    STAFF_KEY(STcoachMatch),  STAFF_KEY(HscoutEval),    STAFF_KEY(HscoutDiamond),
+    STAFF_KEY(OscoutEval),    STAFF_KEY(OscoutDiamond), STAFF_KEY(DscoutEval),
+    STAFF_KEY(DscoutDiamond), STAFF_KEY(HphysioRehab),  STAFF_KEY(HphysioPrev),
+    STAFF_KEY(AphysioRehab),  STAFF_KEY(AphysioPrev),   STAFF_KEY(length),
+    STAFF_KEY(salary),        STAFF_KEY(guarantee),     STAFF_KEY(eSalary),
+    STAFF_KEY(eGuarantee),    STAFF_KEY(eLength),       STAFF_KEY(startSeason),
+};
+#undef STAFF_KEY
+static_assert(std::size(simpleFields) == 72);
+
+constexpr Int S::*simpleSkills[] = {
+    &S::motivation,   &S::management,   &S::discipline,  &S::playcalling,
+    &S::playDesign,   &S::quarterbacks, &S::rushing,     &S::receivers,
+    &S::blocking,     &S::passRush,     &S::coverage,    &S::kicking,
+    &S::reInjuryRisk, &S::injPrevent,   &S::rehabMuscle, &S::rehabBone};
+static_assert(std::size(simpleSkills) == staffSkillCount);
+
+// In staffRatingKeyList order.
+constexpr Int S::*simpleRatings[] = {
+    &S::HCcoach,       &S::OCcoach,      &S::DCcoach,       &S::STcoach,       &S::Hscout,
+    &S::Oscout,        &S::Dscout,       &S::Hphysio,       &S::Aphysio,       &S::HCcoachDev,
+    &S::HCcoachMatch,  &S::OCcoachDev,   &S::OCcoachMatch,  &S::DCcoachDev,    &S::DCcoachMatch,
+    &S::STcoachDev,    &S::STcoachMatch, &S::HscoutEval,    &S::HscoutDiamond, &S::OscoutEval,
+    &S::OscoutDiamond, &S::DscoutEval,   &S::DscoutDiamond, &S::HphysioPrev,   &S::HphysioRehab,
+    &S::AphysioPrev,   &S::AphysioRehab};
+static_assert(std::size(simpleRatings) == staffRatingKeyCount);
+
+// ---- checks ----
+
+[[noreturn]] void reject(const std::string& path, std::string_view key, const std::string& why) {
+    throw DecodeException({DecodeError::Kind::DataCorrupted, path + "." + std::string(key), why});
+}
+
+template <class List>
+void requireIn(const List& list, const std::string& value, const std::string& path,
+               std::string_view key, std::string_view what) {
+    if (std::find(std::begin(list), std::end(list), value) == std::end(list))
+        reject(path, key, "\"" + value + "\" is not " + std::string(what));
+}
+
+void requireRange(Int value, Int low, Int high, const std::string& path, std::string_view key) {
+    if (value < low || value > high)
+        reject(path, key,
+               std::to_string(value) + " is outside " + std::to_string(low) + " ... " +
+                   std::to_string(high));
+}
+
+constexpr std::string_view placeholderTeams[] = {"Unallocated", "Free Agent", "Retired"};
+
+}  // namespace
+
+Int StaffSimple::*staffSimpleSkill(int skillIndex) {
+    return simpleSkills[skillIndex];
+}
+Int StaffSimple::*staffSimpleRating(int keyIndex) {
+    return simpleRatings[keyIndex];
+}
+
+Json staffSimpleToJson(const StaffSimple& form) {
+    Json out = Json::object();
+    for (const auto& f : simpleFields)
+        std::visit([&](auto member) { out[std::string(f.key)] = form.*member; }, f.member);
+    return out;
+}
+
+std::string encodeStaffDocument(const std::vector<StaffSimple>& staff) {
+    Json doc = Json::array();
+    for (const auto& s : staff) doc.push_back(staffSimpleToJson(s));
+    return doc.dump();
+}
+
+StaffSimple staffSimpleFromJson(const JsonObjectReader& in) {
+    StaffSimple form;
+    for (const auto& f : simpleFields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(form.*member)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    form.*member = in.text(f.key);
+                else if constexpr (std::is_same_v<T, Int>)
+                    form.*member = in.integer(f.key);
+                else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+                    form.*member = in.texts(f.key);
+                else
+                    form.*member = in.integers(f.key);
+            },
+            f.member);
+    }
+    return form;
+}
+
+void checkStaffSimple(const StaffSimple& form, const std::string& path) {
+    requireIn(staffRoleList, form.role, path, "role", "a staff role");
+    if (std::find(placeholderTeams, std::end(placeholderTeams), form.teamID) ==
+        std::end(placeholderTeams))
+        requireIn(teamNameList, form.teamID, path, "teamID", "a club");
+    requireIn(offSchemeList, form.offStyle, path, "offStyle", "an offensive scheme");
+    requireIn(rbApproachList, form.rbStyle, path, "rbStyle", "a running-back approach");
+    requireIn(playcallingStyleList, form.fourthStyle, path, "fourthStyle", "a playcalling style");
+    requireIn(defSchemeList, form.defStyle, path, "defStyle", "a defensive scheme");
+    requireIn(blitzApproachList, form.blitzStyle, path, "blitzStyle", "a blitz approach");
+    requireIn(scoutStyleList, form.scoutType, path, "scoutType", "a scouting style");
+    if (std::find(staffOffPositions.begin(), staffOffPositions.end(), form.scoutBoost) ==
+        staffOffPositions.end())
+        requireIn(staffDefPositions, form.scoutBoost, path, "scoutBoost", "a position");
+    requireIn(physioStyleList, form.physType, path, "physType", "a physio style");
+    requireIn(injuryTypeList, form.physBoost, path, "physBoost", "an injury");
+
+    requireRange(form.rating, 40, 99, path, "rating");
+    requireRange(form.potential, 0, 99, path, "potential");
+    for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
+        requireRange(form.*simpleRatings[k], 0, 99, path, staffRatingKeyList[k]);
+    for (std::size_t i = 0; i < staffSkillCount; ++i)
+        requireRange(form.*simpleSkills[i], 0, 99, path, staffSkillKeys[i]);
+    requireRange(form.greed, 0, 100, path, "greed");
+    requireRange(form.loyalty, 0, 100, path, "loyalty");
+    requireRange(form.ambition, 0, 100, path, "ambition");
+    requireRange(form.age, 0, 120, path, "age");
+    for (auto [value, key] : {std::pair{form.length, "length"},
+                              {form.salary, "salary"},
+                              {form.guarantee, "guarantee"},
+                              {form.eSalary, "eSalary"},
+                              {form.eGuarantee, "eGuarantee"},
+                              {form.eLength, "eLength"}})
+        if (value < 0) reject(path, key, std::to_string(value) + " is below 0");
+
+    if (static_cast<Int>(form.growthType.size()) != staffGrowthYears)
+        reject(path, "growthType",
+               "holds " + std::to_string(form.growthType.size()) + " entries, not " +
+                   std::to_string(staffGrowthYears));
+    // A shared file may come from a later season of another league, so a start season after
+    // this league's first is fine (he then has no growth entry yet); a year a century away is
+    // a damaged value.
+    const Int first = gameState().initialSeason;
+    requireRange(form.startSeason, first - 100, first + 100, path, "startSeason");
+}
+
+std::vector<StaffSimple> decodeStaffDocument(std::string_view text) {
+    Json doc = parseJson(text);
+    std::size_t index = 0;
+    return decodeArray<StaffSimple>(doc, [&](const JsonObjectReader& in) {
+        StaffSimple form = staffSimpleFromJson(in);
+        checkStaffSimple(form, "[" + std::to_string(index++) + "]");
+        return form;
+    });
+}
+
+StaffNew& addNewStaffMember(WriteTx& tx, const NewStaffMember& member) {
+    for (const auto& sheet : member.sheets) tx.add(sheet);
+    tx.add(member.season);
+    tx.add(member.award);
+    return tx.add(member.staff);
+}
+
+NewStaffMember makeStaffFromSimple(const StaffSimple& form) {
+    const GameState& state = gameState();
+    NewStaffMember out;
+    StaffNew& m = out.staff;
+    m.iden = form.iden;
+    m.appearance = form.appearance;
+    m.forename = form.forename;
+    m.surname = form.surname;
+    m.age = form.age;
+    m.role = form.role;
+    m.team = form.teamID;
+    m.startYear = form.startSeason;
+    m.curRatingOVR = form.rating;
+    m.potRatingOVR = form.rating + form.potential;
+    m.valRatingOVR = form.rating + form.potential / 2;
+    m.length = form.length;
+    if (form.length > 0) {
+        m.salary.assign(static_cast<std::size_t>(form.length), form.salary);
+        m.guarantee.assign(static_cast<std::size_t>(form.length), form.guarantee);
+    }
+    m.eSalary = form.eSalary;
+    m.eGuarantee = form.eGuarantee;
+    m.eLength = form.eLength;
+    m.offStyle = form.offStyle;
+    m.rbStyle = form.rbStyle;
+    m.fourthStyle = form.fourthStyle;
+    m.defStyle = form.defStyle;
+    m.blitzStyle = form.blitzStyle;
+    m.scoutStyle = form.scoutType;
+    m.scoutBoost = form.scoutBoost;
+    m.physioStyle = form.physType;
+    m.physioBoost = form.physBoost;
+
+    StaffSkill base;
+    base.staffIden = m.iden;
+    base.staffRole = form.role;
+    base.staffTeam = form.teamID;
+    base.staffExperience = state.initialSeason - form.startSeason;
+    base.potential = form.potential;
+    base.growthType = form.growthType;
+    base.greed = form.greed;
+    base.loyalty = form.loyalty;
+    base.ambition = form.ambition;
+    for (std::size_t i = 0; i < staffSkillCount; ++i)
+        base.*staffSkillMember(static_cast<int>(i)) = form.*simpleSkills[i];
+    for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
+        base.*staffRatingMember(static_cast<int>(k)) = form.*simpleRatings[k];
+    base.ALLavg = form.rating;
+
+    StaffSkill current = base;
+    current.iden = newUuid();
+    current.season = state.curSeason;
+    const Int year = base.staffExperience;
+    current.sznSkillPointsLeft =
+        year >= 0 && year < static_cast<Int>(base.growthType.size()) ? base.growthType[year] : 0;
+
+    out.season.staffIden = m.iden;
+    out.season.season = state.curSeason;
+    out.award.staffIden = m.iden;
+    out.award.season = state.initialSeason;
+    out.award.role = form.role;
+
+    m.skill.append(base);
+    m.skill.append(current);
+    m.seasonRecord.append(out.season);
+    m.award.append(out.award);
+    out.sheets = {std::move(base), std::move(current)};
+    return out;
+}
+
+StaffSimple makeStaffSimple(const StaffNew& m) {
+    const Int season = std::max(gameState().curSeason, m.startYear);
+    auto sheet = store().first<StaffSkill>(field(&StaffSkill::staffIden) == m.iden &&
+                                           field(&StaffSkill::season) == season);
+    // A member without that season's sheet exports his latest one.
+    if (!sheet)
+        sheet = store().first<StaffSkill>(field(&StaffSkill::staffIden) == m.iden,
+                                          {by(&StaffSkill::season, false)});
+    const StaffSkill s = sheet.value_or(StaffSkill{});
+
+    StaffSimple form;
+    form.iden = m.iden;
+    form.appearance = m.appearance;
+    form.forename = m.forename;
+    form.surname = m.surname;
+    form.age = m.age;
+    form.role = m.role;
+    form.teamID = m.team;
+    form.rating = m.curRatingOVR;
+    // The growth, as the import reads it, so his potential survives a round trip.
+    form.potential = s.potential;
+    form.growthType = s.growthType;
+    form.greed = s.greed;
+    form.loyalty = s.loyalty;
+    form.ambition = s.ambition;
+    for (std::size_t i = 0; i < staffSkillCount; ++i)
+        form.*simpleSkills[i] = s.*staffSkillMember(static_cast<int>(i));
+    for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
+        form.*simpleRatings[k] = s.*staffRatingMember(static_cast<int>(k));
+    form.offStyle = m.offStyle;
+    form.rbStyle = m.rbStyle;
+    form.fourthStyle = m.fourthStyle;
+    form.defStyle = m.defStyle;
+    form.blitzStyle = m.blitzStyle;
+    form.scoutType = m.scoutStyle;
+    form.scoutBoost = m.scoutBoost;
+    form.physType = m.physioStyle;
+    form.physBoost = m.physioBoost;
+    form.length = m.length;
+    auto average = [&](const std::vector<Int>& list) -> Int {
+        if (m.length <= 0 || static_cast<Int>(list.size()) != m.length) return 0;
+        return std::accumulate(list.begin(), list.end(), Int{0}) / m.length;
+    };
+    form.salary = average(m.salary);
+    form.guarantee = average(m.guarantee);
+    form.eSalary = m.eSalary;
+    form.eGuarantee = m.eGuarantee;
+    form.eLength = m.eLength;
+    form.startSeason = m.startYear;
+    return form;
+}
+
+}  // namespace ostrel
