@@ -9,6 +9,7 @@
 
 #include "store/game_details.h"
 #include "store/store.h"
+#include "store/team.h"
 
 namespace ostrel {
 
@@ -21,14 +22,21 @@ struct GameState {
     Int curDraftPickIndex = 0;
     Int initialSeason = 2026;
     bool slotLoadFlag = false;
-    std::map<std::string, bool> firedStaffFlags{
-        {"Head Coach", false}, {"Off Co-ord", false}, {"Def Co-ord", false}, {"Head Scout", false}, {"Physio", false}};
+    std::map<std::string, bool> firedStaffFlags{{"Head Coach", false},
+                                                {"Off Co-ord", false},
+                                                {"Def Co-ord", false},
+                                                {"Head Scout", false},
+                                                {"Physio", false}};
     std::string gmNewTeamName;
     bool newGameViewFlag = false;
     std::string currentGameIden = newUuid();
     Int salaryCapAmount = 0;
     std::map<std::string, std::vector<Int>> positionSalaryRange;
     std::vector<std::string> teamsToValidate;
+    // The user's club (a blank club until the save's GM is known).
+    TeamNew userTeam;
+    // The word of the last contract answer: "Yes", "Close" or "No".
+    std::string offerResponse;
     std::map<std::string, std::vector<Int>> teamRankCache;
 
     // Settings.
@@ -67,7 +75,8 @@ void reloadGameState();
 // Applies change to the save's GameDetails inside the caller's write (nothing when none exists).
 template <class F>
 void updateGameDetails(WriteTx& tx, F&& change) {
-    if (GameDetails* details = tx.first<GameDetails>()) tx.update(*details, std::forward<F>(change));
+    if (GameDetails* details = tx.first<GameDetails>())
+        tx.update(*details, std::forward<F>(change));
 }
 
 // Calendar steps: set the variable and write the same GameDetails field at once.

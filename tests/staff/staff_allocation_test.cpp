@@ -1,0 +1,62 @@
+// Dealing a new league's staff pool to the clubs.
+#include "staff/staff_allocation.h"
+
+#include <gtest/gtest.h>
+
+#include "store/game_state.h"
+#include "store/ref_league.h"
+#include "store/staff_records.h"
+#include "store/team.h"
+#include "support/temp_store.h"
+
+namespace ostrel {
+namespace {
+
+using StaffAllocationTest = testing::StoreTest;
+
+StaffNew poolMember(std::string_view role, Int rating, Int salary, Int guarantee,
+                    std::string style) {
+    StaffNew m;
+    m.role = std::string(role);
+    m.team = "Unallocated";
+    m.curRatingOVR = rating;
+    m.eSalary = salary;
+    m.eGuarantee = guarantee;
+    m.eLength = 3;
+    m.salary = {1, 2, 3, 4};  // replaced on signing
+    m.offStyle = m.defStyle = std::move(style);
+    return m;
+}
+
+TEST_F(StaffAllocationTest, BudgetRatingAndSchemeChooseThePick) {
+    // No season records: every club has 20,000,000. A coordinator costing 11,000,000 is more
+    // than any club has left for him (at most 20M - 4M paid to a coach - 1.5 x 3,450k).
+    StaffNew coach = poolMember("Head Coach", 70, 3000000, 1000000, "Spread");
+    StaffNew schemed = poolMember("Off Co-ord", 80, 600000, 400000, "Spread");
+    StaffNew dear = poolMember("Off Co-ord", 95, 5500000, 5500000, "Spread");
+    std::vector<StaffNew> rated;
+    for (int i = 0; i < 31; ++i)
+        rated.push_back(poolMember("Off Co-ord", 85 + i % 5, 500000, 500000, "Pro Style"));
+    StaffNew onlyDefence = poolMember("Def Co-ord", 99, 15000000, 15000000, "3-4 Man");
+    store().write([&](WriteTx& tx) {
+        for (auto* m : {&coach, &schemed, &dear, &onlyDefence}) tx.add(*m);
+        for (auto& m : rated) tx.add(m);
+    });
+    store().write([](WriteTx& tx) { allocateSetupStaff(tx); });
+    auto now = [](const StaffNew& m) { return *store().find<StaffNew>(m.iden); };
+    const std::string coachClub = now(coach).team;
+    ASSERT_NE(coachClub, "Free Agent");
+    // The head coach's scheme wins over higher ratings; clubs without a head coach take the
+    // best they can afford, so nobody takes the dear one while another is affordable.
+    EXPECT_EQ(now(schemed).team, coachClub);
+    for (const auto& m : rated) EXPECT_NE(now(m).team, "Free Agent");
+    EXPECT_EQ(now(dear).team, "Free Agent");
+    // Nobody can afford the only defensive coordinator: the first club takes him anyway.
+    EXPECT_NE(now(onlyDefence).team, "Free Agent");
+    EXPECT_EQ(now(onlyDefence).salary, std::vector<Int>(3, 15000000));
+    // Roles without a pool stay vacant.
+    EXPECT_EQ(store().count<StaffNew>(field(&StaffNew::role) == "Head Scout"), 0);
+}
+
+}  // namespace
+}  // namespace ostrel
