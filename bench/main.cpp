@@ -5,6 +5,7 @@
 
 #include "bench.h"
 #include "core/paths.h"
+#include "news/news_services.h"
 
 namespace ostrel::bench {
 namespace {
@@ -54,5 +55,6 @@ int main(int argc, char** argv) {
         sub->callback([run, &chosen] { chosen = *run; });
     }
     CLI11_PARSE(app, argc, argv);
+    ostrel::installNewsServices();
     return chosen ? chosen() : 1;
 }

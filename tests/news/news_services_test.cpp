@@ -1,0 +1,64 @@
+// Great-game posts reach the feed through the player statistics once the news services are
+// installed.
+#include "news/news_services.h"
+
+#include <gtest/gtest.h>
+
+#include "news/media_accounts.h"
+#include "players/statistics.h"
+#include "store/news_records.h"
+#include "support/temp_store.h"
+
+namespace ostrel {
+namespace {
+
+class NewsServicesTest : public testing::StoreTest {
+  protected:
+    void SetUp() override {
+        testing::StoreTest::SetUp();
+        installNewsServices();
+        store().write([](WriteTx& tx) { seedMediaAccounts(tx); });
+    }
+    // The posts written while the line's fantasy points are computed.
+    std::vector<MailSocial> postsFor(const std::string& position, GameStat line) {
+        PlayerNew player;
+        player.forename = "Sam";
+        player.surname = "Lowe";
+        player.position = position;
+        line.playerIden = player.iden;
+        line.playerPos = position;
+        line.team = "KPT";
+        store().write([&](WriteTx& tx) {
+            tx.add(player);
+            computeFantasyPoints(tx, line);
+        });
+        return store().fetch<MailSocial>(field(&MailSocial::playerIden) == player.iden);
+    }
+};
+
+TEST_F(NewsServicesTest, OnlyGreatGamesArePosted) {
+    GameStat qb;  // 500 yards and 5 touchdowns passing: 40.0 points, not above 40
+    qb.passYd = 500;
+    qb.passTD = 5;
+    EXPECT_TRUE(postsFor("QB", qb).empty());
+
+    GameStat rb;  // 125 yards and 3 touchdowns rushing: 30.5 points
+    rb.rushYd = 125;
+    rb.rushTD = 3;
+    const std::vector<MailSocial> rbPosts = postsFor("RB", rb);
+    ASSERT_EQ(rbPosts.size(), 1u);
+    EXPECT_EQ(rbPosts[0].detail, "GreatGame");
+    EXPECT_NE(rbPosts[0].body.find("30.5 fantasy points"), std::string::npos) << rbPosts[0].body;
+
+    GameStat lb;  // one tackle, two interceptions, four sacks: 20.5 defensive points
+    lb.defTackle = 1;
+    lb.defInt = 2;
+    lb.defSack = 4;
+    const std::vector<MailSocial> lbPosts = postsFor("OLB", lb);
+    ASSERT_EQ(lbPosts.size(), 1u);
+    EXPECT_NE(lbPosts[0].body.find("20.5 fantasy points"), std::string::npos) << lbPosts[0].body;
+    EXPECT_NE(lbPosts[0].body.find("2 turnovers"), std::string::npos) << lbPosts[0].body;
+}
+
+}  // namespace
+}  // namespace ostrel
