@@ -5,6 +5,7 @@
 namespace ostrel {
 namespace {
 std::atomic<GreatGamePostWriter> greatGamePost{nullptr};
+std::atomic<StaffFreeAgentAsk> staffAsk{nullptr};
 }  // namespace
 
 void installGreatGamePostWriter(GreatGamePostWriter writer) {
@@ -13,6 +14,14 @@ void installGreatGamePostWriter(GreatGamePostWriter writer) {
 
 GreatGamePostWriter greatGamePostWriter() {
     return greatGamePost;
+}
+
+void installStaffFreeAgentAsk(StaffFreeAgentAsk ask) {
+    staffAsk = ask;
+}
+
+StaffFreeAgentAsk staffFreeAgentAsk() {
+    return staffAsk;
 }
 
 }  // namespace ostrel
