@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "staff/staff_generation.h"
 #include "store/game_state.h"
 #include "store/ref_league.h"
 #include "store/staff_records.h"
@@ -26,6 +27,52 @@ StaffNew poolMember(std::string_view role, Int rating, Int salary, Int guarantee
     m.salary = {1, 2, 3, 4};  // replaced on signing
     m.offStyle = m.defStyle = std::move(style);
     return m;
+}
+
+TEST_F(StaffAllocationTest, FullPoolsFillEveryClubAndFreeTheRest) {
+    const std::string placed = std::string(teamNameList[0]);
+    store().write([&](WriteTx& tx) {
+        for (auto club : teamNameList) {
+            SeasonRecord r;
+            r.teamName = std::string(club);
+            r.season = 2026;
+            r.ownerStfBudget = 30000000;
+            tx.add(r);
+        }
+        for (auto role : staffRoleList)
+            for (int i = 0; i < 48; ++i)
+                addNewStaffMember(tx, makeStaffFromSimple(generateStaffMember(role, true)));
+        // A head coach the league data placed at a club.
+        StaffSimple coach = generateStaffMember("Head Coach", true);
+        coach.teamID = placed;
+        addNewStaffMember(tx, makeStaffFromSimple(coach));
+    });
+    store().write([](WriteTx& tx) { allocateSetupStaff(tx); });
+
+    EXPECT_EQ(store().count<StaffNew>(field(&StaffNew::team) == "Unallocated"), 0);
+    for (auto role : staffRoleList) {
+        for (auto club : teamNameList)
+            EXPECT_EQ(store().count<StaffNew>(field(&StaffNew::team) == club &&
+                                              field(&StaffNew::role) == role),
+                      1)
+                << club << " " << role;
+        const Int freed = role == "Head Coach" ? 17 : 16;
+        auto free = store().fetch<StaffNew>(field(&StaffNew::team) == "Free Agent" &&
+                                            field(&StaffNew::role) == role);
+        EXPECT_EQ(static_cast<Int>(free.size()), freed) << role;
+        for (const auto& m : free)
+            EXPECT_TRUE(m.length == 0 && m.salary.empty() && m.guarantee.empty());
+    }
+    for (const auto& m : store().fetch<StaffNew>(field(&StaffNew::team).in(teamNameList))) {
+        if (m.team == placed && m.role == "Head Coach") continue;
+        EXPECT_EQ(m.length, m.eLength);
+        EXPECT_EQ(m.salary, std::vector<Int>(static_cast<std::size_t>(m.eLength), m.eSalary));
+        EXPECT_EQ(m.guarantee, std::vector<Int>(static_cast<std::size_t>(m.eLength), m.eGuarantee));
+        for (const auto& s : store().fetch<StaffSkill>(field(&StaffSkill::staffIden) == m.iden))
+            EXPECT_EQ(s.staffTeam, m.team);
+        EXPECT_EQ(store().first<StaffSeason>(field(&StaffSeason::staffIden) == m.iden)->team,
+                  std::vector<std::string>{m.team});
+    }
 }
 
 TEST_F(StaffAllocationTest, BudgetRatingAndSchemeChooseThePick) {
