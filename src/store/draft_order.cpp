@@ -17,7 +17,9 @@ namespace {
 
 const std::vector<SortKey> byScore{by(&SeasonRecord::seasonScore, false)};
 
-Query<SeasonRecord> currentRows() { return field(&SeasonRecord::season) == gameState().curSeason; }
+Query<SeasonRecord> currentRows() {
+    return field(&SeasonRecord::season) == gameState().curSeason;
+}
 
 // How much the standings count against the ratings: 0 until week 1, 1 from the playoffs on.
 double standingsWeight() {
@@ -43,22 +45,26 @@ void updateProjectedDraftOrder(Int draftSeason) {
         for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows())) {
             const auto ratingPlace =
                 placeOf(ratings, [&](const TeamRating& r) { return r.teamName == row->teamName; });
-            const auto seasonPlace = placeOf(standings, [&](const SeasonRecord& r) { return r.iden == row->iden; });
+            const auto seasonPlace =
+                placeOf(standings, [&](const SeasonRecord& r) { return r.iden == row->iden; });
             tx.update(*row, [&](SeasonRecord& r) {
-                r.pickScore = x * static_cast<double>(seasonPlace) + (1 - x) * static_cast<double>(ratingPlace);
+                r.pickScore = x * static_cast<double>(seasonPlace) +
+                              (1 - x) * static_cast<double>(ratingPlace);
             });
         }
     });
     store().write([&](WriteTx& tx) {
         Int k = 0;
-        for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows(), {by(&SeasonRecord::pickScore)})) {
+        for (SeasonRecord* row :
+             tx.query<SeasonRecord>(currentRows(), {by(&SeasonRecord::pickScore)})) {
             const Int number = picksPerRound - k++;
             TeamNew* team = tx.first<TeamNew>(field(&TeamNew::iden) == row->teamIden);
             if (!team) continue;
             for (Int round = 1; round <= draftRounds; ++round) {
-                DraftPickNew* pick = tx.first<DraftPickNew>(field(&DraftPickNew::origTmIden) == team->iden &&
-                                                            field(&DraftPickNew::round) == round &&
-                                                            field(&DraftPickNew::season) == draftSeason);
+                DraftPickNew* pick =
+                    tx.first<DraftPickNew>(field(&DraftPickNew::origTmIden) == team->iden &&
+                                           field(&DraftPickNew::round) == round &&
+                                           field(&DraftPickNew::season) == draftSeason);
                 if (pick) tx.update(*pick, [&](DraftPickNew& p) { p.pickNum = number; });
             }
         }
@@ -69,13 +75,16 @@ void setFinalRanksAndDraftOrder() {
     const Int season = gameState().curSeason;
     const Int length = regularSeasonLength();
     auto gamesOfWeek = [&](Int week, Int limit) {
-        return store().fetch<GameNew>(field(&GameNew::season) == season && field(&GameNew::week) == week, {}, limit);
+        return store().fetch<GameNew>(
+            field(&GameNew::season) == season && field(&GameNew::week) == week, {}, limit);
     };
     std::vector<std::string> order;
     auto append = [&](std::vector<std::string> clubs) {
-        auto rows = store().fetch<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
+        auto rows = store().fetch<SeasonRecord>(
+            currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
         for (const SeasonRecord& r : rows)
-            if (std::find(order.begin(), order.end(), r.teamName) == order.end()) order.push_back(r.teamName);
+            if (std::find(order.begin(), order.end(), r.teamName) == order.end())
+                order.push_back(r.teamName);
     };
     // A drawn playoff game has no loser to place; its clubs fall to the standings below.
     for (const GameNew& final : gamesOfWeek(length + 4, 1)) {
@@ -88,19 +97,21 @@ void setFinalRanksAndDraftOrder() {
         for (const GameNew& g : gamesOfWeek(length + round, games)) losers.push_back(g.loserName());
         append(losers);
     }
-    for (const SeasonRecord& r :
-         store().fetch<SeasonRecord>(currentRows() && !field(&SeasonRecord::teamName).in(order), byScore))
+    for (const SeasonRecord& r : store().fetch<SeasonRecord>(
+             currentRows() && !field(&SeasonRecord::teamName).in(order), byScore))
         order.push_back(r.teamName);
 
     store().write([&](WriteTx& tx) {
         Int place = 1;
         for (const std::string& club : order) {
-            SeasonRecord* row = tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName) == club);
+            SeasonRecord* row =
+                tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName) == club);
             if (!row) continue;
             const Int rank = place++;
             tx.update(*row, [&](SeasonRecord& r) { r.rank = rank; });
-            for (DraftPickNew* pick : tx.query<DraftPickNew>(field(&DraftPickNew::season) == season + 1 &&
-                                                              field(&DraftPickNew::origTmIden) == row->teamIden))
+            for (DraftPickNew* pick :
+                 tx.query<DraftPickNew>(field(&DraftPickNew::season) == season + 1 &&
+                                        field(&DraftPickNew::origTmIden) == row->teamIden))
                 tx.update(*pick, [&](DraftPickNew& p) { p.pickNum = picksPerRound + 1 - rank; });
         }
     });

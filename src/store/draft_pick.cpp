@@ -53,9 +53,10 @@ Int rookieScaleSalary(const DraftPickNew& pick) {
 
 Int rookieCapReserve(const TeamNew& team) {
     Int reserve = 0;
-    for (const DraftPickNew& pick : store().fetch<DraftPickNew>(
-             field(&DraftPickNew::season) == gameState().curSeason && field(&DraftPickNew::curTmIden) == team.iden &&
-             field(&DraftPickNew::complete) == false))
+    for (const DraftPickNew& pick :
+         store().fetch<DraftPickNew>(field(&DraftPickNew::season) == gameState().curSeason &&
+                                     field(&DraftPickNew::curTmIden) == team.iden &&
+                                     field(&DraftPickNew::complete) == false))
         reserve += rookieScaleSalary(pick);
     return reserve;
 }

@@ -67,7 +67,8 @@ void createRound(const Round& round) {
     const auto ofSeason = field(&SeasonRecord::season) == season;
     const auto bySeeding = std::vector<SortKey>{by(&SeasonRecord::seeding)};
     store().write([&](WriteTx& tx) {
-        if (tx.store().count<GameNew>(field(&GameNew::season) == season && field(&GameNew::week) == week) > 0)
+        if (tx.store().count<GameNew>(field(&GameNew::season) == season &&
+                                      field(&GameNew::week) == week) > 0)
             return;
         if (!round.perConference) {
             auto clubs = store().fetch<SeasonRecord>(
@@ -78,17 +79,27 @@ void createRound(const Round& round) {
         for (const Conference& conf : conferences()) {
             auto inConference = ofSeason && field(&SeasonRecord::division).in(conf.divisions);
             if (round.playoffStatus != 0)
-                inConference = inConference && field(&SeasonRecord::playoffStatus) == round.playoffStatus;
-            addPairings(tx, round, week, store().fetch<SeasonRecord>(inConference, bySeeding), conf.letter);
+                inConference =
+                    inConference && field(&SeasonRecord::playoffStatus) == round.playoffStatus;
+            addPairings(tx, round, week, store().fetch<SeasonRecord>(inConference, bySeeding),
+                        conf.letter);
         }
     });
 }
 
 }  // namespace
 
-void createWildcardRound() { createRound(wildcardRound); }
-void createDivisionalRound() { createRound(divisionalRound); }
-void createConferenceRound() { createRound(conferenceRound); }
-void createChampsBowlGame() { createRound(champsBowl); }
+void createWildcardRound() {
+    createRound(wildcardRound);
+}
+void createDivisionalRound() {
+    createRound(divisionalRound);
+}
+void createConferenceRound() {
+    createRound(conferenceRound);
+}
+void createChampsBowlGame() {
+    createRound(champsBowl);
+}
 
 }  // namespace ostrel

@@ -145,7 +145,9 @@ bool creatorPlaysAway(AwaySlots away, int slot) {
     return true;
 }
 
-std::string code(Club c) { return std::string(divisionTeams[c.division][c.slot]); }
+std::string code(Club c) {
+    return std::string(divisionTeams[c.division][c.slot]);
+}
 
 GameNew fixture(Int season, Int week, std::string away, std::string home) {
     GameNew game;
@@ -206,12 +208,13 @@ void assignByeWeeks() {
             tx.store().count<GameNew>(byeRows && field(&GameNew::week) != defaultByeWeek) > 0)
             return;
         std::vector<std::string> handled{std::string(byeTeamName)};
-        const std::vector<Int> candidateWeeks(std::begin(byeCandidateWeeks), std::end(byeCandidateWeeks));
+        const std::vector<Int> candidateWeeks(std::begin(byeCandidateWeeks),
+                                              std::end(byeCandidateWeeks));
         for (const std::string& club : clubs) {
             if (tx.store().count<GameNew>(weekTenGames) > 14) continue;
             auto candidates = tx.query<GameNew>(
-                ofSeason && field(&GameNew::week).in(candidateWeeks) && !field(&GameNew::teamAway).in(handled) &&
-                !field(&GameNew::teamHome).in(handled) &&
+                ofSeason && field(&GameNew::week).in(candidateWeeks) &&
+                !field(&GameNew::teamAway).in(handled) && !field(&GameNew::teamHome).in(handled) &&
                 (field(&GameNew::teamAway) == club || field(&GameNew::teamHome) == club));
             if (candidates.empty()) continue;
             GameNew* moved = randomElement(candidates);

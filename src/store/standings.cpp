@@ -22,7 +22,9 @@ constexpr double conferenceBands[] = {3.3, 2.2, 1.1, 0};
 
 const std::vector<SortKey> byScore{by(&SeasonRecord::seasonScore, false)};
 
-Query<SeasonRecord> currentRows() { return field(&SeasonRecord::season) == gameState().curSeason; }
+Query<SeasonRecord> currentRows() {
+    return field(&SeasonRecord::season) == gameState().curSeason;
+}
 
 SeasonRecord* currentRow(WriteTx& tx, const std::string& club) {
     return tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName) == club);
@@ -33,7 +35,9 @@ void addToScore(WriteTx& tx, const std::string& club, double term) {
         tx.update(*row, [&](SeasonRecord& r) { r.seasonScore += term; });
 }
 
-std::vector<std::string> codes(const auto& list) { return {list.begin(), list.end()}; }
+std::vector<std::string> codes(const auto& list) {
+    return {list.begin(), list.end()};
+}
 
 std::vector<std::string> conferenceClubs(int conference) {
     std::vector<std::string> out;
@@ -44,7 +48,8 @@ std::vector<std::string> conferenceClubs(int conference) {
 
 }  // namespace
 
-std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
+                                     const std::vector<std::string>& b) {
     std::vector<std::string> out;
     for (const std::string& name : a)
         if (std::find(b.begin(), b.end(), name) != b.end()) out.push_back(name);
@@ -62,9 +67,12 @@ double recordPercentage(const std::string& club, const std::vector<std::string>&
     for (const GameNew& g : games) {
         const bool away = g.teamAway == club;
         const Int own = away ? g.aPoints : g.hPoints, other = away ? g.hPoints : g.aPoints;
-        if (own > other) wins += 1;
-        else if (own < other) losses += 1;
-        else ties += 1;
+        if (own > other)
+            wins += 1;
+        else if (own < other)
+            losses += 1;
+        else
+            ties += 1;
     }
     const double played = wins + ties + losses;
     return (wins + 0.5 * ties) / (played <= 1 ? 1 : played);
@@ -78,12 +86,14 @@ void computeSeasonScore(WriteTx& tx, const std::vector<SeasonRecord*>& rows) {
                 games > 0 ? (static_cast<double>(r.win) + 0.5 * static_cast<double>(r.tie)) /
                                 static_cast<double>(games) * winTermScale
                           : 0;
-            r.seasonScore = winTerm + static_cast<double>(r.pointsFor - r.pointsAgainst) / pointsTermScale;
+            r.seasonScore =
+                winTerm + static_cast<double>(r.pointsFor - r.pointsAgainst) / pointsTermScale;
         });
     }
 }
 
-std::vector<std::vector<std::string>> seasonScoreTieGroups(const std::vector<SeasonRecord>& sorted) {
+std::vector<std::vector<std::string>> seasonScoreTieGroups(
+    const std::vector<SeasonRecord>& sorted) {
     std::vector<std::vector<std::string>> groups;
     for (std::size_t i = 0; i < sorted.size();) {
         std::size_t end = i + 1;
@@ -98,7 +108,8 @@ std::vector<std::vector<std::string>> seasonScoreTieGroups(const std::vector<Sea
 }
 
 void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups,
-                        const std::vector<std::string>& divisionClubs, const std::vector<std::string>& conferenceClubs) {
+                        const std::vector<std::string>& divisionClubs,
+                        const std::vector<std::string>& conferenceClubs) {
     for (const auto& group : groups)
         for (const std::string& club : group) addToScore(tx, club, recordPercentage(club, group));
     for (const std::string& club : divisionClubs) {
@@ -115,7 +126,8 @@ void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>&
         for (const auto& division : divisionTeams) {
             auto clubs = namesAlsoIn(group, codes(division));
             if (clubs.empty()) continue;
-            auto rows = tx.query<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
+            auto rows = tx.query<SeasonRecord>(
+                currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
             for (std::size_t place = 0; place < rows.size() && place < places.size(); ++place)
                 places[place].push_back(rows[place]->teamName);
         }
@@ -131,14 +143,17 @@ void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>&
 void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
                         const std::vector<std::string>& conferenceN) {
     for (const auto* divisions : {&conferenceA, &conferenceN}) {
-        auto rows = tx.query<SeasonRecord>(currentRows() && field(&SeasonRecord::division).in(*divisions), byScore);
+        auto rows = tx.query<SeasonRecord>(
+            currentRows() && field(&SeasonRecord::division).in(*divisions), byScore);
         std::vector<SeasonRecord*> winners;
         for (const std::string& division : *divisions)
-            if (SeasonRecord* w = tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::division) == division,
-                                                         byScore))
+            if (SeasonRecord* w = tx.first<SeasonRecord>(
+                    currentRows() && field(&SeasonRecord::division) == division, byScore))
                 winners.push_back(w);
         std::stable_sort(winners.begin(), winners.end(),
-                         [](const SeasonRecord* a, const SeasonRecord* b) { return a->seasonScore > b->seasonScore; });
+                         [](const SeasonRecord* a, const SeasonRecord* b) {
+                             return a->seasonScore > b->seasonScore;
+                         });
         Int seed = 1;
         for (SeasonRecord* w : winners) tx.update(*w, [&](SeasonRecord& r) { r.seeding = seed++; });
         for (SeasonRecord* row : rows) {
@@ -146,7 +161,9 @@ void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA
             tx.update(*row, [&](SeasonRecord& r) { r.seeding = seed++; });
         }
         for (SeasonRecord* row : rows) {
-            tx.update(*row, [](SeasonRecord& r) { r.playoffStatus = r.seeding == 1 ? 2 : r.seeding <= 7 ? 1 : 0; });
+            tx.update(*row, [](SeasonRecord& r) {
+                r.playoffStatus = r.seeding == 1 ? 2 : r.seeding <= 7 ? 1 : 0;
+            });
         }
     }
 }
@@ -157,8 +174,9 @@ void updateStandings() {
         for (int d = conference * 4; d < conference * 4 + 4; ++d) {
             const auto division = codes(divisionTeams[d]);
             store().write([&](WriteTx& tx) {
-                computeSeasonScore(tx, tx.query<SeasonRecord>(currentRows() &&
-                                                              field(&SeasonRecord::teamName).in(division)));
+                computeSeasonScore(
+                    tx, tx.query<SeasonRecord>(currentRows() &&
+                                               field(&SeasonRecord::teamName).in(division)));
             });
         }
         // Conference ties are taken from the base scores, before any division term.
@@ -166,14 +184,16 @@ void updateStandings() {
             currentRows() && field(&SeasonRecord::teamName).in(conferenceCodes), byScore));
         for (int d = conference * 4; d < conference * 4 + 4; ++d) {
             const auto division = codes(divisionTeams[d]);
-            const auto groups = seasonScoreTieGroups(
-                store().fetch<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName).in(division), byScore));
-            store().write([&](WriteTx& tx) { headToHeadTiebreak(tx, groups, division, conferenceCodes); });
+            const auto groups = seasonScoreTieGroups(store().fetch<SeasonRecord>(
+                currentRows() && field(&SeasonRecord::teamName).in(division), byScore));
+            store().write(
+                [&](WriteTx& tx) { headToHeadTiebreak(tx, groups, division, conferenceCodes); });
         }
         store().write([&](WriteTx& tx) { multiTeamTiebreak(tx, conferenceGroups); });
     }
     store().write([&](WriteTx& tx) {
-        setDivisionSeeding(tx, codes(std::span(divisionNames).first(4)), codes(std::span(divisionNames).last(4)));
+        setDivisionSeeding(tx, codes(std::span(divisionNames).first(4)),
+                           codes(std::span(divisionNames).last(4)));
     });
 }
 

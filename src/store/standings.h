@@ -21,7 +21,8 @@ std::vector<std::vector<std::string>> seasonScoreTieGroups(const std::vector<Sea
 // Adds the head-to-head term inside each division tie group, then every division club's
 // division-record and conference-record terms.
 void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups,
-                        const std::vector<std::string>& divisionClubs, const std::vector<std::string>& conferenceClubs);
+                        const std::vector<std::string>& divisionClubs,
+                        const std::vector<std::string>& conferenceClubs);
 // Orders the clubs of each conference tie group by their place in their division, then by
 // their record against the clubs of the same place.
 void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups);
@@ -34,6 +35,7 @@ void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA
 double recordPercentage(const std::string& club, const std::vector<std::string>& opponents);
 
 // The names of a that also occur in b, in a's order.
-std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a, const std::vector<std::string>& b);
+std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
+                                     const std::vector<std::string>& b);
 
 }  // namespace ostrel

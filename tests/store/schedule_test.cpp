@@ -1,4 +1,6 @@
 // The regular-season schedule and the spreading of bye weeks.
+#include "store/schedule.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include "store/game.h"
 #include "store/game_state.h"
 #include "store/ref_league.h"
-#include "store/schedule.h"
 #include "store/store.h"
 #include "support/temp_store.h"
 
@@ -16,7 +17,7 @@ namespace ostrel {
 namespace {
 
 class ScheduleTest : public testing::StoreTest {
-protected:
+  protected:
     void SetUp() override {
         StoreTest::SetUp();
         store().write([](WriteTx& tx) { tx.add(GameDetails{}); });
@@ -26,7 +27,9 @@ protected:
     }
 };
 
-std::string club(int division, int slot) { return std::string(divisionTeams[division][slot]); }
+std::string club(int division, int slot) {
+    return std::string(divisionTeams[division][slot]);
+}
 
 int divisionOf(const std::string& code) {
     for (int d = 0; d < 8; ++d)
@@ -66,7 +69,8 @@ TEST_F(ScheduleTest, EverySeasonIsAFullRoundOfFixtures) {
             }
             EXPECT_NE(g.week, 10);
             EXPECT_TRUE(g.playoffConf.empty() && !g.complete);
-            for (const auto& [self, other] : {std::pair{g.teamAway, g.teamHome}, std::pair{g.teamHome, g.teamAway}}) {
+            for (const auto& [self, other] :
+                 {std::pair{g.teamAway, g.teamHome}, std::pair{g.teamHome, g.teamAway}}) {
                 ++games[self];
                 opponents[self].insert(other);
                 if (divisionOf(self) / 4 == divisionOf(other) / 4) ++inConference[self];
@@ -84,7 +88,8 @@ TEST_F(ScheduleTest, EverySeasonIsAFullRoundOfFixtures) {
             EXPECT_TRUE(home[c] == 8 || home[c] == 9);
             for (auto rival : divisionTeams[divisionOf(c)])
                 if (rival != code) {
-                    EXPECT_EQ((homeAway[{c, std::string(rival)}]), 1) << year << " " << c << " at " << rival;
+                    EXPECT_EQ((homeAway[{c, std::string(rival)}]), 1)
+                        << year << " " << c << " at " << rival;
                 }
         }
         EXPECT_EQ(nineHomeGames, 16) << year;
@@ -102,15 +107,17 @@ TEST_F(ScheduleTest, TheFirstClubsSeasonIn2026) {
         int division, slot;
     };
     const Fixture expected[] = {
-        {1, true, 0, 2},  {2, false, 3, 3},  {3, false, 7, 3},  {4, false, 0, 3},  {5, true, 3, 2},
-        {6, true, 7, 2},  {7, true, 0, 1},   {8, false, 7, 0},  {9, true, 1, 0},   {11, false, 0, 1},
-        {12, false, 3, 0}, {13, true, 7, 1}, {14, false, 5, 3}, {15, false, 2, 0}, {16, true, 0, 3},
-        {17, true, 3, 1}, {18, false, 0, 2},
+        {1, true, 0, 2},   {2, false, 3, 3},  {3, false, 7, 3},  {4, false, 0, 3},
+        {5, true, 3, 2},   {6, true, 7, 2},   {7, true, 0, 1},   {8, false, 7, 0},
+        {9, true, 1, 0},   {11, false, 0, 1}, {12, false, 3, 0}, {13, true, 7, 1},
+        {14, false, 5, 3}, {15, false, 2, 0}, {16, true, 0, 3},  {17, true, 3, 1},
+        {18, false, 0, 2},
     };
     const std::string first = club(0, 0);
-    auto rows = store().fetch<GameNew>(field(&GameNew::season) == 2026 &&
-                                           (field(&GameNew::teamAway) == first || field(&GameNew::teamHome) == first),
-                                       {by(&GameNew::week)});
+    auto rows = store().fetch<GameNew>(
+        field(&GameNew::season) == 2026 &&
+            (field(&GameNew::teamAway) == first || field(&GameNew::teamHome) == first),
+        {by(&GameNew::week)});
     ASSERT_EQ(rows.size(), 18u);
     std::size_t i = 0;
     for (const GameNew& g : rows) {
@@ -125,8 +132,9 @@ TEST_F(ScheduleTest, TheFirstClubsSeasonIn2026) {
         EXPECT_EQ(g.teamAway, f.home ? opponent : first) << "week " << f.week;
     }
     // Week 1 of division 0: slot 2 at slot 0, slot 3 at slot 1.
-    auto weekOne = store().fetch<GameNew>(field(&GameNew::season) == 2026 && field(&GameNew::week) == 1 &&
-                                          field(&GameNew::teamHome).in(std::vector{club(0, 0), club(0, 1)}));
+    auto weekOne =
+        store().fetch<GameNew>(field(&GameNew::season) == 2026 && field(&GameNew::week) == 1 &&
+                               field(&GameNew::teamHome).in(std::vector{club(0, 0), club(0, 1)}));
     ASSERT_EQ(weekOne.size(), 2u);
     EXPECT_EQ(weekOne[0].teamAway, club(0, 2));
     EXPECT_EQ(weekOne[1].teamAway, club(0, 3));
