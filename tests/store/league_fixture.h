@@ -103,34 +103,31 @@ class LeagueTest : public StoreTest {
         }
     }
 
+    static GameNew regularGame(const std::string& away, const std::string& home, Int week) {
+        GameNew g;
+        g.season = gameState().curSeason;
+        g.week = week;
+        g.teamAway = away;
+        g.teamHome = home;
+        return g;
+    }
+
     // A regular-season game between two clubs, stored as played.
     static void addResult(const std::string& away, const std::string& home, Int awayPoints,
                           Int homePoints, Int week = 1) {
         store().write([&](WriteTx& tx) {
-            GameNew g;
-            g.season = gameState().curSeason;
-            g.week = week;
-            g.teamAway = away;
-            g.teamHome = home;
-            GameNew& stored = tx.add(g);
-            play(tx, stored, awayPoints, homePoints);
+            play(tx, tx.add(regularGame(away, home, week)), awayPoints, homePoints);
         });
     }
 
     // A game row alone, leaving the season rows as they are.
     static void storeGame(const std::string& away, const std::string& home, Int awayPoints,
                           Int homePoints, bool complete = true, Int week = 1) {
-        store().write([&](WriteTx& tx) {
-            GameNew g;
-            g.season = gameState().curSeason;
-            g.week = week;
-            g.teamAway = away;
-            g.teamHome = home;
-            g.aPoints = awayPoints;
-            g.hPoints = homePoints;
-            g.complete = complete;
-            tx.add(g);
-        });
+        GameNew g = regularGame(away, home, week);
+        g.aPoints = awayPoints;
+        g.hPoints = homePoints;
+        g.complete = complete;
+        store().write([&](WriteTx& tx) { tx.add(g); });
     }
 
     // Seven picks a club for the draft season, provisional numbers by club order.
