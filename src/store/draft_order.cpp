@@ -10,6 +10,7 @@
 #include "store/schedule.h"
 #include "store/store.h"
 #include "store/team.h"
+#include "store/team_queries.h"
 
 namespace ostrel {
 
@@ -29,12 +30,6 @@ double standingsWeight() {
     return std::clamp(x, 0.0, 1.0);
 }
 
-template <class R>
-std::size_t placeOf(const std::vector<R>& sorted, auto&& matches) {
-    auto it = std::find_if(sorted.begin(), sorted.end(), matches);
-    return static_cast<std::size_t>(it - sorted.begin()) + 1;  // past the end when missing
-}
-
 }  // namespace
 
 void updateProjectedDraftOrder(Int draftSeason) {
@@ -43,10 +38,14 @@ void updateProjectedDraftOrder(Int draftSeason) {
     const double x = standingsWeight();
     store().write([&](WriteTx& tx) {
         for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows())) {
+            // A club without a rating row counts as the weakest.
             const auto ratingPlace =
-                placeOf(ratings, [&](const TeamRating& r) { return r.teamName == row->teamName; });
+                teamRatingIndex(ratings, row->teamName).value_or(static_cast<Int>(ratings.size())) +
+                1;
             const auto seasonPlace =
-                placeOf(standings, [&](const SeasonRecord& r) { return r.iden == row->iden; });
+                std::find_if(standings.begin(), standings.end(),
+                             [&](const SeasonRecord& r) { return r.iden == row->iden; }) -
+                standings.begin() + 1;
             tx.update(*row, [&](SeasonRecord& r) {
                 r.pickScore = x * static_cast<double>(seasonPlace) +
                               (1 - x) * static_cast<double>(ratingPlace);

@@ -7,6 +7,7 @@
 #include "store/game.h"
 #include "store/game_state.h"
 #include "store/ref_league.h"
+#include "store/team_queries.h"
 
 namespace ostrel {
 
@@ -47,14 +48,6 @@ std::vector<std::string> conferenceClubs(int conference) {
 }
 
 }  // namespace
-
-std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
-                                     const std::vector<std::string>& b) {
-    std::vector<std::string> out;
-    for (const std::string& name : a)
-        if (std::find(b.begin(), b.end(), name) != b.end()) out.push_back(name);
-    return out;
-}
 
 double recordPercentage(const std::string& club, const std::vector<std::string>& opponents) {
     // An unplayed game is no result, and playoff games are not part of the standings.

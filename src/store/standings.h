@@ -34,8 +34,4 @@ void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA
 // 0 when it has none.
 double recordPercentage(const std::string& club, const std::vector<std::string>& opponents);
 
-// The names of a that also occur in b, in a's order.
-std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
-                                     const std::vector<std::string>& b);
-
 }  // namespace ostrel
