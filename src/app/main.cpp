@@ -1,11 +1,22 @@
-// The ostrel program: starts the game for a browser on this machine.
+// The ostrel program: starts the game for a browser on this machine and prints the address.
 #include <CLI/CLI.hpp>
-
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "core/paths.h"
 #include "news/news_services.h"
+#include "ui/kit/run_loop.h"
+#include "ui/shell/shell.h"
+#include "ui/web/web_server.h"
+
+namespace {
+std::atomic<bool> stopRequested{false};
+void requestStop(int) {
+    stopRequested = true;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Ostrel: a management game of a 32-club football league"};
@@ -15,9 +26,32 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Folder of the save slots and settings");
     CLI11_PARSE(app, argc, argv);
 
-    ostrel::installNewsServices();
-    if (!dataDir.empty()) ostrel::setDataDirectory(dataDir);
-    std::printf("Ostrel keeps its saves in %s\n", ostrel::dataDirectory().string().c_str());
-    std::printf("The game screens are not built yet (port %d is reserved for them).\n", port);
+    using namespace ostrel;
+    installNewsServices();
+    if (!dataDir.empty()) setDataDirectory(dataDir);
+    std::printf("Ostrel keeps its saves in %s\n", dataDirectory().string().c_str());
+
+    WebServer server({port, OSTREL_WEB_DIR});
+    std::string error;
+    if (!server.start(&error)) {
+        std::fprintf(stderr, "Ostrel cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    RunLoop& loop = mainRunLoop();
+    loop.addTurnObserver([&server] { server.publish(); });
+    startShell();
+    std::printf("Ostrel is running: open %s in a browser (Ctrl+C to stop)\n",
+                server.address().c_str());
+    std::fflush(stdout);
+
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    auto watch = loop.scheduleTimer(0.2, true, [&loop](Timer&) {
+        if (stopRequested) loop.stop();
+    });
+    loop.run();
+    watch->invalidate();
+    server.stop();
+    std::printf("Ostrel stopped.\n");
     return 0;
 }

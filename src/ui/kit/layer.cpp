@@ -49,7 +49,7 @@ void Layer::pruneFinished(double now) {
     for (auto& sub : sublayers_) sub->pruneFinished(now);
 }
 
-Json Layer::toJson(InterfaceStyle style, double now) const {
+Json Layer::toJson(InterfaceStyle style) const {
     Json j = Json::object();
     j["kind"] = kind_ == Kind::Shape ? "shape" : "layer";
     if (!name.empty()) j["name"] = name;
@@ -85,7 +85,7 @@ Json Layer::toJson(InterfaceStyle style, double now) const {
                    {"kind", a.kind == Animation::Kind::Keyframe ? "keyframe" : "basic"},
                    {"from", a.from},
                    {"to", a.to},
-                   {"begin", a.begin - now},
+                   {"begin", a.begin},
                    {"duration", a.duration},
                    {"fillMode", fillModeName(a.fillMode)},
                    {"removedOnCompletion", a.removedOnCompletion},
@@ -97,7 +97,7 @@ Json Layer::toJson(InterfaceStyle style, double now) const {
     if (!anims.empty()) j["animations"] = std::move(anims);
     if (!sublayers_.empty()) {
         Json subs = Json::array();
-        for (const auto& sub : sublayers_) subs.push_back(sub->toJson(style, now));
+        for (const auto& sub : sublayers_) subs.push_back(sub->toJson(style));
         j["sublayers"] = std::move(subs);
     }
     return j;

@@ -77,8 +77,9 @@ class Layer {
     // Drops animations that finished and are removed on completion.
     void pruneFinished(double now);
 
-    // For the view tree; `now` makes the begin times relative.
-    Json toJson(InterfaceStyle style, double now) const;
+    // For the view tree. Begin times are run-loop times: the tree's "now" tells the browser
+    // how far each animation has run.
+    Json toJson(InterfaceStyle style) const;
 
   private:
     Kind kind_;

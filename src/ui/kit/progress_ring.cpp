@@ -31,8 +31,7 @@ void ProgressRing::describe(Json& props, TreeWriter& writer) const {
     props["outerWidth"] = outerRingWidth;
     props["font"] = TreeWriter::font(valueFont);
     if (fontColor) props["textColor"] = writer.color(fontColor);
-    if (duration_ > 0)
-        props["run"] = {{"from", from_}, {"begin", begin_ - writer.now()}, {"duration", duration_}};
+    if (duration_ > 0) props["run"] = {{"from", from_}, {"begin", begin_}, {"duration", duration_}};
 }
 
 }  // namespace ostrel

@@ -92,8 +92,7 @@ void View::describe(Json& props, TreeWriter& writer) const {
     if (frameSize_) props["size"] = {frameSize_->width, frameSize_->height};
     if (!layer_.sublayers().empty()) {
         Json layers = Json::array();
-        for (const auto& sub : layer_.sublayers())
-            layers.push_back(sub->toJson(writer.style(), writer.now()));
+        for (const auto& sub : layer_.sublayers()) layers.push_back(sub->toJson(writer.style()));
         props["layers"] = std::move(layers);
     }
     if (!taps_.empty()) props["tap"] = true;

@@ -1,0 +1,254 @@
+#include "ui/shell/slots_vc.h"
+
+#include <ctime>
+
+#include "store/game_state.h"
+#include "store/gm.h"
+#include "store/season_label.h"
+#include "store/slots.h"
+#include "store/team.h"
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/button.h"
+#include "ui/kit/label.h"
+
+namespace ostrel {
+namespace {
+
+constexpr const char* kSlotWords[] = {"One", "Two", "Three"};
+constexpr const char* kEmptyText = "EMPTY SLOT";
+constexpr const char* kDamagedText = "THIS SAVE CANNOT BE OPENED";
+
+std::string outletName(int slot, const char* part) {
+    return std::string("slot") + kSlotWords[slot - 1] + part;
+}
+
+Label* slotLabel(View& parent, const std::string& name, double size, bool bold) {
+    auto* l = parent.add<Label>(name);
+    l->font = bold ? Font::bundledBold(size) : Font::system(size);
+    l->textColor = Color::named("CustomBlack");
+    return l;
+}
+
+Button* slotButton(View& parent, const std::string& name, const std::string& title,
+                   const char* colour) {
+    auto* b = parent.add<Button>(name);
+    b->title = title;
+    b->font = Font::bundledBold(14);
+    b->titleColor = Color::white();
+    b->backgroundColor = Color::named(colour);
+    b->layer().cornerRadius = 8;
+    b->layout().height = 38;
+    b->layout().grow = 1;
+    return b;
+}
+
+}  // namespace
+
+std::string slotDateText(Date date) {
+    const auto seconds = static_cast<std::time_t>(date.secondsSince1970);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[48];
+    std::snprintf(text, sizeof text, "%d/%d/%d @ %02d:%02d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min);
+    return text;
+}
+
+std::string slotRecordText(long wins, long losses, long ties, long rings) {
+    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(ties) + " (" +
+           std::to_string(rings) + " RINGS)";
+}
+
+void SlotsVC::loadView() {
+    auto root = std::make_unique<View>();
+    root->backgroundColor = Color::named("ThemePrimary");
+    root->layout().padding = Insets{8, 16, 16, 16};
+    root->layout().spacing = 12;
+
+    auto* header = root->add<View>("slotsHeader");
+    header->layout().axis = Axis::Horizontal;
+    header->layout().align = "center";
+    auto* back = header->add<Button>("backToMainBut");
+    back->symbol = "chevron.left";
+    back->tintColor = Color::white();
+    back->onTap = [this] { backToMain(); };
+    auto* title = header->add<Label>("slotsTitle");
+    title->text = "SAVE SLOTS";
+    title->font = Font::bundledBold(22);
+    title->textColor = Color::white();
+
+    for (int n = 1; n <= 3; ++n) {
+        auto* card = root->add<View>(outletName(n, "Card"));
+        card->backgroundColor = Color::named("CustomWhite");
+        card->layer().cornerRadius = 12;
+        card->layout().padding = Insets::all(14);
+        card->layout().spacing = 4;
+        card->layout().grow = 1;
+        auto* cardTitle = slotLabel(*card, outletName(n, "Title"), 13, true);
+        cardTitle->text = std::string("SLOT ") + (n == 1 ? "ONE" : n == 2 ? "TWO" : "THREE");
+        cardTitle->textColor = Color::named("NavDarkGray");
+
+        SlotOutlets& o = slots_[static_cast<std::size_t>(n - 1)];
+        o.team = slotLabel(*card, outletName(n, "Team"), 24, true);
+        o.record = slotLabel(*card, outletName(n, "Record"), 15, true);
+        auto* when = card->add<View>(outletName(n, "When"));
+        when->layout().axis = Axis::Horizontal;
+        when->layout().spacing = 10;
+        o.season = slotLabel(*when, outletName(n, "Season"), 14, false);
+        o.week = slotLabel(*when, outletName(n, "Week"), 14, false);
+        o.last = slotLabel(*card, outletName(n, "Last"), 12, false);
+        o.last->textColor = Color::named("CustomDarkGray");
+        o.empty = slotLabel(*card, outletName(n, "Empty"), 18, true);
+        o.empty->text = kEmptyText;
+        o.empty->textColor = Color::named("CustomDarkGray");
+        card->add<View>()->layout().grow = 1;
+
+        auto* buttons = card->add<View>(outletName(n, "Buttons"));
+        buttons->layout().axis = Axis::Horizontal;
+        buttons->layout().spacing = 8;
+        o.load = slotButton(*buttons, outletName(n, "Load"), "LOAD", "ThemeGreen");
+        o.load->onTap = [this, n] { loadSlotGame(n); };
+        o.newButton = slotButton(*buttons, outletName(n, "New"), "NEW GAME", "ThemeGreen");
+        o.newButton->onTap = [this, n] { newSlotGame(n); };
+        o.deleteButton = slotButton(*buttons, outletName(n, "Delete"), "DELETE", "RatDarkRed");
+        o.deleteButton->onTap = [this, n] { confirmDeleteSlot(n); };
+    }
+    setView(std::move(root));
+}
+
+void SlotsVC::viewDidLoad() {
+    registerUnwindAction("unwindToSlots");
+}
+
+void SlotsVC::viewWillAppear() {
+    setNeedsStatusBarAppearanceUpdate();
+    for (int n = 1; n <= 3; ++n) fillSummary(n);
+}
+
+void SlotsVC::fillSummary(int n) {
+    const SlotOutlets& o = slot(n);
+    if (!openSaveSlot(n)) return showDamaged(n);
+    auto details = firstGameDetails();
+    if (!details) return showEmpty(n);
+    if (details->season == 0) {
+        // A new game that was started and never built: wiped, so the slot is free again.
+        o.empty->hidden = false;
+        store().deleteAll();
+        return showEmpty(n);
+    }
+    o.empty->hidden = true;
+    auto gm = store().first<GenMan>();
+    const std::string team = gm ? gm->team : "";
+    o.team->text = team;
+    o.team->textColor = slotTeamColor(team).value_or(Color::named("CustomBlack"));
+    o.week->text = "WEEK " + std::to_string(details->week);
+    o.season->text = sznYearLabel(details->season);
+    o.last->text = slotDateText(details->date);
+    o.last->hidden = false;  // a deletion in this visit hid it
+    long wins = 0, losses = 0, ties = 0, rings = 0;
+    for (const GenManSeason& s : store().fetch<GenManSeason>()) {
+        wins += s.regWin + s.playoffWin;
+        losses += s.regLoss + s.playoffLoss;
+        ties += s.regTie;
+        rings += s.ring;
+    }
+    o.record->text = slotRecordText(wins, losses, ties, rings);
+    o.newButton->hidden = true;
+    o.load->hidden = false;
+    o.deleteButton->hidden = false;
+}
+
+void SlotsVC::showEmpty(int n) {
+    const SlotOutlets& o = slot(n);
+    o.empty->text = kEmptyText;
+    o.empty->hidden = false;
+    o.newButton->hidden = false;
+    o.load->hidden = true;
+    o.deleteButton->hidden = true;
+}
+
+void SlotsVC::showDamaged(int n) {
+    const SlotOutlets& o = slot(n);
+    for (Label* l : {o.team, o.record, o.season, o.week, o.last}) l->text.clear();
+    o.empty->text = kDamagedText;
+    o.empty->hidden = false;
+    o.newButton->hidden = true;
+    o.load->hidden = true;
+    o.deleteButton->hidden = false;
+}
+
+std::optional<Color> SlotsVC::slotTeamColor(const std::string& teamCode) {
+    auto team = store().first<TeamNew>(field(&TeamNew::name) == teamCode);
+    if (!team || team->color.size() < 3) return std::nullopt;
+    return Color::rgb255(team->color[0], team->color[1], team->color[2]);
+}
+
+void SlotsVC::loadSlotGame(int n) {
+    std::string why;
+    switch (loadSlot(n, &why)) {
+        case SlotLoad::Damaged:
+            showProblem("Save Cannot Be Opened", why.empty() ? "The save file is damaged." : why);
+            fillSummary(n);
+            return;
+        case SlotLoad::Empty:
+            gameState().slotLoadFlag = true;
+            break;
+        case SlotLoad::Load:
+        case SlotLoad::Update:
+            break;
+    }
+    continueSlotGame();
+}
+
+void SlotsVC::continueSlotGame() {
+    auto details = firstGameDetails();
+    performSegue(details && details->versionNum > 30 ? "loadSlot" : "updateSlot", this);
+}
+
+void SlotsVC::newSlotGame(int n) {
+    StoreOpenResult started = startNewGameInSlot(n);
+    if (!started) {
+        showProblem("Save Cannot Be Opened", started.message);
+        fillSummary(n);
+        return;
+    }
+    performSegue("newRosterType", this);
+}
+
+void SlotsVC::confirmDeleteSlot(int n) {
+    auto alert = AlertController::make(
+        std::string("Delete Slot ") + kSlotWords[n - 1] + "?",
+        "There's no going back from this. The save and all its data will be lost "
+        "forever!");
+    alert->addAction("Cancel", AlertController::ActionStyle::Cancel);
+    alert->addAction("Delete", AlertController::ActionStyle::Destructive,
+                     [this, n] { deleteSlotGame(n); });
+    present(alert);
+}
+
+void SlotsVC::deleteSlotGame(int n) {
+    StoreOpenResult deleted = deleteSlot(n);
+    if (!deleted) {
+        showProblem("Save Cannot Be Deleted", deleted.message);
+        return;
+    }
+    const SlotOutlets& o = slot(n);
+    o.empty->text = kEmptyText;
+    o.newButton->hidden = false;
+    o.load->hidden = true;
+    o.deleteButton->hidden = true;
+    o.empty->hidden = false;
+    o.last->hidden = true;
+}
+
+void SlotsVC::backToMain() {
+    performSegue("unwindFromSlot", this);
+}
+
+void SlotsVC::showProblem(const std::string& title, const std::string& message) {
+    auto alert = AlertController::make(title, message);
+    alert->addAction("OK", AlertController::ActionStyle::Default);
+    present(alert);
+}
+
+}  // namespace ostrel

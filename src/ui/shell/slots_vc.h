@@ -1,0 +1,65 @@
+// The three save slots: each shows a summary of its save or that it is empty, and offers to
+// load the save, start a new game in an empty slot, or delete the save after asking. A slot
+// whose file cannot be opened is shown as damaged and can only be deleted.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/clock.h"
+#include "ui/kit/view_controller.h"
+
+namespace ostrel {
+
+class Button;
+class Label;
+
+// "M/d/y @ HH:mm" in the local time zone: 14 March 2026 at 18:05 -> "3/14/2026 @ 18:05".
+std::string slotDateText(Date date);
+// "45-30-1 (2 RINGS)" from the GM's career totals.
+std::string slotRecordText(long wins, long losses, long ties, long rings);
+
+class SlotsVC : public ViewController {
+  public:
+    OSTREL_SCREEN(SlotsVC)
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
+
+    // The nine outlets of one slot.
+    struct SlotOutlets {
+        Label* last;
+        Label* week;
+        Label* season;
+        Label* team;
+        Label* record;
+        Label* empty;
+        Button* deleteButton;
+        Button* load;
+        Button* newButton;
+    };
+    const SlotOutlets& slot(int number) const {
+        return slots_.at(static_cast<std::size_t>(number - 1));
+    }
+
+    void loadSlotGame(int slot);
+    void continueSlotGame();
+    void newSlotGame(int slot);
+    void confirmDeleteSlot(int slot);
+    void deleteSlotGame(int slot);
+    void backToMain();
+    // The colour of a club's code in the selected slot; nullopt when no club has it.
+    static std::optional<Color> slotTeamColor(const std::string& teamCode);
+
+  protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear() override;
+
+  private:
+    void fillSummary(int slot);
+    void showEmpty(int slot);
+    void showDamaged(int slot);
+    void showProblem(const std::string& title, const std::string& message);
+    std::array<SlotOutlets, 3> slots_{};
+};
+
+}  // namespace ostrel

@@ -1,0 +1,61 @@
+// Writes a save into slot 2 of a data directory, for the browser walk: a GM of club "ORK" in
+// week 5 of 2027 with two seasons behind him. A second argument "damaged" also leaves a file
+// in slot 3 that is not a save.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "core/paths.h"
+#include "store/game_details.h"
+#include "store/gm.h"
+#include "store/slots.h"
+#include "store/store.h"
+#include "store/team.h"
+
+int main(int argc, char** argv) {
+    using namespace ostrel;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: e2e_prepare_save DATA_DIR [damaged]\n");
+        return 2;
+    }
+    setDataDirectory(argv[1]);
+    if (!openSaveSlot(2)) return 1;
+    store().write([](WriteTx& tx) {
+        GameDetails details;
+        details.season = 2027;
+        details.week = 5;
+        details.date = Date{1773511500};  // 14 March 2026
+        tx.add(details);
+        TeamNew team;
+        team.name = "ORK";
+        team.division = "A East";
+        team.color = {200, 30, 40, 1, 255, 255, 255};
+        tx.add(team);
+        GenMan gm;
+        gm.forename = "Sam";
+        gm.surname = "Hale";
+        gm.team = "ORK";
+        tx.add(gm);
+        GenManSeason first;
+        first.team = "ORK";
+        first.season = 2026;
+        first.regWin = 11;
+        first.regLoss = 6;
+        first.playoffWin = 2;
+        first.playoffLoss = 1;
+        tx.add(first);
+        GenManSeason second;
+        second.team = "ORK";
+        second.season = 2027;
+        second.regWin = 3;
+        second.regLoss = 1;
+        second.regTie = 1;
+        second.ring = 1;
+        tx.add(second);
+    });
+    if (argc > 2 && std::string(argv[2]) == "damaged") {
+        std::ofstream junk(slotFile(3), std::ios::binary);
+        junk << "this is not a save file, just some words in its place";
+    }
+    return 0;
+}

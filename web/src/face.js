@@ -1,0 +1,59 @@
+// Faces: our nine part names (head, eyes, hair, beard, eyebrows, nose, mouth, glasses,
+// clothes; "Head3b", "Eyes1d", "Hair2k", "Beard4f2", ...) mapped onto facesjs features, so the
+// same names always give the same face.
+import { display } from "facesjs";
+
+const skin = ["#f2d6cb", "#ddb7a0", "#c58f6d", "#9c6b4e", "#6b4330"];
+const hairColours = ["#2b1d16", "#5a3825", "#a56b3a", "#d6b370", "#8d8d8d", "#b04a2a"];
+const heads = ["head1", "head2", "head3", "head4", "head5", "head6", "head7", "head8"];
+const eyes = ["eye1", "eye2", "eye3", "eye4", "eye5", "eye6", "eye7", "eye8", "eye9"];
+const hairs = ["short", "short2", "short3", "crop", "crop-fade", "curly", "messy", "parted", "high", "juice",
+  "afro", "cornrows", "dreads", "emo", "faux-hawk", "longHair", "middle-part", "shaggy1", "shaggy2", "bald"];
+const beards = ["none", "beard1", "beard2", "goatee1", "goatee2", "mustache1", "chin-strap", "soul", "neckbeard", "fullgoatee"];
+const brows = ["eyebrow1", "eyebrow2", "eyebrow3", "eyebrow4"];
+const noses = ["nose1", "nose2", "nose3", "nose4", "nose5", "nose6"];
+const mouths = ["mouth", "mouth2", "mouth3", "mouth4", "mouth5"];
+const glasses = ["none", "glasses1-primary", "glasses2-black", "glasses1-secondary", "glasses2-primary", "none"];
+const jerseys = ["jersey", "jersey2", "jersey3"];
+
+// The digits and letters after a part's prefix: "Hair2k" -> { number: 2, style: "k" }.
+function parse(name, prefix) {
+  const rest = (name || "").startsWith(prefix) ? name.slice(prefix.length) : "";
+  const m = /^(\d*)([a-z]?)(\d*)$/.exec(rest) || [];
+  return { number: parseInt(m[1] || "1", 10), style: (m[2] || "a").charCodeAt(0) - 97 + (parseInt(m[3] || "0", 10) > 1 ? 13 : 0) };
+}
+const pick = (list, i) => list[((i % list.length) + list.length) % list.length];
+
+export function faceConfig(parts) {
+  const [head, eye, hair, beard, brow, nose, mouth, glass, clothes] = parts;
+  const h = parse(head, "Head");
+  const hr = parse(hair, "Hair");
+  return {
+    fatness: 0.3,
+    teamColors: ["#14365c", "#d9dce1", "#2e9e5b"],
+    hairBg: { id: "none" },
+    body: { id: "body", color: pick(skin, h.number - 1), size: 1 },
+    jersey: { id: pick(jerseys, parse(clothes, "Clothes").number - 1) },
+    ear: { id: "ear1", size: 1 },
+    head: { id: pick(heads, h.style), shave: "rgba(0,0,0,0)" },
+    eyeLine: { id: "none" },
+    smileLine: { id: "none", size: 1 },
+    miscLine: { id: "none" },
+    facialHair: { id: pick(beards, parse(beard, "Beard").style) },
+    eye: { id: pick(eyes, parse(eye, "Eyes1").style), angle: 0 },
+    eyebrow: { id: pick(brows, parse(brow, "Eyebrows").style), angle: 0 },
+    hair: { id: pick(hairs, hr.style), color: pick(hairColours, hr.number - 1), flip: false },
+    mouth: { id: pick(mouths, parse(mouth, "Mouth").style), flip: false },
+    nose: { id: pick(noses, parse(nose, "Nose").style), flip: false, size: 1 },
+    glasses: { id: pick(glasses, parse(glass, "Glasses1").style) },
+    accessories: { id: "none" },
+  };
+}
+
+export function drawFace(e, parts) {
+  try {
+    display(e, faceConfig(parts));
+  } catch {
+    // An unknown part shows no face rather than breaking the screen.
+  }
+}

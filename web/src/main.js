@@ -1,0 +1,540 @@
+// The browser client: draws whatever view tree the game sends, phone-sized, and sends back the
+// player's touches. It knows widget kinds, never screens: every rule lives in the game.
+import { drawFace } from "./face.js";
+import { drawLayers, drawRing, drawChart, setTreeNow } from "./drawing.js";
+
+const stage = document.getElementById("stage");
+const overlay = document.getElementById("overlay");
+const phone = document.getElementById("phone");
+const statusBar = document.getElementById("status-bar");
+
+let openedSeen = -1; // outside pages already opened
+let current = null;
+
+// ---- talking to the game ----
+
+async function send(event) {
+  try {
+    const reply = await fetch("/api/event", {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify(event),
+    });
+    if (reply.ok) render(await reply.json());
+  } catch {
+    phone.dataset.state = "offline";
+  }
+}
+
+function connect() {
+  const source = new EventSource("/api/stream");
+  source.onmessage = (message) => render(JSON.parse(message.data));
+  source.onerror = () => {
+    phone.dataset.state = "offline";
+  };
+  source.onopen = () => {
+    phone.dataset.state = "live";
+  };
+}
+
+function reportSystemStyle() {
+  const dark = window.matchMedia("(prefers-color-scheme: dark)");
+  const tell = () => send({ type: "style", style: dark.matches ? "dark" : "light" });
+  dark.addEventListener("change", tell);
+  tell();
+}
+
+// ---- helpers ----
+
+function el(tag, className, parent) {
+  const e = document.createElement(tag);
+  if (className) e.className = className;
+  if (parent) parent.appendChild(e);
+  return e;
+}
+
+function fontCss(font) {
+  if (!font) return "";
+  const family = font.family === "system" ? "var(--sys)" : `"${font.family}", var(--sys)`;
+  return `${font.bold ? 700 : 400} ${font.size}px ${family}`;
+}
+
+function symbolSpan(name, color, parent) {
+  const s = el("span", "symbol", parent);
+  const url = `url("/icons/${encodeURIComponent(name)}.svg")`;
+  s.style.webkitMaskImage = url;
+  s.style.maskImage = url;
+  if (color) s.style.backgroundColor = color;
+  return s;
+}
+
+function applyLayout(e, layout) {
+  if (!layout) return;
+  e.classList.add(`axis-${layout.axis || "v"}`);
+  if (layout.spacing) e.style.gap = `${layout.spacing}px`;
+  if (layout.padding) e.style.padding = `${layout.padding[0]}px ${layout.padding[3]}px ${layout.padding[2]}px ${layout.padding[1]}px`;
+  if (layout.margin) e.style.margin = `${layout.margin[0]}px ${layout.margin[3]}px ${layout.margin[2]}px ${layout.margin[1]}px`;
+  const align = { start: "flex-start", center: "center", end: "flex-end", stretch: "stretch" };
+  const justify = { start: "flex-start", center: "center", end: "flex-end", between: "space-between" };
+  if (layout.align) e.style.alignItems = align[layout.align];
+  if (layout.justify) e.style.justifyContent = justify[layout.justify];
+  if (layout.width !== undefined) {
+    e.style.width = `${layout.width}px`;
+    e.style.flexShrink = "0";
+  }
+  if (layout.height !== undefined) {
+    e.style.height = `${layout.height}px`;
+    e.style.flexShrink = "0";
+  }
+  if (layout.grow) e.style.flex = `${layout.grow} 1 0`;
+  if (layout.scroll) e.classList.add("scroll");
+  if (layout.wrap) e.style.flexWrap = "wrap";
+}
+
+function applyCommon(e, p) {
+  if (p.hidden) e.style.display = "none";
+  if (p.alpha !== undefined) e.style.opacity = p.alpha;
+  if (p.background) e.style.backgroundColor = p.background;
+  if (p.cornerRadius) e.style.borderRadius = `${p.cornerRadius}px`;
+  if (p.borderWidth) e.style.border = `${p.borderWidth}px solid ${p.borderColor || "transparent"}`;
+  if (p.clips) e.style.overflow = "hidden";
+  if (p.shadow) {
+    const s = p.shadow;
+    e.style.boxShadow = `${s.offset[0]}px ${s.offset[1]}px ${s.radius}px ${hexAlpha(s.color, s.opacity)}`;
+  }
+  if (p.size) {
+    e.style.width = `${p.size[0]}px`;
+    e.style.height = `${p.size[1]}px`;
+    e.style.flexShrink = "0";
+  }
+  if (p.interaction === false) e.style.pointerEvents = "none";
+  if (p.tap) e.style.cursor = "pointer";
+}
+
+function hexAlpha(hex, opacity) {
+  if (!hex) return "transparent";
+  const a = Math.round(parseInt(hex.slice(7, 9) || "ff", 16) * opacity);
+  return hex.slice(0, 7) + a.toString(16).padStart(2, "0");
+}
+
+// ---- views ----
+
+const kinds = {
+  view(node, e) {},
+  cell(node, e) {},
+  label(node, e) {
+    const p = node.props;
+    e.classList.add("label");
+    if ((p.lines ?? 1) === 1) e.classList.add("one-line");
+    e.textContent = p.text;
+    e.style.font = fontCss(p.font);
+    if (p.textColor) e.style.color = p.textColor;
+    if (p.alignment) {
+      e.style.textAlign = p.alignment;
+      e.style.justifyContent = { left: "flex-start", center: "center", right: "flex-end" }[p.alignment];
+    }
+  },
+  button(node, e) {
+    const p = node.props;
+    const b = el("button", "button", e);
+    b.dataset.id = node.id;
+    b.style.font = fontCss(p.font);
+    if (p.titleColor) b.style.color = p.titleColor;
+    else if (p.tint) b.style.color = p.tint;
+    if (p.symbol) symbolSpan(p.symbol, p.tint || p.titleColor, b);
+    if (p.image) imageTag(p.image, b);
+    if (p.title) el("span", null, b).textContent = p.title;
+    b.disabled = p.enabled === false;
+    b.style.flex = "1";
+    b.style.alignSelf = "stretch";
+    if (p.holdable) {
+      b.addEventListener("pointerdown", () => send({ type: "press", id: node.id }));
+      const release = () => send({ type: "release", id: node.id });
+      b.addEventListener("pointerup", release);
+      b.addEventListener("pointerleave", (ev) => ev.buttons && release());
+    }
+    b.addEventListener("click", (ev) => {
+      ev.stopPropagation();
+      send({ type: "tap", id: node.id });
+    });
+  },
+  image(node, e) {
+    const p = node.props;
+    e.classList.add("image");
+    if (p.symbol) symbolSpan(p.symbol, p.tint, e);
+    else if (p.image) imageTag(p.image, e);
+    else if (p.face) {
+      e.classList.add("face");
+      drawFace(e, p.face);
+    }
+  },
+  segments(node, e) {
+    const p = node.props;
+    e.classList.add("segments");
+    if (p.background) e.style.backgroundColor = p.background;
+    p.titles.forEach((title, i) => {
+      const b = el("button", null, e);
+      b.textContent = title;
+      const on = i === p.selected;
+      b.style.font = fontCss(on ? p.selectedFont : p.font);
+      if (on) {
+        b.style.backgroundColor = p.selectedTint || "#fff";
+        if (p.selectedTitleColor) b.style.color = p.selectedTitleColor;
+      } else if (p.titleColor) b.style.color = p.titleColor;
+      b.disabled = p.enabled === false;
+      b.addEventListener("click", (ev) => {
+        ev.stopPropagation();
+        if (!on) send({ type: "segment", id: node.id, index: i });
+      });
+    });
+  },
+  switch(node, e) {
+    const p = node.props;
+    const box = el("input", "switch", e);
+    box.type = "checkbox";
+    box.checked = p.on;
+    box.disabled = p.enabled === false;
+    if (p.on && p.onTint) box.style.backgroundColor = p.onTint;
+    else if (p.on) box.style.backgroundColor = "#2e9e5b";
+    box.addEventListener("change", () => send({ type: "switch", id: node.id, on: box.checked }));
+  },
+  textField(node, e) {
+    textInput(node, e);
+  },
+  searchBar(node, e) {
+    e.classList.add("search-bar");
+  },
+  progress(node, e) {
+    const p = node.props;
+    e.classList.add("progress");
+    if (p.trackTint) e.style.backgroundColor = p.trackTint;
+    const bar = el("div", null, e);
+    bar.style.width = `${p.progress * 100}%`;
+    if (p.progressTint) bar.style.backgroundColor = p.progressTint;
+  },
+  spinner(node, e) {
+    const p = node.props;
+    e.classList.add("spinner");
+    if (p.color) e.style.borderTopColor = p.color;
+  },
+  ring(node, e) {
+    e.classList.add("ring");
+    drawRing(e, node.props);
+  },
+  chart(node, e) {
+    e.classList.add("chart");
+    drawChart(e, node.props);
+  },
+  table(node, e) {
+    drawTable(node, e);
+  },
+  collection(node, e) {
+    drawCollection(node, e);
+  },
+};
+
+function imageTag(name, parent) {
+  const img = el("img", null, parent);
+  img.alt = "";
+  img.src = `/images/${encodeURIComponent(name)}.png`;
+  img.onerror = () => {
+    // Our art is SVG where it is drawn, PNG where it is painted; a name we lack shows nothing.
+    if (img.src.endsWith(".png")) img.src = `/images/${encodeURIComponent(name)}.svg`;
+    else img.remove();
+  };
+  return img;
+}
+
+function textInput(node, e) {
+  const p = node.props;
+  const input = el("input", "text-field", e);
+  input.dataset.id = node.id;
+  input.value = p.text;
+  input.placeholder = p.placeholder || "";
+  input.type = p.keyboard === "number" ? "number" : p.keyboard === "url" ? "url" : "text";
+  input.style.font = fontCss(p.font);
+  if (p.textColor) input.style.color = p.textColor;
+  input.style.flex = "1";
+  input.addEventListener("click", (ev) => ev.stopPropagation());
+  input.addEventListener("input", () => send({ type: "type", id: node.id, text: input.value }));
+  input.addEventListener("keydown", (ev) => {
+    if (ev.key === "Enter") send({ type: "return", id: node.id });
+  });
+  if (p.editing) input.dataset.focus = "1";
+}
+
+function drawNode(node, parent) {
+  const e = el("div", "v", parent);
+  e.dataset.id = node.id;
+  e.dataset.kind = node.kind;
+  applyLayout(e, node.layout);
+  const p = node.props || {};
+  applyCommon(e, p);
+  (kinds[node.kind] || kinds.view)(node, e);
+  for (const child of node.children || []) drawNode(child, e);
+  if (node.kind === "searchBar" && p.cancel) {
+    const cancel = el("button", "button", e);
+    cancel.textContent = "Cancel";
+    cancel.addEventListener("click", (ev) => {
+      ev.stopPropagation();
+      send({ type: "cancel", id: node.id });
+    });
+  }
+  if (p.layers) drawLayers(e, p.layers);
+  if (p.tap && !["button", "segments", "switch"].includes(node.kind)) {
+    e.addEventListener("click", (ev) => {
+      ev.stopPropagation();
+      send({ type: "tap", id: innermostId(ev.target, e) ?? node.id });
+    });
+  }
+  if (p.swipes) addSwipe(e, node.id, p.swipes);
+  return e;
+}
+
+// The innermost view under a touch, so gestures of the views around it can decide.
+function innermostId(target, stop) {
+  for (let t = target; t; t = t.parentElement) {
+    if (t.dataset && t.dataset.id) return t.dataset.id;
+    if (t === stop) break;
+  }
+  return null;
+}
+
+function addSwipe(e, id, directions) {
+  let start = null;
+  e.addEventListener("pointerdown", (ev) => (start = { x: ev.clientX, y: ev.clientY }));
+  e.addEventListener("pointerup", (ev) => {
+    if (!start) return;
+    const dx = ev.clientX - start.x;
+    const dy = ev.clientY - start.y;
+    start = null;
+    let dir = null;
+    if (Math.abs(dx) > 40 && Math.abs(dx) > Math.abs(dy)) dir = dx < 0 ? "left" : "right";
+    else if (Math.abs(dy) > 40) dir = dy < 0 ? "up" : "down";
+    if (dir && directions.includes(dir)) send({ type: "swipe", id, direction: dir });
+  });
+}
+
+function drawTable(node, e) {
+  const p = node.props;
+  e.classList.add("table");
+  const bySection = new Map();
+  for (const row of p.shown) {
+    if (!bySection.has(row.section)) bySection.set(row.section, []);
+    bySection.get(row.section).push(row);
+  }
+  if (p.firstRow > 0) {
+    const more = el("div", "more", e);
+    more.textContent = "▲ earlier rows";
+    more.addEventListener("click", () => send({ type: "scroll", id: node.id, firstRow: Math.max(0, p.firstRow - 30) }));
+  }
+  let dragFrom = null;
+  p.sections.forEach((section, s) => {
+    if (section.header && section.headerHeight !== 0.0) {
+      const h = el("div", "section-header", e);
+      h.textContent = section.header;
+    }
+    for (const row of bySection.get(s) || []) {
+      const r = el("div", "row", e);
+      r.style.minHeight = `${row.height}px`;
+      if (row.cell.props.selected) r.classList.add("selected");
+      const cell = drawNode(row.cell, r);
+      cell.classList.add("cell");
+      r.addEventListener("click", () => send({ type: "select", id: node.id, section: row.section, row: row.row }));
+      if (row.swipeActions) {
+        const actions = el("div", "swipe-actions", r);
+        for (const a of row.swipeActions) {
+          const b = el("button", null, actions);
+          b.style.backgroundColor = a.color || "#2e9e5b";
+          if (a.symbol) symbolSpan(a.symbol, "#fff", b);
+          if (a.title) el("span", null, b).textContent = a.title;
+          b.addEventListener("click", (ev) => {
+            ev.stopPropagation();
+            send({ type: "swipeAction", id: node.id, section: row.section, row: row.row, action: a.title || a.symbol });
+          });
+        }
+        let x0 = null;
+        r.addEventListener("pointerdown", (ev) => (x0 = ev.clientX));
+        r.addEventListener("pointerup", (ev) => {
+          if (x0 !== null && ev.clientX - x0 > 40) r.classList.add("swiped");
+          x0 = null;
+        });
+        r.addEventListener("contextmenu", (ev) => {
+          ev.preventDefault();
+          r.classList.toggle("swiped");
+        });
+      }
+      if (p.editing) {
+        r.classList.add("editing");
+        r.draggable = true;
+        r.addEventListener("dragstart", () => (dragFrom = row));
+        r.addEventListener("dragover", (ev) => ev.preventDefault());
+        r.addEventListener("drop", (ev) => {
+          ev.preventDefault();
+          if (dragFrom)
+            send({ type: "move", id: node.id, section: dragFrom.section, row: dragFrom.row, toSection: row.section, toRow: row.row });
+          dragFrom = null;
+        });
+      }
+    }
+  });
+  if (p.firstRow + p.shown.length < p.rowCount) {
+    const more = el("div", "more", e);
+    more.textContent = "▼ more rows";
+    const next = () => send({ type: "scroll", id: node.id, firstRow: p.firstRow + Math.max(1, p.shown.length - 20) });
+    more.addEventListener("click", next);
+    new IntersectionObserver((entries, observer) => {
+      if (entries.some((x) => x.isIntersecting)) {
+        observer.disconnect();
+        next();
+      }
+    }).observe(more);
+  }
+}
+
+function drawCollection(node, e) {
+  const p = node.props;
+  e.classList.add("collection");
+  const content = el("div", "content", e);
+  content.style.width = `${p.contentSize[0]}px`;
+  content.style.height = `${p.contentSize[1]}px`;
+  for (const item of p.items) {
+    const holder = el("div", "citem", content);
+    const [x, y, w, h] = item.frame;
+    Object.assign(holder.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`, zIndex: item.z });
+    const cell = drawNode(item.cell, holder);
+    cell.style.width = "100%";
+    cell.style.height = "100%";
+    holder.addEventListener("click", () => send({ type: "select", id: node.id, section: item.section, item: item.item }));
+  }
+  requestAnimationFrame(() => {
+    e.scrollLeft = p.offset[0];
+    e.scrollTop = p.offset[1];
+    let pending = null;
+    e.addEventListener("scroll", () => {
+      clearTimeout(pending);
+      pending = setTimeout(() => send({ type: "scroll", id: node.id, x: e.scrollLeft, y: e.scrollTop }), 30);
+    });
+  });
+}
+
+// ---- containers ----
+
+function drawScreen(node, parent) {
+  if (!node) return;
+  if (node.type === "tabs") {
+    const box = el("div", "container", parent);
+    drawScreen(node.content, box);
+    if (!node.hidden) {
+      const bar = el("div", "tab-bar", box);
+      if (node.background) bar.style.backgroundColor = node.background;
+      node.items.forEach((item, i) => {
+        const t = el("div", "tab-item", bar);
+        t.dataset.tab = i;
+        const color = i === node.selected ? node.selectedColor || "#2e7dd7" : node.normalColor || "#8a8f98";
+        t.style.color = color;
+        if (item.symbol) symbolSpan(item.symbol, color, t);
+        el("span", null, t).textContent = item.title;
+        if (item.badge) el("span", "badge", t).textContent = item.badge;
+        t.addEventListener("click", () => send({ type: "tab", index: i }));
+      });
+    }
+    return;
+  }
+  if (node.type === "nav") {
+    const box = el("div", "container", parent);
+    if (!node.barHidden && node.bar) {
+      const bar = el("div", "nav-bar", box);
+      if (node.bar.background) bar.style.backgroundColor = node.bar.background;
+      if (node.bar.titleColor) bar.style.color = node.bar.titleColor;
+      const left = el("div", "nav-side", bar);
+      if (node.bar.back) {
+        const back = el("button", "nav-back", left);
+        back.dataset.id = "back";
+        if (node.bar.tint) back.style.color = node.bar.tint;
+        back.textContent = "‹ Back";
+        back.addEventListener("click", () => send({ type: "back" }));
+      }
+      for (const b of node.bar.left) drawNode(b, left);
+      const title = el("div", "nav-title", bar);
+      title.textContent = node.bar.title;
+      if (node.bar.titleFont) title.style.font = fontCss(node.bar.titleFont);
+      const right = el("div", "nav-side right", bar);
+      for (const b of node.bar.right) drawNode(b, right);
+      if (node.bar.tint) for (const b of bar.querySelectorAll(".button")) b.style.color ||= node.bar.tint;
+    }
+    drawScreen(node.content, box);
+    return;
+  }
+  const screen = el("div", "screen", parent);
+  screen.dataset.screen = node.screen;
+  const root = drawNode(node.view, screen);
+  root.style.flex = "1";
+  if (!node.view.props.background) root.style.backgroundColor = node.style === "dark" ? "#000" : "#fff";
+  root.style.color = node.style === "dark" ? "#f2f2f2" : "#111";
+}
+
+function drawAlert(alert) {
+  overlay.replaceChildren();
+  overlay.classList.toggle("active", !!alert);
+  if (!alert) return;
+  const box = el("div", "alert", overlay);
+  box.setAttribute("role", "alertdialog");
+  const body = el("div", "alert-body", box);
+  el("h2", null, body).textContent = alert.title;
+  el("p", null, body).textContent = alert.message;
+  const actions = el("div", "alert-actions", box);
+  if (alert.actions.length > 2 || alert.sheet) actions.classList.add("stacked");
+  for (const a of alert.actions) {
+    const b = el("button", a.style, actions);
+    b.textContent = a.title;
+    b.addEventListener("click", () => send({ type: "alert", action: a.title }));
+  }
+}
+
+// ---- one tree ----
+
+function render(tree) {
+  if (!tree || (current && tree.serial !== undefined && current.serial > tree.serial)) return;
+  current = tree;
+  setTreeNow(tree.now);
+  phone.dataset.state = "live";
+  const focused = document.activeElement?.dataset?.id;
+  const caret = document.activeElement?.selectionStart;
+  const scrolls = new Map();
+  for (const s of stage.querySelectorAll(".table, .scroll")) if (s.dataset.id) scrolls.set(s.dataset.id, s.scrollTop);
+
+  phone.classList.toggle("dark", tree.style === "dark");
+  phone.classList.toggle("light", tree.style !== "dark");
+  const lightText = tree.statusBar === "light" || (tree.statusBar === "default" && tree.style === "dark");
+  statusBar.className = `status-bar ${lightText ? "on-dark" : "on-light"}`;
+  stage.replaceChildren();
+  drawScreen(tree.screen, stage);
+  // The status bar sits on whatever is at the top: the navigation bar, else the screen itself.
+  const top = stage.querySelector(".nav-bar") || stage.querySelector(".screen > .v");
+  statusBar.style.backgroundColor = top?.style.backgroundColor || "";
+  drawAlert(tree.alert);
+
+  for (const [id, top] of scrolls) {
+    const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
+    if (s) s.scrollTop = top;
+  }
+  const want = stage.querySelector('[data-focus="1"]') || (focused && stage.querySelector(`input[data-id="${CSS.escape(focused)}"]`));
+  if (want) {
+    want.focus();
+    if (caret !== undefined && caret !== null && want.type === "text") want.setSelectionRange(caret, caret);
+  }
+  // Outside pages the game asked to open since the last tree.
+  const opened = tree.opened || [];
+  if (openedSeen < 0) openedSeen = opened.length;
+  for (; openedSeen < opened.length; ++openedSeen) window.open(opened[openedSeen], "_blank", "noopener");
+}
+
+fetch("/api/tree")
+  .then((r) => r.json())
+  .then((tree) => {
+    render(tree);
+    connect();
+    reportSystemStyle();
+  })
+  .catch(() => (phone.dataset.state = "offline"));
