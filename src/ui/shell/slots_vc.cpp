@@ -232,13 +232,8 @@ void SlotsVC::deleteSlotGame(int n) {
         showProblem("Save Cannot Be Deleted", deleted.message);
         return;
     }
-    const SlotOutlets& o = slot(n);
-    o.empty->text = kEmptyText;
-    o.newButton->hidden = false;
-    o.load->hidden = true;
-    o.deleteButton->hidden = true;
-    o.empty->hidden = false;
-    o.last->hidden = true;
+    showEmpty(n);
+    slot(n).last->hidden = true;
 }
 
 void SlotsVC::backToMain() {

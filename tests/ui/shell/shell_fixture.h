@@ -1,0 +1,34 @@
+// Shell screens under test: a fresh data directory and slot store, the virtual clock, an empty
+// window and the shell's segue rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "store/game_state.h"
+#include "support/temp_store.h"
+#include "ui/kit/application.h"
+#include "ui/kit/run_loop.h"
+#include "ui/kit/segue.h"
+#include "ui/shell/shell.h"
+
+namespace ostrel::testing {
+
+class ShellTest : public StoreTest {
+  protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        mainRunLoop().reset();
+        mainRunLoop().useVirtualClock();
+        application().reset();
+        clearSegues();
+        registerShellSegues();
+    }
+    void TearDown() override {
+        application().reset();
+        mainRunLoop().reset();
+        clearSegues();
+        StoreTest::TearDown();
+    }
+};
+
+}  // namespace ostrel::testing
