@@ -10,10 +10,32 @@ const statusBar = document.getElementById("status-bar");
 
 let openedSeen = -1; // outside pages already opened
 let current = null;
+// While a held button is down, new trees wait: redrawing would take the button from under the
+// pointer and lose its release.
+let holding = null; // the id of the held button
+let waiting = null;
+function letGo() {
+  if (!holding) return;
+  send({ type: "release", id: holding });
+  holding = null;
+  setTimeout(() => {
+    if (waiting) render(waiting);
+    waiting = null;
+  });
+}
+window.addEventListener("pointerup", letGo, true);
+window.addEventListener("pointercancel", letGo, true);
 
 // ---- talking to the game ----
 
-async function send(event) {
+// Events go one at a time, in the order the player made them.
+let queue = Promise.resolve();
+function send(event) {
+  queue = queue.then(() => post(event));
+  return queue;
+}
+
+async function post(event) {
   try {
     const reply = await fetch("/api/event", {
       method: "POST",
@@ -148,10 +170,10 @@ const kinds = {
     b.style.flex = "1";
     b.style.alignSelf = "stretch";
     if (p.holdable) {
-      b.addEventListener("pointerdown", () => send({ type: "press", id: node.id }));
-      const release = () => send({ type: "release", id: node.id });
-      b.addEventListener("pointerup", release);
-      b.addEventListener("pointerleave", (ev) => ev.buttons && release());
+      b.addEventListener("pointerdown", () => {
+        holding = node.id;
+        send({ type: "press", id: node.id });
+      });
     }
     b.addEventListener("click", (ev) => {
       ev.stopPropagation();
@@ -496,11 +518,15 @@ function drawAlert(alert) {
 
 function render(tree) {
   if (!tree || (current && tree.serial !== undefined && current.serial > tree.serial)) return;
+  if (holding) {
+    waiting = tree;
+    return;
+  }
   current = tree;
   setTreeNow(tree.now);
   phone.dataset.state = "live";
-  const focused = document.activeElement?.dataset?.id;
-  const caret = document.activeElement?.selectionStart;
+  // The field being typed in is kept as it is (value, caret) while the game says it is editing.
+  const typing = document.activeElement?.tagName === "INPUT" ? document.activeElement : null;
   const scrolls = new Map();
   for (const s of stage.querySelectorAll(".table, .scroll")) if (s.dataset.id) scrolls.set(s.dataset.id, s.scrollTop);
 
@@ -519,11 +545,10 @@ function render(tree) {
     const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
     if (s) s.scrollTop = top;
   }
-  const want = stage.querySelector('[data-focus="1"]') || (focused && stage.querySelector(`input[data-id="${CSS.escape(focused)}"]`));
-  if (want) {
-    want.focus();
-    if (caret !== undefined && caret !== null && want.type === "text") want.setSelectionRange(caret, caret);
-  }
+  const want = stage.querySelector('[data-focus="1"]');
+  if (want && typing && typing.dataset.id === want.dataset.id) want.replaceWith(typing);
+  const field = typing && typing.isConnected ? typing : want;
+  if (field) field.focus();
   // Outside pages the game asked to open since the last tree.
   const opened = tree.opened || [];
   if (openedSeen < 0) openedSeen = opened.length;

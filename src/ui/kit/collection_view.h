@@ -73,7 +73,7 @@ class CollectionView : public View {
     CollectionDataSource* dataSource = nullptr;
     CollectionDelegate* delegate = nullptr;
     void setLayout(std::shared_ptr<CollectionViewLayout> layout) { layout_ = std::move(layout); }
-    CollectionViewLayout* layout() const { return layout_.get(); }
+    CollectionViewLayout* collectionViewLayout() const { return layout_.get(); }
 
     void registerCell(const std::string& reuseIdentifier,
                       std::function<std::unique_ptr<CollectionViewCell>()> make);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/kit/navigation_controller.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -59,8 +60,17 @@ Json TabBarController::treeNode(TreeWriter& writer) {
     writer.setStyle(effectiveStyle());
     Json items = Json::array();
     for (const auto& t : tabs_) {
-        Json item = {{"title", t->tabBarItem.title}, {"symbol", t->tabBarItem.symbol}};
-        if (t->tabBarItem.badgeValue) item["badge"] = *t->tabBarItem.badgeValue;
+        // A stack without an item of its own shows its root screen's item.
+        TabBarItem shown = t->tabBarItem;
+        if (auto* nav = dynamic_cast<NavigationController*>(t.get());
+            nav && !nav->viewControllers().empty()) {
+            const TabBarItem& root = nav->viewControllers().front()->tabBarItem;
+            if (shown.title.empty() && shown.symbol.empty())
+                shown.title = root.title, shown.symbol = root.symbol;
+            if (!shown.badgeValue) shown.badgeValue = root.badgeValue;
+        }
+        Json item = {{"title", shown.title}, {"symbol", shown.symbol}};
+        if (shown.badgeValue) item["badge"] = *shown.badgeValue;
         items.push_back(std::move(item));
     }
     Json j = {{"type", "tabs"},

@@ -1,6 +1,6 @@
 #include "ui/shell/home_vc.h"
 
-#include <regex>
+#include <cctype>
 
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
@@ -33,8 +33,32 @@ std::optional<std::string> programBuild() {
 }
 
 bool isOpenableAddress(const std::string& address) {
-    static const std::regex form(R"(^https?://[A-Za-z0-9.-]+(:[0-9]+)?(/[^\s]*)?$)");
-    return std::regex_match(address, form);
+    std::string_view rest = address;
+    if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else
+        return false;
+    std::size_t host = 0;
+    while (host < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[host])) ||
+                                  rest[host] == '.' || rest[host] == '-'))
+        ++host;
+    if (host == 0) return false;
+    rest.remove_prefix(host);
+    if (rest.starts_with(":")) {
+        std::size_t digits = 1;
+        while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits])))
+            ++digits;
+        if (digits == 1) return false;
+        rest.remove_prefix(digits);
+    }
+    if (!rest.empty() && rest.front() != '/') return false;
+    for (char c : rest)
+        if (std::isspace(static_cast<unsigned char>(c)) ||
+            std::iscntrl(static_cast<unsigned char>(c)))
+            return false;
+    return true;
 }
 
 namespace {

@@ -108,7 +108,7 @@ TEST_F(DrawingTest, CollectionViewPlacesItemsThroughItsLayout) {
     view.dataSource = &grid;
     view.delegate = &grid;
     view.reloadData();
-    EXPECT_EQ(view.layout()->contentSize(), (Size{90, 60}));
+    EXPECT_EQ(view.collectionViewLayout()->contentSize(), (Size{90, 60}));
     ASSERT_EQ(view.visibleItems().size(), 6u);  // rows 0 and 1 meet the 30-point-high window
     EXPECT_EQ(view.visibleItems()[4].attributes.frame, (Rect{30, 20, 30, 20}));
     view.setContentOffset({0, 40});

@@ -1,0 +1,68 @@
+// The client draws any view tree: a screen with one of every widget kind is drawn without a
+// script error, and each widget's touch comes back to the server as its event.
+import { join } from "node:path";
+import { freePort, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+
+const args = options();
+const lines = [];
+const server = await startProgram(args.gallery, [String(freePort(2)), args.web], lines);
+const browser = await openBrowser(args.web);
+const page = browser.page;
+const shot = shooter(page, join(args.out, "gallery"));
+const errors = [];
+page.on("pageerror", (error) => errors.push(error.message));
+
+const heard = async (what) => {
+  for (let i = 0; i < 100; ++i) {
+    if (lines.includes(`heard ${what}`)) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`the server never heard "${what}"; it heard: ${lines.join(" | ")}`);
+};
+const node = (id) => page.locator(`[data-id="${id}"]`).first();
+
+await report(
+  async () => {
+    await page.goto(server.address);
+    await page.locator('[data-screen="GalleryVC"]').waitFor({ timeout: 15000 });
+    await page.waitForTimeout(600); // let the ring and the line finish their runs
+    await shot("gallery");
+    for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",
+      "gallerySpinner", "galleryRing", "galleryPitch", "galleryChart", "galleryTable", "galleryGrid", "menuBut"])
+      if (!(await node(id).isVisible())) throw new Error(`${id} is not drawn`);
+    if ((await page.locator('[data-id="faceView"] svg').count()) !== 1) throw new Error("no face drawn");
+    if ((await page.locator('[data-id="galleryPitch"] path').count()) !== 1) throw new Error("no layer drawn");
+
+    await node("gallerySeg").locator("button", { hasText: "Two" }).click();
+    await heard("segment 1");
+    await node("gallerySwitch").locator("input").click();
+    await heard("switch on");
+    await node("gallerySearch/searchField").locator("input").pressSequentially("ab");
+    await heard("search ab");
+    if ((await node("gallerySearch/searchField").locator("input").inputValue()) !== "ab") throw new Error("typing lost");
+    const hold = node("holdBut").locator("button");
+    await hold.hover();
+    await page.mouse.down();
+    await heard("press");
+    await page.mouse.up();
+    await heard("release");
+    const alert = page.locator('[role="alertdialog"]');
+    await alert.waitFor();
+    await shot("alert");
+    await alert.locator("button", { hasText: "Fine" }).click();
+    await heard("alert Fine");
+    await node("galleryTable:0.2").click();
+    await heard("row 2");
+    await node("galleryTable:0.1").click({ button: "right" });
+    await page.locator(".swipe-actions button").nth(1).click();
+    await heard("star 1");
+    await page.locator(".tab-item", { hasText: "Other" }).click();
+    await page.locator('[data-screen="ViewController"]').waitFor();
+    await shot("other-tab");
+    if (errors.length) throw new Error(`script errors: ${errors.join("; ")}`);
+  },
+  async () => {
+    await browser.close();
+    server.child.kill("SIGTERM");
+  },
+);
