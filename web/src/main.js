@@ -30,22 +30,28 @@ window.addEventListener("pointercancel", letGo, true);
 
 // Events go one at a time, in the order the player made them.
 let queue = Promise.resolve();
+let inFlight = 0; // events the game has not answered yet: what the page shows is newer
+let refocusing = false; // the page itself puts the caret back after a redraw
 function send(event) {
+  inFlight++;
   queue = queue.then(() => post(event));
   return queue;
 }
 
 async function post(event) {
+  let tree = null;
   try {
     const reply = await fetch("/api/event", {
       method: "POST",
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify(event),
     });
-    if (reply.ok) render(await reply.json());
+    if (reply.ok) tree = await reply.json();
   } catch {
     phone.dataset.state = "offline";
   }
+  inFlight--;
+  if (tree) render(tree);
 }
 
 function connect() {
@@ -278,6 +284,10 @@ function textInput(node, e) {
   if (p.textColor) input.style.color = p.textColor;
   input.style.flex = "1";
   input.addEventListener("click", (ev) => ev.stopPropagation());
+  // The game learns that the player is editing, so trees made meanwhile keep the field.
+  input.addEventListener("focus", () => {
+    if (!refocusing && !p.editing) send({ type: "focus", id: node.id });
+  });
   input.addEventListener("input", () => send({ type: "type", id: node.id, text: input.value }));
   input.addEventListener("keydown", (ev) => {
     if (ev.key === "Enter") send({ type: "return", id: node.id });
@@ -545,10 +555,22 @@ function render(tree) {
     const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
     if (s) s.scrollTop = top;
   }
-  const want = stage.querySelector('[data-focus="1"]');
-  if (want && typing && typing.dataset.id === want.dataset.id) want.replaceWith(typing);
-  const field = typing && typing.isConnected ? typing : want;
-  if (field) field.focus();
+  const drawn = typing && stage.querySelector(`input[data-id="${CSS.escape(typing.dataset.id || "")}"]`);
+  if (drawn) {
+    // While the game has not answered every keystroke, the page's text is the newer one.
+    const settled = inFlight === 0;
+    if (settled) typing.value = drawn.value;
+    if (!settled || drawn.dataset.focus === "1") {
+      drawn.replaceWith(typing);
+      refocusing = true;
+      typing.focus();
+      refocusing = false;
+    }
+  } else {
+    refocusing = true;
+    stage.querySelector('[data-focus="1"]')?.focus();
+    refocusing = false;
+  }
   // Outside pages the game asked to open since the last tree.
   const opened = tree.opened || [];
   if (openedSeen < 0) openedSeen = opened.length;
