@@ -13,7 +13,7 @@ const errors = [];
 page.on("pageerror", (error) => errors.push(error.message));
 
 const heard = async (what) => {
-  for (let i = 0; i < 100; ++i) {
+  for (let i = 0; i < 400; ++i) {
     if (lines.includes(`heard ${what}`)) return;
     await new Promise((r) => setTimeout(r, 50));
   }

@@ -347,6 +347,9 @@ function addSwipe(e, id, directions) {
   });
 }
 
+// The row whose swipe actions are open, kept across redraws: "table id:section.row".
+let swipedRow = null;
+
 function drawTable(node, e) {
   const p = node.props;
   e.classList.add("table");
@@ -374,6 +377,8 @@ function drawTable(node, e) {
       cell.classList.add("cell");
       r.addEventListener("click", () => send({ type: "select", id: node.id, section: row.section, row: row.row }));
       if (row.swipeActions) {
+        const key = `${node.id}:${row.section}.${row.row}`;
+        if (swipedRow === key) r.classList.add("swiped");
         const actions = el("div", "swipe-actions", r);
         for (const a of row.swipeActions) {
           const b = el("button", null, actions);
@@ -382,18 +387,22 @@ function drawTable(node, e) {
           if (a.title) el("span", null, b).textContent = a.title;
           b.addEventListener("click", (ev) => {
             ev.stopPropagation();
+            swipedRow = null;
             send({ type: "swipeAction", id: node.id, section: row.section, row: row.row, action: a.title || a.symbol });
           });
         }
         let x0 = null;
         r.addEventListener("pointerdown", (ev) => (x0 = ev.clientX));
         r.addEventListener("pointerup", (ev) => {
-          if (x0 !== null && ev.clientX - x0 > 40) r.classList.add("swiped");
+          if (x0 !== null && ev.clientX - x0 > 40) {
+            swipedRow = key;
+            r.classList.add("swiped");
+          }
           x0 = null;
         });
         r.addEventListener("contextmenu", (ev) => {
           ev.preventDefault();
-          r.classList.toggle("swiped");
+          swipedRow = r.classList.toggle("swiped") ? key : null;
         });
       }
       if (p.editing) {
