@@ -76,11 +76,6 @@ const LinkedSkill* linkOf(Attribute skill) {
     return nullptr;
 }
 
-// The skill mean that the rating rule turns into rating r.
-Int skillMean(Int r) {
-    return (r - 89) / 2 + 89;
-}
-
 Int& valueOf(AttributeSet& set, Attribute a) {
     return set[a];
 }
@@ -166,6 +161,10 @@ void lower(AttributeSet& set, const PositionTables& tables, Int budget,
 }
 
 }  // namespace
+
+Int skillMean(Int rating) {
+    return (rating - 89) / 2 + 89;
+}
 
 Int drawPositionRating(std::string_view position) {
     const Int x = randomBelow(100);

@@ -8,6 +8,9 @@
 
 namespace ostrel {
 
+// The weighted skill mean that the rating rule turns into the rating.
+Int skillMean(Int rating);
+
 // A rating ceiling of 60 to 99 drawn from the position's distribution.
 Int drawPositionRating(std::string_view position);
 

@@ -4,8 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "store/gm.h"
-#include "store/gm.h"
+#include "players/user_club.h"
 #include "store/ref_staff.h"
 #include "store/staff_records.h"
 #include "store/store.h"
@@ -57,12 +56,6 @@ struct RushingClub {
     double factor = 1.0;
     std::string leadBack;  // iden of the first available back of the depth chart
 };
-
-// The user's club: the club of the save's GM.
-std::string userClubName() {
-    auto gm = store().first<GenMan>();
-    return gm ? gm->team : std::string();
-}
 
 RushingClub rushingClubOf(const std::string& team) {
     RushingClub club;

@@ -1,0 +1,13 @@
+#include "players/user_club.h"
+
+#include "store/gm.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+std::string userClubName() {
+    auto gm = store().first<GenMan>();
+    return gm ? gm->team : std::string();
+}
+
+}  // namespace ostrel
