@@ -115,9 +115,13 @@ struct CarrierDrivers {
     Attribute rushing;
 };
 constexpr CarrierDrivers carrierDrivers[] = {
-    {"RB", {Attribute::RBreceiving, Attribute::RBreceiving, Attribute::RBreceiving}, Attribute::RBpower},
+    {"RB",
+     {Attribute::RBreceiving, Attribute::RBreceiving, Attribute::RBreceiving},
+     Attribute::RBpower},
     {"WR", {Attribute::WRposs, Attribute::WRdeep, Attribute::ALLavg}, Attribute::ALLavg},
-    {"TE", {Attribute::TEreceiving, Attribute::TEreceiving, Attribute::TEreceiving}, Attribute::ALLavg},
+    {"TE",
+     {Attribute::TEreceiving, Attribute::TEreceiving, Attribute::TEreceiving},
+     Attribute::ALLavg},
 };
 
 void drawReceiving(CollegeCareer& out, const AttributeSet& ratings, const CarrierDrivers& drivers,
@@ -151,7 +155,8 @@ void drawRushing(CollegeCareer& out, const AttributeSet& ratings, const CarrierD
     out.rushAtt = whole(f * carries * share);
     out.rushYd = whole(f * carries * along(rangeRow("RushYd"), j2) * share);
     // Never more touchdowns than a third of the carries.
-    out.rushTd = whole(std::min(f * along(rangeRow("RushTd"), j3) * share, f * carries * share / 3));
+    out.rushTd =
+        whole(std::min(f * along(rangeRow("RushTd"), j3) * share, f * carries * share / 3));
 }
 
 void drawDefence(CollegeCareer& out, const AttributeSet& ratings, std::string_view position,
@@ -205,11 +210,11 @@ void drawSize(CollegeCareer& out, std::string_view position) {
     }
     const SizeRow& row = keyedRow<SizeRow>(prospectSizeRanges, position, "prospectSizeRanges");
     const double perForty = randomFraction(row.weightPerForty[0], row.weightPerForty[1]);
-    out.weight = std::clamp(whole(perForty * static_cast<double>(out.forty)), row.weightLow,
-                            row.weightHigh);
+    out.weight =
+        std::clamp(whole(perForty * static_cast<double>(out.forty)), row.weightLow, row.weightHigh);
     const double perInch = randomFraction(row.weightPerInch[0], row.weightPerInch[1]);
-    out.height = std::clamp(whole(static_cast<double>(out.weight) / perInch), row.heightLow,
-                            row.heightHigh);
+    out.height =
+        std::clamp(whole(static_cast<double>(out.weight) / perInch), row.heightLow, row.heightHigh);
 }
 
 }  // namespace
@@ -218,10 +223,12 @@ CollegeCareer makeCollegeCareerStats(const AttributeSet& attributes, const Attri
                                      std::string_view position) {
     CollegeCareer out;
     const Row injuryRow = rangeRow("Injury");
-    out.injury = whole(drawIn(injuryRow) * static_cast<double>(attributes.at(Attribute::injuryProne)) / 100);
+    out.injury =
+        whole(drawIn(injuryRow) * static_cast<double>(attributes.at(Attribute::injuryProne)) / 100);
     // One more draw of weeks missed than injuries.
     if (out.injury >= 1)
-        for (Int i = 0; i <= out.injury; ++i) out.injuryLen += whole(drawIn(rangeRow("InjuryLenPer")));
+        for (Int i = 0; i <= out.injury; ++i)
+            out.injuryLen += whole(drawIn(rangeRow("InjuryLenPer")));
 
     const Row games = rangeRow("Games");
     out.games = std::max<Int>(whole(drawIn(games)) - out.injuryLen, 0);
@@ -229,14 +236,17 @@ CollegeCareer makeCollegeCareerStats(const AttributeSet& attributes, const Attri
 
     out.passAtt = whole(f * drawIn(rangeRow("PassAtt")));
     out.passYd = whole(f * along(rangeRow("PassYd"), ratingDraw(ratings.at(Attribute::QBmanager))));
-    out.passTd = whole(f * along(rangeRow("PassTd"), ratingDraw(ratings.at(Attribute::QBgunslinger))));
-    out.passInt = whole(f * along(rangeRow("PassInt"), ratingDraw(ratings.at(Attribute::QBmanager))));
+    out.passTd =
+        whole(f * along(rangeRow("PassTd"), ratingDraw(ratings.at(Attribute::QBgunslinger))));
+    out.passInt =
+        whole(f * along(rangeRow("PassInt"), ratingDraw(ratings.at(Attribute::QBmanager))));
 
     const CarrierDrivers* carrier = findKeyed<CarrierDrivers>(carrierDrivers, position);
     if (carrier) drawReceiving(out, ratings, *carrier, f);
     if (position == "QB") drawQuarterbackRushing(out, ratings, f);
     if (carrier) drawRushing(out, ratings, *carrier, f);
-    if (std::find(defPositionList.begin(), defPositionList.end(), position) != defPositionList.end())
+    if (std::find(defPositionList.begin(), defPositionList.end(), position) !=
+        defPositionList.end())
         drawDefence(out, ratings, position, f);
 
     out.passWin = whole(f * along(rangeRow("PassWin"), ratingDraw(ratings.at(Attribute::OLpass))));
@@ -247,12 +257,14 @@ CollegeCareer makeCollegeCareerStats(const AttributeSet& attributes, const Attri
     out.puntAvg = whole(along(rangeRow("PuntAvg"), ratingDraw(overall)));
     out.puntYd = whole(f * drawIn(rangeRow("PuntYd")));
 
-    out.forty = whole(651 - 2.27 * static_cast<double>(attributes.at(Attribute::speed))) + randomInRange(-4, 4);
+    out.forty = whole(651 - 2.27 * static_cast<double>(attributes.at(Attribute::speed))) +
+                randomInRange(-4, 4);
     out.bench = drawBench(attributes.at(Attribute::power), position);
     drawAgilityDrills(out, attributes.at(Attribute::elusiveness), attributes.at(Attribute::agility),
                       position);
     out.vert = drawVertical(position);
-    out.broad = whole(randomFraction(broadJumpLowFactor, broadJumpHighFactor) * static_cast<double>(out.vert));
+    out.broad = whole(randomFraction(broadJumpLowFactor, broadJumpHighFactor) *
+                      static_cast<double>(out.vert));
     drawSize(out, position);
     return out;
 }

@@ -27,14 +27,16 @@ PhysicalWeights physicalWeightsOf(std::string_view position) {
     static_assert(std::size(members) == growthPhysicalSkills.size());
     for (std::string_view archetype : positionArchetypes[position])
         for (std::size_t i = 0; i < growthPhysicalSkills.size(); ++i)
-            w.*members[i] += static_cast<double>(archetypeSkillWeight(archetype, growthPhysicalSkills[i]));
+            w.*members[i] +=
+                static_cast<double>(archetypeSkillWeight(archetype, growthPhysicalSkills[i]));
     return w;
 }
 
 const PhysicalWeights& physicalWeights(std::string_view position) {
     static const auto table = [] {
         std::array<PhysicalWeights, positionList.size()> out{};
-        for (std::size_t i = 0; i < positionList.size(); ++i) out[i] = physicalWeightsOf(positionList[i]);
+        for (std::size_t i = 0; i < positionList.size(); ++i)
+            out[i] = physicalWeightsOf(positionList[i]);
         return out;
     }();
     const auto index = positionIndex(position);
@@ -49,10 +51,10 @@ struct RankedMeasure {
     bool highestFirst;
 };
 constexpr RankedMeasure rankedMeasures[] = {
-    {"Height", &PlayerNew::height, true},      {"Weight", &PlayerNew::weight, true},
-    {"Forty", &PlayerNew::forty, false},       {"Vert", &PlayerNew::vertical, true},
-    {"Bench", &PlayerNew::benchPress, true},   {"Broad", &PlayerNew::broadJump, true},
-    {"Cone", &PlayerNew::threeCone, false},    {"Shuttle", &PlayerNew::shuttle, false},
+    {"Height", &PlayerNew::height, true},    {"Weight", &PlayerNew::weight, true},
+    {"Forty", &PlayerNew::forty, false},     {"Vert", &PlayerNew::vertical, true},
+    {"Bench", &PlayerNew::benchPress, true}, {"Broad", &PlayerNew::broadJump, true},
+    {"Cone", &PlayerNew::threeCone, false},  {"Shuttle", &PlayerNew::shuttle, false},
 };
 static_assert(std::size(rankedMeasures) == combineRankKeys.size());
 
@@ -61,7 +63,9 @@ static_assert(std::size(rankedMeasures) == combineRankKeys.size());
 double combineScore(const PlayerNew& player) {
     const std::string_view position = player.basePosition;
     const PhysicalWeights& w = physicalWeights(position);
-    auto score = [&](CombineDrill drill, Int result) { return combineDrillScore(drill, position, result); };
+    auto score = [&](CombineDrill drill, Int result) {
+        return combineDrillScore(drill, position, result);
+    };
     const double total = score(CombineDrill::forty, player.forty) * w.speed +
                          score(CombineDrill::benchPress, player.benchPress) * w.power +
                          score(CombineDrill::threeCone, player.threeCone) * w.agility +
@@ -69,7 +73,8 @@ double combineScore(const PlayerNew& player) {
                          score(CombineDrill::broadJump, player.broadJump) * (w.jumping * 0.5) +
                          score(CombineDrill::vertical, player.vertical) * (w.jumping * 0.5);
     // Kickers and punters are graded a quarter point up (their weights add up to 60).
-    const double mean = (position == "K" || position == "P") ? (total + 15) / w.total() : total / w.total();
+    const double mean =
+        (position == "K" || position == "P") ? (total + 15) / w.total() : total / w.total();
     return std::min(std::trunc(mean) / 10, 9.9);
 }
 
@@ -85,8 +90,8 @@ CombineRanks combineRanksInPosition(const PlayerNew& player) {
                           field(&PlayerNew::position) == player.position;
     for (std::size_t i = 0; i < std::size(rankedMeasures); ++i) {
         const RankedMeasure& measure = rankedMeasures[i];
-        const auto sorted = store().fetch<PlayerNew>(
-            compared, {by(measure.field, !measure.highestFirst)});
+        const auto sorted =
+            store().fetch<PlayerNew>(compared, {by(measure.field, !measure.highestFirst)});
         for (std::size_t place = 0; place < sorted.size(); ++place)
             if (sorted[place].iden == player.iden) {
                 out.ranks[i] = static_cast<Int>(place) + 1;

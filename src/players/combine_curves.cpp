@@ -28,19 +28,26 @@ const std::array<DrillCurve, 15> fortyCurves{{
 
 std::span<const DrillCurve> combineDrillCurves(CombineDrill drill) {
     switch (drill) {
-        case CombineDrill::forty: return fortyCurves;
-        case CombineDrill::benchPress: return benchPressCurves;
-        case CombineDrill::threeCone: return threeConeCurves;
-        case CombineDrill::shuttle: return shuttleCurves;
-        case CombineDrill::vertical: return verticalCurves;
-        case CombineDrill::broadJump: return broadJumpCurves;
+        case CombineDrill::forty:
+            return fortyCurves;
+        case CombineDrill::benchPress:
+            return benchPressCurves;
+        case CombineDrill::threeCone:
+            return threeConeCurves;
+        case CombineDrill::shuttle:
+            return shuttleCurves;
+        case CombineDrill::vertical:
+            return verticalCurves;
+        case CombineDrill::broadJump:
+            return broadJumpCurves;
     }
     OSTREL_FATAL("unknown combine drill");
 }
 
 double drillCurveValue(CombineDrill drill, std::string_view position, Int result) {
     const auto& [a, b, c, d] =
-        keyedRow<DrillCurve>(combineDrillCurves(drill), position, "combineDrillCurves").coefficients;
+        keyedRow<DrillCurve>(combineDrillCurves(drill), position, "combineDrillCurves")
+            .coefficients;
     const auto x = static_cast<double>(result);
     return d + c * x + (b * x * x + a * x * x * x);
 }

@@ -13,11 +13,11 @@ namespace ostrel {
 
 enum class CombineDrill { forty, benchPress, threeCone, shuttle, vertical, broadJump };
 inline constexpr std::array<CombineDrill, 6> combineDrills{
-    CombineDrill::forty,    CombineDrill::benchPress, CombineDrill::threeCone,
-    CombineDrill::shuttle,  CombineDrill::vertical,   CombineDrill::broadJump};
+    CombineDrill::forty,   CombineDrill::benchPress, CombineDrill::threeCone,
+    CombineDrill::shuttle, CombineDrill::vertical,   CombineDrill::broadJump};
 
 struct DrillCurve {
-    std::string_view key;  // position
+    std::string_view key;                // position
     std::array<double, 4> coefficients;  // a, b, c, d
 };
 

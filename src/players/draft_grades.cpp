@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <vector>
 
 #include "core/random.h"
 #include "players/attributes.h"
@@ -39,16 +41,11 @@ struct GradeBand {
 };
 constexpr Int anyPick = std::numeric_limits<Int>::max();
 constexpr GradeBand gradeBands[] = {
-    {-anyPick, 8, -anyPick, -5, "A+"},
-    {-anyPick, 8, -4, 0, "A"},
-    {9, 31, -anyPick, -17, "A+"},
-    {9, 31, -16, 0, "A"},
-    {32, anyPick, -anyPick, -65, "A+"},
-    {32, anyPick, -64, -33, "A"},
-    {32, anyPick, -32, 0, "B"},
-    {-anyPick, anyPick, 1, 31, "C"},
-    {-anyPick, anyPick, 32, 63, "D"},
-    {-anyPick, anyPick, 64, anyPick, "E"},
+    {-anyPick, 8, -anyPick, -5, "A+"},  {-anyPick, 8, -4, 0, "A"},
+    {9, 31, -anyPick, -17, "A+"},       {9, 31, -16, 0, "A"},
+    {32, anyPick, -anyPick, -65, "A+"}, {32, anyPick, -64, -33, "A"},
+    {32, anyPick, -32, 0, "B"},         {-anyPick, anyPick, 1, 31, "C"},
+    {-anyPick, anyPick, 32, 63, "D"},   {-anyPick, anyPick, 64, anyPick, "E"},
 };
 
 struct GradeColor {
@@ -56,7 +53,8 @@ struct GradeColor {
     std::string_view color;
 };
 constexpr GradeColor gradeColors[] = {
-    {"A+", "RatDarkGreen"}, {"A", "RatGreen"}, {"B", "RatGreen"}, {"C", "RatAmber"}, {"D", "RatRed"},
+    {"A+", "RatDarkGreen"}, {"A", "RatGreen"}, {"B", "RatGreen"},
+    {"C", "RatAmber"},      {"D", "RatRed"},
 };
 constexpr std::string_view otherGradeColor = "RatDarkRed";
 
@@ -84,7 +82,8 @@ void gradeCollegeProspect(WriteTx& tx, PlayerNew& prospect) {
 }
 
 void gradeCollegePool(WriteTx& tx) {
-    for (PlayerNew* prospect : tx.query<PlayerNew>(field(&PlayerNew::userCollegeScore) == 0 && rookies()))
+    for (PlayerNew* prospect :
+         tx.query<PlayerNew>(field(&PlayerNew::userCollegeScore) == 0 && rookies()))
         gradeCollegeProspect(tx, *prospect);
 }
 
@@ -98,11 +97,13 @@ void updateCollegePoolGrades(WriteTx& tx) {
         x = std::max<Int>(x, 0);
         const Int penalty =
             isUpperClass(p.draftDeclare) && p.draftSeason - season >= 2 ? randomInRange(0, 10) : 0;
-        const Int top = std::max(p.userDraftCurrent - twoToThe(x) + 2 - penalty, p.userCollegeCurrent);
+        const Int top =
+            std::max(p.userDraftCurrent - twoToThe(x) + 2 - penalty, p.userCollegeCurrent);
         const Int current = randomInRange(p.userCollegeCurrent, top);
-        const Int low = std::max({p.userCollegePotential - 5, current, p.userDraftPotential - 3 * x - 3});
-        const Int high =
-            std::max(std::min({p.userDraftPotential + 2 * x + 2, p.userCollegePotential + 5, Int{99}}), low);
+        const Int low =
+            std::max({p.userCollegePotential - 5, current, p.userDraftPotential - 3 * x - 3});
+        const Int high = std::max(
+            std::min({p.userDraftPotential + 2 * x + 2, p.userCollegePotential + 5, Int{99}}), low);
         const Int potential = randomInRange(low, high);
         tx.update(*prospect, [&](PlayerNew& q) {
             q.userCollegeCurrent = current;
@@ -114,25 +115,44 @@ void updateCollegePoolGrades(WriteTx& tx) {
 
 void updateProjectedDraftScores(WriteTx& tx) {
     for (PlayerNew* prospect : tx.query<PlayerNew>(rookies())) {
-        const Skill* truth =
-            tx.first<Skill>(field(&Skill::playerIden) == prospect->iden && field(&Skill::season) == 0);
+        const Skill* truth = tx.first<Skill>(field(&Skill::playerIden) == prospect->iden &&
+                                             field(&Skill::season) == 0);
         if (!truth) continue;
-        const Int current = aggregateRatings(prospect->position, attributesOf(*truth)).at(Attribute::ALLavg);
+        const Int current =
+            aggregateRatings(prospect->position, attributesOf(*truth)).at(Attribute::ALLavg);
         const Int potential = std::min<Int>(current + truth->potential, 99);
         const double w = static_cast<double>(positionValueWeight[prospect->position]);
         // (w + 10) / 3 here, where the other draft scores use w / 3 + 10.
-        const Int score = static_cast<Int>(static_cast<double>(current + potential) / 2 * (w + 10) / 3);
+        const Int score =
+            static_cast<Int>(static_cast<double>(current + potential) / 2 * (w + 10) / 3);
         tx.update(*prospect, [&](PlayerNew& p) { p.projDraftScore = score; });
     }
 }
 
 Int draftClassRank(const PlayerNew& player) {
-    const auto order = store().fetch<PlayerNew>(field(&PlayerNew::draftSeason) == player.draftSeason,
-                                                {by(&PlayerNew::actualDraftScore, false)});
-    if (order.empty() || order.front().actualDraftScore == 0) return -1;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (order[i].iden == player.iden) return static_cast<Int>(i);
-    return -1;
+    // The draft screens ask for a whole list of players: each class is ranked once until the
+    // store changes.
+    thread_local std::map<Int, std::vector<std::string>> classes;
+    thread_local std::uint64_t generation = 0;
+    thread_local std::string file;
+    if (generation != storeGeneration() || file != selectedStoreFile()) {
+        classes.clear();
+        generation = storeGeneration();
+        file = selectedStoreFile();
+    }
+    auto it = classes.find(player.draftSeason);
+    if (it == classes.end()) {
+        std::vector<std::string> order;
+        const auto members =
+            store().fetch<PlayerNew>(field(&PlayerNew::draftSeason) == player.draftSeason,
+                                     {by(&PlayerNew::actualDraftScore, false)});
+        // A class whose best score is 0 has not been valued: nobody ranks.
+        if (!members.empty() && members.front().actualDraftScore != 0)
+            for (const PlayerNew& member : members) order.push_back(member.iden);
+        it = classes.emplace(player.draftSeason, std::move(order)).first;
+    }
+    const auto place = std::find(it->second.begin(), it->second.end(), player.iden);
+    return place == it->second.end() ? -1 : static_cast<Int>(place - it->second.begin());
 }
 
 std::string draftGradeLetter(Int d, const PlayerNew& player) {

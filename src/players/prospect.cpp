@@ -22,7 +22,16 @@ constexpr std::array<Int, 8> prospectAges{20, 21, 22, 22, 22, 23, 23, 23};
 
 // The ranges of the ten decline draws; entry k of the decline is -100 x draw k.
 constexpr std::array<std::array<Int, 2>, 10> declineDrawRanges{{
-    {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 6}, {1, 7}, {2, 8}, {4, 10}, {10, 20},
+    {0, 1},
+    {0, 2},
+    {0, 3},
+    {0, 4},
+    {0, 5},
+    {1, 6},
+    {1, 7},
+    {2, 8},
+    {4, 10},
+    {10, 20},
 }};
 
 constexpr std::size_t growthYears = 31;
@@ -99,7 +108,9 @@ Schedule drawSchedule(std::string_view position, Int age, Int growthPoints) {
         const auto last = static_cast<std::size_t>(std::min<Int>(3 - years, 9));
         for (std::size_t k = 0; k <= last; ++k) out.declineDue -= draws[k];
     }
-    auto decline = [&](Int year) { return -100 * draws[static_cast<std::size_t>(std::min<Int>(year - r, 9))]; };
+    auto decline = [&](Int year) {
+        return -100 * draws[static_cast<std::size_t>(std::min<Int>(year - r, 9))];
+    };
     out.growthType.resize(growthYears);
     for (Int i = 0; i < static_cast<Int>(growthYears); ++i) {
         Int entry = i < 7 ? growth[static_cast<std::size_t>(i)] : 0;
@@ -110,8 +121,8 @@ Schedule drawSchedule(std::string_view position, Int age, Int growthPoints) {
     return out;
 }
 
-Skill trueSheet(const PlayerNew& player, Int potential, const Schedule& schedule, const AttributeSet& attributes,
-                const AttributeSet& ratings) {
+Skill trueSheet(const PlayerNew& player, Int potential, const Schedule& schedule,
+                const AttributeSet& attributes, const AttributeSet& ratings) {
     Skill row;
     row.season = 0;
     row.playerIden = player.iden;
@@ -120,7 +131,8 @@ Skill trueSheet(const PlayerNew& player, Int potential, const Schedule& schedule
     row.growthType = schedule.growthType;
     writeAttributes(row, attributes);
     // Half the time his college injuries were bad luck rather than frailty.
-    if (randomInRange(0, 1) == 0) row.injuryProne = std::max<Int>(attributes.at(Attribute::injuryProne) / 2, 1);
+    if (randomInRange(0, 1) == 0)
+        row.injuryProne = std::max<Int>(attributes.at(Attribute::injuryProne) / 2, 1);
     writeAttributes(row, ratings);
     row.potential = potential;
     return row;
@@ -129,14 +141,15 @@ Skill trueSheet(const PlayerNew& player, Int potential, const Schedule& schedule
 Playbook drawPlaybook(const PlayerNew& player) {
     Playbook book;
     book.playerIden = player.iden;
-    const bool offence =
-        std::find(offPositionList.begin(), offPositionList.end(), player.position) != offPositionList.end();
-    static constexpr Int Playbook::*offensive[] = {&Playbook::airRaid,   &Playbook::smashmouth,
-                                                   &Playbook::spread,    &Playbook::westCoast,
-                                                   &Playbook::proStyle,  &Playbook::option};
+    const bool offence = std::find(offPositionList.begin(), offPositionList.end(),
+                                   player.position) != offPositionList.end();
+    static constexpr Int Playbook::*offensive[] = {&Playbook::airRaid,  &Playbook::smashmouth,
+                                                   &Playbook::spread,   &Playbook::westCoast,
+                                                   &Playbook::proStyle, &Playbook::option};
     static constexpr Int Playbook::*defensive[] = {
-        &Playbook::fourThreeMan, &Playbook::fourThreeZone, &Playbook::threeFourMan, &Playbook::threeFourZone,
-        &Playbook::fourTwoMan,   &Playbook::fourTwoZone,   &Playbook::hybridMan,    &Playbook::hybridZone};
+        &Playbook::fourThreeMan,  &Playbook::fourThreeZone, &Playbook::threeFourMan,
+        &Playbook::threeFourZone, &Playbook::fourTwoMan,    &Playbook::fourTwoZone,
+        &Playbook::hybridMan,     &Playbook::hybridZone};
     if (offence)
         for (Int Playbook::*scheme : offensive) book.*scheme = randomInRange(20, 50);
     else
@@ -170,7 +183,8 @@ DraftProspect createDraftProspect(std::string_view position, bool exactScouting,
     const Int growthPoints = 100 * (skillMean(ceiling.e) - skillMean(ceiling.e - ceiling.d));
     const Schedule schedule = drawSchedule(position, age, growthPoints);
 
-    const AttributeSet attributes = generatePlayerAttributes(position, ceiling.e, ceiling.d + schedule.declineDue);
+    const AttributeSet attributes =
+        generatePlayerAttributes(position, ceiling.e, ceiling.d + schedule.declineDue);
     const AttributeSet ratings = aggregateRatings(position, attributes);
 
     Skill truth = trueSheet(p, ceiling.d, schedule, attributes, ratings);

@@ -12,28 +12,32 @@ ProspectViews drawProspectViews(const AttributeSet& trueValues, std::string_view
     ProspectViews views;
     views.consensus = applyConsensusAdjustments(trueValues);
     views.consensusRatings = aggregateRatings(position, views.consensus.attributes);
-    views.scouted = scoutProspectAttributes(views.consensus.techAdj, views.consensus.intelAdj,
-                                            views.consensus.potAdj, trueValues, position, exactScouting);
+    views.scouted =
+        scoutProspectAttributes(views.consensus.techAdj, views.consensus.intelAdj,
+                                views.consensus.potAdj, trueValues, position, exactScouting);
     views.scoutedRatings = aggregateRatings(position, views.scouted);
     views.league = perturbProspectAttributes(views.consensus.attributes);
     views.leagueRatings = aggregateRatings(position, views.league);
     return views;
 }
 
-void writeProspectViews(PlayerNew& player, const ProspectViews& views, const AttributeSet& trueValues) {
+void writeProspectViews(PlayerNew& player, const ProspectViews& views,
+                        const AttributeSet& trueValues) {
     player.consensusCurTechAdj = views.consensus.techAdj;
     player.consensusCurIntelAdj = views.consensus.intelAdj;
     player.consensusPotAdj = views.consensus.potAdj;
     player.consensusFlag = true;
-    writeUserScouting(player, views.scouted, views.scoutedRatings,
-                      interviewScore(trueValues.at(Attribute::workEthic), trueValues.at(Attribute::ambition),
-                                     trueValues.at(Attribute::personality)));
+    writeUserScouting(
+        player, views.scouted, views.scoutedRatings,
+        interviewScore(trueValues.at(Attribute::workEthic), trueValues.at(Attribute::ambition),
+                       trueValues.at(Attribute::personality)));
     const double factor = draftScoreFactor(player.position);
     player.leagueDraftScore = viewDraftScore(views.leagueRatings.at(Attribute::ALLavg),
                                              views.league.at(Attribute::potential), factor);
     player.actualDraftScore = actualDraftScore(player.curRatingOVR, player.potRatingOVR, factor);
-    player.projDraftScore = viewDraftScore(views.consensusRatings.at(Attribute::ALLavg),
-                                           views.consensus.attributes.at(Attribute::potential), factor);
+    player.projDraftScore =
+        viewDraftScore(views.consensusRatings.at(Attribute::ALLavg),
+                       views.consensus.attributes.at(Attribute::potential), factor);
 }
 
 void buildProspectProfile(WriteTx& tx, PlayerNew& prospect, bool setup) {
@@ -43,7 +47,8 @@ void buildProspectProfile(WriteTx& tx, PlayerNew& prospect, bool setup) {
                                      field(&Skill::season) == prospect.draftSeason))
         source = *row;
     else if (Skill* earliest = tx.first<Skill>(
-                 field(&Skill::playerIden) == prospect.iden && field(&Skill::season) > 0, {by(&Skill::season)}))
+                 field(&Skill::playerIden) == prospect.iden && field(&Skill::season) > 0,
+                 {by(&Skill::season)}))
         source = *earliest;
     const AttributeSet trueValues = attributesOf(source);
 

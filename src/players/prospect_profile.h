@@ -23,7 +23,8 @@ ProspectViews drawProspectViews(const AttributeSet& trueValues, std::string_view
                                 bool exactScouting);
 // Writes the consensus offsets, the user's scouted view and scores, and the league's, actual
 // and projected draft scores. His size and drills must already be set.
-void writeProspectViews(PlayerNew& player, const ProspectViews& views, const AttributeSet& trueValues);
+void writeProspectViews(PlayerNew& player, const ProspectViews& views,
+                        const AttributeSet& trueValues);
 
 // Inside the caller's write: the combine and college line when he has none (always with
 // `setup`), fresh views and draft scores, and his college intake and home state when

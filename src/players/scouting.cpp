@@ -19,11 +19,11 @@ namespace {
 
 // The constants of each scouting setting (0 is the most accurate).
 struct ScoutSettingRow {
-    Int consensusSpread;     // G: the consensus offsets' range
-    double spreadDivisorTop; // k: the potential spread is 0.5 / U(1, k)
-    Int potentialNoiseBase;  // c
-    Int scoutThreshold;      // L: the score at which scouts stop widening the offsets
-    Int errorSizeAddend;     // a
+    Int consensusSpread;      // G: the consensus offsets' range
+    double spreadDivisorTop;  // k: the potential spread is 0.5 / U(1, k)
+    Int potentialNoiseBase;   // c
+    Int scoutThreshold;       // L: the score at which scouts stop widening the offsets
+    Int errorSizeAddend;      // a
 };
 constexpr ScoutSettingRow scoutSettingRows[] = {
     {2, 10, 2, 75, 0},
@@ -59,7 +59,8 @@ constexpr std::string_view offScoutRole = staffRoleList[5];
 constexpr std::string_view defScoutRole = staffRoleList[6];
 
 // Positions the offensive scout covers (kickers and punters included).
-constexpr std::string_view offScoutPositions[] = {"QB", "RB", "WR", "TE", "OT", "OG", "C", "K", "P"};
+constexpr std::string_view offScoutPositions[] = {"QB", "RB", "WR", "TE", "OT",
+                                                  "OG", "C",  "K",  "P"};
 
 struct Scout {
     std::string style;
@@ -79,7 +80,8 @@ Scout scoutOf(const StaffNew& staff) {
 
 UserScouts loadUserScouts() {
     UserScouts scouts;
-    for (const StaffNew& staff : store().fetch<StaffNew>(field(&StaffNew::team) == userClubName())) {
+    for (const StaffNew& staff :
+         store().fetch<StaffNew>(field(&StaffNew::team) == userClubName())) {
         if (!scouts.head && staff.role == headScoutRole) scouts.head = scoutOf(staff);
         if (!scouts.offence && staff.role == offScoutRole) scouts.offence = scoutOf(staff);
         if (!scouts.defence && staff.role == defScoutRole) scouts.defence = scoutOf(staff);
@@ -93,7 +95,8 @@ const UserScouts& currentUserScouts() {
     thread_local std::uint64_t generation = 0;
     thread_local std::string file;
     thread_local Int season = 0;
-    if (generation != storeGeneration() || file != selectedStoreFile() || season != gameState().curSeason) {
+    if (generation != storeGeneration() || file != selectedStoreFile() ||
+        season != gameState().curSeason) {
         scouts = loadUserScouts();
         generation = storeGeneration();
         file = selectedStoreFile();
@@ -107,7 +110,9 @@ struct Accuracy {
 };
 
 Accuracy accuracyOf(const Scout& scout, Int StaffSkill::*roleRating, std::string_view position) {
-    const Int s = scout.skill ? ((*scout.skill).*roleRating + scout.skill->positionCoachSkill(position)) / 2 : 0;
+    const Int s = scout.skill
+                      ? ((*scout.skill).*roleRating + scout.skill->positionCoachSkill(position)) / 2
+                      : 0;
     const ScoutStyleOffset& offset = styleOffset(scout.style);
     return {s + offset.current, s + offset.potential};
 }
@@ -123,13 +128,14 @@ struct ScoutPair {
     Accuracy head, position;
 };
 ScoutPair scoutPair(const UserScouts& scouts, std::string_view position, Int missing) {
-    const bool offensive = std::find(std::begin(offScoutPositions), std::end(offScoutPositions), position) !=
-                           std::end(offScoutPositions);
+    const bool offensive = std::find(std::begin(offScoutPositions), std::end(offScoutPositions),
+                                     position) != std::end(offScoutPositions);
     const std::optional<Scout>& positionScout = offensive ? scouts.offence : scouts.defence;
     ScoutPair pair{{missing, missing}, {missing, missing}};
     if (scouts.head) pair.head = accuracyOf(*scouts.head, &StaffSkill::Hscout, position);
     if (positionScout)
-        pair.position = accuracyOf(*positionScout, offensive ? &StaffSkill::Oscout : &StaffSkill::Dscout, position);
+        pair.position = accuracyOf(*positionScout,
+                                   offensive ? &StaffSkill::Oscout : &StaffSkill::Dscout, position);
     return pair;
 }
 
@@ -146,7 +152,8 @@ Int scoutedOffset(Int offset, Int t) {
 enum class SkillGroup { intelligence, nonPhysical, physical };
 SkillGroup groupOf(std::string_view skill) {
     if (skill == "intelligence") return SkillGroup::intelligence;
-    return std::find(nonPhysicalSkillKeys.begin(), nonPhysicalSkillKeys.end(), skill) != nonPhysicalSkillKeys.end()
+    return std::find(nonPhysicalSkillKeys.begin(), nonPhysicalSkillKeys.end(), skill) !=
+                   nonPhysicalSkillKeys.end()
                ? SkillGroup::nonPhysical
                : SkillGroup::physical;
 }
@@ -188,14 +195,18 @@ AttributeSet scoutWith(const UserScouts& scouts, Int techAdj, Int intelAdj, Int 
     for (const GroupedSkill& skill : groupedSkills()) {
         const Int value = trueValues.at(skill.attribute);
         switch (skill.group) {
-            case SkillGroup::intelligence: out.set(skill.attribute, bounded(value + intelAdj, 40, 99)); break;
+            case SkillGroup::intelligence:
+                out.set(skill.attribute, bounded(value + intelAdj, 40, 99));
+                break;
             case SkillGroup::nonPhysical:
                 // The user's scouts do not judge a skill the position does not use.
                 out.set(skill.attribute, tables.range[static_cast<std::size_t>(skill.attribute)]
                                              ? bounded(value + techErr, 40, 99)
                                              : 0);
                 break;
-            case SkillGroup::physical: out.set(skill.attribute, bounded(value + techErr / 2, 40, 99)); break;
+            case SkillGroup::physical:
+                out.set(skill.attribute, bounded(value + techErr / 2, 40, 99));
+                break;
         }
     }
     out.set(Attribute::potential, bounded(trueValues.at(Attribute::potential) + potErr, 0, 20));
@@ -213,7 +224,7 @@ Int errorSizeWith(const UserScouts& scouts, std::string_view position) {
 // physical ones (a second offset, usually half the first).
 void shiftSkills(AttributeSet& set, Int intelligence, Int nonPhysical, Int physical) {
     for (const GroupedSkill& skill : groupedSkills()) {
-        const Int offset = skill.group == SkillGroup::intelligence ? intelligence
+        const Int offset = skill.group == SkillGroup::intelligence  ? intelligence
                            : skill.group == SkillGroup::nonPhysical ? nonPhysical
                                                                     : physical;
         set.set(skill.attribute, bounded(set.at(skill.attribute) + offset, 40, 99));
@@ -255,8 +266,10 @@ AttributeSet perturbProspectAttributes(const AttributeSet& consensus) {
     const Int f = randomInRange(-3, 3);
     AttributeSet out = consensus;
     shiftSkills(out, 0, e, e / 2);
-    out.set(Attribute::potential,
-            bounded(static_cast<Int>(m * static_cast<double>(consensus.at(Attribute::potential))) + f, 0, 30));
+    out.set(
+        Attribute::potential,
+        bounded(static_cast<Int>(m * static_cast<double>(consensus.at(Attribute::potential))) + f,
+                0, 30));
     return out;
 }
 
@@ -318,18 +331,23 @@ void writeUserScouting(PlayerNew& player, const AttributeSet& scouted, const Att
 
 void rescoutDraftProspects(WriteTx& tx) {
     const std::string club = userClubName();
-    if (!tx.first<StaffNew>(field(&StaffNew::role) == headScoutRole && field(&StaffNew::team) == club)) return;
+    if (!tx.first<StaffNew>(field(&StaffNew::role) == headScoutRole &&
+                            field(&StaffNew::team) == club))
+        return;
     const UserScouts scouts = loadUserScouts();
     for (PlayerNew* prospect : tx.query<PlayerNew>(field(&PlayerNew::team) == "Rookie")) {
         if (!prospect->consensusFlag) continue;
-        const Skill* truth = tx.first<Skill>(field(&Skill::playerIden) == prospect->iden && field(&Skill::season) == 0);
+        const Skill* truth = tx.first<Skill>(field(&Skill::playerIden) == prospect->iden &&
+                                             field(&Skill::season) == 0);
         if (!truth) continue;
         const AttributeSet trueValues = attributesOf(*truth);
-        const AttributeSet scouted = scoutWith(scouts, prospect->consensusCurTechAdj, prospect->consensusCurIntelAdj,
-                                               prospect->consensusPotAdj, trueValues, prospect->position);
+        const AttributeSet scouted =
+            scoutWith(scouts, prospect->consensusCurTechAdj, prospect->consensusCurIntelAdj,
+                      prospect->consensusPotAdj, trueValues, prospect->position);
         const AttributeSet ratings = aggregateRatings(prospect->position, scouted);
         const Int interview = interviewScore(truth->workEthic, truth->ambition, truth->personality);
-        tx.update(*prospect, [&](PlayerNew& p) { writeUserScouting(p, scouted, ratings, interview); });
+        tx.update(*prospect,
+                  [&](PlayerNew& p) { writeUserScouting(p, scouted, ratings, interview); });
     }
 }
 
@@ -342,7 +360,8 @@ void updateUserScoutedPotDiff(WriteTx& tx, bool averaging) {
     const Int season = gameState().curSeason;
     for (std::string_view position : positionList) {
         const Int size = errorSizeWith(scouts, position);
-        for (Skill* row : tx.query<Skill>(field(&Skill::season) == season && field(&Skill::playerPosition) == position)) {
+        for (Skill* row : tx.query<Skill>(field(&Skill::season) == season &&
+                                          field(&Skill::playerPosition) == position)) {
             Int error = 0;
             if (row->playerExperience <= 5) {
                 const Int spread = size / (std::max<Int>(row->playerExperience, 0) + 1);
