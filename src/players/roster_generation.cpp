@@ -10,6 +10,7 @@
 #include "core/uuid.h"
 #include "players/face.h"
 #include "players/generation.h"
+#include "players/growth_schedule.h"
 #include "players/player_contracts.h"
 #include "store/game_state.h"
 #include "store/ref_names.h"
@@ -18,28 +19,10 @@
 namespace ostrel {
 namespace {
 
-// A rookie's age, and a veteran's age when he entered the league.
-constexpr std::array<Int, 8> entryAges{20, 21, 22, 22, 22, 23, 23, 23};
+static_assert(growthScheduleYears == playerGrowthYears);
+
 // How far before his position's retirement age a veteran's age may reach.
 constexpr std::array<Int, 7> veteranAgeAdjustments{-3, -3, -3, -2, -2, -1, 0};
-constexpr Int lowCeilingBase = 55;
-constexpr std::size_t growthShareYears = 7;
-constexpr std::size_t declineSteps = 10;
-
-// Losses in skill points of the ten decline years, drawn in order: base + random(span).
-struct DeclineDraw {
-    Int base;
-    Int span;
-};
-constexpr DeclineDraw declineDraws[] = {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
-                                        {1, 6}, {1, 7}, {2, 7}, {4, 7}, {10, 11}};
-static_assert(std::size(declineDraws) == declineSteps);
-
-// The weighted skill mean that the rating rule turns into rating r.
-Int skillMean(Int rating) {
-    return (rating - 89) / 2 + 89;
-}
-
 struct Career {
     Int age = 0;
     Int years = 0;    // seasons in the league
@@ -48,26 +31,8 @@ struct Career {
 };
 
 Career rookieCareer(std::string_view position, bool lowPotential, Int entryAge, Int lowDraw) {
-    Career career{entryAge, 0, 0, 0};
-    const bool low = randomBelow(100) + 1 >= positionGenPercent[position] || lowPotential;
-    if (low) {
-        career.ceiling = lowCeilingBase + randomBelow(6);
-        career.gain = randomBelow(6);
-        return career;
-    }
-    const Int spread = position == "QB" ? 10 : (randomBelow(3) == 0 ? 18 : 10);
-    const Int lateGain = randomBelow(spread);
-    const Int e = drawPositionRating(position);
-    const Int top = std::min<Int>(2 * e - 85, 99);
-    const double lo = top - 50 > 0 ? static_cast<double>(top - 50) : 1;
-    const double hi = top >= 1 ? static_cast<double>(top) : 1;
-    const double x = randomFraction(lo, hi);
-    const double base = 0.00012 * x * x * x - 0.0125 * x * x + 0.45 * x - 5;
-    career.ceiling = e;
-    career.gain = std::max<Int>(
-        0,
-        std::min(e - 50 - lowDraw, std::max({Int{0}, static_cast<Int>(base), e - 71 - lateGain})));
-    return career;
+    const RookieCeiling drawn = drawRookieCeiling(position, lowPotential, lowDraw);
+    return {entryAge, 0, drawn.ceiling, drawn.gain};
 }
 
 Career veteranCareer(std::string_view position, Int entryAge) {
@@ -86,41 +51,14 @@ Career veteranCareer(std::string_view position, Int entryAge) {
     return career;
 }
 
-// The per-cent shares of his growth in his first seven years: a quarterback spreads the rest
-// of the first year's share over six years, anybody else over three.
-std::array<Int, growthShareYears> growthShares(std::string_view position) {
-    const Int first = randomBelow(101);
-    const Int rest = 100 - first;
-    std::array<Int, 6> parts{};
-    Int left = rest;
-    for (Int& part : parts) {
-        part = randomBelow(left + 1);
-        left -= part;
-    }
-    std::array<Int, 6> six = parts;
-    randomShuffle(six);
-    std::array<Int, 3> three{parts[0], parts[1], parts[2]};
-    randomShuffle(three);
-
-    std::array<Int, growthShareYears> shares{first};
-    if (position == "QB") {
-        for (std::size_t i = 0; i < 5; ++i) shares[i + 1] = six[i];
-        shares[6] = rest - std::accumulate(six.begin(), six.begin() + 5, Int{0});
-    } else {
-        shares[1] = three[0];
-        shares[2] = three[1];
-        shares[3] = rest - three[0] - three[1];
-    }
-    return shares;
-}
-
 }  // namespace
 
 PlayerSimple generateRosterPlayer(std::string_view position, bool rookie, bool lowPotential) {
     PlayerSimple player;
     player.iden = newUuid();
     const Int lowDraw = randomBelow(6);
-    const Int entryAge = entryAges[static_cast<std::size_t>(randomBelow(8))];
+    // A rookie's age, and a veteran's age when he entered the league.
+    const Int entryAge = rookieAges[static_cast<std::size_t>(randomBelow(8))];
     const Career career = rookie ? rookieCareer(position, lowPotential, entryAge, lowDraw)
                                  : veteranCareer(position, entryAge);
     const Int e = career.ceiling;
@@ -132,43 +70,26 @@ PlayerSimple generateRosterPlayer(std::string_view position, bool rookie, bool l
     player.forename = drawForename(player.appearance);
     player.surname = drawSurname();
 
-    const std::array<Int, growthShareYears> shares = growthShares(position);
+    const GrowthShares shares = drawGrowthShares(position);
     const Int growthPoints = 100 * (skillMean(e) - skillMean(e - g));
 
     // The gain still to come after the seasons he has played.
     Int gainLeft = 0;
     if (career.years == 0) {
         gainLeft = g;
-    } else if (career.years <= static_cast<Int>(growthShareYears)) {
+    } else if (career.years <= static_cast<Int>(shares.size())) {
         const Int used = std::accumulate(shares.begin(), shares.begin() + career.years, Int{0});
         gainLeft = (100 - used) * g / 100;
     }
 
-    std::array<Int, declineSteps> losses{};
-    for (std::size_t i = 0; i < declineSteps; ++i)
-        losses[i] = declineDraws[i].base + randomBelow(declineDraws[i].span);
-
+    const DeclineLosses losses = drawDeclineLosses();
     // Years before his decline age; decline already suffered once he is within three of it.
     const Int yearsToDecline = positionRetireAge[position] - player.age;
-    Int suffered = 0;
-    if (yearsToDecline < 4) {
-        const Int last = std::min<Int>(3 - yearsToDecline, static_cast<Int>(declineSteps) - 1);
-        suffered = std::accumulate(losses.begin(), losses.begin() + last + 1, Int{0});
-    }
-    const Int attributeGap = gainLeft - suffered;
+    const Int attributeGap = gainLeft - declineAlreadySuffered(losses, yearsToDecline);
 
     // Growth in the first years, then decline from three years before his decline age on.
-    const Int declineStart = yearsToDecline + career.years - 3;
-    player.growthType.assign(playerGrowthYears, 0);
-    for (Int year = 0; year < static_cast<Int>(playerGrowthYears); ++year) {
-        Int entry = year < static_cast<Int>(growthShareYears)
-                        ? shares[static_cast<std::size_t>(year)] * growthPoints / 100
-                        : 0;
-        if (year >= 4 && year >= declineStart)
-            entry += -100 * losses[static_cast<std::size_t>(
-                                std::min<Int>(year - declineStart, declineSteps - 1))];
-        player.growthType[static_cast<std::size_t>(year)] = entry;
-    }
+    player.growthType =
+        growthSchedule(shares, growthPoints, losses, yearsToDecline + career.years - 3);
 
     const AttributeSet attributes = generatePlayerAttributes(position, e, attributeGap);
     for (const PlayerSimpleIntKey& key : playerSimpleAttributeKeys)
