@@ -1,0 +1,50 @@
+// What the engine reads of one club for a game, loaded once at set-up: the club, its players
+// who may take part (suspended and holding-out players never do) with their sheets of the
+// season, and its staff with their sheets. Nothing in the store changes during a game, so the
+// lineup rebuilds after injuries read these copies.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "store/player_records.h"
+#include "store/staff_records.h"
+#include "store/team.h"
+
+namespace ostrel {
+
+struct GameClub {
+    TeamNew team;
+    bool userClub = false;
+    // In the store's order; depthOrder lists their indexes as the lineup takes them.
+    std::vector<PlayerNew> players;
+    std::vector<std::size_t> depthOrder;
+    std::vector<StaffNew> staff;
+
+    // The sheet of the current season (the first one) of player `index`, or null.
+    const Skill* sheetAt(std::size_t index) const {
+        return hasSheet[index] ? &sheets[index] : nullptr;
+    }
+    // The staff member's sheet of the current season (the first one), or null.
+    const StaffSkill* sheetOf(const StaffNew& member) const;
+    // The index of the player with that iden, or players.size().
+    std::size_t indexOf(const std::string& playerIden) const;
+    // The first staff member in the role, or null.
+    const StaffNew* firstInRole(std::string_view role) const;
+    // On the club, healthy or cleared to play injured.
+    static bool available(const PlayerNew& player);
+
+    std::vector<Skill> sheets;  // by player index
+    std::vector<bool> hasSheet;
+    std::unordered_map<std::string, StaffSkill> staffSheets;
+};
+
+// Loads the club of that name into `club`; the store must hold it.
+void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName);
+
+// The club of the save's GM, empty when there is none.
+std::string userClubName();
+
+}  // namespace ostrel

@@ -1,0 +1,76 @@
+// Starting a game: the scheduled game, filled staff roles, a clean state with the opening
+// toss, both clubs' factors and styles from their ratings, coaches and players, and both
+// lineups.
+#include "core/random.h"
+#include "sim/coach_factors.h"
+#include "sim/engine_services.h"
+#include "sim/game_engine.h"
+#include "store/game_state.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+void GameEngine::prepareGame() {
+    const std::string& gameIden = gameState().currentGameIden;
+    auto game = store().find<GameNew>(gameIden);
+    OSTREL_CHECK(game.has_value(), "no game " + gameIden);
+    game_ = std::move(*game);
+    if (const auto& fill = engineServices().fillVacantStaffRoles) {
+        fill(game_.teamAway);
+        fill(game_.teamHome);
+    }
+
+    // Nothing of an earlier or abandoned game survives; the log keeps only its capacity.
+    std::vector<GameLogNew> rows = std::move(gameLogRows);
+    rows.clear();
+    static_cast<EngineState&>(*this) = EngineState{};
+    gameLogRows = std::move(rows);
+    sideLinesCount_ = noSideLines;
+    gameTeamNames = {game_.teamAway, game_.teamHome};
+    openingKickoffIdx = possessionIdx = randomBelow(2);
+
+    const std::string userClub = userClubName();
+    for (std::size_t side = 0; side < 2; ++side) {
+        loadGameClub(clubs_[side], gameTeamNames[side], userClub);
+        clubValues_[side].assign(clubs_[side].players.size(), PlayerGameValues{});
+        buildTeamFactors(side);
+    }
+    buildGameLineups();
+}
+
+void GameEngine::buildTeamFactors(std::size_t side) {
+    const GameClub& club = clubs_[side];
+    auto rating = store().find<TeamRating>(club.team.rating.iden);
+    OSTREL_CHECK(rating.has_value(), "club " + club.team.name + " has no rating");
+    const std::array<Int, 5> coach = computeCoachEffects(club, gameTeamNames[1]);
+    const std::array<Int, 2> discipline = computeDisciplineFactors(club);
+    const Int returns = computeReturnFactor(club);
+
+    // Entry possessionIdx of a pair is the club's value for its role on the play.
+    const bool away = side == 0;
+    auto pair = [&](Int offence, Int defence) {
+        return away ? std::array<Int, 2>{offence, defence} : std::array<Int, 2>{defence, offence};
+    };
+    TeamFactors& factors = away ? awayTeamFactors : homeTeamFactors;
+    factors.na = {0, 0};
+    factors.rush = pair(rating->rushOff, rating->rushDef);
+    factors.spass = pair(rating->sPassOff, rating->sPassDef);
+    factors.dpass = pair(rating->dPassOff, rating->dPassDef);
+    factors.fg = rating->fieldGoal;
+    const auto coachPair = pair(coach[0], coach[1]);
+    factors.ratBoost = {coachPair[0], coachPair[1], coach[2], coach[3], coach[4]};
+    factors.penalty = pair(discipline[0], discipline[1]);
+    factors.stRet = returns;
+    factors.sack = pair(rating->passOffLine, rating->passDefLine);
+    factors.ovr = rating->overall;
+
+    const StaffNew* head = club.firstInRole("Head Coach");
+    if (away)
+        awayTeamStyles = head ? std::array<std::string, 2>{head->offStyle, head->defStyle}
+                              : std::array<std::string, 2>{"Pro Style", "3-4 Man"};
+    else
+        homeTeamStyles = head ? std::array<std::string, 2>{head->defStyle, head->offStyle}
+                              : std::array<std::string, 2>{"3-4 Man", "Pro Style"};
+}
+
+}  // namespace ostrel

@@ -1,0 +1,181 @@
+// Game set-up: the clubs' factors and styles, the coach effects, discipline and return values,
+// and a clean start for every game.
+#include <gtest/gtest.h>
+
+#include "league_fixture.h"
+#include "sim/coach_factors.h"
+#include "sim/engine_services.h"
+#include "store/game_state.h"
+#include "store/store.h"
+
+namespace ostrel {
+namespace {
+
+class GameSetup : public testing::LeagueFixture {
+  protected:
+    void SetUp() override {
+        LeagueFixture::SetUp();
+        addRoster("AAA", 80);
+        addRoster("HHH", 75);
+    }
+};
+
+TEST_F(GameSetup, FactorsAreOrderedForTheRoleOfEachClub) {
+    store().write([&](WriteTx& tx) {
+        for (TeamRating* rating : tx.query<TeamRating>()) {
+            const bool away = rating->teamName == "AAA";
+            tx.update(*rating, [&](TeamRating& r) {
+                r.rushOff = away ? 81 : 71;
+                r.rushDef = away ? 82 : 72;
+                r.passOffLine = away ? 83 : 73;
+                r.passDefLine = away ? 84 : 74;
+                r.fieldGoal = away ? 85 : 75;
+            });
+        }
+    });
+    GameEngine e;
+    prepare(e);
+    EXPECT_EQ(e.awayTeamFactors.rush, (std::array<Int, 2>{81, 82}));
+    EXPECT_EQ(e.homeTeamFactors.rush, (std::array<Int, 2>{72, 71}));
+    EXPECT_EQ(e.awayTeamFactors.sack, (std::array<Int, 2>{83, 84}));
+    EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{74, 73}));
+    EXPECT_EQ(e.awayTeamFactors.fg, 85);
+    // Without coaches only home field counts.
+    EXPECT_EQ(e.awayTeamFactors.ratBoost, (std::array<Int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(e.homeTeamFactors.ratBoost, (std::array<Int, 5>{1, 1, 0, 0, 0}));
+    // No coaches (20 each) and the third back's return rating.
+    EXPECT_EQ(e.awayTeamFactors.stRet, (20 + 20 + 78) / 2);
+    // No head coach: the default schemes, kept in opposite orders.
+    EXPECT_EQ(e.awayTeamStyles, (std::array<std::string, 2>{"Pro Style", "3-4 Man"}));
+    EXPECT_EQ(e.homeTeamStyles, (std::array<std::string, 2>{"3-4 Man", "Pro Style"}));
+    EXPECT_EQ(e.gameTeamNames, (std::array<std::string, 2>{"AAA", "HHH"}));
+    EXPECT_TRUE(e.kickoffPendingFlag);
+    EXPECT_EQ(e.ballYardsToGoal, 65);
+    EXPECT_EQ(e.possessionIdx, e.openingKickoffIdx);
+}
+
+TEST_F(GameSetup, TheHomeClubsCoachEffectsAreSwapped) {
+    // Ratings beyond the scale make the draws certain: every offence draw is below 202, no
+    // defence draw below -2.
+    addStaff("HHH", "Head Coach", 101, [](StaffNew& s, StaffSkill&) { s.offStyle = "Spread"; });
+    addStaff("HHH", "Off Co-ord", 101, [](StaffNew& s, StaffSkill&) { s.offStyle = "Spread"; });
+    addStaff("HHH", "Def Co-ord", 101, [](StaffNew& s, StaffSkill&) { s.defStyle = "3-4 Zone"; });
+    GameEngine e;
+    prepare(e);
+    // Offence: style match, two draws, home field; defence: home field only.
+    EXPECT_EQ(e.homeTeamFactors.ratBoost, (std::array<Int, 5>{1, 4, 0, 0, 0}));
+    EXPECT_EQ(e.homeTeamStyles, (std::array<std::string, 2>{"4-3 Man", "Spread"}));
+}
+
+TEST_F(GameSetup, EveryGameStartsClean) {
+    GameEngine e;
+    prepare(e);
+    playToTheEnd(e);
+    ASSERT_FALSE(e.gameLogRows.empty());
+    e.passerLines = {nullptr, nullptr};
+    prepare(e);
+    EXPECT_TRUE(e.gameLogRows.empty());
+    EXPECT_EQ(e.playCounter, 0);
+    EXPECT_EQ(e.kickoffDistance, 0);
+    EXPECT_EQ(e.kickoffReturnYards, 0);
+    EXPECT_EQ(e.gameScore, (std::array<Int, 2>{0, 0}));
+    ASSERT_NE(e.passerLines[0], nullptr);
+    EXPECT_EQ(e.passerLines[0]->playerPos, "QB");
+}
+
+TEST_F(GameSetup, EitherClubKicksOffFirst) {
+    int awayFirst = 0;
+    for (int i = 0; i < 60; ++i) {
+        GameEngine e;
+        prepare(e);
+        e.playStep();
+        EXPECT_EQ(e.gameLogRows.front().playType.substr(0, 7), "KICKOFF");
+        EXPECT_EQ(e.gameLogRows.front().possTm,
+                  e.gameTeamNames[static_cast<std::size_t>(e.openingKickoffIdx)]);
+        awayFirst += e.openingKickoffIdx == 0;
+    }
+    EXPECT_GT(awayFirst, 15);
+    EXPECT_LT(awayFirst, 45);
+}
+
+TEST_F(GameSetup, VacantRolesAreFilledBeforeTheGame) {
+    std::vector<std::string> filled;
+    engineServices().fillVacantStaffRoles = [&](const std::string& club) {
+        filled.push_back(club);
+    };
+    GameEngine e;
+    prepare(e);
+    engineServices() = {};
+    EXPECT_EQ(filled, (std::vector<std::string>{"AAA", "HHH"}));
+}
+
+class CoachFactors : public testing::LeagueFixture {
+  protected:
+    GameClub club(const std::string& name) {
+        GameClub loaded;
+        loadGameClub(loaded, name, "AAA");
+        return loaded;
+    }
+};
+
+TEST_F(CoachFactors, CoachEffects) {
+    EXPECT_EQ(computeCoachEffects(club("HHH"), "HHH"), (std::array<Int, 5>{1, 1, 0, 0, 0}));
+    addStaff("AAA", "Head Coach", 80);
+    addStaff("AAA", "Def Co-ord", 80);
+    // No offensive co-ordinator: no style matches and no draws.
+    EXPECT_EQ(computeCoachEffects(club("AAA"), "HHH"), (std::array<Int, 5>{0, 0, 0, 0, 0}));
+    addStaff("AAA", "Off Co-ord", 80);
+    const GameClub coached = club("AAA");
+    double offence = 0, defence = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const auto effects = computeCoachEffects(coached, "HHH");
+        offence += static_cast<double>(effects[0] - 1);  // less the style match
+        defence += static_cast<double>(effects[1] - 1);
+    }
+    EXPECT_NEAR(offence / 4000, 2 * 160.0 / 201, 0.05);
+    EXPECT_NEAR(defence / 4000, 2 * 40.0 / 201, 0.05);
+}
+
+TEST_F(CoachFactors, PlayoffSeedingAddsToBothEffects) {
+    gameState().curWeek = 19;
+    const std::pair<Int, Int> cases[] = {{1, 3}, {2, 2}, {4, 1}, {6, 0}, {7, 0}};
+    for (auto [seed, bonus] : cases) {
+        store().write([&](WriteTx& tx) {
+            for (SeasonRecord* r : tx.query<SeasonRecord>(field(&SeasonRecord::teamName) == "AAA"))
+                tx.update(*r, [&](SeasonRecord& x) { x.seeding = seed; });
+        });
+        EXPECT_EQ(computeCoachEffects(club("AAA"), "HHH")[0], bonus) << seed;
+    }
+    store().write(
+        [&](WriteTx& tx) { tx.removeAll<SeasonRecord>(field(&SeasonRecord::teamName) == "AAA"); });
+    EXPECT_EQ(computeCoachEffects(club("AAA"), "HHH")[0], 0);
+}
+
+TEST_F(CoachFactors, Discipline) {
+    addPlayer("AAA", "QB", 70, [](PlayerNew&, Skill& s) { s.discipline = 70; });
+    addPlayer("AAA", "RB", 70, [](PlayerNew&, Skill& s) { s.discipline = 70; });
+    addPlayer("AAA", "WR", 70, [](PlayerNew& p, Skill& s) {
+        s.discipline = 10;  // injured: not available
+        p.injuryFlag = true;
+    });
+    addPlayer("AAA", "CB", 70, [](PlayerNew&, Skill& s) { s.discipline = 55; });
+    addStaff("AAA", "Head Coach", 70, [](StaffNew&, StaffSkill& s) { s.discipline = 61; });
+    addStaff("AAA", "Special Teams", 70, [](StaffNew&, StaffSkill& s) { s.discipline = 5; });
+    // Offence (61 + 2 x 70) / 3; defence: one player and the head coach, (61 + 110) / 3.
+    EXPECT_EQ(computeDisciplineFactors(club("AAA")), (std::array<Int, 2>{67, 57}));
+    EXPECT_EQ(computeDisciplineFactors(club("HHH")), (std::array<Int, 2>{0, 0}));
+}
+
+TEST_F(CoachFactors, ReturnValue) {
+    for (Int rating : {90, 85})
+        addPlayer("AAA", "RB", rating, [](PlayerNew&, Skill& s) { s.STret = 99; });
+    for (Int rating : {90, 85})
+        addPlayer("AAA", "WR", rating, [](PlayerNew&, Skill& s) { s.STret = 99; });
+    EXPECT_EQ(computeReturnFactor(club("AAA")), 20);  // two of each position are kept back
+    addPlayer("AAA", "WR", 60, [](PlayerNew&, Skill& s) { s.STret = 64; });
+    addStaff("AAA", "Head Coach", 70, [](StaffNew&, StaffSkill& s) { s.HCcoachMatch = 81; });
+    EXPECT_EQ(computeReturnFactor(club("AAA")), (40 + 20 + 64) / 2);
+}
+
+}  // namespace
+}  // namespace ostrel

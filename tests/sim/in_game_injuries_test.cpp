@@ -1,0 +1,149 @@
+// In-game injuries: who can be hurt, how long for, the physio, the row and the rebuild.
+#include <gtest/gtest.h>
+
+#include "core/random.h"
+#include "league_fixture.h"
+#include "store/game_state.h"
+#include "store/store.h"
+
+namespace ostrel {
+namespace {
+
+TEST(InjuryOutcome, LengthsAndTheRehabOfThePhysio) {
+    seedRandom(5);
+    for (int i = 0; i < 500; ++i) {
+        for (Int base = 0; base <= 12; ++base) {
+            EXPECT_EQ(injuryOutcome(8, base, 0).weeks, base + 8);
+            const InjuryOutcome rehabbed = injuryOutcome(8, base, 60);
+            EXPECT_TRUE(rehabbed.serious);
+            EXPECT_GE(rehabbed.weeks, std::max<Int>(base + 2, 1));
+            EXPECT_LE(rehabbed.weeks, base + 8);
+        }
+        for (Int severity = 1; severity <= 7; ++severity) {
+            EXPECT_EQ(injuryOutcome(severity, 12, 0).weeks, severity);
+            const InjuryOutcome minor = injuryOutcome(severity, 12, 60);
+            EXPECT_FALSE(minor.serious);
+            EXPECT_GE(minor.weeks, std::max<Int>(severity - 3, 1));
+            EXPECT_LE(minor.weeks, severity);
+        }
+    }
+    StaffSkill physio;
+    physio.injPrevent = 90;
+    physio.ALLavg = 80;
+    physio.rehabBone = 50;
+    physio.rehabMuscle = 50;
+    EXPECT_EQ(physioValues(physio).prevention, 17);
+    EXPECT_EQ(physioValues(physio).rehab, 60);
+}
+
+class InGameInjuries : public testing::LeagueFixture {
+  protected:
+    // Checks until someone is hurt; false when nobody ever is.
+    bool injureSomeone(GameEngine& e) {
+        for (int i = 0; i < 20000; ++i) {
+            e.curPlayType = "rush";
+            const std::size_t before = e.gameLogRows.size();
+            e.checkInGameInjury();
+            if (e.gameLogRows.size() > before) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(InGameInjuries, NobodyIsHurtWithInjuriesOff) {
+    addRoster("AAA", 75);
+    addRoster("HHH", 75);
+    GameEngine e;
+    prepare(e);
+    for (int i = 0; i < 3000; ++i) e.checkInGameInjury();
+    EXPECT_TRUE(e.gameLogRows.empty());
+}
+
+TEST_F(InGameInjuries, OnlyTheUnitsOnTheFieldCanBeHurt) {
+    addRoster("AAA", 75);
+    addRoster("HHH", 75);
+    GameEngine e;
+    prepare(e);
+    e.possessionIdx = 0;
+    for (const GameStatTemp& line : e.gameLines) {
+        const bool offence = line.team == "AAA";
+        const bool kicker = line.playerPos == "K" || line.playerPos == "P";
+        const bool onField =
+            offence ? isOffensivePosition(line.playerPos) : isDefensivePosition(line.playerPos);
+        EXPECT_EQ(e.isInjuryCandidate(line), !kicker && onField && line.probInjury > 0)
+            << line.playerPos;
+        if (kicker) {
+            EXPECT_FALSE(e.isInjuryCandidate(line));
+        }
+    }
+}
+
+TEST_F(InGameInjuries, AnInjuryIsLoggedMarkedAndTheLineupsRebuilt) {
+    gameState().injurySetting = 3;
+    const PlayerNew first = addPlayer("HHH", "QB", 85);
+    const PlayerNew second = addPlayer("HHH", "QB", 70);
+    store().write([&](WriteTx& tx) {
+        for (TeamRating* r : tx.query<TeamRating>(field(&TeamRating::teamName) == "HHH"))
+            tx.update(*r, [](TeamRating& x) {
+                x.passOffLine = 61;
+                x.passDefLine = 62;
+            });
+    });
+    GameEngine e;
+    prepare(e);
+    e.possessionIdx = 1;
+    e.snapClockText = "07:30";
+    e.curQuarter = 2;
+    ASSERT_TRUE(injureSomeone(e));
+    const GameLogNew& row = e.gameLogRows.back();
+    EXPECT_EQ(row.logType, "Injury");
+    EXPECT_EQ(row.downPosition, "INJURY");
+    EXPECT_EQ(row.playType, "INJURY");
+    EXPECT_EQ(row.timeOnClock, "07:30 - Q2");
+    EXPECT_EQ(row.playerIden, first.iden);
+    EXPECT_EQ(row.playDetail.rfind("INJURY: ", 0), 0u);
+    EXPECT_NE(row.playDetail.find("QB HHH0 (QB) "), std::string::npos);
+    EXPECT_EQ(row.playDetail.find("worsened"), std::string::npos);
+
+    GameStatTemp* hurt = e.gameLineOfPlayer(first.iden);
+    EXPECT_TRUE(hurt->injured && hurt->injuryNew);
+    EXPECT_GE(hurt->injuryLength, 1);
+    EXPECT_LE(hurt->injuryLength, 20);
+    EXPECT_NE(row.playDetail.find(hurt->injuryType), std::string::npos);
+    ASSERT_NE(e.gameLineOfPlayer(second.iden), nullptr);
+    EXPECT_EQ(e.passerLines[1], e.gameLineOfPlayer(second.iden));
+    // The injured club's factors are rebuilt in the home order.
+    EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{62, 61}));
+}
+
+TEST_F(InGameInjuries, ARecurrenceDoesNotNameTheInjury) {
+    gameState().injurySetting = 3;
+    addPlayer("AAA", "QB", 85, [](PlayerNew& p, Skill&) {
+        p.injuryFlag = true;
+        p.playInjFlag = true;
+    });
+    GameEngine e;
+    prepare(e);
+    e.possessionIdx = 0;
+    ASSERT_TRUE(injureSomeone(e));
+    const std::string& text = e.gameLogRows.back().playDetail;
+    const bool worsened = text.ends_with(" - it looks like he's worsened an existing injury") ||
+                          text.ends_with(" - it looks like a reoccurance of existing injury");
+    EXPECT_TRUE(worsened) << text;
+    EXPECT_FALSE(e.gameLines.front().injuryType.empty());
+}
+
+TEST_F(InGameInjuries, AHeadPhysioPreventsSome) {
+    gameState().injurySetting = 3;
+    addPlayer("AAA", "QB", 85);
+    addStaff("AAA", "Head Physio", 80, [](StaffNew&, StaffSkill& s) {
+        s.injPrevent = 1000;  // prevention above 100: nothing gets through
+    });
+    GameEngine e;
+    prepare(e);
+    e.possessionIdx = 0;
+    EXPECT_FALSE(injureSomeone(e));
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,37 @@
+// Two stored clubs, "AAA" (away) and "HHH" (home), with hand-made players, sheets, staff,
+// ratings and season rows, and a scheduled game between them: the set-up, lineup, injury and
+// save tests start from it and change what they need.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sim/game_engine.h"
+#include "support/temp_store.h"
+
+namespace ostrel::testing {
+
+class LeagueFixture : public StoreTest {
+  protected:
+    void SetUp() override;
+
+    // A player of the club at the position; `change` adjusts him and his sheet before they are
+    // stored. Sheets start with every skill and archetype at `rating`.
+    PlayerNew addPlayer(const std::string& club, const std::string& position, Int rating,
+                        const std::function<void(PlayerNew&, Skill&)>& change = {});
+    // A staff member of the club in the role with his sheet and season row.
+    StaffNew addStaff(const std::string& club, const std::string& role, Int rating,
+                      const std::function<void(StaffNew&, StaffSkill&)>& change = {});
+    // A full roster of the usual counts at every position.
+    void addRoster(const std::string& club, Int rating);
+    // The coaches and the physio.
+    void addStaffOf(const std::string& club);
+    // Sets currentGameIden to the scheduled game and prepares it.
+    void prepare(GameEngine& engine);
+    // Plays the prepared game to its end.
+    static void playToTheEnd(GameEngine& engine);
+
+    std::string gameIden;
+};
+
+}  // namespace ostrel::testing

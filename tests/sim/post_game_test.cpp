@@ -1,0 +1,314 @@
+// The post-game write: box score, statistics lines, injuries with their news, results of
+// staff, clubs and GM, and the play-by-play.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "league_fixture.h"
+#include "store/game_state.h"
+#include "store/gm.h"
+#include "store/news_records.h"
+#include "store/store.h"
+
+namespace ostrel {
+namespace {
+
+class PostGame : public testing::LeagueFixture {
+  protected:
+    void SetUp() override {
+        LeagueFixture::SetUp();
+        addRoster("AAA", 80);
+        addRoster("HHH", 75);
+        addStaffOf("AAA");
+        addStaffOf("HHH");
+    }
+    // A prepared game that ends with this score, nothing else played.
+    void finishAt(GameEngine& e, Int away, Int home) {
+        prepare(e);
+        e.gameScore = {away, home};
+        e.quarterScores = {{{0, 0}, {away, 0}, {away, home}, {away, home}, {away, home}}};
+        e.gameOverFlag = true;
+    }
+    GameStatTemp& lineAt(GameEngine& e, const std::string& club, const std::string& position) {
+        for (GameStatTemp& line : e.gameLines)
+            if (line.team == club && line.playerPos == position) return line;
+        throw std::runtime_error("no line");
+    }
+    PlayerNew playerOf(const GameStatTemp& line) {
+        return *store().find<PlayerNew>(line.playerIden);
+    }
+    SeasonRecord recordOf(const std::string& club) {
+        return *store().first<SeasonRecord>(field(&SeasonRecord::teamName) == club);
+    }
+    void injure(GameStatTemp& line, const std::string& type, Int weeks) {
+        line.injured = line.injuryNew = true;
+        line.injuryType = type;
+        line.injuryLength = weeks;
+    }
+    void setPlayer(const std::string& iden, const std::function<void(PlayerNew&)>& change) {
+        store().write([&](WriteTx& tx) { tx.update(*tx.find<PlayerNew>(iden), change); });
+    }
+    std::vector<MailSocial> news(const std::string& type) {
+        return store().fetch<MailSocial>(field(&MailSocial::type) == type);
+    }
+};
+
+TEST_F(PostGame, AWholeGameIsStored) {
+    GameEngine e;
+    prepare(e);
+    playToTheEnd(e);
+    const std::size_t rows = e.gameLogRows.size();
+    const std::size_t lines = e.gameLines.size();
+    const auto score = e.gameScore;
+    e.saveGameSync();
+
+    EXPECT_TRUE(e.gameLogRows.empty());
+    const GameNew game = *store().find<GameNew>(gameIden);
+    EXPECT_TRUE(game.complete);
+    EXPECT_EQ(game.user, "AAA");
+    EXPECT_EQ(game.awayBox.size(), 5u);
+    EXPECT_EQ(game.homeBox.size(), 5u);
+    EXPECT_EQ(game.awayBox.back(), score[0]);
+    EXPECT_EQ(game.aPoints, score[0]);
+    EXPECT_EQ(game.hPoints, score[1]);
+    EXPECT_EQ(game.aPassAtts, e.teamStat(TeamStat::PassAtts, 0));
+    EXPECT_EQ(game.hThirdDownAtt, e.teamStat(TeamStat::ThirdDownAtts, 1));
+    EXPECT_EQ(store().count<GameLogNew>(field(&GameLogNew::gameIden) == gameIden), Int(rows));
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
+    EXPECT_EQ(
+        store().count<GameStat>(field(&GameStat::week) == 0 && field(&GameStat::season) == 2026),
+        Int(lines));
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == 0), Int(lines));
+    const SeasonRecord away = recordOf("AAA");
+    EXPECT_EQ(away.pointsFor, score[0]);
+    EXPECT_EQ(away.pointsAgainst, score[1]);
+    EXPECT_EQ(away.win + away.loss + away.tie, 1);
+    const GenManSeason gm = *store().first<GenManSeason>();
+    EXPECT_EQ(gm.pointsFor, score[0]);
+    EXPECT_EQ(gm.regWin + gm.regLoss + gm.regTie, 1);
+
+    // Saving it again changes nothing.
+    e.saveGameSync();
+    EXPECT_EQ(recordOf("AAA").pointsFor, score[0]);
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
+}
+
+TEST_F(PostGame, ResultsOfAWin) {
+    GameEngine e;
+    finishAt(e, 24, 17);
+    GameStatTemp& qb = lineAt(e, "AAA", "QB");
+    qb.passYd = 500;  // 20 fantasy points
+    const Int staffMorale = store().first<StaffNew>(field(&StaffNew::team) == "HHH")->morale;
+    e.saveFinishedGame();
+
+    const PlayerNew passer = playerOf(qb);
+    EXPECT_DOUBLE_EQ(passer.sznFantasyPoints, 25.0);
+    EXPECT_EQ(passer.morale, 65);
+    EXPECT_EQ(playerOf(lineAt(e, "HHH", "QB")).morale, 35);
+    const GameStat row = *store().first<GameStat>(field(&GameStat::playerIden) == qb.playerIden &&
+                                                  field(&GameStat::week) == 3);
+    EXPECT_DOUBLE_EQ(row.fantasyPoints, 20.0);
+    EXPECT_TRUE(row.complete);
+    EXPECT_EQ(row.snap, 0);
+    const GameStat season =
+        *store().first<GameStat>(field(&GameStat::playerIden) == qb.playerIden &&
+                                 field(&GameStat::week) == 0 && field(&GameStat::season) == 2026);
+    EXPECT_EQ(season.gamesPlayed, 1);
+    EXPECT_EQ(season.passYd, 500);
+    EXPECT_EQ(season.gameIden, "");
+
+    EXPECT_EQ(recordOf("AAA").win, 1);
+    EXPECT_EQ(recordOf("AAA").streak, 1);
+    EXPECT_EQ(recordOf("HHH").loss, 1);
+    EXPECT_EQ(recordOf("HHH").streak, -1);
+    const StaffNew loser = *store().first<StaffNew>(field(&StaffNew::team) == "HHH");
+    EXPECT_EQ(loser.morale, staffMorale - 15);
+    const StaffSeason loserSeason =
+        *store().first<StaffSeason>(field(&StaffSeason::staffIden) == loser.iden);
+    EXPECT_EQ(loserSeason.regLoss, 1);
+    EXPECT_EQ(store().first<GenManSeason>()->regWin, 1);
+}
+
+TEST_F(PostGame, ALevelGame) {
+    GameEngine e;
+    finishAt(e, 20, 20);
+    const Int morale = playerOf(lineAt(e, "AAA", "QB")).morale;
+    e.saveFinishedGame();
+    EXPECT_EQ(playerOf(lineAt(e, "AAA", "QB")).morale, morale);
+    EXPECT_EQ(recordOf("AAA").tie, 1);
+    EXPECT_EQ(recordOf("HHH").tie, 1);
+    EXPECT_EQ(recordOf("HHH").streak, 0);
+    const StaffNew member = *store().first<StaffNew>(field(&StaffNew::team) == "AAA");
+    EXPECT_EQ(store().first<StaffSeason>(field(&StaffSeason::staffIden) == member.iden)->regTie, 1);
+    EXPECT_EQ(store().first<GenManSeason>()->regTie, 1);
+}
+
+TEST_F(PostGame, APlayoffGameFeedsOnlyTheCareerLines) {
+    gameState().curWeek = 20;
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.find<GameNew>(gameIden), [](GameNew& g) { g.week = 20; });
+    });
+    GameEngine e;
+    finishAt(e, 20, 20);
+    GameStatTemp& qb = lineAt(e, "AAA", "QB");
+    qb.passYd = 500;
+    e.saveFinishedGame();
+    EXPECT_EQ(
+        store().count<GameStat>(field(&GameStat::week) == 0 && field(&GameStat::season) == 2026),
+        0);
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == 0), Int(e.gameLines.size()));
+    EXPECT_DOUBLE_EQ(playerOf(qb).sznFantasyPoints, 0.0);
+    const SeasonRecord away = recordOf("AAA"), home = recordOf("HHH");
+    EXPECT_EQ(away.pointsFor, 0);
+    EXPECT_EQ(away.tie, 1);
+    // A level playoff game goes to the home club: round 2 won holds 3.
+    EXPECT_EQ(away.playoffStatus, 2);
+    EXPECT_EQ(home.playoffStatus, 3);
+    const GenManSeason gm = *store().first<GenManSeason>();
+    EXPECT_EQ(gm.playoffLoss, 1);
+    EXPECT_EQ(gm.pointsFor, 20);
+}
+
+TEST_F(PostGame, ANewInjuryWithItsMailAndPost) {
+    GameEngine e;
+    finishAt(e, 10, 7);
+    GameStatTemp& back = lineAt(e, "AAA", "RB");
+    setPlayer(back.playerIden, [](PlayerNew& p) { p.curRatingOVR = 86; });
+    injure(back, "Knee Sprain", 5);
+    e.saveFinishedGame();
+
+    const PlayerNew player = playerOf(back);
+    EXPECT_TRUE(player.injuryFlag);
+    EXPECT_EQ(player.injuryLen, 5);
+    EXPECT_FALSE(player.irFlag);  // the user's club
+    EXPECT_EQ(player.injury.size(), 1u);
+    const Injury injury = *store().first<Injury>(field(&Injury::playerIden) == back.playerIden);
+    EXPECT_EQ(injury.type, "Knee Sprain");
+    EXPECT_EQ(injury.teamIden, "AAA");
+    EXPECT_EQ(injury.week, 3);
+    EXPECT_EQ(store().first<Skill>(field(&Skill::playerIden) == back.playerIden)->injuryProne, 35);
+    const auto mails = news("Mail");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].subject, back.playerName + " Injury");
+    EXPECT_EQ(mails[0].body,
+              "RB " + back.playerName + " will be out for 5 weeks due to a Knee Sprain.");
+    const StaffNew physio = *store().first<StaffNew>(field(&StaffNew::team) == "AAA" &&
+                                                     field(&StaffNew::role) == "Head Physio");
+    EXPECT_EQ(mails[0].senderIden, physio.iden);
+    const auto posts = news("Social");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].detail, "Injury");
+    EXPECT_FALSE(posts[0].body.empty());
+    EXPECT_TRUE(gameState().teamsToValidate.empty());
+}
+
+TEST_F(PostGame, AThirdSeriousInjuryMakesHimThinkOfRetiring) {
+    GameEngine e;
+    finishAt(e, 10, 7);
+    GameStatTemp& end = lineAt(e, "AAA", "DE");
+    setPlayer(end.playerIden, [](PlayerNew& p) {
+        p.seriousInj = 2;
+        p.curRatingOVR = 90;
+    });
+    injure(end, "Torn ACL", 16);
+    e.saveFinishedGame();
+    const PlayerNew player = playerOf(end);
+    EXPECT_TRUE(player.retiring);
+    EXPECT_EQ(player.deferRetire, 1);
+    EXPECT_EQ(player.seriousInj, 3);
+    const auto mails = news("Mail");
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[1].subject, end.playerName + " Considering Retirement");
+    EXPECT_EQ(
+        mails[1].body,
+        "DE " + end.playerName +
+            " has suggested they may retire at the end of the season due to suffering another "
+            "serious injury.");
+    const auto posts = news("Social");
+    ASSERT_EQ(posts.size(), 1u);  // the retirement post only
+    EXPECT_NE(posts[0].body.find(" " + end.playerName +
+                                 " suffers a Torn ACL.  AAA DE is considering hanging up "
+                                 "his cleats."),
+              std::string::npos)
+        << posts[0].body;
+}
+
+TEST_F(PostGame, InjuredReserveForComputerClubs) {
+    struct Case {
+        Int week;
+        Int weeks;
+        Int rating;
+        bool reserve;
+    };
+    const Case cases[] = {{16, 7, 85, true},  {16, 6, 85, false}, {17, 6, 85, true},
+                          {17, 5, 85, false}, {22, 1, 85, true},  {10, 20, 80, false},
+                          {10, 20, 81, true}};
+    for (const Case& c : cases) {
+        gameState().curWeek = c.week;
+        gameState().teamsToValidate.clear();
+        store().write([&](WriteTx& tx) {
+            GameNew* game = tx.find<GameNew>(gameIden);
+            tx.update(*game, [&](GameNew& g) {
+                g.complete = false;
+                g.week = c.week;
+            });
+            for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::team) == "HHH"))
+                tx.update(*p, [](PlayerNew& x) { x.injuryFlag = x.irFlag = false; });
+        });
+        GameEngine e;
+        finishAt(e, 10, 7);
+        GameStatTemp& back = lineAt(e, "HHH", "RB");
+        setPlayer(back.playerIden, [&](PlayerNew& p) { p.curRatingOVR = c.rating; });
+        injure(back, "Hamstring Strain", c.weeks);
+        e.saveFinishedGame();
+        EXPECT_EQ(playerOf(back).irFlag, c.reserve)
+            << "week " << c.week << ", " << c.weeks << " weeks";
+        EXPECT_EQ(gameState().teamsToValidate.size(), c.reserve ? 1u : 0u);
+    }
+}
+
+TEST_F(PostGame, AnInjuredKickerOfTheUsersClubHasItsRosterChecked) {
+    GameEngine e;
+    finishAt(e, 10, 7);
+    injure(lineAt(e, "AAA", "K"), "Calf Strain", 1);
+    e.saveFinishedGame();
+    EXPECT_EQ(gameState().teamsToValidate, (std::vector<std::string>{"AAA"}));
+}
+
+TEST_F(PostGame, AReinjuryAddsWeeksToTheLatestInjury) {
+    GameEngine e;
+    finishAt(e, 10, 7);
+    GameStatTemp& back = lineAt(e, "AAA", "RB");
+    store().write([&](WriteTx& tx) {
+        PlayerNew* p = tx.find<PlayerNew>(back.playerIden);
+        Injury old;
+        old.playerIden = p->iden;
+        old.season = 2026;
+        old.week = 1;
+        old.length = 4;
+        const Injury& stored = tx.add(old);
+        tx.update(*p, [&](PlayerNew& x) {
+            x.injury.append(stored);
+            x.injuryFlag = x.playInjFlag = true;
+            x.injuryLen = 2;
+        });
+    });
+    injure(back, "Turf Toe", 2);
+    e.saveFinishedGame();
+    const PlayerNew player = playerOf(back);
+    const Injury injury = *store().first<Injury>(field(&Injury::playerIden) == back.playerIden);
+    const Int extra = player.injuryLen - 2;
+    EXPECT_GE(extra, 2);
+    EXPECT_LE(extra, 4);
+    EXPECT_EQ(injury.length, 4 + extra);
+    EXPECT_EQ(store().count<Injury>(), 1);
+    const auto mails = news("Mail");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].body, "RB " + back.playerName + " will be out for an additional " +
+                                 std::to_string(extra) +
+                                 " weeks due to aggravating his existing injury.");
+}
+
+}  // namespace
+}  // namespace ostrel
