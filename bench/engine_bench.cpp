@@ -1,0 +1,52 @@
+// ostrel-bench engine: plays exhibition games between two generated clubs through the
+// engine's steps, optionally storing each one, and prints the speed, the mean plays and points
+// and a signature of every game's play-by-play (the same seed gives the same signature).
+#include "bench.h"
+#include "core/random.h"
+#include "sim/exhibition.h"
+#include "store/game_state.h"
+#include "store/slots.h"
+
+namespace ostrel::bench {
+namespace {
+
+int runEngine(Int games, std::uint64_t seed, bool save) {
+    useTemporaryDataDirectory();
+    if (!openSaveSlot(1)) return 1;
+    seedRandom(seed);
+    resetGameState();
+    GameState& state = gameState();
+    state.curSeason = 2026;
+    state.curWeek = 1;
+    state.curSeasonLength = 18;
+    state.injurySetting = 2;
+    const ExhibitionLeague league = createExhibitionLeague(games);
+
+    GameEngine engine;
+    Stopwatch playing;
+    const ExhibitionResult result = playExhibitionGames(engine, league, save);
+    const double seconds = playing.seconds();
+
+    printFigure("games_per_s", static_cast<double>(result.games) / seconds);
+    printFigure("ms_per_game", 1000.0 * seconds / static_cast<double>(result.games));
+    printFigure("mean_plays",
+                static_cast<double>(result.plays) / static_cast<double>(result.games));
+    printFigure("mean_points",
+                static_cast<double>(result.points) / static_cast<double>(2 * result.games));
+    std::printf("signature: %016llx\n", static_cast<unsigned long long>(result.signature));
+    return 0;
+}
+
+Command engineCommand(
+    "engine", "plays exhibition games through the game engine", [](CLI::App& app) {
+        auto games = std::make_shared<Int>(200);
+        auto seed = std::make_shared<std::uint64_t>(1);
+        auto save = std::make_shared<bool>(false);
+        app.add_option("--games", *games, "Number of games")->check(CLI::PositiveNumber);
+        app.add_option("--seed", *seed, "Seed of the random source");
+        app.add_flag("--save", *save, "Store every game (the post-game write)");
+        return [games, seed, save] { return runEngine(*games, *seed, *save); };
+    });
+
+}  // namespace
+}  // namespace ostrel::bench
