@@ -25,6 +25,7 @@ namespace {
 
 // A user club whose scouts are middling: their errors show in the scouted means.
 void hireScouts(WriteTx& tx, const std::string& club) {
+    gameState().userTeam.name = club;
     GenMan gm;
     gm.team = club;
     tx.add(gm);

@@ -78,15 +78,19 @@ Scout scoutOf(const StaffNew& staff) {
     return scout;
 }
 
-UserScouts loadUserScouts() {
+UserScouts loadScouts(const std::string& club) {
     UserScouts scouts;
-    for (const StaffNew& staff :
-         store().fetch<StaffNew>(field(&StaffNew::team) == userClubName())) {
+    for (const StaffNew& staff : store().fetch<StaffNew>(field(&StaffNew::team) == club)) {
         if (!scouts.head && staff.role == headScoutRole) scouts.head = scoutOf(staff);
         if (!scouts.offence && staff.role == offScoutRole) scouts.offence = scoutOf(staff);
         if (!scouts.defence && staff.role == defScoutRole) scouts.defence = scoutOf(staff);
     }
     return scouts;
+}
+
+// The scouts of the user's club (userTeam).
+UserScouts loadUserScouts() {
+    return loadScouts(gameState().userTeam.name);
 }
 
 // Creating a class asks for the same scouts hundreds of times between two writes.
@@ -95,12 +99,15 @@ const UserScouts& currentUserScouts() {
     thread_local std::uint64_t generation = 0;
     thread_local std::string file;
     thread_local Int season = 0;
+    thread_local std::string club;
+    const GameState& state = gameState();
     if (generation != storeGeneration() || file != selectedStoreFile() ||
-        season != gameState().curSeason) {
+        season != state.curSeason || club != state.userTeam.name) {
         scouts = loadUserScouts();
         generation = storeGeneration();
         file = selectedStoreFile();
-        season = gameState().curSeason;
+        season = state.curSeason;
+        club = state.userTeam.name;
     }
     return scouts;
 }
@@ -330,7 +337,7 @@ void writeUserScouting(PlayerNew& player, const AttributeSet& scouted, const Att
 }
 
 void rescoutDraftProspects(WriteTx& tx) {
-    const std::string club = userClubName();
+    const std::string& club = gameState().userTeam.name;
     if (!tx.first<StaffNew>(field(&StaffNew::role) == headScoutRole &&
                             field(&StaffNew::team) == club))
         return;
@@ -351,12 +358,13 @@ void rescoutDraftProspects(WriteTx& tx) {
     }
 }
 
+// The error size goes by the club the GM manages.
 Int scoutPotentialErrorSize(std::string_view position) {
-    return errorSizeWith(loadUserScouts(), position);
+    return errorSizeWith(loadScouts(userClubName()), position);
 }
 
 void updateUserScoutedPotDiff(WriteTx& tx, bool averaging) {
-    const UserScouts scouts = loadUserScouts();
+    const UserScouts scouts = loadScouts(userClubName());
     const Int season = gameState().curSeason;
     for (std::string_view position : positionList) {
         const Int size = errorSizeWith(scouts, position);

@@ -1,7 +1,8 @@
 // Scouting estimates of draft prospects. A prospect's true values sit in his season-0 sheet;
 // the league's consensus shifts them by three stored offsets, the user's scouts shrink or widen
 // those offsets, and a perturbed copy of the consensus gives the league's draft score. Players
-// already in the league carry the user's error on their potential, per season.
+// already in the league carry the user's error on their potential, per season. The scouts are
+// those of the user's club (userTeam); the error size goes by the club the GM manages.
 #pragma once
 
 #include <string>

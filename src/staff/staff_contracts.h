@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "players/scouting.h"
 #include "store/staff_records.h"
 #include "store/store.h"
 
@@ -59,8 +60,10 @@ Int staffContractInterest(const StaffNew& staff);
 bool staffAcceptsOffer(const StaffNew& staff, Int salary, Int guarantee, Int length);
 
 // Called when a scout joins the user's club in season, so the user's scouting estimates are
-// drawn again; filled in by the scouting rules.
-inline void (*onUserScoutJoined)(WriteTx& tx) = nullptr;
+// drawn again (averaged with the old ones).
+inline void (*onUserScoutJoined)(WriteTx& tx) = [](WriteTx& tx) {
+    updateUserScoutedPotDiff(tx, true);
+};
 
 // Signs him to a club on a "New" schedule of the weight, in one write.
 void signStaffToTeam(const StaffNew& staff, std::string_view team, Int salary, Int guarantee,

@@ -122,6 +122,16 @@ TEST_F(ScoutingTest, GoodScoutsNarrowThem) {
     EXPECT_EQ(seen.potential, (std::set<Int>{0, 1, 2, 3}));
 }
 
+TEST_F(ScoutingTest, TheUserClubsScoutsJudge) {
+    // Scouts of another club count for nothing; the error size goes by the GM's club.
+    hireUserScouts("HBR", {{"Head Scout", 90, 80}, {"Off Scout", 70, 80}});
+    const Int sizeAtHome = scoutPotentialErrorSize("QB");
+    gameState().userTeam.name = "KPT";
+    EXPECT_EQ(observeErrors().tech, (std::set<Int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(scoutPotentialErrorSize("QB"), sizeAtHome);
+    EXPECT_LT(sizeAtHome, 10);
+}
+
 TEST_F(ScoutingTest, StylesLeanTowardCurrentOrPotential) {
     // A current evaluator sees the present 5 points better and the future 5 worse: 87 and 77,
     // so e1 = 2 (t1 in -1..3) and e2 = 0 (t2 in -2..2).

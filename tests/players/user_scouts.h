@@ -18,8 +18,10 @@ struct ScoutHire {
     std::string style = "Balanced";
 };
 
-// Makes `club` the GM's club and hires the scouts there, with sheets of the current season.
+// Makes `club` the GM's club and the user's club, and hires the scouts there with sheets of
+// the current season.
 inline void hireUserScouts(const std::string& club, const std::vector<ScoutHire>& hires) {
+    gameState().userTeam.name = club;
     store().write([&](WriteTx& tx) {
         GenMan gm;
         gm.team = club;

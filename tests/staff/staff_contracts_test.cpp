@@ -266,12 +266,13 @@ TEST_F(StaffContractsTest, ScoutJoiningTheUserInSeasonRedrawsScouting) {
     gameState().curSeasonLength = 18;
     gameState().curWeek = 4;
     static int calls = 0;
+    const auto scoutingRule = onUserScoutJoined;
     onUserScoutJoined = [](WriteTx&) { ++calls; };
     signStaffToTeam(storedMember("Free Agent", 70, 50), "USR", 500000, 0, 1, false, 0.5);
     signStaffToTeam(storedMember("Free Agent", 70, 50), "OTH", 500000, 0, 1, false, 0.5);
     gameState().curWeek = 0;
     signStaffToTeam(storedMember("Free Agent", 70, 50), "USR", 500000, 0, 1, false, 0.5);
-    onUserScoutJoined = nullptr;
+    onUserScoutJoined = scoutingRule;
     EXPECT_EQ(calls, 1);
 }
 
