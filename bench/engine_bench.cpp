@@ -23,9 +23,8 @@ int runEngine(Int games, std::uint64_t seed, bool save) {
     const ExhibitionLeague league = createExhibitionLeague(games);
 
     GameEngine engine;
-    Stopwatch playing;
     const ExhibitionResult result = playExhibitionGames(engine, league, save);
-    const double seconds = playing.seconds();
+    const double seconds = result.seconds;
 
     printFigure("games_per_s", static_cast<double>(result.games) / seconds);
     printFigure("ms_per_game", 1000.0 * seconds / static_cast<double>(result.games));

@@ -1,6 +1,8 @@
 // Generating the exhibition clubs and playing games between them.
 #include "sim/exhibition.h"
 
+#include <chrono>
+
 #include "core/random.h"
 #include "players/generation.h"
 #include "players/ratings.h"
@@ -85,6 +87,20 @@ TeamRating randomRating(const TeamNew& team) {
     return rating;
 }
 
+// Stands in for the weekly processing between games.
+void healInjuries(const ExhibitionLeague& league) {
+    const std::vector<std::string> clubs(league.clubs.begin(), league.clubs.end());
+    store().write([&](WriteTx& tx) {
+        for (PlayerNew* player : tx.query<PlayerNew>(
+                 field(&PlayerNew::team).in(clubs) &&
+                 (field(&PlayerNew::injuryFlag) == true || field(&PlayerNew::irFlag) == true)))
+            tx.update(*player, [](PlayerNew& p) {
+                p.injuryFlag = p.playInjFlag = p.irFlag = false;
+                p.injuryLen = p.irLen = 0;
+            });
+    });
+}
+
 }  // namespace
 
 ExhibitionLeague createExhibitionLeague(Int games) {
@@ -134,6 +150,7 @@ ExhibitionResult playExhibitionGames(GameEngine& engine, const ExhibitionLeague&
                                      bool save) {
     ExhibitionResult result;
     for (const std::string& iden : league.gameIdens) {
+        const auto start = std::chrono::steady_clock::now();
         gameState().currentGameIden = iden;
         engine.prepareGame();
         while (!engine.gameOverFlag) engine.playStep();
@@ -143,6 +160,9 @@ ExhibitionResult playExhibitionGames(GameEngine& engine, const ExhibitionLeague&
         result.points += engine.gameScore[0] + engine.gameScore[1];
         result.signature = playByPlaySignature(result.signature, engine.gameLogRows);
         if (save) engine.saveGameSync();
+        result.seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (save) healInjuries(league);
     }
     return result;
 }

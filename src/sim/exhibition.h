@@ -27,9 +27,11 @@ struct ExhibitionResult {
     Int plays = 0;   // play-by-play rows
     Int points = 0;  // both clubs
     std::uint64_t signature = 0;
+    double seconds = 0;  // in the engine's steps and writes
 };
 
-// Plays every game of the league in turn; with `save`, stores each one.
+// Plays every game of the league in turn; with `save`, stores each one and then, untimed,
+// heals the clubs' injured players (no weekly processing runs here), so the rosters stay whole.
 ExhibitionResult playExhibitionGames(GameEngine& engine, const ExhibitionLeague& league, bool save);
 
 // Folds a game's play-by-play into a signature; the texts only, never the record idens.

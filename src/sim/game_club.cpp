@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sim/projected_reads.h"
 #include "store/game_state.h"
 #include "store/gm.h"
 #include "store/store.h"
@@ -43,17 +44,29 @@ void loadGameClub(GameClub& club, const std::string& name, const std::string& us
     club.userClub = name == userClubName;
     const Int season = gameState().curSeason;
 
-    club.players = store().fetch<PlayerNew>(field(&PlayerNew::team) == name &&
-                                            field(&PlayerNew::suspFlag) == false &&
-                                            field(&PlayerNew::tagHoldout) == false);
+    club.players =
+        fetchProjected(field(&PlayerNew::team) == name && field(&PlayerNew::suspFlag) == false &&
+                           field(&PlayerNew::tagHoldout) == false,
+                       {"iden", "forename", "surname", "age", "position", "basePosition",
+                        "adaptability", "team", "curRatingOVR", "retireYear", "injuryFlag",
+                        "playInjFlag", "suspFlag", "tagHoldout", "posOrder"});
     std::unordered_map<std::string, std::size_t> indexByIden;
     std::vector<std::string> idens;
     for (std::size_t i = 0; i < club.players.size(); ++i) {
         indexByIden.emplace(club.players[i].iden, i);
         idens.push_back(club.players[i].iden);
     }
-    // By the players alone: a season holds the sheets of the whole league.
-    std::vector<Skill> sheets = store().fetch<Skill>(field(&Skill::playerIden).in(idens));
+    // By the players alone (a season holds the sheets of the whole league); each player's
+    // sheets still come in the order they were made.
+    std::vector<Skill> sheets = fetchProjected(
+        field(&Skill::playerIden).in(idens),
+        {"iden",         "playerIden",  "playerPosition", "playerTeam", "season",   "discipline",
+         "intelligence", "vision",      "decisions",      "sPassAcc",   "mPassAcc", "dPassAcc",
+         "ballSecurity", "injuryProne", "QBgunslinger",   "QBmanager",  "QBmobile", "RBblock",
+         "RBpower",      "RBreceiving", "WRdeep",         "WRposs",     "TEblock",  "TEreceiving",
+         "OLpass",       "OLrush",      "Dpass",          "Drush",      "Dcover",   "Dzone",
+         "Dman",         "Kfg",         "Kleg",           "ALLmax",     "ALLavg",   "STret"},
+        RowOrder::any);
     club.sheets.assign(club.players.size(), Skill{});
     club.hasSheet.assign(club.players.size(), false);
     for (Skill& sheet : sheets) {

@@ -1,7 +1,8 @@
 // What the engine reads of one club for a game, loaded once at set-up: the club, its players
 // who may take part (suspended and holding-out players never do) with their sheets of the
 // season, and its staff with their sheets. Nothing in the store changes during a game, so the
-// lineup rebuilds after injuries read these copies.
+// lineup rebuilds after injuries read these copies. The players and their sheets hold only
+// the fields a game reads.
 #pragma once
 
 #include <string>
