@@ -18,9 +18,6 @@ namespace ostrel {
 namespace {
 
 constexpr std::array<std::string_view, 2> exhibitionClubs{"EXA", "EXB"};
-// The roles a club needs for its coach effects, discipline, returns and injuries.
-constexpr std::string_view exhibitionRoles[] = {"Head Coach", "Off Co-ord", "Def Co-ord",
-                                                "Special Teams", "Head Physio"};
 
 void addPlayer(WriteTx& tx, const std::string& club, std::string_view position, Int season) {
     PlayerNew player;
@@ -123,7 +120,7 @@ ExhibitionLeague createExhibitionLeague(Int games) {
             for (std::string_view position : positionList)
                 for (Int i = 0; i < rosterPositionCounts[position]; ++i)
                     addPlayer(tx, club, position, state.curSeason);
-            for (std::string_view role : exhibitionRoles)
+            for (std::string_view role : staffRoleList)
                 addStaffMember(tx, club, role, state.curSeason);
         }
         GenMan gm = createGenMan("Exhibition", "Manager", "", {"Head1a"});

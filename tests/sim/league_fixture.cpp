@@ -1,5 +1,6 @@
 #include "league_fixture.h"
 
+#include "sim/engine_services.h"
 #include "store/game_state.h"
 #include "store/gm.h"
 #include "store/store.h"
@@ -26,6 +27,8 @@ void fillSheet(Skill& s, Int r) {
 
 void LeagueFixture::SetUp() {
     StoreTest::SetUp();
+    // The clubs keep the staff each test gives them.
+    engineServices().fillVacantStaffRoles = nullptr;
     GameState& state = gameState();
     state.curSeason = 2026;
     state.curWeek = 3;
@@ -67,6 +70,11 @@ void LeagueFixture::SetUp() {
         gameIden = game.iden;
         tx.add(game);
     });
+}
+
+void LeagueFixture::TearDown() {
+    engineServices() = EngineServices{};
+    StoreTest::TearDown();
 }
 
 PlayerNew LeagueFixture::addPlayer(const std::string& club, const std::string& position, Int rating,

@@ -14,6 +14,7 @@ namespace ostrel::testing {
 class LeagueFixture : public StoreTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
     // A player of the club at the position; `change` adjusts him and his sheet before they are
     // stored. Sheets start with every skill and archetype at `rating`.
