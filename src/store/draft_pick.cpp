@@ -8,11 +8,6 @@
 
 namespace ostrel {
 
-TeamNew teamWithIden(const std::string& iden) {
-    auto team = store().first<TeamNew>(field(&TeamNew::iden) == iden);
-    return team ? std::move(*team) : TeamNew{};
-}
-
 TeamNew DraftPickNew::curTeamNew() const {
     return teamWithIden(curTmIden);
 }

@@ -33,9 +33,6 @@ OSTREL_RECORD(DraftPickNew, OSTREL_FIELD(iden), OSTREL_INDEXED(season), OSTREL_F
               OSTREL_FIELD(pickNum), OSTREL_INDEXED(origTmIden), OSTREL_INDEXED(curTmIden),
               OSTREL_FIELD(complete))
 
-// The club with this iden, or a blank club.
-TeamNew teamWithIden(const std::string& iden);
-
 // The first-year salary in dollars that the pick's slot carries: the top of its round's band
 // for the first pick, falling by a whole step per pick. Rounds 4 to 7 share one band.
 Int rookieScaleSalary(const DraftPickNew& pick);

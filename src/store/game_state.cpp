@@ -1,5 +1,7 @@
 #include "store/game_state.h"
 
+#include "store/gm.h"
+
 namespace ostrel {
 
 GameState& gameState() {
@@ -7,16 +9,26 @@ GameState& gameState() {
     return state;
 }
 
-void resetGameState() { gameState() = GameState{}; }
+void resetGameState() {
+    gameState() = GameState{};
+}
 
 SetupProgress& setupProgress() {
     static SetupProgress progress;
     return progress;
 }
 
-std::optional<GameDetails> firstGameDetails() { return store().first<GameDetails>(); }
+std::optional<GameDetails> firstGameDetails() {
+    return store().first<GameDetails>();
+}
+
+void reloadUserTeam() {
+    auto gm = store().first<GenMan>();
+    gameState().userTeam = gm ? teamNamed(gm->team) : TeamNew{};
+}
 
 void reloadGameState() {
+    reloadUserTeam();
     auto details = firstGameDetails();
     if (!details) return;
     GameState& s = gameState();

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "store/draft_pick.h"
+#include "store/game.h"
 #include "store/game_details.h"
+#include "store/offer.h"
+#include "store/player_records.h"
+#include "store/staff_records.h"
 #include "store/store.h"
 #include "store/team.h"
 
@@ -33,7 +38,8 @@ struct GameState {
     Int salaryCapAmount = 0;
     std::map<std::string, std::vector<Int>> positionSalaryRange;
     std::vector<std::string> teamsToValidate;
-    // The user's club (a blank club until the save's GM is known).
+    // The user's club: the one GenMan.team names (a blank club until the save's GM is known),
+    // set by reloadUserTeam.
     TeamNew userTeam;
     // The word of the last contract answer: "Yes", "Close" or "No".
     std::string offerResponse;
@@ -51,6 +57,22 @@ struct GameState {
     bool draftRatDisplayOn = true;
     bool quickResignDisplayOn = true;
     bool maxPotentialOn = true;
+
+    // The records in focus, handed from one screen to the next: blank records until first set.
+    PlayerNew selectedPlayer;
+    StaffNew selectedStaff;
+    GameNew selectedGame;
+    TeamNew selectedTeam;
+    OfferNew selectedOffer;
+    TeamNew tradePartnerTeam;
+    DraftPickNew selectedPick;
+    // Each tab of the tab bar keeps its own record in focus, by tab index.
+    std::map<Int, PlayerNew> selectedPlayerByTab;
+    std::map<Int, StaffNew> selectedStaffByTab;
+    std::map<Int, TeamNew> selectedTeamByTab;
+    std::map<Int, OfferNew> selectedOfferByTab;
+    std::map<Int, TeamNew> tradePartnerByTab;
+    std::map<Int, DraftPickNew> selectedPickByTab;
 };
 
 // The first week of a new league.
@@ -70,7 +92,9 @@ SetupProgress& setupProgress();
 
 // The first GameDetails of the selected store, if any.
 std::optional<GameDetails> firstGameDetails();
-// Reloads the calendar and settings variables from the save's GameDetails.
+// Sets userTeam to the club the save's GM manages (a blank club when there is none).
+void reloadUserTeam();
+// Reloads the user's club, then the calendar and settings variables from the save's GameDetails.
 void reloadGameState();
 // Applies change to the save's GameDetails inside the caller's write (nothing when none exists).
 template <class F>

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "store/game_state.h"
+#include "store/player_records.h"
+#include "store/ref_league.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -40,6 +42,16 @@ std::optional<SeasonRecord> currentSeasonRow(const std::string& teamName) {
 
 }  // namespace
 
+TeamNew teamNamed(const std::string& name) {
+    auto team = store().first<TeamNew>(field(&TeamNew::name) == name);
+    return team ? std::move(*team) : TeamNew{};
+}
+
+TeamNew teamWithIden(const std::string& iden) {
+    auto team = store().first<TeamNew>(field(&TeamNew::iden) == iden);
+    return team ? std::move(*team) : TeamNew{};
+}
+
 std::array<double, 3> TeamNew::primaryRGB() const {
     return rgbAt(color, 0);
 }
@@ -58,6 +70,14 @@ Rgba TeamNew::primaryColorFaded() const {
 
 Rgba colorFromList(const std::vector<Int>& color) {
     return colorAt(color, 0, 1);
+}
+
+Rgba playerTeamColor(const PlayerNew& player) {
+    if (player.hofInductYear >= 1) return colorFromList(teamColors("HOF"));
+    if (player.team == "Rookie" || player.team == "Free Agent" || player.team == "Retired")
+        return colorFromList(teamColors("Free Agent"));
+    // A team name that names no club is drawn grey rather than stopping the game.
+    return teamNamed(player.team).primaryColor();
 }
 
 std::string TeamNew::sznRecordText() const {

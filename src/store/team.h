@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,14 @@ struct TeamNew {
     std::string sznRecordText() const;
     // "W3", "L2", or "-".
     std::string sznStreakText() const;
+    // The head coach's schemes; "West Coast" and "Hybrid Man" while the club has none.
+    std::string hcOffStyle() const;
+    std::string hcDefStyle() const;
+    // The players' morale and chemistry, weighted by rating and position; 0 with no players.
+    Int teamMorale() const;
+    Int teamChemistry() const;
+    // How well the offence and defence know the head coach's schemes: "OFF", "DEF", "OVR".
+    std::map<std::string, Int> playbookFamiliarity() const;
 };
 
 OSTREL_RECORD(TeamNew, OSTREL_FIELD(iden), OSTREL_INDEXED(name), OSTREL_FIELD(division),
@@ -143,11 +152,20 @@ OSTREL_RECORD(TeamNew, OSTREL_FIELD(iden), OSTREL_INDEXED(name), OSTREL_FIELD(di
               OSTREL_FIELD(staffDeadCap), OSTREL_FIELD(seasonRecord), OSTREL_FIELD(rating),
               OSTREL_FIELD(curRatingOVR))
 
+// The club with this name or iden; a blank club when the store has none.
+TeamNew teamNamed(const std::string& name);
+TeamNew teamWithIden(const std::string& iden);
+
 // The name of an owner's goal (ranks 1, 2, 4, 8, 14, 23, 32): "Champions" ... "Rebuild".
 std::string ownerExpectText(Int rank);
 
-// The colour of a club code or placeholder ("Free Agent", "HOF", ...) from its colour list.
+// The primary colour of a colour list (a club's, or a placeholder's such as "Free Agent").
 Rgba colorFromList(const std::vector<Int>& color);
+
+struct PlayerNew;
+// The colour of a player's club for faces and badges: gold for the Hall of Fame, grey for
+// prospects, free agents and the retired.
+Rgba playerTeamColor(const PlayerNew& player);
 
 // The JSON form of a club in the league data.
 struct TeamSimple {
