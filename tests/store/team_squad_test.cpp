@@ -140,6 +140,11 @@ TEST_F(TeamSquadTest, TradeOffersLinkPlayersAndPicks) {
 }
 
 TEST_F(TeamSquadTest, TheUsersClubFollowsTheGm) {
+    // No GM yet (a new game before its GM is made): no club of an earlier save stays.
+    gameState().userTeam = club;
+    reloadUserTeam();
+    EXPECT_TRUE(gameState().userTeam.name.empty());
+
     TeamNew other;
     other.name = "KPT";
     GenMan gm = createGenMan("Ada", "Byrne", "", {});
@@ -152,6 +157,10 @@ TEST_F(TeamSquadTest, TheUsersClubFollowsTheGm) {
     gameState().userTeam = club;
     reloadGameState();
     EXPECT_EQ(gameState().userTeam.iden, other.iden);
+    // The GM moves club at a roll-over: the next reload follows him.
+    store().write([&](WriteTx& tx) { tx.update(gm, [&](GenMan& g) { g.team = club.name; }); });
+    reloadUserTeam();
+    EXPECT_EQ(gameState().userTeam.iden, club.iden);
 
     // Each tab keeps its own player in focus; a new save starts with blank records.
     PlayerNew first, second;
