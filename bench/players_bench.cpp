@@ -1,6 +1,7 @@
 // ostrel-bench players: generates players of every position (ceiling, traits and skills fitted
 // to it, face) and prints the mean ceiling and overall rating per position and the time per
 // player. Each player gets a gain of 0 to 20 rating points still to come, as prospects do.
+// It also prints the time to rate all 32 clubs of a generated league.
 #include <map>
 #include <memory>
 #include <string>
@@ -9,10 +10,77 @@
 #include "core/random.h"
 #include "players/face.h"
 #include "players/generation.h"
+#include "players/ratings.h"
+#include "players/roster_generation.h"
+#include "players/team_ratings.h"
+#include "store/game_state.h"
+#include "store/ref_league.h"
 #include "store/ref_positions.h"
+#include "store/ref_salaries.h"
+#include "store/ref_staff.h"
+#include "store/slots.h"
+#include "store/staff_records.h"
 
 namespace ostrel::bench {
 namespace {
+
+// The time to rate all 32 clubs of a generated league: each club carries a full roster of
+// generated players with their sheets and playbooks and a head coach of random schemes; free
+// agents and five college intakes are stored beside them, as in a game.
+double msToRate32Clubs(std::uint64_t seed) {
+    useTemporaryDataDirectory();
+    seedRandom(seed);
+    resetGameState();
+    applySalaryCapEra(2026);
+    openSaveSlot(1);
+    const Int season = gameState().curSeason;
+    auto addPlayer = [&](WriteTx& tx, const std::string& team, std::string_view position,
+                         Int sheetSeason) {
+        const PlayerSimple generated = generateRosterPlayer(position, false, false);
+        PlayerNew player;
+        player.team = team;
+        player.position = player.basePosition = generated.position;
+        player.curRatingOVR = generated.rating;
+        player.morale = randomInRange(40, 99);
+        player.chemistry = randomInRange(40, 99);
+        Skill sheet;
+        sheet.playerIden = player.iden;
+        sheet.playerPosition = player.position;
+        sheet.season = sheetSeason;
+        for (const PlayerSimpleIntKey& key : playerSimpleAttributeKeys)
+            sheet.*skillMemberOf(*attributeNamed(key.key)) = generated.*key.member;
+        rateSkillArchetypes(sheet);
+        Playbook playbook;
+        playbook.playerIden = player.iden;
+        playbook.westCoast = playbook.proStyle = playbook.fourThreeMan = randomInRange(20, 99);
+        tx.add(sheet);
+        tx.add(playbook);
+        tx.add(player);
+    };
+    store().write([&](WriteTx& tx) {
+        for (std::string_view club : teamNameList) {
+            StaffNew coach;
+            coach.team = std::string(club);
+            coach.role = "Head Coach";
+            coach.offStyle = std::string(randomElement(offSchemeList));
+            coach.defStyle = std::string(randomElement(defSchemeList));
+            tx.add(coach);
+            for (const PositionNumbers& row : positionNumbers)
+                for (Int i = 0; i < row.roster; ++i) addPlayer(tx, coach.team, row.key, season);
+            TeamRating rating;
+            rating.teamName = coach.team;
+            tx.add(rating);
+        }
+        for (int i = 0; i < 400; ++i)
+            addPlayer(tx, "Free Agent", randomElement(positionList), season);
+        for (int i = 0; i < 5 * 224; ++i) addPlayer(tx, "Rookie", randomElement(positionList), 0);
+    });
+    constexpr int rounds = 10;
+    Stopwatch clock;
+    for (int i = 0; i < rounds; ++i)
+        store().write([&](WriteTx& tx) { updateTeamRatings(tx, tx.query<TeamRating>()); });
+    return clock.seconds() * 1000 / rounds;
+}
 
 int runPlayers(int count, std::uint64_t seed) {
     seedRandom(seed);
@@ -44,6 +112,7 @@ int runPlayers(int count, std::uint64_t seed) {
         printFigure("ovr_mean." + std::string(position), s.overall / s.players);
     }
     printFigure("us_per_player", count > 0 ? seconds * 1e6 / count : 0);
+    printFigure("ms_rate_32_clubs", msToRate32Clubs(seed));
     return checksum >= 0 ? 0 : 1;
 }
 

@@ -407,6 +407,9 @@ struct PlayerNew {
     bool injuryFlag = false;
     Int injuryLen = 0;
     bool playInjFlag = false;
+    // What switching playInjFlag on added to his sheet's injuryProne, given back when it is
+    // switched off.
+    Int playInjProneAdded = 0;
     bool irFlag = false;
     Int irLen = 0;
     bool suspFlag = false;
@@ -548,7 +551,7 @@ OSTREL_RECORD(
     OSTREL_FIELD(hofUser), OSTREL_FIELD(coachFlag), OSTREL_FIELD(tagFlag), OSTREL_FIELD(tagCount),
     OSTREL_FIELD(tagHoldout), OSTREL_FIELD(condition), OSTREL_FIELD(morale),
     OSTREL_FIELD(chemistry), OSTREL_FIELD(injuryFlag), OSTREL_FIELD(injuryLen),
-    OSTREL_FIELD(playInjFlag), OSTREL_FIELD(irFlag), OSTREL_FIELD(irLen), OSTREL_FIELD(suspFlag),
+    OSTREL_FIELD(playInjFlag), OSTREL_FIELD(playInjProneAdded), OSTREL_FIELD(irFlag), OSTREL_FIELD(irLen), OSTREL_FIELD(suspFlag),
     OSTREL_FIELD(suspLen), OSTREL_FIELD(suspReason), OSTREL_FIELD(seriousInj),
     OSTREL_FIELD(playbook), OSTREL_FIELD(shortlist), OSTREL_FIELD(posOrder),
     OSTREL_FIELD(draftShortlist), OSTREL_FIELD(height), OSTREL_FIELD(weight), OSTREL_FIELD(forty),

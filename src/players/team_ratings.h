@@ -1,0 +1,46 @@
+// A club's rating row: thirteen unit ratings of its available players under its head coach's
+// schemes, six composites and the overall, offence and defence ratings; and the writes that
+// keep the stored rows up to date.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/player_records.h"
+#include "store/store.h"
+#include "store/team.h"
+
+namespace ostrel {
+
+// One available player of a club, in the club's order: what a rating reads of him, with his
+// current sheet and playbook (absent: familiarity 0).
+struct RatedPlayer {
+    std::string iden;
+    std::string position;
+    Int morale = 0;
+    Int chemistry = 0;
+    const Skill* sheet = nullptr;
+    const Playbook* playbook = nullptr;
+};
+
+// One unit rating, 20 to 99: per position (parallel lists) the weighted depth of its starters
+// at the archetype, plus a bonus or penalty for the first starter (none under "Special").
+Int positionGroupRating(std::span<const std::string_view> positions,
+                        std::span<const std::string_view> archetypes, std::span<const Int> weights,
+                        std::string_view style, std::span<const RatedPlayer> players);
+
+// A new, unstored rating of the club: available players (not injured unless playing
+// injured, not suspended, not holding out) ordered by the user's depth chart for his club and
+// by rating otherwise.
+TeamRating computeTeamRating(const std::string& teamName, const std::string& teamIden);
+
+// Recomputes every row's 20 ratings (iden, teamName and teamIden stay), reading the players,
+// sheets, playbooks and head coaches once for all clubs. Inside the caller's write.
+void updateTeamRatings(WriteTx& tx, const std::vector<TeamRating*>& rows);
+
+// Recomputes the club's first rating row in a write of its own; nothing when it has none.
+void updateTeamRatingByName(const std::string& teamName);
+
+}  // namespace ostrel
