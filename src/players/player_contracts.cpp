@@ -223,6 +223,11 @@ Int resignMood(Int ambition, Int loyalty, Int rank) {
     return drive + std::clamp<Int>((loyalty - 50) / 2, -20, 20);
 }
 
+// Interest: players of this potential or less take any club.
+constexpr Int interestMinPotential = 75;
+// Beyond this much unhappiness he will not talk at all.
+constexpr Int interestFloor = -20;
+
 }  // namespace
 
 ExpectedContract playerContractAsk(Int age, Int draftSeason, Int draftNum, Int rating, Int greed,
@@ -298,6 +303,60 @@ bool playerWillResign(const PlayerNew& player, Int money, Int rank) {
         return randomBelow(200) + 1 >= threshold;
     }
     return false;
+}
+
+std::optional<Int> teamPowerIndex(const std::vector<SeasonRecord>& rows, const TeamNew& team) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].teamIden == team.iden) return static_cast<Int>(i);
+    return std::nullopt;
+}
+
+Int playerContractInterest(const PlayerNew& player, const TeamNew& team) {
+    const GameState& state = gameState();
+    if (player.potRatingOVR < interestMinPotential) return 100;
+    auto sheet = store().first<Skill>(field(&Skill::playerIden) == player.iden &&
+                                      field(&Skill::season) == state.curSeason);
+    if (!sheet) return 100;
+
+    // Before the first game the last season's standings are what he knows.
+    const Int season = state.curWeek <= 0 && state.initialSeason < state.curSeason
+                           ? state.curSeason - 1
+                           : state.curSeason;
+    const auto rows = store().fetch<SeasonRecord>(field(&SeasonRecord::season) == season,
+                                                  {by(&SeasonRecord::ovrPower)});
+    const std::optional<Int> place = teamPowerIndex(rows, team);
+    if (!place) return 100;
+
+    const Int drive = std::min<Int>((125 - sheet->ambition) / 3, 32) - *place;
+    const Int mood = player.team == state.userTeam.name
+                         ? 2 * drive + (sheet->loyalty - 50) / 5 + (player.morale - 50) / 5
+                         : 2 * drive - (player.morale - 50) / 10 - (sheet->loyalty - 50) / 5;
+    if (mood < interestFloor) return 0;
+    return mood < 0 ? 100 - mood : 100;
+}
+
+void makePlayerOffer(WriteTx& tx, const PlayerNew& player, const std::string& teamName, Int salary,
+                     Int guarantee, Int length, double weight) {
+    const GameState& state = gameState();
+    tx.removeAll<PlayerOffer>(field(&PlayerOffer::responseFlag) == false &&
+                              field(&PlayerOffer::playerIden) == player.iden &&
+                              field(&PlayerOffer::offerTeam) == teamName);
+    Int clubRating = 0;
+    if (const TeamNew* club = tx.first<TeamNew>(field(&TeamNew::name) == teamName))
+        if (const TeamRating* rating = tx.find<TeamRating>(club->rating.iden))
+            clubRating = rating->overall;
+    PlayerOffer offer;
+    offer.playerIden = player.iden;
+    offer.preSeasonWeek = state.curPreSeasonWeek;
+    offer.week = state.curWeek;
+    offer.season = state.curSeason;
+    offer.offerTeam = teamName;
+    offer.offerTeamRat = clubRating;
+    offer.length = length;
+    offer.salary = salary;
+    offer.guarantee = guarantee;
+    offer.weight = weight;
+    tx.add(std::move(offer));
 }
 
 Int playerDeadCap(const PlayerNew& player, Int week) {

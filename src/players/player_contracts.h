@@ -3,10 +3,14 @@
 // his computer club, and the dead money and fifth-year option of a contract.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/player_records.h"
 #include "store/store.h"
+#include "store/team.h"
 
 namespace ostrel {
 
@@ -47,6 +51,19 @@ void applyExpectedContract(WriteTx& tx, PlayerNew& player);
 // Whether a player whose contract ran out re-signs with his club: `money` is what the club can
 // spend on him, `rank` its final rank last season (16 without one).
 bool playerWillResign(const PlayerNew& player, Int money, Int rank);
+
+// His attitude to the club's offers, a percentage of his expected terms: 100 normal, 101 to
+// 120 he asks that much more, 0 not interested. Players of low potential, and players or clubs
+// the standings do not know yet, answer 100.
+Int playerContractInterest(const PlayerNew& player, const TeamNew& team);
+
+// The 0-based place of the club's first row among the season rows; nullopt when absent.
+std::optional<Int> teamPowerIndex(const std::vector<SeasonRecord>& rows, const TeamNew& team);
+
+// Records the club's offer, replacing its earlier unanswered one to the player; answered
+// offers stay. Inside the caller's write.
+void makePlayerOffer(WriteTx& tx, const PlayerNew& player, const std::string& teamName, Int salary,
+                     Int guarantee, Int length, double weight);
 
 // The dead money charged to his club if he is released in `week`: the part of this year's
 // salary already earned plus every guaranteed year.

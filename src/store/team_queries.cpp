@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "store/draft_pick.h"
+#include "store/era_salaries.h"
 #include "store/game_state.h"
+#include "store/ref_positions.h"
+#include "store/ref_schemes.h"
+#include "store/staff_records.h"
 #include "store/store.h"
+#include "store/team_cap.h"
 
 namespace ostrel {
 namespace {
@@ -16,7 +22,42 @@ Int yardageRank(std::string_view teamName, Int SeasonRecord::*yards, bool mostFi
     return 0;
 }
 
+// The scheme whose roster counts a position is filled to.
+std::string_view fillStyle(std::string_view position, std::string_view off, std::string_view def) {
+    if (std::find(offPositionList.begin(), offPositionList.end(), position) !=
+        offPositionList.end())
+        return off;
+    if (std::find(defPositionList.begin(), defPositionList.end(), position) !=
+        defPositionList.end())
+        return def;
+    return specialTeamsStyle;
+}
+
 }  // namespace
+
+Int projectedCapSpace(const TeamNew& team) {
+    std::string off{defaultOffScheme}, def{defaultDefScheme};
+    if (auto coach = store().first<StaffNew>(field(&StaffNew::team) == team.name &&
+                                             field(&StaffNew::role) == "Head Coach")) {
+        off = coach->offStyle;
+        def = coach->defStyle;
+    }
+    const auto contracted = store().fetch<PlayerNew>(field(&PlayerNew::team) == team.name &&
+                                                     field(&PlayerNew::length) > 0);
+    Int contracts = 0;
+    for (const PlayerNew& player : contracted)
+        contracts += contractCapCost(player.salary, player.guarantee);
+
+    // Every position keeps at least the floor, also when it is already full.
+    Int fill = 0;
+    for (std::string_view position : positionList) {
+        const auto have = std::count_if(contracted.begin(), contracted.end(),
+                                        [&](const PlayerNew& p) { return p.position == position; });
+        const Int need = rosterCountsByStyle(fillStyle(position, off, def), position) - have;
+        fill += std::max(need * positionSlotCost(position), minimumPositionReserve);
+    }
+    return gameState().salaryCapAmount + team.capCarry - rookieCapReserve(team) - contracts - fill;
+}
 
 std::optional<Int> teamRatingIndex(const std::vector<TeamRating>& rows, std::string_view teamName) {
     for (std::size_t i = 0; i < rows.size(); ++i)

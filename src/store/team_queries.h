@@ -12,6 +12,12 @@
 
 namespace ostrel {
 
+// The cap room the club will have once it has filled every position to its head coach's
+// roster counts: cap and carried-over space, less its unused picks' rookie salaries, its
+// contracts this year and at least 1,000,000 per position. Dead cap is not counted. Dollars,
+// may be negative.
+Int projectedCapSpace(const TeamNew& team);
+
 // The 0-based place of the first row of the club; nullopt when it is not among the rows.
 std::optional<Int> teamRatingIndex(const std::vector<TeamRating>& rows, std::string_view teamName);
 

@@ -221,5 +221,41 @@ TEST_F(PlayerContracts, FifthYearOptionOfTopTenPicksCostsMore) {
     EXPECT_EQ(fifthYearOptionSalary(player), 39'000'000);
 }
 
+TEST_F(PlayerContracts, ANewOfferReplacesTheClubsUnansweredOne) {
+    gameState().curWeek = 3;
+    TeamRating rating;
+    rating.overall = 77;
+    TeamNew club;
+    club.name = "SV";
+    club.rating.set(rating);
+    PlayerNew player;
+    PlayerOffer answered, rival;
+    answered.playerIden = rival.playerIden = player.iden;
+    answered.offerTeam = "SV";
+    answered.responseFlag = true;
+    rival.offerTeam = "LKV";
+    store().write([&](WriteTx& tx) {
+        tx.add(rating);
+        tx.add(club);
+        tx.add(player);
+        tx.add(answered);
+        tx.add(rival);
+        makePlayerOffer(tx, player, "SV", 1'000'000, 200'000, 2, 0.5);
+        makePlayerOffer(tx, player, "SV", 3'000'000, 400'000, 3, 1);
+    });
+    auto offers = store().fetch<PlayerOffer>(field(&PlayerOffer::offerTeam) == "SV" &&
+                                             field(&PlayerOffer::responseFlag) == false);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].salary, 3'000'000);
+    EXPECT_EQ(offers[0].guarantee, 400'000);
+    EXPECT_EQ(offers[0].length, 3);
+    EXPECT_EQ(offers[0].weight, 1);
+    EXPECT_EQ(offers[0].offerTeamRat, 77);
+    EXPECT_EQ(offers[0].week, 3);
+    EXPECT_EQ(offers[0].season, 2030);
+    EXPECT_FALSE(offers[0].acceptFlag);
+    EXPECT_EQ(store().count<PlayerOffer>(), 3);  // the answered and the rival's stay
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "store/era_salaries.h"
 #include "store/game_state.h"
+#include "store/player_records.h"
+#include "store/ref_positions.h"
+#include "store/ref_salaries.h"
+#include "store/ref_schemes.h"
+#include "store/staff_records.h"
 #include "support/temp_store.h"
 
 namespace ostrel {
@@ -66,6 +72,56 @@ TEST_F(TeamQueries, TeamRatingIndexAndSharedNames) {
     EXPECT_EQ(namesAlsoIn({"A", "B", "C"}, {"C", "A"}), (Names{"A", "C"}));
     EXPECT_EQ(namesAlsoIn({"A", "B", "A"}, {"A"}), (Names{"A", "A"}));
     EXPECT_EQ(namesAlsoIn({"A", "B"}, {}), Names{});
+}
+
+TEST_F(TeamQueries, ProjectedCapSpaceReservesMoneyForEveryPosition) {
+    applySalaryCapEra(2026);
+    TeamNew club;
+    club.name = "SV";
+    club.capCarry = 2'000'000;
+    club.deadCap = 9'000'000;  // not counted here
+    StaffNew coach;
+    coach.team = "SV";
+    coach.role = "Head Coach";
+    coach.offStyle = "Air Raid";
+    coach.defStyle = "3-4 Zone";
+    // A roster exactly as large as the coach's schemes want, each costing 1,500,000 this year.
+    Int contracts = 0;
+    store().write([&](WriteTx& tx) {
+        tx.add(club);
+        tx.add(coach);
+        for (std::string_view position : positionList) {
+            const bool offence = std::find(offPositionList.begin(), offPositionList.end(),
+                                           position) != offPositionList.end();
+            const bool defence = std::find(defPositionList.begin(), defPositionList.end(),
+                                           position) != defPositionList.end();
+            const std::string_view style = offence ? "Air Raid" : defence ? "3-4 Zone" : "Special";
+            for (Int i = 0; i < rosterCountsByStyle(style, position); ++i) {
+                PlayerNew player;
+                player.team = "SV";
+                player.position = std::string(position);
+                player.length = 2;
+                player.salary = {1'000'000, 1'000'000};
+                player.guarantee = {500'000, 500'000};
+                tx.add(player);
+                contracts += 1'500'000;
+            }
+        }
+        PlayerNew expired;  // no contract: neither cost nor a filled place
+        expired.team = "SV";
+        expired.position = "QB";
+        expired.salary = {50'000'000};
+        tx.add(expired);
+    });
+    const Int cap = gameState().salaryCapAmount;
+    // A full roster still keeps 1,000,000 for each of the 15 positions.
+    EXPECT_EQ(projectedCapSpace(club), cap + 2'000'000 - contracts - 15 * 1'000'000);
+
+    // Without its kicker the club must also find one at the going rate.
+    store().write(
+        [&](WriteTx& tx) { tx.removeAll<PlayerNew>(field(&PlayerNew::position) == "K"); });
+    EXPECT_EQ(projectedCapSpace(club),
+              cap + 2'000'000 - (contracts - 1'500'000) - 14 * 1'000'000 - positionAllowance("K"));
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "players/player_status.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "players/player_contracts.h"
+#include "store/game_state.h"
+#include "store/gm.h"
+
+namespace ostrel {
+namespace {
+
+constexpr Int noLimit = std::numeric_limits<Int>::max();
+constexpr const char* green = "RatDarkGreen";
+constexpr const char* amber = "RatAmber";
+constexpr const char* red = "RatDarkRed";
+
+// Shown for his mood toward a contract, by his interest and whether he is the user's and
+// under contract.
+struct MoodRow {
+    Int minInterest, maxInterest;
+    const char* own;
+    const char* other;
+    const char* colourOwn;
+    const char* colourOther;
+};
+constexpr MoodRow moodRows[] = {
+    {100, 100, "CONTENT", "INTERESTED", green, green},
+    {101, 120, "CONTENT", "DUBIOUS", green, amber},
+    {0, 0, "UNHAPPY", "NOT INTERESTED", red, red},
+};
+
+// Development words by the season's growth entry (hundredths of a skill point).
+struct DevRow {
+    Int maxGrowth;
+    std::vector<std::string> words;
+};
+const DevRow devRows[] = {
+    {-251, {"DECLINE", "FAST"}}, {-101, {"DECLINE", "MED"}},
+    {-1, {"DECLINE", "SLOW"}},   {0, {"PEAK"}},
+    {75, {"SLOW DEV"}},          {150, {"NORMAL DEV"}},
+    {250, {"QUICK DEV"}},        {noLimit, {"SUPER DEV"}},
+};
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+std::array<std::string, 2> playerStatusText(const PlayerNew& player) {
+    const GameState& state = gameState();
+    if (player.tagHoldout) return {"HOLDOUT", red};
+    if (player.injuryFlag) {
+        auto injury = store().first<Injury>(
+            field(&Injury::playerIden) == player.iden && field(&Injury::season) == state.curSeason,
+            {by(&Injury::week, false)});
+        return {injury ? upper(injury->type) : "INJURED", red};
+    }
+    if (player.suspFlag) return {player.suspReason, red};
+
+    const Int interest = playerContractInterest(player, state.userTeam);
+    const bool own = player.team == state.userTeam.name && player.length >= 1;
+    for (const MoodRow& row : moodRows)
+        if (interest >= row.minInterest && interest <= row.maxInterest)
+            return {own ? row.own : row.other, own ? row.colourOwn : row.colourOther};
+    return {"", green};  // interest is always 0 or 100 to 120
+}
+
+std::vector<std::string> playerDevSpeedLabel(const PlayerNew& player) {
+    const GameState& state = gameState();
+    const Int setting = state.plyrDevDisplaySetting;
+    if (setting >= 1) {
+        const bool hidden = store().count<GenManSeason>() == 0 ||
+                            (state.curWeek == 0 && player.draftSeason == state.curSeason) ||
+                            player.team != state.userTeam.name || setting == 2;
+        if (hidden) return {"??"};
+    }
+    auto sheet = store().first<Skill>(field(&Skill::season) == state.curSeason &&
+                                      field(&Skill::playerIden) == player.iden);
+    if (!sheet) return {"NORMAL DEV"};
+    const Int year = state.curSeason - player.draftSeason;
+    if (year < 0 || year >= static_cast<Int>(sheet->growthType.size())) return {"??"};
+    const Int growth = sheet->growthType[static_cast<std::size_t>(year)];
+    for (const DevRow& row : devRows)
+        if (growth <= row.maxGrowth) return row.words;
+    return {"??"};
+}
+
+}  // namespace ostrel
