@@ -7,7 +7,7 @@
 #include "store/draft_pick.h"
 #include "store/game.h"
 #include "store/game_state.h"
-#include "store/schedule.h"
+#include "store/season_length.h"
 #include "store/store.h"
 #include "store/team.h"
 #include "store/team_queries.h"
@@ -24,8 +24,7 @@ Query<SeasonRecord> currentRows() {
 
 // How much the standings count against the ratings: 0 until week 1, 1 from the playoffs on.
 double standingsWeight() {
-    const Int length = regularSeasonLength();
-    if (length <= 0) return 0;
+    const Int length = seasonLengthDivisor();
     const double x = static_cast<double>(gameState().curWeek - 1) / static_cast<double>(length);
     return std::clamp(x, 0.0, 1.0);
 }
@@ -72,7 +71,7 @@ void updateProjectedDraftOrder(Int draftSeason) {
 
 void setFinalRanksAndDraftOrder() {
     const Int season = gameState().curSeason;
-    const Int length = regularSeasonLength();
+    const Int length = seasonLengthDivisor();
     auto gamesOfWeek = [&](Int week, Int limit) {
         return store().fetch<GameNew>(
             field(&GameNew::season) == season && field(&GameNew::week) == week, {}, limit);

@@ -7,7 +7,7 @@
 #include "store/game.h"
 #include "store/game_state.h"
 #include "store/ref_league.h"
-#include "store/schedule.h"
+#include "store/season_length.h"
 #include "store/store.h"
 #include "store/team.h"
 
@@ -63,7 +63,7 @@ void addPairings(WriteTx& tx, const Round& round, Int week, const std::vector<Se
 // Builds a round once: a round whose week already has games is left as it is.
 void createRound(const Round& round) {
     const Int season = gameState().curSeason;
-    const Int week = regularSeasonLength() + round.number;
+    const Int week = seasonLengthDivisor() + round.number;
     const auto ofSeason = field(&SeasonRecord::season) == season;
     const auto bySeeding = std::vector<SortKey>{by(&SeasonRecord::seeding)};
     store().write([&](WriteTx& tx) {

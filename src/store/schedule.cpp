@@ -160,12 +160,6 @@ GameNew fixture(Int season, Int week, std::string away, std::string home) {
 
 }  // namespace
 
-Int regularSeasonLength() {
-    if (gameState().curSeasonLength > 0) return gameState().curSeasonLength;
-    auto details = firstGameDetails();
-    return details ? details->seasonLength : 0;
-}
-
 void createSeasonSchedule() {
     const Int season = gameState().curSeason;
     const ConferenceRotation& conf = conferenceRotations[season % 3];

@@ -17,8 +17,4 @@ void createSeasonSchedule();
 // their byes in the week it left. A season whose byes were already spread is left as it is.
 void assignByeWeeks();
 
-// Regular-season weeks: `curSeasonLength`, or the save's stored length while the variable is
-// still unset.
-Int regularSeasonLength();
-
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include "store/game.h"
 #include "store/game_state.h"
 #include "store/gm.h"
+#include "store/offer.h"
 #include "store/store.h"
 #include "store/team.h"
 #include "support/temp_store.h"
@@ -43,6 +44,9 @@ TEST_F(LeagueRecordsTest, FieldTablesHoldEveryStoredFieldInOrder) {
     check(fieldNames<GenMan>(), 38, {"iden", "forename", "surname", "appearance"}, "achieveNew");
     EXPECT_EQ(fieldNames<GenMan>()[12], "gmMax");
     EXPECT_EQ(fieldNames<GenMan>()[33], "plyrMvpRook");
+    check(fieldNames<OfferNew>(), 12, {"iden", "season", "week", "offerTeam", "offerTeamPlayers"},
+          "complete");
+    EXPECT_EQ(fieldNames<OfferNew>()[7], "recTeam");
 }
 
 TEST_F(LeagueRecordsTest, NewRecordsCarryTheirDefaultsThroughTheStore) {
