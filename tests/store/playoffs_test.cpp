@@ -75,6 +75,7 @@ TEST_F(PlayoffsTest, TheBestSeedLeftMeetsTheWorstInTheDivisionalRound) {
         win(conf, 4, 5);
     }
     createDivisionalRound();
+    createDivisionalRound();
     auto games = week(20);
     ASSERT_EQ(games.size(), 4u);
     expectGame(games[0], "A", 7, 1);
