@@ -25,6 +25,8 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
     OSTREL_CHECK(iden_ && iden_->kind == FieldKind::String, "record class without a text iden: " + name_);
     selectColumns_ = "rowid, " + columns;
     insertSql_ = "INSERT INTO " + quoteName(name_) + " (" + columns + ") VALUES (" + placeholders + ")";
+    selectByIdenSql_ =
+        "SELECT " + selectColumns_ + " FROM " + quoteName(name_) + " WHERE " + quoteName("iden") + " = ? LIMIT 1";
     updateSql_ = "UPDATE " + quoteName(name_) + " SET " + assignments + " WHERE rowid = ?";
 }
 

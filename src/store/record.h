@@ -175,9 +175,10 @@ public:
         const T& v = get(record);
         if constexpr (std::is_same_v<T, bool>) stmt.bind(index, static_cast<std::int64_t>(v));
         else if constexpr (std::is_same_v<T, Date>) stmt.bind(index, v.secondsSince1970);
-        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::int64_t> ||
-                           std::is_same_v<T, double>) stmt.bind(index, v);
-        else if constexpr (IsLink<T>::value) stmt.bind(index, std::string_view(v.iden));
+        // Texts stay in the record while the row statement runs: no copy.
+        else if constexpr (std::is_same_v<T, std::string>) stmt.bindStatic(index, v);
+        else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) stmt.bind(index, v);
+        else if constexpr (IsLink<T>::value) stmt.bindStatic(index, std::string_view(v.iden));
         else if constexpr (IsRecordList<T>::value) {}
         else stmt.bind(index, std::string_view(encodeList(v)));
     }
@@ -272,6 +273,7 @@ public:
     // SQL the store reuses.
     const std::string& selectColumns() const { return selectColumns_; }  // rowid, "c0", "c1", ...
     const std::string& insertSql() const { return insertSql_; }
+    const std::string& selectByIdenSql() const { return selectByIdenSql_; }
     const std::string& updateSql() const { return updateSql_; }
     std::string linkTableName(const FieldInfo& field) const { return name_ + "." + field.name; }
 
@@ -286,7 +288,7 @@ private:
     const FieldInfo* iden_ = nullptr;
     bool hasLists_ = false;
     bool hasLinks_ = false;
-    std::string selectColumns_, insertSql_, updateSql_;
+    std::string selectColumns_, insertSql_, updateSql_, selectByIdenSql_;
 };
 
 template <class R>

@@ -50,6 +50,11 @@ void Statement::bind(int index, std::string_view value) {
                                                SQLITE_TRANSIENT),
                         sql_);
 }
+void Statement::bindStatic(int index, std::string_view value) {
+    OSTREL_SQLITE_CHECK(db_, sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+                                               SQLITE_STATIC),
+                        sql_);
+}
 void Statement::bindNull(int index) { OSTREL_SQLITE_CHECK(db_, sqlite3_bind_null(stmt_, index), sql_); }
 
 void Statement::bind(int index, const SqlValue& value) {

@@ -131,6 +131,7 @@ void Store::ensureTable(const RecordTableBase& table) {
     TableState state;
     state.insert = &db_->prepare(table.insertSql());
     state.update = &db_->prepare(table.updateSql());
+    state.byIden = &db_->prepare(table.selectByIdenSql());
     ensured_.emplace(&table, state);
 }
 
@@ -149,6 +150,16 @@ void Store::select(const RecordTableBase& table, const std::string& where, const
     StatementUse stmt(*db_, sql);
     for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 1), args[i]);
     while (stmt->step()) onRow(*stmt);
+}
+
+bool Store::selectByIden(const RecordTableBase& table, std::string_view iden,
+                         const std::function<void(Statement&)>& onRow) {
+    TableState& state = tableState(table);
+    StatementUse stmt(*db_, *state.byIden, table.selectByIdenSql());
+    stmt->bindStatic(1, iden);
+    if (!stmt->step()) return false;
+    onRow(*stmt);
+    return true;
 }
 
 void Store::readRecord(const RecordTableBase& table, Statement& stmt, void* record) {
@@ -355,8 +366,7 @@ WriteTx::Managed* WriteTx::lookup(const RecordTableBase& table, const std::strin
     auto it = map.find(iden);
     if (it != map.end()) return &it->second;
     void* found = nullptr;
-    store_.select(table, quoteName("iden") + " = ?", {SqlValue(iden)}, {}, 1,
-                  [&](Statement& stmt) { found = adopt(table, stmt); });
+    store_.selectByIden(table, iden, [&](Statement& stmt) { found = adopt(table, stmt); });
     if (!found) return nullptr;
     return &map.find(iden)->second;
 }

@@ -63,6 +63,8 @@ public:
     void select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                 const std::vector<SortKey>& sort, Int limit, const std::function<void(Statement&)>& onRow);
     void readRecord(const RecordTableBase& table, Statement& stmt, void* record);
+    // The row with this iden, through a statement prepared once per class; false when none.
+    bool selectByIden(const RecordTableBase& table, std::string_view iden, const std::function<void(Statement&)>& onRow);
     Int insertRecord(const RecordTableBase& table, const void* record);
     void updateRecord(const RecordTableBase& table, Int rowid, const void* record);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
@@ -90,6 +92,7 @@ private:
     struct TableState {
         Statement* insert = nullptr;
         Statement* update = nullptr;
+        Statement* byIden = nullptr;
     };
     std::unordered_map<const RecordTableBase*, TableState> ensured_;
     TableState& tableState(const RecordTableBase& table);
@@ -215,7 +218,13 @@ std::optional<R> Store::first(const Query<R>& q, const std::vector<SortKey>& sor
 
 template <class R>
 std::optional<R> Store::find(const std::string& iden) {
-    return first<R>(field(&R::iden) == iden);
+    const RecordTable<R>& table = tableOf<R>();
+    std::optional<R> out;
+    selectByIden(table, iden, [&](Statement& stmt) {
+        out.emplace();
+        readRecord(table, stmt, &*out);
+    });
+    return out;
 }
 
 template <class R>
