@@ -68,19 +68,34 @@ TEST_F(GameSetup, TheHomeClubsCoachEffectsAreSwapped) {
 }
 
 TEST_F(GameSetup, EveryGameStartsClean) {
-    GameEngine e;
-    prepare(e);
-    playToTheEnd(e);
-    ASSERT_FALSE(e.gameLogRows.empty());
-    e.passerLines = {nullptr, nullptr};
-    prepare(e);
-    EXPECT_TRUE(e.gameLogRows.empty());
-    EXPECT_EQ(e.playCounter, 0);
-    EXPECT_EQ(e.kickoffDistance, 0);
-    EXPECT_EQ(e.kickoffReturnYards, 0);
-    EXPECT_EQ(e.gameScore, (std::array<Int, 2>{0, 0}));
-    ASSERT_NE(e.passerLines[0], nullptr);
-    EXPECT_EQ(e.passerLines[0]->playerPos, "QB");
+    // After a finished game, and after one abandoned in the second quarter.
+    for (const bool abandoned : {false, true}) {
+        SCOPED_TRACE(abandoned ? "abandoned" : "finished");
+        GameEngine e;
+        prepare(e);
+        if (abandoned)
+            while (e.curQuarter < 2 && !e.gameOverFlag) e.playStep();
+        else
+            playToTheEnd(e);
+        ASSERT_FALSE(e.gameLogRows.empty());
+        ASSERT_GT(e.gameScore[0] + e.gameScore[1] + e.teamStat(TeamStat::KickAtts, 0), 0);
+        e.passerLines = {nullptr, nullptr};
+        prepare(e);
+        EXPECT_TRUE(e.gameLogRows.empty());
+        EXPECT_EQ(e.playCounter, 0);
+        EXPECT_EQ(e.curQuarter, 1);
+        EXPECT_EQ(e.quarterSecsLeft, 900);
+        EXPECT_TRUE(e.kickoffPendingFlag);
+        EXPECT_FALSE(e.gameOverFlag);
+        EXPECT_EQ(e.kickoffDistance, 0);
+        EXPECT_EQ(e.kickoffReturnYards, 0);
+        EXPECT_EQ(e.gameScore, (std::array<Int, 2>{0, 0}));
+        EXPECT_EQ(e.teamStat(TeamStat::KickAtts, 0) + e.teamStat(TeamStat::KickAtts, 1), 0);
+        for (const GameStatTemp& line : e.gameLines) EXPECT_EQ(line.snap, 0);
+        ASSERT_NE(e.passerLines[0], nullptr);
+        EXPECT_EQ(e.passerLines[0]->playerPos, "QB");
+        EXPECT_EQ(e.passerLines[0]->passAtt, 0);
+    }
 }
 
 TEST_F(GameSetup, EitherClubKicksOffFirst) {

@@ -55,9 +55,11 @@ class PostGame : public testing::LeagueFixture {
 };
 
 TEST_F(PostGame, AWholeGameIsStored) {
-    GameEngine e;
+    GameEngine e, stale;
     prepare(e);
+    prepare(stale);
     playToTheEnd(e);
+    playToTheEnd(stale);
     const std::size_t rows = e.gameLogRows.size();
     const std::size_t lines = e.gameLines.size();
     const auto score = e.gameScore;
@@ -88,10 +90,14 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(gm.pointsFor, score[0]);
     EXPECT_EQ(gm.regWin + gm.regLoss + gm.regTie, 1);
 
-    // Saving it again changes nothing.
+    // Saving it again changes nothing, nor does an engine that read it before it was stored.
     e.saveGameSync();
+    stale.saveGameSync();
     EXPECT_EQ(recordOf("AAA").pointsFor, score[0]);
+    EXPECT_EQ(recordOf("AAA").win + recordOf("AAA").loss + recordOf("AAA").tie, 1);
+    EXPECT_EQ(store().first<GenManSeason>()->pointsFor, score[0]);
     EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
+    EXPECT_EQ(store().count<GameLogNew>(field(&GameLogNew::gameIden) == gameIden), Int(rows));
 }
 
 TEST_F(PostGame, ResultsOfAWin) {
