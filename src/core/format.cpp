@@ -66,6 +66,14 @@ std::string fixedHalfEven(double x, int decimals) {
 }
 
 std::string clockText(std::int64_t minutes, std::int64_t seconds) {
+    // Game clocks are set after every play: the usual two-digit case skips the formatter.
+    if (minutes >= 0 && minutes < 100 && seconds >= 0 && seconds < 100) {
+        const char text[] = {static_cast<char>('0' + minutes / 10),
+                             static_cast<char>('0' + minutes % 10), ':',
+                             static_cast<char>('0' + seconds / 10),
+                             static_cast<char>('0' + seconds % 10)};
+        return std::string(text, sizeof text);
+    }
     return fmt::format("{:02d}:{:02d}", minutes, seconds);
 }
 

@@ -50,6 +50,7 @@ TEST(Format, DecimalsPercentagesAndClocks) {
     EXPECT_EQ(fixedHalfEven(1.0 / 3.0, 3), "0.333");
     EXPECT_EQ(clockText(5, 7), "05:07");
     EXPECT_EQ(clockText(15, 0), "15:00");
+    EXPECT_EQ(clockText(100, 5), "100:05");
 }
 
 }  // namespace
