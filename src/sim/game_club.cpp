@@ -7,6 +7,7 @@
 #include "sim/projected_reads.h"
 #include "store/game_state.h"
 #include "store/gm.h"
+#include "store/ref_staff.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -37,7 +38,24 @@ std::string userClubName() {
     return gm ? gm->team : std::string();
 }
 
+std::vector<StaffNew> loadClubStaff(const std::string& name) {
+    return fetchProjected(field(&StaffNew::team) == name,
+                          {"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle"});
+}
+
+bool hasVacantStaffRole(const std::vector<StaffNew>& staff) {
+    return std::any_of(staffRoleList.begin(), staffRoleList.end(), [&](std::string_view role) {
+        return std::none_of(staff.begin(), staff.end(),
+                            [&](const StaffNew& member) { return member.role == role; });
+    });
+}
+
 void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName) {
+    loadGameClub(club, name, userClubName, loadClubStaff(name));
+}
+
+void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName,
+                  std::vector<StaffNew> staff) {
     auto team = store().first<TeamNew>(field(&TeamNew::name) == name);
     OSTREL_CHECK(team.has_value(), "no club named " + name);
     club.team = std::move(*team);
@@ -88,12 +106,14 @@ void loadGameClub(GameClub& club, const std::string& name, const std::string& us
                          return players[a].curRatingOVR > players[b].curRatingOVR;
                      });
 
-    club.staff = store().fetch<StaffNew>(field(&StaffNew::team) == name);
+    club.staff = std::move(staff);
     std::vector<std::string> staffIdens;
     for (const StaffNew& member : club.staff) staffIdens.push_back(member.iden);
     club.staffSheets.clear();
-    for (StaffSkill& sheet :
-         store().fetch<StaffSkill>(field(&StaffSkill::staffIden).in(staffIdens)))
+    for (StaffSkill& sheet : fetchProjected(field(&StaffSkill::staffIden).in(staffIdens),
+                                            {"iden", "staffIden", "season", "discipline",
+                                             "HCcoachMatch", "STcoachMatch", "injPrevent",
+                                             "rehabBone", "rehabMuscle", "ALLavg"}))
         if (sheet.season == season) club.staffSheets.try_emplace(sheet.staffIden, std::move(sheet));
 }
 

@@ -1,8 +1,8 @@
 // What the engine reads of one club for a game, loaded once at set-up: the club, its players
 // who may take part (suspended and holding-out players never do) with their sheets of the
 // season, and its staff with their sheets. Nothing in the store changes during a game, so the
-// lineup rebuilds after injuries read these copies. The players and their sheets hold only
-// the fields a game reads.
+// lineup rebuilds after injuries read these copies. The players, the staff and their sheets
+// hold only the fields a game reads.
 #pragma once
 
 #include <string>
@@ -44,6 +44,14 @@ struct GameClub {
 
 // Loads the club of that name into `club`; the store must hold it.
 void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName);
+// The same with the club's staff already read (loadClubStaff), so set-up reads it only once.
+void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName,
+                  std::vector<StaffNew> staff);
+
+// The club's staff, in the store's order.
+std::vector<StaffNew> loadClubStaff(const std::string& name);
+// Whether some role of the staff list has nobody in it.
+bool hasVacantStaffRole(const std::vector<StaffNew>& staff);
 
 // The club of the save's GM, empty when there is none.
 std::string userClubName();

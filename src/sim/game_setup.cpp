@@ -15,9 +15,17 @@ void GameEngine::prepareGame() {
     auto game = store().find<GameNew>(gameIden);
     OSTREL_CHECK(game.has_value(), "no game " + gameIden);
     game_ = std::move(*game);
-    if (const auto& fill = engineServices().fillVacantStaffRoles) {
-        fill(game_.teamAway);
-        fill(game_.teamHome);
+    // Every staff role of both clubs is filled before the game; the staff read here serves
+    // the set-up unless a role had to be filled.
+    std::array<std::vector<StaffNew>, 2> staff;
+    const std::array<const std::string*, 2> names{&game_.teamAway, &game_.teamHome};
+    for (std::size_t side = 0; side < 2; ++side) {
+        staff[side] = loadClubStaff(*names[side]);
+        const auto& fill = engineServices().fillVacantStaffRoles;
+        if (fill && hasVacantStaffRole(staff[side])) {
+            fill(*names[side]);
+            staff[side] = loadClubStaff(*names[side]);
+        }
     }
 
     // Nothing of an earlier or abandoned game survives; the log keeps only its capacity.
@@ -31,7 +39,7 @@ void GameEngine::prepareGame() {
 
     const std::string userClub = userClubName();
     for (std::size_t side = 0; side < 2; ++side) {
-        loadGameClub(clubs_[side], gameTeamNames[side], userClub);
+        loadGameClub(clubs_[side], gameTeamNames[side], userClub, std::move(staff[side]));
         clubValues_[side].assign(clubs_[side].players.size(), PlayerGameValues{});
         buildTeamFactors(side);
     }
