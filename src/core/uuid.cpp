@@ -1,18 +1,24 @@
 #include "core/uuid.h"
 
+#include <chrono>
+#include <cstdint>
 #include <random>
 
 namespace ostrel {
 
-std::string newUuid() {
+namespace {
+
+std::mt19937_64& uuidSource() {
     thread_local std::mt19937_64 gen{[] {
         std::random_device device;
         std::seed_seq seq{device(), device(), device(), device()};
         return std::mt19937_64(seq);
     }()};
-    std::uint64_t hi = gen(), lo = gen();
-    hi = (hi & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
-    lo = (lo & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;  // variant 1
+    return gen;
+}
+
+// The 8-4-4-4-12 upper-case text of a UUID's two halves.
+std::string uuidText(std::uint64_t hi, std::uint64_t lo) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string out(36, '-');
     int pos = 0;
@@ -25,6 +31,38 @@ std::string newUuid() {
     put(hi, 16);
     put(lo, 16);
     return out;
+}
+
+constexpr std::uint64_t variantBits(std::uint64_t lo) {
+    return (lo & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;  // variant 1
+}
+
+}  // namespace
+
+std::string newUuid() {
+    std::mt19937_64& gen = uuidSource();
+    std::uint64_t hi = gen(), lo = gen();
+    hi = (hi & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
+    return uuidText(hi, variantBits(lo));
+}
+
+std::string newOrderedUuid() {
+    // 48 bits of milliseconds and a 12-bit counter, never going back on this thread.
+    thread_local std::uint64_t lastMillis = 0, counter = 0;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::uint64_t millis = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    if (millis > lastMillis) {
+        counter = 0;
+    } else if (++counter > 0xFFF) {
+        millis = lastMillis + 1;
+        counter = 0;
+    } else {
+        millis = lastMillis;
+    }
+    lastMillis = millis;
+    const std::uint64_t hi = ((millis & 0xFFFFFFFFFFFFULL) << 16) | 0x7000ULL | counter;
+    return uuidText(hi, variantBits(uuidSource()()));
 }
 
 }  // namespace ostrel
