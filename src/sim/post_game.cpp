@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "core/random.h"
+#include "core/uuid.h"
 #include "news/injury_posts.h"
 #include "news/post_author.h"
 #include "players/statistics.h"
@@ -178,6 +179,7 @@ Int moraleAfter(Int morale, int result) {
 
 GameStat gameRowOf(const GameStatTemp& line) {
     GameStat row;
+    row.iden = newOrderedUuid();
     row.gameIden = line.gameIden;
     row.playerIden = line.playerIden;
     row.playerPos = line.playerPos;
@@ -194,7 +196,7 @@ GameStat gameRowOf(const GameStatTemp& line) {
 // A first totals row: a copy of the game row for the season (or, with season 0, the career).
 GameStat firstTotalsRow(const GameStat& game, Int season) {
     GameStat totals = game;
-    totals.iden = newUuid();
+    totals.iden = newOrderedUuid();
     totals.week = 0;
     totals.season = season;
     totals.gameIden.clear();
@@ -325,7 +327,10 @@ void GameSave::run() {
         if (home) storeSeasonTotals(*home, 1);
     }
     storeGmSeason(userClub_);
-    for (GameLogNew& row : e_.gameLogRows) tx_.add(std::move(row));
+    for (GameLogNew& row : e_.gameLogRows) {
+        row.iden = newOrderedUuid();
+        tx_.add(std::move(row));
+    }
     e_.gameLogRows.clear();
     tx_.update(*game, [](GameNew& g) { g.complete = true; });
 }
@@ -493,17 +498,21 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
 
 void GameSave::storeStaffResults() {
     const bool regular = regularWeek(state_.curWeek);
+    std::array<std::vector<StaffNew*>, 2> staff;
+    std::vector<std::string> idens;
+    for (Int side = 0; side < 2; ++side) {
+        staff[side] = tx_.query<StaffNew>(field(&StaffNew::team) == e_.gameTeamNames[side]);
+        for (const StaffNew* member : staff[side]) idens.push_back(member->iden);
+    }
+    // Each member's first row of the season, in the store's order.
+    std::unordered_map<std::string_view, StaffSeason*> seasons;
+    for (StaffSeason* row : tx_.query<StaffSeason>(field(&StaffSeason::staffIden).in(idens)))
+        if (row->season == state_.curSeason) seasons.try_emplace(row->staffIden, row);
     for (Int side = 0; side < 2; ++side) {
         const int result = resultOf(side);
-        for (StaffNew* member :
-             tx_.query<StaffNew>(field(&StaffNew::team) == e_.gameTeamNames[side])) {
-            StaffSeason* season = nullptr;
-            for (StaffSeason* row :
-                 tx_.query<StaffSeason>(field(&StaffSeason::staffIden) == member->iden))
-                if (row->season == state_.curSeason) {
-                    season = row;
-                    break;
-                }
+        for (StaffNew* member : staff[side]) {
+            auto found = seasons.find(member->iden);
+            StaffSeason* season = found == seasons.end() ? nullptr : found->second;
             if (season) {
                 tx_.update(*season, [&](StaffSeason& s) {
                     if (result > 0)
