@@ -10,6 +10,7 @@
 #include "store/game_state.h"
 #include "store/ref_salaries.h"
 #include "store/ref_staff.h"
+#include "store/season_length.h"
 #include "store/team.h"
 
 namespace ostrel {
@@ -287,8 +288,8 @@ void applyStaffSigning(WriteTx& tx, bool poachForHeadCoach, StaffNew& member, st
             if (!sameClub) {
                 m.team = club;
                 // Year 0 is paid for the weeks still to play.
-                const Int weeks = state.curSeasonLength;
-                if (weeks > 0 && !m.salary.empty()) {
+                const Int weeks = seasonLengthDivisor();
+                if (!m.salary.empty()) {
                     const Int week = std::clamp<Int>(state.curWeek, 1, weeks + 1);
                     m.salary[0] = m.salary[0] * ((weeks + 1 - week) * 100 / weeks) / 100;
                 }
@@ -326,10 +327,8 @@ void applyStaffSigning(WriteTx& tx, bool poachForHeadCoach, StaffNew& member, st
 
 Int staffDeadCap(const StaffNew& staff, Int week) {
     if (staff.retiring && week == 0) return 0;
-    const Int weeks = gameState().curSeasonLength;
-    // Before a schedule exists no part of the season has been paid.
-    const Int paid =
-        weeks > 0 && !staff.salary.empty() ? staff.salary[0] * std::min(week, weeks) / weeks : 0;
+    const Int weeks = seasonLengthDivisor();
+    const Int paid = staff.salary.empty() ? 0 : staff.salary[0] * std::min(week, weeks) / weeks;
     return paid + std::accumulate(staff.guarantee.begin(), staff.guarantee.end(), Int{0});
 }
 

@@ -285,9 +285,9 @@ TEST_F(StaffContractsTest, DeadCapAndRelease) {
     m.retiring = true;
     EXPECT_EQ(staffDeadCap(m, 0), 0);
     EXPECT_EQ(staffDeadCap(m, 9), 2000000);
-    gameState().curSeasonLength = 0;  // no schedule yet: only the guarantees
+    gameState().curSeasonLength = 0;  // no schedule yet: the league's usual length
     m.retiring = false;
-    EXPECT_EQ(staffDeadCap(m, 5), 1000000);
+    EXPECT_EQ(staffDeadCap(m, 9), 2000000);
 
     gameState().curSeasonLength = 18;
     makeLeague(0);
