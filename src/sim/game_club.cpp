@@ -6,7 +6,6 @@
 
 #include "sim/projected_reads.h"
 #include "store/game_state.h"
-#include "store/gm.h"
 #include "store/ref_staff.h"
 #include "store/store.h"
 
@@ -31,11 +30,6 @@ const StaffNew* GameClub::firstInRole(std::string_view role) const {
 
 bool GameClub::available(const PlayerNew& player) {
     return (!player.injuryFlag || player.playInjFlag) && !player.suspFlag && !player.tagHoldout;
-}
-
-std::string userClubName() {
-    auto gm = store().first<GenMan>();
-    return gm ? gm->team : std::string();
 }
 
 std::vector<StaffNew> loadClubStaff(const std::string& name) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "players/user_club.h"
 #include "store/player_records.h"
 #include "store/staff_records.h"
 #include "store/team.h"
@@ -52,8 +53,5 @@ void loadGameClub(GameClub& club, const std::string& name, const std::string& us
 std::vector<StaffNew> loadClubStaff(const std::string& name);
 // Whether some role of the staff list has nobody in it.
 bool hasVacantStaffRole(const std::vector<StaffNew>& staff);
-
-// The club of the save's GM, empty when there is none.
-std::string userClubName();
 
 }  // namespace ostrel
