@@ -36,12 +36,7 @@ std::string_view fillStyle(std::string_view position, std::string_view off, std:
 }  // namespace
 
 Int projectedCapSpace(const TeamNew& team) {
-    std::string off{defaultOffScheme}, def{defaultDefScheme};
-    if (auto coach = store().first<StaffNew>(field(&StaffNew::team) == team.name &&
-                                             field(&StaffNew::role) == "Head Coach")) {
-        off = coach->offStyle;
-        def = coach->defStyle;
-    }
+    const std::string off = team.hcOffStyle(), def = team.hcDefStyle();
     const auto contracted = store().fetch<PlayerNew>(field(&PlayerNew::team) == team.name &&
                                                      field(&PlayerNew::length) > 0);
     Int contracts = 0;

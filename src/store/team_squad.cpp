@@ -4,6 +4,7 @@
 
 #include "store/player_records.h"
 #include "store/ref_positions.h"
+#include "store/ref_schemes.h"
 #include "store/staff_records.h"
 #include "store/store.h"
 #include "store/team.h"
@@ -51,12 +52,12 @@ std::vector<PlayerNew> atPositions(const std::vector<PlayerNew>& squad,
 
 std::string TeamNew::hcOffStyle() const {
     auto coach = headCoach(name);
-    return coach ? coach->offStyle : "West Coast";
+    return coach ? coach->offStyle : std::string(defaultOffScheme);
 }
 
 std::string TeamNew::hcDefStyle() const {
     auto coach = headCoach(name);
-    return coach ? coach->defStyle : "Hybrid Man";
+    return coach ? coach->defStyle : std::string(defaultDefScheme);
 }
 
 Int TeamNew::teamMorale() const {
