@@ -7,7 +7,6 @@
 #include "store/game_state.h"
 #include "store/ref_positions.h"
 #include "store/ref_schemes.h"
-#include "store/staff_records.h"
 #include "store/store.h"
 #include "store/team_cap.h"
 
