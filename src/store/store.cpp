@@ -9,7 +9,7 @@ namespace {
 
 std::mutex selectionMutex;
 std::string selectedPath;
-std::uint64_t selectionEpoch = 0;
+std::atomic<std::uint64_t> selectionEpoch{0};
 std::atomic<std::uint64_t> generationCounter{1};
 
 thread_local std::unique_ptr<Store> threadStore;
@@ -50,6 +50,8 @@ Store::Store(std::unique_ptr<Database> db, std::uint64_t epoch) : db_(std::move(
 Store::~Store() = default;
 
 Store& Store::current() {
+    // The common case, the slot unchanged since this thread opened it, takes no lock.
+    if (threadStore && threadStore->epoch_ == selectionEpoch.load(std::memory_order_acquire)) return *threadStore;
     std::string path;
     std::uint64_t epoch;
     {
