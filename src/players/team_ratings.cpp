@@ -12,6 +12,7 @@
 #include "store/game_state.h"
 #include "store/gm.h"
 #include "store/keyed_table.h"
+#include "store/projected_reads.h"
 #include "store/ref_positions.h"
 #include "store/ref_schemes.h"
 #include "store/staff_records.h"
@@ -153,40 +154,6 @@ SlotValue filledSlot(const RatedPlayer& rated, std::string_view position,
     return {outOfPosition, std::clamp<Int>(outOfPosition - 85, -25, 8)};
 }
 
-// Runs the query selecting only the listed fields (column i is field i), in store order: a
-// rating reads a few fields of many rows, and producing and decoding whole records would
-// cost most of its time.
-template <class R, class OnRow>
-void selectFields(const Query<R>& query, const std::vector<const FieldInfo*>& fields,
-                  OnRow&& onRow) {
-    const RecordTableBase& table = tableOf<R>();
-    store().ensureTable(table);
-    std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        sql += (i ? ", " : "") + quoteName(fields[i]->name);
-    sql += " FROM " + quoteName(table.name());
-    if (!query.sql.empty()) sql += " WHERE " + query.sql;
-    sql += " ORDER BY rowid";
-    StatementUse statement(store().db(), sql);
-    for (std::size_t i = 0; i < query.args.size(); ++i)
-        statement->bind(static_cast<int>(i + 1), query.args[i]);
-    while (statement->step()) onRow(*statement);
-}
-
-// The listed fields of every matching row, each in a fresh record.
-template <class R>
-std::vector<R> fetchFields(const Query<R>& query, const std::vector<const FieldInfo*>& fields,
-                           std::size_t expected) {
-    std::vector<R> rows;
-    rows.reserve(expected);
-    selectFields(query, fields, [&](Statement& statement) {
-        R& row = rows.emplace_back();
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i]->read(statement, static_cast<int>(i), &row);
-    });
-    return rows;
-}
-
 // What a rating reads of a sheet.
 const std::vector<const FieldInfo*>& ratedSheetFields() {
     static const std::vector<const FieldInfo*> fields = [] {
@@ -232,7 +199,7 @@ std::vector<RosterRow> availablePlayers(const std::vector<std::string>& names) {
         field(&PlayerNew::suspFlag) == false && field(&PlayerNew::tagHoldout) == false;
     std::vector<RosterRow> rows;
     rows.reserve(names.size() * 64);
-    selectFields(available, fields, [&](Statement& statement) {
+    selectProjected(available, fields, RowOrder::insertion, [&](Statement& statement) {
         RosterRow& row = rows.emplace_back();
         row.rated.iden = statement.columnText(0);
         row.rated.position = statement.columnText(1);
@@ -357,13 +324,13 @@ class ClubRosters {
             std::vector<std::string> idens;
             idens.reserve(rows.size());
             for (const RosterRow& row : rows) idens.push_back(row.rated.iden);
-            sheets_ = fetchFields<Skill>(
+            sheets_ = fetchProjected<Skill>(
                 field(&Skill::season) == season && field(&Skill::playerIden).in(idens),
-                ratedSheetFields(), rows.size());
+                ratedSheetFields(), RowOrder::insertion, rows.size());
             playbooks_ = store().fetch<Playbook>(field(&Playbook::playerIden).in(idens));
         } else {
-            sheets_ = fetchFields<Skill>(field(&Skill::season) == season, ratedSheetFields(),
-                                         2 * rows.size());
+            sheets_ = fetchProjected<Skill>(field(&Skill::season) == season, ratedSheetFields(),
+                                            RowOrder::insertion, 2 * rows.size());
             playbooks_ = store().fetch<Playbook>();
         }
     }

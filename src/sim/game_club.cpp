@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "sim/projected_reads.h"
+#include "store/projected_reads.h"
 #include "store/game_state.h"
 #include "store/ref_staff.h"
 #include "store/store.h"

@@ -1,0 +1,68 @@
+// Reads of a few fields of many records: a player record has nearly two hundred fields and a
+// sheet eighty, while a game or a club rating needs a handful of each. The fields not named
+// keep their defaults, so such copies are for reading only and never go back to the store.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/store.h"
+
+namespace ostrel {
+
+enum class RowOrder { insertion, any };
+
+// Hands every row matching q to onRow, with column i holding the i-th named field, in
+// insertion order or in any order the store finds them fastest (records of one indexed value
+// still come in insertion order).
+template <class R, class OnRow>
+void selectProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
+                     RowOrder order, OnRow&& onRow) {
+    const RecordTable<R>& table = tableOf<R>();
+    std::string sql = "SELECT ";
+    for (const FieldInfo* f : fields) {
+        OSTREL_CHECK(f->isColumn(), "a list of records cannot be projected: " + f->name);
+        sql += (f == fields.front() ? "" : ", ") + quoteName(f->name);
+    }
+    sql += " FROM " + quoteName(table.name());
+    if (!q.all()) sql += " WHERE " + q.sql;
+    if (order == RowOrder::insertion) sql += " ORDER BY rowid";
+
+    Store& s = store();
+    s.ensureTable(table);
+    StatementUse stmt(s.db(), sql);
+    for (std::size_t i = 0; i < q.args.size(); ++i) stmt->bind(static_cast<int>(i + 1), q.args[i]);
+    while (stmt->step()) onRow(*stmt);
+}
+
+// The fields of R with these names, for selectProjected.
+template <class R>
+std::vector<const FieldInfo*> projectedFields(std::initializer_list<std::string_view> names) {
+    std::vector<const FieldInfo*> fields;
+    for (std::string_view name : names) fields.push_back(&tableOf<R>().named(name));
+    return fields;
+}
+
+// The named fields of every record matching q, each in a fresh record.
+template <class R>
+std::vector<R> fetchProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
+                              RowOrder order = RowOrder::insertion, std::size_t expected = 64) {
+    std::vector<R> out;
+    out.reserve(expected);
+    selectProjected(q, fields, order, [&](Statement& stmt) {
+        R& record = out.emplace_back();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            fields[i]->read(stmt, static_cast<int>(i), &record);
+    });
+    return out;
+}
+
+template <class R>
+std::vector<R> fetchProjected(const Query<R>& q, std::initializer_list<std::string_view> names,
+                              RowOrder order = RowOrder::insertion) {
+    return fetchProjected(q, projectedFields<R>(names), order);
+}
+
+}  // namespace ostrel
