@@ -1,8 +1,8 @@
 // What the engine reads of one club for a game, loaded once at set-up: the club, its players
 // who may take part (suspended and holding-out players never do) with their sheets of the
 // season, and its staff with their sheets. Nothing in the store changes during a game, so the
-// lineup rebuilds after injuries read these copies. The players, the staff and their sheets
-// hold only the fields a game reads.
+// lineup rebuilds after injuries read these copies. The club, its players, the staff and their
+// sheets hold only the fields a game reads; a club loaded again reuses the records it holds.
 #pragma once
 
 #include <string>

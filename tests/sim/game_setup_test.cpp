@@ -133,6 +133,27 @@ class CoachFactors : public testing::LeagueFixture {
     }
 };
 
+TEST_F(CoachFactors, AClubLoadedIntoAnotherOnesRecordsHoldsOnlyItsOwn) {
+    addRoster("AAA", 80);
+    const PlayerNew passer = addPlayer("HHH", "QB", 70, [](PlayerNew&, Skill& s) { s.Kleg = 41; });
+    const PlayerNew lastSeason =
+        addPlayer("HHH", "RB", 90, [](PlayerNew&, Skill& s) { s.season -= 1; });
+    GameClub loaded;
+    loadGameClub(loaded, "AAA", "AAA");
+    ASSERT_GT(loaded.players.size(), 2u);
+    loadGameClub(loaded, "HHH", "AAA");
+    EXPECT_EQ(loaded.team.name, "HHH");
+    EXPECT_FALSE(loaded.userClub);
+    ASSERT_EQ(loaded.players.size(), 2u);
+    EXPECT_EQ(loaded.depthOrder, (std::vector<std::size_t>{1, 0}));
+    const std::size_t qb = loaded.indexOf(passer.iden);
+    ASSERT_LT(qb, 2u);
+    ASSERT_NE(loaded.sheetAt(qb), nullptr);
+    EXPECT_EQ(loaded.sheetAt(qb)->playerIden, passer.iden);
+    EXPECT_EQ(loaded.sheetAt(qb)->Kleg, 41);
+    EXPECT_EQ(loaded.sheetAt(loaded.indexOf(lastSeason.iden)), nullptr);
+}
+
 TEST_F(CoachFactors, CoachEffects) {
     EXPECT_EQ(computeCoachEffects(club("HHH"), "HHH"), (std::array<Int, 5>{1, 1, 0, 0, 0}));
     addStaff("AAA", "Head Coach", 80);
