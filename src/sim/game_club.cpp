@@ -1,8 +1,9 @@
-// Loading a club for a game in a few queries: the club, its players, their sheets, its staff
-// and their sheets.
+// Loading the clubs of a game in one query per kind of record: the clubs, their players, the
+// players' sheets, the staff and the staff's sheets.
 #include "sim/game_club.h"
 
 #include <algorithm>
+#include <span>
 
 #include "store/game_state.h"
 #include "store/projected_reads.h"
@@ -19,18 +20,52 @@ void readRow(Statement& stmt, const std::vector<const FieldInfo*>& fields, void*
         fields[i]->read(stmt, static_cast<int>(i), record);
 }
 
-// The named fields of every record matching q, read into the records `out` already holds (their
-// other fields keep their defaults): set-up reads the same kinds of record for every game.
-template <class R>
-void readProjected(std::vector<R>& out, const Query<R>& q,
-                   const std::vector<const FieldInfo*>& fields) {
-    std::size_t count = 0;
-    selectProjected(q, fields, RowOrder::insertion, [&](Statement& stmt) {
-        if (count == out.size()) out.emplace_back();
-        readRow(stmt, fields, &out[count++]);
-    });
-    out.resize(count);
+// The index of the name in names (a row's club), or names.size().
+std::size_t clubIndex(std::span<const std::string> names, std::string_view name) {
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
+
+// The named fields of every record matching q, each read into the next record of its club's list
+// (by the text of column clubColumn, an indexed field, so each club's records come in the order
+// they were made), reusing the records the lists already hold (their other fields keep their
+// defaults): set-up reads the same kinds of record for every game.
+template <class R, class ListOf>
+void readByClub(const Query<R>& q, const std::vector<const FieldInfo*>& fields, int clubColumn,
+                std::span<const std::string> names, ListOf listOf) {
+    std::vector<std::size_t> counts(names.size());
+    selectProjected(q, fields, RowOrder::any, [&](Statement& stmt) {
+        const std::size_t club = clubIndex(names, stmt.columnText(clubColumn));
+        OSTREL_CHECK(club < names.size(), "a record of no club of the game");
+        std::vector<R>& out = listOf(club);
+        if (counts[club] == out.size()) out.emplace_back();
+        readRow(stmt, fields, &out[counts[club]++]);
+    });
+    for (std::size_t club = 0; club < names.size(); ++club) listOf(club).resize(counts[club]);
+}
+
+// Owners' idens with where their records go, sorted for lookups by a row's owner.
+template <class Place>
+class OwnerIndex {
+  public:
+    void add(std::string_view iden, Place place) { entries_.emplace_back(iden, place); }
+    void sort() { std::sort(entries_.begin(), entries_.end()); }
+    std::vector<std::string_view> idens() const {
+        std::vector<std::string_view> out;
+        out.reserve(entries_.size());
+        for (const auto& entry : entries_) out.push_back(entry.first);
+        return out;
+    }
+    Place at(std::string_view iden) const {
+        const auto it = std::lower_bound(
+            entries_.begin(), entries_.end(), iden,
+            [](const auto& entry, std::string_view key) { return entry.first < key; });
+        OSTREL_CHECK(it != entries_.end() && it->first == iden, "a sheet of nobody in the game");
+        return it->second;
+    }
+
+  private:
+    std::vector<std::pair<std::string_view, Place>> entries_;
+};
 
 }  // namespace
 
@@ -55,9 +90,19 @@ bool GameClub::available(const PlayerNew& player) {
     return (!player.injuryFlag || player.playInjFlag) && !player.suspFlag && !player.tagHoldout;
 }
 
+void loadClubStaff(std::span<const std::string> names, std::span<std::vector<StaffNew>> staff) {
+    static const auto fields =
+        projectedFields<StaffNew>({"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle"});
+    constexpr int teamColumn = 1;
+    readByClub<StaffNew>(
+        field(&StaffNew::team).in(names), fields, teamColumn,
+        names, [&](std::size_t club) -> auto& { return staff[club]; });
+}
+
 std::vector<StaffNew> loadClubStaff(const std::string& name) {
-    return fetchProjected(field(&StaffNew::team) == name,
-                          {"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle"});
+    std::vector<StaffNew> staff;
+    loadClubStaff({&name, 1}, {&staff, 1});
+    return staff;
 }
 
 bool hasVacantStaffRole(const std::vector<StaffNew>& staff) {
@@ -68,42 +113,53 @@ bool hasVacantStaffRole(const std::vector<StaffNew>& staff) {
 }
 
 void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName) {
-    loadGameClub(club, name, userClubName, loadClubStaff(name));
+    std::vector<StaffNew> staff = loadClubStaff(name);
+    loadGameClubs({&club, 1}, {&name, 1}, userClubName, {&staff, 1});
 }
 
-void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName,
-                  std::vector<StaffNew> staff) {
-    static const auto teamFields = projectedFields<TeamNew>({"iden", "name", "rating"});
-    bool found = false;
-    selectProjected(field(&TeamNew::name) == name, teamFields, RowOrder::insertion,
-                    [&](Statement& stmt) {
-                        if (!found) readRow(stmt, teamFields, &club.team);
-                        found = true;
-                    });
-    OSTREL_CHECK(found, "no club named " + name);
-    club.userClub = name == userClubName;
+void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names,
+                   const std::string& userClubName, std::span<std::vector<StaffNew>> staff) {
+    OSTREL_CHECK(clubs.size() == names.size() && staff.size() == names.size(),
+                 "one name and one staff list per club");
     const Int season = gameState().curSeason;
+    std::vector<bool> found(names.size(), false);
+    static const auto teamFields = projectedFields<TeamNew>({"iden", "name", "rating"});
+    constexpr int nameColumn = 1;
+    selectProjected(field(&TeamNew::name).in(names), teamFields, RowOrder::any,
+                    [&](Statement& stmt) {
+                        const std::size_t club = clubIndex(names, stmt.columnText(nameColumn));
+                        if (club == names.size() || found[club]) return;
+                        found[club] = true;
+                        readRow(stmt, teamFields, &clubs[club].team);
+                    });
+    for (std::size_t club = 0; club < names.size(); ++club) {
+        OSTREL_CHECK(found[club], "no club named " + names[club]);
+        clubs[club].userClub = names[club] == userClubName;
+        clubs[club].staff = std::move(staff[club]);
+    }
 
     static const auto playerFields = projectedFields<PlayerNew>(
         {"iden", "forename", "surname", "age", "position", "basePosition", "adaptability", "team",
          "curRatingOVR", "retireYear", "injuryFlag", "playInjFlag", "suspFlag", "tagHoldout",
          "posOrder"});
-    readProjected(club.players,
-                  field(&PlayerNew::team) == name && field(&PlayerNew::suspFlag) == false &&
-                      field(&PlayerNew::tagHoldout) == false,
-                  playerFields);
-    const std::size_t count = club.players.size();
-    // Player indexes by iden, sorted for lookups by the sheets' owner.
-    std::vector<std::pair<std::string_view, std::size_t>> byIden(count);
-    std::vector<std::string_view> idens(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        byIden[i] = {club.players[i].iden, i};
-        idens[i] = club.players[i].iden;
-    }
-    std::sort(byIden.begin(), byIden.end());
+    constexpr int playerTeamColumn = 7;
+    readByClub<PlayerNew>(
+        field(&PlayerNew::team).in(names) && field(&PlayerNew::suspFlag) == false &&
+            field(&PlayerNew::tagHoldout) == false,
+        playerFields, playerTeamColumn,
+        names, [&](std::size_t club) -> auto& { return clubs[club].players; });
 
     // By the players alone (a season holds the sheets of the whole league); each player's
     // sheets still come in the order they were made, and the first of the season is his.
+    OwnerIndex<std::pair<std::size_t, std::size_t>> playerPlaces;
+    for (std::size_t club = 0; club < clubs.size(); ++club) {
+        const std::size_t count = clubs[club].players.size();
+        for (std::size_t i = 0; i < count; ++i)
+            playerPlaces.add(clubs[club].players[i].iden, {club, i});
+        clubs[club].sheets.resize(count);
+        clubs[club].hasSheet.assign(count, false);
+    }
+    playerPlaces.sort();
     static const auto sheetFields = projectedFields<Skill>(
         {"iden",         "playerIden",  "playerPosition", "playerTeam", "season",   "discipline",
          "intelligence", "vision",      "decisions",      "sPassAcc",   "mPassAcc", "dPassAcc",
@@ -112,44 +168,43 @@ void loadGameClub(GameClub& club, const std::string& name, const std::string& us
          "OLpass",       "OLrush",      "Dpass",          "Drush",      "Dcover",   "Dzone",
          "Dman",         "Kfg",         "Kleg",           "ALLmax",     "ALLavg",   "STret"});
     constexpr int ownerColumn = 1, seasonColumn = 4;  // "playerIden" and "season" above
-    club.sheets.resize(count);
-    club.hasSheet.assign(count, false);
-    selectProjected(
-        field(&Skill::playerIden).in(idens), sheetFields, RowOrder::any, [&](Statement& stmt) {
-            if (stmt.columnInt(seasonColumn) != season) return;
-            const std::string_view owner = stmt.columnText(ownerColumn);
-            const auto it = std::lower_bound(
-                byIden.begin(), byIden.end(), owner,
-                [](const auto& entry, std::string_view key) { return entry.first < key; });
-            OSTREL_CHECK(it != byIden.end() && it->first == owner,
-                         "a sheet of no player of the club");
-            if (club.hasSheet[it->second]) return;
-            club.hasSheet[it->second] = true;
-            readRow(stmt, sheetFields, &club.sheets[it->second]);
-        });
+    selectProjected(field(&Skill::playerIden).in(playerPlaces.idens()), sheetFields, RowOrder::any,
+                    [&](Statement& stmt) {
+                        if (stmt.columnInt(seasonColumn) != season) return;
+                        const auto [club, index] = playerPlaces.at(stmt.columnText(ownerColumn));
+                        GameClub& owner = clubs[club];
+                        if (owner.hasSheet[index]) return;
+                        owner.hasSheet[index] = true;
+                        readRow(stmt, sheetFields, &owner.sheets[index]);
+                    });
 
     // The user's club plays his depth chart; the others their best players.
-    club.depthOrder.resize(count);
-    for (std::size_t i = 0; i < count; ++i) club.depthOrder[i] = i;
-    const auto& players = club.players;
-    std::stable_sort(club.depthOrder.begin(), club.depthOrder.end(),
-                     [&](std::size_t a, std::size_t b) {
-                         if (club.userClub && players[a].posOrder != players[b].posOrder)
-                             return players[a].posOrder > players[b].posOrder;
-                         return players[a].curRatingOVR > players[b].curRatingOVR;
-                     });
+    for (GameClub& club : clubs) {
+        club.depthOrder.resize(club.players.size());
+        for (std::size_t i = 0; i < club.depthOrder.size(); ++i) club.depthOrder[i] = i;
+        const auto& players = club.players;
+        std::stable_sort(club.depthOrder.begin(), club.depthOrder.end(),
+                         [&](std::size_t a, std::size_t b) {
+                             if (club.userClub && players[a].posOrder != players[b].posOrder)
+                                 return players[a].posOrder > players[b].posOrder;
+                             return players[a].curRatingOVR > players[b].curRatingOVR;
+                         });
+    }
 
-    club.staff = std::move(staff);
-    std::vector<std::string_view> staffIdens;
-    staffIdens.reserve(club.staff.size());
-    for (const StaffNew& member : club.staff) staffIdens.push_back(member.iden);
+    OwnerIndex<std::size_t> staffPlaces;
+    for (std::size_t club = 0; club < clubs.size(); ++club) {
+        for (const StaffNew& member : clubs[club].staff) staffPlaces.add(member.iden, club);
+        clubs[club].staffSheets.clear();
+    }
+    staffPlaces.sort();
     static const auto staffSheetFields = projectedFields<StaffSkill>(
         {"iden", "staffIden", "season", "discipline", "HCcoachMatch", "STcoachMatch", "injPrevent",
          "rehabBone", "rehabMuscle", "ALLavg"});
-    club.staffSheets.clear();
     for (StaffSkill& sheet :
-         fetchProjected(field(&StaffSkill::staffIden).in(staffIdens), staffSheetFields))
-        if (sheet.season == season) club.staffSheets.try_emplace(sheet.staffIden, std::move(sheet));
+         fetchProjected(field(&StaffSkill::staffIden).in(staffPlaces.idens()), staffSheetFields))
+        if (sheet.season == season)
+            clubs[staffPlaces.at(sheet.staffIden)].staffSheets.try_emplace(sheet.staffIden,
+                                                                           std::move(sheet));
 }
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 // sheets hold only the fields a game reads; a club loaded again reuses the records it holds.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,12 +46,15 @@ struct GameClub {
 
 // Loads the club of that name into `club`; the store must hold it.
 void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName);
-// The same with the club's staff already read (loadClubStaff), so set-up reads it only once.
-void loadGameClub(GameClub& club, const std::string& name, const std::string& userClubName,
-                  std::vector<StaffNew> staff);
+// Loads the clubs of those names, one per entry of `clubs`, with each club's staff already read
+// (loadClubStaff) so set-up reads it only once; the store must hold them.
+void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names,
+                   const std::string& userClubName, std::span<std::vector<StaffNew>> staff);
 
 // The club's staff, in the store's order.
 std::vector<StaffNew> loadClubStaff(const std::string& name);
+// The staff of each of those clubs into the list of the same entry.
+void loadClubStaff(std::span<const std::string> names, std::span<std::vector<StaffNew>> staff);
 // Whether some role of the staff list has nobody in it.
 bool hasVacantStaffRole(const std::vector<StaffNew>& staff);
 

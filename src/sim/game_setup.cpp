@@ -17,14 +17,14 @@ void GameEngine::prepareGame() {
     game_ = std::move(*game);
     // Every staff role of both clubs is filled before the game; the staff read here serves
     // the set-up unless a role had to be filled.
+    const std::array<std::string, 2> names{game_.teamAway, game_.teamHome};
     std::array<std::vector<StaffNew>, 2> staff;
-    const std::array<const std::string*, 2> names{&game_.teamAway, &game_.teamHome};
+    loadClubStaff(names, staff);
     for (std::size_t side = 0; side < 2; ++side) {
-        staff[side] = loadClubStaff(*names[side]);
         const auto& fill = engineServices().fillVacantStaffRoles;
         if (fill && hasVacantStaffRole(staff[side])) {
-            fill(*names[side]);
-            staff[side] = loadClubStaff(*names[side]);
+            fill(names[side]);
+            loadClubStaff(names, staff);
         }
     }
 
@@ -38,8 +38,8 @@ void GameEngine::prepareGame() {
     openingKickoffIdx = possessionIdx = randomBelow(2);
 
     const std::string userClub = userClubName();
+    loadGameClubs(clubs_, gameTeamNames, userClub, staff);
     for (std::size_t side = 0; side < 2; ++side) {
-        loadGameClub(clubs_[side], gameTeamNames[side], userClub, std::move(staff[side]));
         clubValues_[side].assign(clubs_[side].players.size(), PlayerGameValues{});
         buildTeamFactors(side);
     }
