@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -298,6 +299,10 @@ class GameEngine : public EngineState {
     std::array<std::vector<GameStatTemp*>, 2> sideLines_;
     std::size_t sideLinesCount_ = noSideLines;
     std::vector<GameStatTemp*> eligibleScratch_;
+    // The first line of each player in gameLines by player iden (then place), for lineup builds.
+    std::vector<std::tuple<std::string_view, std::size_t, GameStatTemp*>> lineIndex_;
+    void indexGameLines();
+    GameStatTemp* indexedLineOf(std::string_view playerIden) const;
     std::unique_ptr<SaveWorker> saveWorker_;
     TotalsRows totalsRows_;
 };

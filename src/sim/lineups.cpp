@@ -141,9 +141,25 @@ const PlayerGameValues& GameEngine::gameValuesOf(std::size_t side, std::size_t i
     return values;
 }
 
+void GameEngine::indexGameLines() {
+    lineIndex_.clear();
+    for (GameStatTemp& line : gameLines)
+        lineIndex_.emplace_back(line.playerIden, lineIndex_.size(), &line);
+    std::sort(lineIndex_.begin(), lineIndex_.end());
+}
+
+GameStatTemp* GameEngine::indexedLineOf(std::string_view playerIden) const {
+    const auto it = std::lower_bound(
+        lineIndex_.begin(), lineIndex_.end(), playerIden,
+        [](const auto& entry, std::string_view key) { return std::get<0>(entry) < key; });
+    return it != lineIndex_.end() && std::get<0>(*it) == playerIden ? std::get<2>(*it) : nullptr;
+}
+
 void GameEngine::buildGameLineups() {
     sideLinesCount_ = noSideLines;
     for (std::size_t side = 0; side < 2; ++side) {
+        // Lines the other side's build just added count too.
+        indexGameLines();
         const GameClub& club = clubs_[side];
         const std::string& offScheme = side == 0 ? awayTeamStyles[0] : homeTeamStyles[1];
         const std::string& defScheme = side == 0 ? awayTeamStyles[1] : homeTeamStyles[0];
@@ -162,7 +178,7 @@ void GameEngine::buildGameLineups() {
 
         for (std::size_t index : club.depthOrder) {
             const PlayerNew& player = club.players[index];
-            GameStatTemp* existing = gameLineOfPlayer(player.iden);
+            GameStatTemp* existing = indexedLineOf(player.iden);
             GameStatTemp fresh;
             if (!existing) fresh = makeGameStatTemp(player, game_);
             GameStatTemp& line = existing ? *existing : fresh;
