@@ -161,13 +161,13 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
     }
     playerPlaces.sort();
     static const auto sheetFields = projectedFields<Skill>(
-        {"iden",         "playerIden",  "playerPosition", "playerTeam", "season",   "discipline",
-         "intelligence", "vision",      "decisions",      "sPassAcc",   "mPassAcc", "dPassAcc",
-         "ballSecurity", "injuryProne", "QBgunslinger",   "QBmanager",  "QBmobile", "RBblock",
-         "RBpower",      "RBreceiving", "WRdeep",         "WRposs",     "TEblock",  "TEreceiving",
-         "OLpass",       "OLrush",      "Dpass",          "Drush",      "Dcover",   "Dzone",
-         "Dman",         "Kfg",         "Kleg",           "ALLmax",     "ALLavg",   "STret"});
-    constexpr int ownerColumn = 1, seasonColumn = 4;  // "playerIden" and "season" above
+        {"playerPosition", "playerIden",   "playerTeam",  "season",       "discipline",
+         "intelligence",   "vision",       "decisions",   "sPassAcc",     "mPassAcc",
+         "dPassAcc",       "ballSecurity", "injuryProne", "QBgunslinger", "QBmanager",
+         "QBmobile",       "RBpower",      "RBreceiving", "WRdeep",       "WRposs",
+         "TEreceiving",    "OLpass",       "OLrush",      "Dpass",        "Kfg",
+         "Kleg",           "ALLavg",       "STret"});
+    constexpr int ownerColumn = 1, seasonColumn = 3;  // "playerIden" and "season" above
     selectProjected(field(&Skill::playerIden).in(playerPlaces.idens()), sheetFields, RowOrder::any,
                     [&](Statement& stmt) {
                         if (stmt.columnInt(seasonColumn) != season) return;
