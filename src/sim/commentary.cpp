@@ -2,7 +2,7 @@
 // the club statistics of the play and the counters of the players who took part.
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
+#include <list>
 #include <span>
 
 #include "core/random.h"
@@ -70,7 +70,7 @@ class PlayLines {
   private:
     const Participants& participants_;
     std::array<GameStatTemp*, roleCount> blanks_{};
-    std::deque<GameStatTemp> storage_;
+    std::list<GameStatTemp> storage_;  // unlike a deque, allocates nothing while empty
 };
 
 // The writer of one play's row.

@@ -65,12 +65,11 @@ std::span<const RoleRule> rolesOf(std::string_view kind) {
 
 // A draw from 1 to the side's total weight goes to the first line, in ascending order of the
 // cumulative weights, that reaches it.
-GameStatTemp* weightedDraw(std::vector<GameStatTemp*>& eligible, LineField field) {
+GameStatTemp* weightedDraw(std::vector<GameStatTemp*>& eligible, LineField field, bool sorted) {
     auto byWeight = [field](const GameStatTemp* a, const GameStatTemp* b) {
         return a->*field < b->*field;
     };
-    if (!std::is_sorted(eligible.begin(), eligible.end(), byWeight))
-        std::stable_sort(eligible.begin(), eligible.end(), byWeight);
+    if (!sorted) std::stable_sort(eligible.begin(), eligible.end(), byWeight);
     const Int draw = randomInRange(1, eligible.back()->*field);
     for (GameStatTemp* line : eligible)
         if (line->*field >= draw) return line;
@@ -93,11 +92,17 @@ Participants GameEngine::selectPlayParticipants() {
     std::vector<GameStatTemp*>& eligible = eligibleScratch_;
     for (const RoleRule& rule : rolesOf(curPlayType)) {
         eligible.clear();
-        for (GameStatTemp* line : linesOfSide(rule.side == Side::offence ? offence : 1 - offence))
-            if (!line->injured && line->*rule.field >= 1) eligible.push_back(line);
+        bool sorted = true;  // in ascending order of the weight
+        for (GameStatTemp* line : linesOfSide(rule.side == Side::offence ? offence : 1 - offence)) {
+            if (line->injured || line->*rule.field < 1) continue;
+            if (!eligible.empty() && line->*rule.field < eligible.back()->*rule.field)
+                sorted = false;
+            eligible.push_back(line);
+        }
         if (eligible.empty()) continue;
-        participants[rule.role] = rule.pick == Pick::weighted ? weightedDraw(eligible, rule.field)
-                                                              : highestWeight(eligible, rule.field);
+        participants[rule.role] = rule.pick == Pick::weighted
+                                      ? weightedDraw(eligible, rule.field, sorted)
+                                      : highestWeight(eligible, rule.field);
     }
     return participants;
 }
