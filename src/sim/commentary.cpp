@@ -499,7 +499,7 @@ void PlayWriter::pass() {
 
 void GameEngine::recordPlay(const Participants& participants) {
     updateClockText();
-    GameLogNew row = newLogRow("Play");
+    GameLogNew& row = newLogRow("Play");
     row.timeOnClock = snapTimeText();
     row.downPosition = downAndSpotText();
     row.yardChange = std::to_string(playYards) + " YDS";
@@ -524,7 +524,6 @@ void GameEngine::recordPlay(const Participants& participants) {
     row.playerStats = writer.rowPlayer ? writer.rowPlayer->statSummary(curPlayType)
                                        : GameStatTemp{}.statSummary(curPlayType);
     if (penaltyFlag) row.playerStats = penaltySummary(penaltySideIdx);
-    gameLogRows.push_back(std::move(row));
 }
 
 }  // namespace ostrel

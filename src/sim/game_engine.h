@@ -272,8 +272,9 @@ class GameEngine : public EngineState {
     const PlayerGameValues& gameValuesOf(std::size_t side, std::size_t playerIndex);
     // The lines of each club, in gameLines order; rebuilt when lines join.
     const std::vector<GameStatTemp*>& linesOfSide(std::size_t side);
-    // A log row with the fields every row shares, numbered from playCounter.
-    GameLogNew newLogRow(std::string_view logType);
+    // A new last row of the log with the fields every row shares, numbered from playCounter;
+    // it is written in place until the next row is added.
+    GameLogNew& newLogRow(std::string_view logType);
     // "2 & 7 on NAME 35": down, distance and the spot from the offence's side.
     std::string downAndSpotText() const;
     // The time of the snap and the period: "12:34 - Q2".

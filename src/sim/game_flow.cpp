@@ -116,7 +116,7 @@ void GameEngine::checkPeriodEnd() {
         const Participants participants = selectPlayParticipants();
         const GameStatTemp* passer = participants[Role::passPass];
         possessionScoreMargin = gameScore[possessionIdx] - gameScore[1 - possessionIdx];
-        GameLogNew row = newLogRow("Play");
+        GameLogNew& row = newLogRow("Play");
         row.timeOnClock = snapTimeText();
         row.downPosition = downAndSpotText();
         row.playType = "No Snap";
@@ -129,10 +129,9 @@ void GameEngine::checkPeriodEnd() {
         row.playerIden = passer ? passer->playerIden : "";
         row.playerStats =
             line ? line->statSummary(curPlayType) : GameStatTemp{}.statSummary(curPlayType);
-        gameLogRows.push_back(std::move(row));
     }
 
-    GameLogNew row = newLogRow("Time");
+    GameLogNew& row = newLogRow("Time");
     row.timeOnClock = "00:00 - Q" + n(curQuarter);
     const Int margin = std::abs(gameScore[0] - gameScore[1]);
     const std::string& leader = gameScore[0] > gameScore[1] ? away : home;
@@ -216,7 +215,6 @@ void GameEngine::checkPeriodEnd() {
             performer.team + " after a wonderful performance by " + performer.playerPos + ", " +
             performer.playerName;
     }
-    gameLogRows.push_back(std::move(row));
     if ((endingQuarter == 1 || endingQuarter == 3) && kickoffPendingFlag) kickoffCarryFlag = true;
 }
 

@@ -118,7 +118,7 @@ void GameEngine::checkInGameInjury() {
     const std::string injury(
         names[static_cast<std::size_t>(randomBelow(static_cast<Int>(names.size())))]);
 
-    GameLogNew row = newLogRow("Injury");
+    GameLogNew& row = newLogRow("Injury");
     row.timeOnClock = snapTimeText();
     row.downPosition = "INJURY";
     row.yardChange = "";
@@ -139,7 +139,6 @@ void GameEngine::checkInGameInjury() {
                          (recurrence ? " - it looks like he's worsened an existing injury"
                                      : " - it looks like a " + injury);
     }
-    gameLogRows.push_back(std::move(row));
 
     hurt->injured = true;
     hurt->injuryNew = true;

@@ -4,8 +4,8 @@
 
 namespace ostrel {
 
-GameLogNew GameEngine::newLogRow(std::string_view logType) {
-    GameLogNew row;
+GameLogNew& GameEngine::newLogRow(std::string_view logType) {
+    GameLogNew& row = gameLogRows.emplace_back();
     row.gameIden = gameState().currentGameIden;
     row.playNum = playCounter++;
     row.logType = logType;

@@ -140,7 +140,7 @@ void GameEngine::recordPenalty() {
         teamStat(TeamStat::DefPenaltyYards, side) += std::abs(playYards);
         teamStat(TeamStat::DefPenaltyCount, side) += 1;
     }
-    GameLogNew row = newLogRow("Penalty");
+    GameLogNew& row = newLogRow("Penalty");
     row.timeOnClock = snapTimeText();
     row.downPosition = downAndSpotText();
     row.yardChange = std::to_string(penaltyYards) + " Yds";
@@ -149,7 +149,6 @@ void GameEngine::recordPenalty() {
     row.playDetail = "Penalty against " + gameTeamNames[static_cast<std::size_t>(side)] + " - " +
                      penaltyName + (penaltyFirstDownFlag ? ". Automatic first down." : "");
     row.playerStats = penaltySummary(side);
-    gameLogRows.push_back(std::move(row));
 }
 
 }  // namespace ostrel
