@@ -1,9 +1,10 @@
 #include "core/random.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <random>
+#include <thread>
 
 namespace ostrel {
 namespace {
@@ -40,8 +41,10 @@ std::uint64_t systemSeed() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+// Draws take a few instructions, so a spin lock guards the generator: it costs a fraction of
+// a mutex when, as nearly always, one thread draws at a time.
 struct Source {
-    std::mutex mutex;
+    std::atomic_flag busy;
     Xoshiro gen;
     Source() { gen.seed(systemSeed()); }
 };
@@ -51,9 +54,22 @@ Source& source() {
     return instance;
 }
 
+class Hold {
+  public:
+    explicit Hold(Source& src) : src_(src) {
+        while (src_.busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    ~Hold() { src_.busy.clear(std::memory_order_release); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+  private:
+    Source& src_;
+};
+
 std::uint64_t nextRaw() {
     Source& src = source();
-    std::lock_guard lock(src.mutex);
+    Hold hold(src);
     return src.gen.next();
 }
 
@@ -77,7 +93,8 @@ std::int64_t randomBelow(std::int64_t n) {
 std::int64_t randomInRange(std::int64_t lo, std::int64_t hi) {
     OSTREL_CHECK(lo <= hi, "randomInRange needs lo <= hi");
     const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
-    if (span == std::numeric_limits<std::uint64_t>::max()) return static_cast<std::int64_t>(nextRaw());
+    if (span == std::numeric_limits<std::uint64_t>::max())
+        return static_cast<std::int64_t>(nextRaw());
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + belowUnsigned(span + 1));
 }
 
@@ -89,14 +106,18 @@ double randomFraction(double lo, double hi) {
     return lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(kSteps);
 }
 
-std::int64_t randomInt64() { return static_cast<std::int64_t>(nextRaw()); }
+std::int64_t randomInt64() {
+    return static_cast<std::int64_t>(nextRaw());
+}
 
 void seedRandom(std::uint64_t seed) {
     Source& src = source();
-    std::lock_guard lock(src.mutex);
+    Hold hold(src);
     src.gen.seed(seed);
 }
 
-void seedRandomFromSystem() { seedRandom(systemSeed()); }
+void seedRandomFromSystem() {
+    seedRandom(systemSeed());
+}
 
 }  // namespace ostrel
