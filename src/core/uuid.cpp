@@ -40,13 +40,6 @@ constexpr std::uint64_t variantBits(std::uint64_t lo) {
 }  // namespace
 
 std::string newUuid() {
-    std::mt19937_64& gen = uuidSource();
-    std::uint64_t hi = gen(), lo = gen();
-    hi = (hi & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
-    return uuidText(hi, variantBits(lo));
-}
-
-std::string newOrderedUuid() {
     // 48 bits of milliseconds and a 12-bit counter, never going back on this thread.
     thread_local std::uint64_t lastMillis = 0, counter = 0;
     const auto now = std::chrono::system_clock::now().time_since_epoch();

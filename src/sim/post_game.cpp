@@ -179,7 +179,7 @@ Int moraleAfter(Int morale, int result) {
 
 GameStat gameRowOf(const GameStatTemp& line) {
     GameStat row;
-    row.iden = newOrderedUuid();
+    row.iden = newUuid();
     row.gameIden = line.gameIden;
     row.playerIden = line.playerIden;
     row.playerPos = line.playerPos;
@@ -196,7 +196,7 @@ GameStat gameRowOf(const GameStatTemp& line) {
 // A first totals row: a copy of the game row for the season (or, with season 0, the career).
 GameStat firstTotalsRow(const GameStat& game, Int season) {
     GameStat totals = game;
-    totals.iden = newOrderedUuid();
+    totals.iden = newUuid();
     totals.week = 0;
     totals.season = season;
     totals.gameIden.clear();
@@ -328,7 +328,7 @@ void GameSave::run() {
     }
     storeGmSeason(userClub_);
     for (GameLogNew& row : e_.gameLogRows) {
-        row.iden = newOrderedUuid();
+        row.iden = newUuid();
         tx_.add(std::move(row));
     }
     e_.gameLogRows.clear();

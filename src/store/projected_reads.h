@@ -31,6 +31,7 @@ void selectProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fie
     if (order == RowOrder::insertion) sql += " ORDER BY rowid";
 
     Store& s = store();
+    Store::ReadScope scope(s);
     s.ensureTable(table);
     StatementUse stmt(s.db(), sql);
     for (std::size_t i = 0; i < q.args.size(); ++i) stmt->bind(static_cast<int>(i + 1), q.args[i]);

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/fatal.h"
@@ -14,6 +18,72 @@ namespace {
                           ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     fatalStop(message, file, line);
 }
+// Copies the write-ahead log back into the store file on a thread of its own, so a commit
+// returns without waiting for that copy and its flushes to disk. The log is copied as often as
+// SQLite would do it itself (every 1000 pages), so no more is at risk in a crash.
+class Checkpointer {
+public:
+    static constexpr int kPages = 1000;
+
+    static Checkpointer& instance() {
+        static Checkpointer checkpointer;
+        return checkpointer;
+    }
+
+    void request(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        pending_.insert(path);
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        wake_.notify_one();
+    }
+
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (worker_.joinable()) worker_.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            if (stopping_) return;
+            const std::string path = *pending_.begin();
+            pending_.erase(pending_.begin());
+            lock.unlock();
+            checkpoint(path);
+            lock.lock();
+        }
+    }
+
+    // A connection of its own, opened by name each time: never one left on a file that a slot
+    // deletion has since replaced. A file that is gone is left alone.
+    static void checkpoint(const std::string& path) {
+        sqlite3* db = nullptr;
+        // A first read opens the log; until then the connection does not know it has one.
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::set<std::string> pending_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+int onWalCommit(void*, sqlite3* db, const char* name, int pages) {
+    if (pages >= Checkpointer::kPages) Checkpointer::instance().request(sqlite3_db_filename(db, name));
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 #define OSTREL_SQLITE_CHECK(db, code, what) \
@@ -107,6 +177,8 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
         if (error) *error = message;
         return nullptr;
     }
+    // Replaces SQLite's own checkpoint after commits.
+    sqlite3_wal_hook(db, &onWalCommit, nullptr);
     return database;
 }
 
@@ -152,6 +224,7 @@ std::int64_t Database::pragmaInt(std::string_view name) {
 
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 StatementUse::StatementUse(Database& db, const std::string& sql) : StatementUse(db, db.prepare(sql), sql) {}
 

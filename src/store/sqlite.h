@@ -70,6 +70,8 @@ public:
     std::int64_t pragmaInt(std::string_view name);
     std::int64_t lastInsertRowid() const;
     int changes() const;
+    // Whether a transaction (read or write) is open on this connection.
+    bool inTransaction() const;
     sqlite3* handle() const { return db_; }
     const std::string& path() const { return path_; }
 

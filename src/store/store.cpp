@@ -14,6 +14,10 @@ std::atomic<std::uint64_t> generationCounter{1};
 
 thread_local std::unique_ptr<Store> threadStore;
 
+// Every open store of every thread, so a writer can end the others' idle snapshots.
+std::mutex registryMutex;
+std::vector<Store*> openStores;
+
 const char* columnType(FieldKind kind) {
     switch (kind) {
         case FieldKind::Int:
@@ -46,8 +50,58 @@ std::string selectedStoreFile() {
 
 std::uint64_t storeGeneration() { return generationCounter.load(std::memory_order_relaxed); }
 
-Store::Store(std::unique_ptr<Database> db, std::uint64_t epoch) : db_(std::move(db)), epoch_(epoch) {}
-Store::~Store() = default;
+Store::Store(std::unique_ptr<Database> db, std::uint64_t epoch) : db_(std::move(db)), epoch_(epoch) {
+    std::lock_guard lock(registryMutex);
+    openStores.push_back(this);
+}
+
+Store::~Store() {
+    std::lock_guard lock(registryMutex);
+    std::erase(openStores, this);
+}
+
+Store::ReadScope::ReadScope(Store& store) : store_(store), held_(!store.activeTx_) {
+    if (!held_) return;  // a write reads inside its own transaction
+    // A nested read stays in the snapshot of the one around it.
+    if (store_.readDepth_++ > 0) return;
+    store_.snapshotMutex_.lock();
+    store_.openSnapshot();
+}
+
+Store::ReadScope::~ReadScope() {
+    if (held_ && --store_.readDepth_ == 0) store_.snapshotMutex_.unlock();
+}
+
+void Store::openSnapshot() {
+    const std::uint64_t now = generationCounter.load(std::memory_order_acquire);
+    if (snapshotOpen_ && snapshotGeneration_ == now) return;
+    if (snapshotOpen_) closeSnapshot();
+    StatementUse begin(*db_, "BEGIN");
+    begin->step();
+    snapshotOpen_ = true;
+    snapshotGeneration_ = now;
+}
+
+void Store::closeSnapshot() {
+    snapshotOpen_ = false;
+    if (!db_->inTransaction()) return;
+    StatementUse end(*db_, "COMMIT");
+    end->step();
+}
+
+void Store::releaseSnapshots(bool ownToo) {
+    OSTREL_CHECK(readDepth_ == 0, "a write inside a read");
+    if (ownToo) {
+        std::lock_guard own(snapshotMutex_);
+        if (snapshotOpen_) closeSnapshot();
+    }
+    std::lock_guard lock(registryMutex);
+    for (Store* other : openStores) {
+        if (other == this) continue;
+        std::lock_guard theirs(other->snapshotMutex_);
+        if (other->snapshotOpen_) other->closeSnapshot();
+    }
+}
 
 Store& Store::current() {
     // The common case, the slot unchanged since this thread opened it, takes no lock.
@@ -70,7 +124,7 @@ Store& Store::current() {
     return *threadStore;
 }
 
-void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_relaxed); }
+void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_release); }
 
 Store::TableState& Store::tableState(const RecordTableBase& table) {
     auto it = ensured_.find(&table);
@@ -81,6 +135,9 @@ Store::TableState& Store::tableState(const RecordTableBase& table) {
 
 void Store::ensureTable(const RecordTableBase& table) {
     if (ensured_.contains(&table)) return;
+    // Creating tables is a write: never inside a kept read transaction.
+    const bool reopen = !activeTx_ && snapshotOpen_ && readDepth_ == 1;
+    if (reopen) closeSnapshot();
     const std::string name = quoteName(table.name());
     std::string create = "CREATE TABLE IF NOT EXISTS " + name + " (";
     bool first = true;
@@ -135,10 +192,12 @@ void Store::ensureTable(const RecordTableBase& table) {
     state.update = &db_->prepare(table.updateSql());
     state.byIden = &db_->prepare(table.selectByIdenSql());
     ensured_.emplace(&table, state);
+    if (reopen) openSnapshot();
 }
 
 void Store::select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                    const std::vector<SortKey>& sort, Int limit, const std::function<void(Statement&)>& onRow) {
+    ReadScope scope(*this);
     ensureTable(table);
     std::string sql = "SELECT " + table.selectColumns() + " FROM " + quoteName(table.name());
     if (!where.empty()) sql += " WHERE " + where;
@@ -156,6 +215,7 @@ void Store::select(const RecordTableBase& table, const std::string& where, const
 
 bool Store::selectByIden(const RecordTableBase& table, std::string_view iden,
                          const std::function<void(Statement&)>& onRow) {
+    ReadScope scope(*this);
     TableState& state = tableState(table);
     StatementUse stmt(*db_, *state.byIden, table.selectByIdenSql());
     stmt->bindStatic(1, iden);
@@ -232,6 +292,7 @@ void Store::saveLists(const RecordTableBase& table, const void* record, bool isN
 const std::vector<Store::Inbound>& Store::inboundLinks(const std::string& target) {
     auto it = inbound_.find(target);
     if (it != inbound_.end()) return it->second;
+    ReadScope scope(*this);
     std::vector<Inbound> found;
     bool hasLinks = false;
     {
@@ -274,6 +335,7 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
 }
 
 Int Store::countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args) {
+    ReadScope scope(*this);
     ensureTable(table);
     std::string sql = "SELECT count(*) FROM " + quoteName(table.name());
     if (!where.empty()) sql += " WHERE " + where;
@@ -283,6 +345,7 @@ Int Store::countRows(const RecordTableBase& table, const std::string& where, con
 }
 
 std::vector<std::string> Store::listIdens(const std::string& linkTable, const std::string& ownerIden) {
+    ReadScope scope(*this);
     std::vector<std::string> out;
     StatementUse stmt(*db_, "SELECT _child FROM " + quoteName(linkTable) + " WHERE _owner = ? ORDER BY _pos");
     stmt->bind(1, std::string_view(ownerIden));
@@ -311,6 +374,7 @@ std::vector<std::string> loadListIdens(const std::string& linkTable, const std::
 
 void beginWrite(Store& store, WriteTx* tx) {
     OSTREL_CHECK(!store.inWrite(), "a write inside a write");
+    store.releaseSnapshots(true);
     store.db().exec("BEGIN IMMEDIATE");
     store.activeTx_ = tx;
 }
@@ -319,6 +383,8 @@ void commitWrite(Store& store) {
     store.db().exec("COMMIT");
     store.activeTx_ = nullptr;
     store.bumpGeneration();
+    // Snapshots other threads took during the write are out of date now.
+    store.releaseSnapshots(false);
 }
 
 void rollbackWrite(Store& store) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -55,8 +56,25 @@ public:
     // Removes every record of every class in one write.
     void deleteAll();
 
+    // The connection, for statements run inside a write or a ReadScope.
     Database& db() { return *db_; }
     bool inWrite() const { return activeTx_ != nullptr; }
+
+    // Held around every read outside a write. Such reads share one read transaction as long
+    // as nothing in any store changes: opening a read transaction costs two file-lock system
+    // calls, which used to dominate a point query. A write anywhere ends the idle ones first,
+    // so a kept snapshot never hides a change nor holds back the log's checkpoints for long.
+    class ReadScope {
+    public:
+        explicit ReadScope(Store& store);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        Store& store_;
+        bool held_;
+    };
 
     // Type-erased core used by the templates above.
     void ensureTable(const RecordTableBase& table);
@@ -85,6 +103,12 @@ private:
     Store(std::unique_ptr<Database> db, std::uint64_t epoch);
     void saveLists(const RecordTableBase& table, const void* record, bool isNew);
     void bumpGeneration();
+    // Snapshot upkeep; the caller holds snapshotMutex_.
+    void openSnapshot();
+    void closeSnapshot();
+    // Ends every idle snapshot of other threads (and this thread's own), so none hides a
+    // commit or holds back a checkpoint.
+    void releaseSnapshots(bool ownToo);
 
     std::unique_ptr<Database> db_;
     std::uint64_t epoch_;
@@ -98,7 +122,12 @@ private:
     TableState& tableState(const RecordTableBase& table);
     std::unordered_map<std::string, std::vector<Inbound>> inbound_;
     WriteTx* activeTx_ = nullptr;
-    static std::unique_ptr<Store> openSelected();
+    // Taken by this thread for the length of a read, and by a writer of another thread that
+    // ends this store's idle snapshot.
+    std::mutex snapshotMutex_;
+    bool snapshotOpen_ = false;
+    std::uint64_t snapshotGeneration_ = 0;
+    int readDepth_ = 0;
 };
 
 inline Store& store() { return Store::current(); }

@@ -1,4 +1,4 @@
-// Record identifiers: random ones, and time-ordered ones that keep increasing.
+// Record identifiers: time-ordered ones that keep increasing.
 #include "core/uuid.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +9,13 @@
 namespace ostrel {
 namespace {
 
-TEST(Uuid, OrderedIdentifiersIncreaseAndStayDistinct) {
+TEST(Uuid, IdentifiersIncreaseAndStayDistinct) {
     // More than the 4096 a millisecond can number, so the counter rolls over at least once
     // when the clock is fast enough.
-    std::string previous = newOrderedUuid();
+    std::string previous = newUuid();
     std::set<std::string> seen{previous};
     for (int i = 0; i < 10000; ++i) {
-        const std::string next = newOrderedUuid();
+        const std::string next = newUuid();
         ASSERT_EQ(next.size(), 36u);
         EXPECT_EQ(next[14], '7');
         EXPECT_TRUE(next[19] == '8' || next[19] == '9' || next[19] == 'A' || next[19] == 'B');
@@ -24,7 +24,6 @@ TEST(Uuid, OrderedIdentifiersIncreaseAndStayDistinct) {
         previous = next;
     }
     EXPECT_EQ(seen.size(), 10001u);
-    EXPECT_EQ(newUuid()[14], '4');
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(RecordsTest, EveryFieldKindRoundTrips) {
 TEST_F(RecordsTest, NewRecordsGetDistinctUuidsAndTablesReadInTheShell) {
     TestRecord a, b;
     EXPECT_EQ(a.iden.size(), 36u);
-    EXPECT_EQ(a.iden[14], '4');
+    EXPECT_EQ(a.iden[14], '7');
     EXPECT_NE(a.iden, b.iden);
     store().write([&](WriteTx& tx) { tx.add(testRecord("shell", 5)); });
     // Table = class name, column = field name.

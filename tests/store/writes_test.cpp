@@ -1,6 +1,11 @@
 // Write transactions: write-through, one object per record, rollback and nesting.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -79,6 +84,54 @@ TEST_F(WritesTest, EachThreadHasItsOwnConnection) {
     reader.join();
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(store().count<TestRecord>(), 2);
+}
+
+// Reads outside a write keep one read transaction while nothing changes; it must never hide a
+// commit of another thread nor hold back the log's copy into the store file.
+TEST_F(WritesTest, AThreadsKeptReadsSeeOtherThreadsCommitsAndDoNotBlockCheckpoints) {
+    store().write([&](WriteTx& tx) { tx.add(testRecord("main", 1)); });
+    EXPECT_EQ(store().count<TestRecord>(), 1);  // this thread now keeps a read transaction
+
+    std::promise<void> added, readDuringWrite;
+    std::thread writer([&] {
+        store().write([&](WriteTx& tx) {
+            tx.add(testRecord("worker", 2));
+            added.set_value();
+            readDuringWrite.get_future().wait();
+        });
+        // The main thread is idle with a snapshot of its read during this write: the write
+        // ended it, so the whole log can be copied back and emptied.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(selectedStoreFile().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 0) << "a reader held the log back";
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    });
+    added.get_future().wait();
+    EXPECT_EQ(store().count<TestRecord>(), 1);  // not committed yet
+    readDuringWrite.set_value();
+    writer.join();
+    EXPECT_EQ(store().count<TestRecord>(), 2);
+}
+
+TEST_F(WritesTest, TheLogIsCopiedBackIntoTheStoreFileAfterALargeWrite) {
+    const std::filesystem::path file = selectedStoreFile();
+    store().write([&](WriteTx& tx) {
+        for (int i = 0; i < 3000; ++i) {
+            TestRecord r = testRecord("bulk", i);
+            r.texts = {std::string(2000, 'x')};
+            tx.add(r);
+        }
+    });
+    // The copy runs on a thread of its own; the commit did not wait for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::filesystem::file_size(file) < 4'000'000 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(std::filesystem::file_size(file), 4'000'000u);
+    EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "bulk"), 3000);
 }
 
 TEST_F(WritesTest, MisuseStopsTheProgram) {
