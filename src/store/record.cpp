@@ -1,12 +1,17 @@
 #include "store/record.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 
 namespace ostrel {
 
+namespace {
+std::atomic<std::size_t> tableCount{0};
+}  // namespace
+
 RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
-    : name_(std::move(name)), fields_(std::move(fields)) {
+    : name_(std::move(name)), fields_(std::move(fields)), slot_(tableCount++) {
     int column = 0;
     std::string columns, placeholders, assignments;
     for (auto& field : fields_) {
@@ -24,10 +29,18 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
     }
     OSTREL_CHECK(iden_ && iden_->kind == FieldKind::String, "record class without a text iden: " + name_);
     selectColumns_ = "rowid, " + columns;
-    insertSql_ = "INSERT INTO " + quoteName(name_) + " (" + columns + ") VALUES (" + placeholders + ")";
+    // OR FAIL: a failing row is refused before anything of it is written, so SQLite needs no
+    // statement journal (any failure stops the program anyway).
+    insertSql_ = "INSERT OR FAIL INTO " + quoteName(name_) + " (" + columns + ") VALUES (" + placeholders + ")";
     selectByIdenSql_ =
         "SELECT " + selectColumns_ + " FROM " + quoteName(name_) + " WHERE " + quoteName("iden") + " = ? LIMIT 1";
-    updateSql_ = "UPDATE " + quoteName(name_) + " SET " + assignments + " WHERE rowid = ?";
+    updateSql_ = "UPDATE OR FAIL " + quoteName(name_) + " SET " + assignments + " WHERE rowid = ?";
+}
+
+std::string RecordTableBase::updateSql(const std::vector<const FieldInfo*>& columns) const {
+    std::string sql = "UPDATE OR FAIL " + quoteName(name_) + " SET ";
+    for (const FieldInfo* field : columns) sql += (field == columns.front() ? "" : ", ") + quoteName(field->name) + " = ?";
+    return sql + " WHERE rowid = ?";
 }
 
 const FieldInfo* RecordTableBase::find(std::string_view fieldName) const {

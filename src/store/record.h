@@ -6,7 +6,9 @@
 //   OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(season), ...)
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -138,6 +140,9 @@ public:
     virtual SqlValue value(const void* record) const = 0;
     virtual double number(const void* record) const = 0;   // Int, Double, Bool; 0 otherwise
     virtual const void* address(const void* record) const = 0;
+    // Whether the field holds the same stored value in both records (numbers bit for bit);
+    // lists of records count as the same, they are saved on their own.
+    virtual bool same(const void* a, const void* b) const = 0;
     // Lists and links: forget a deleted record; true when something changed.
     virtual bool dropLinked(void*, const std::string&) const { return false; }
     // Lists of records: the list object, for the store to load and save.
@@ -213,6 +218,20 @@ public:
         else return 0;
     }
     const void* address(const void* record) const override { return &get(record); }
+    bool same(const void* a, const void* b) const override {
+        const T& x = get(a);
+        const T& y = get(b);
+        if constexpr (IsRecordList<T>::value) return true;
+        else if constexpr (std::is_same_v<T, double>) return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+        else if constexpr (std::is_same_v<T, Date>)
+            return std::bit_cast<std::uint64_t>(x.secondsSince1970) == std::bit_cast<std::uint64_t>(y.secondsSince1970);
+        else if constexpr (std::is_same_v<T, std::vector<double>>)
+            return x.size() == y.size() &&
+                   std::equal(x.begin(), x.end(), y.begin(), [](double p, double q) {
+                       return std::bit_cast<std::uint64_t>(p) == std::bit_cast<std::uint64_t>(q);
+                   });
+        else return x == y;
+    }
 
     bool dropLinked(void* record, const std::string& iden) const override {
         T& v = get(record);
@@ -269,12 +288,16 @@ public:
     const FieldInfo& idenField() const { return *iden_; }
     bool hasLists() const { return hasLists_; }
     bool hasLinks() const { return hasLinks_; }
+    // A small number of its own among all record classes, for per-class state kept in arrays.
+    std::size_t slot() const { return slot_; }
 
     // SQL the store reuses.
     const std::string& selectColumns() const { return selectColumns_; }  // rowid, "c0", "c1", ...
     const std::string& insertSql() const { return insertSql_; }
     const std::string& selectByIdenSql() const { return selectByIdenSql_; }
     const std::string& updateSql() const { return updateSql_; }
+    // An update of only these columns.
+    std::string updateSql(const std::vector<const FieldInfo*>& columns) const;
     std::string linkTableName(const FieldInfo& field) const { return name_ + "." + field.name; }
 
     virtual void* create() const = 0;
@@ -288,6 +311,7 @@ private:
     const FieldInfo* iden_ = nullptr;
     bool hasLists_ = false;
     bool hasLinks_ = false;
+    std::size_t slot_;
     std::string selectColumns_, insertSql_, updateSql_, selectByIdenSql_;
 };
 

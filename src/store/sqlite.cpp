@@ -65,9 +65,10 @@ private:
     // deletion has since replaced. A file that is gone is left alone.
     static void checkpoint(const std::string& path) {
         sqlite3* db = nullptr;
-        // A first read opens the log; until then the connection does not know it has one.
+        // A first read opens the log; until then the connection does not know it has one. This
+        // one reads the file's header only, not the whole schema.
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         sqlite3_close(db);
     }

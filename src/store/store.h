@@ -84,7 +84,8 @@ public:
     // The row with this iden, through a statement prepared once per class; false when none.
     bool selectByIden(const RecordTableBase& table, std::string_view iden, const std::function<void(Statement&)>& onRow);
     Int insertRecord(const RecordTableBase& table, const void* record);
-    void updateRecord(const RecordTableBase& table, Int rowid, const void* record);
+    // Writes the columns whose values differ from `before` (every column without it).
+    void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before = nullptr);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
     std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
@@ -117,8 +118,11 @@ private:
         Statement* insert = nullptr;
         Statement* update = nullptr;
         Statement* byIden = nullptr;
+        // Updates of some columns, by the columns' positions; a bounded set, as the columns a
+        // change touches vary with the record.
+        std::unordered_map<std::string, std::unique_ptr<Statement>> partialUpdates;
     };
-    std::unordered_map<const RecordTableBase*, TableState> ensured_;
+    std::vector<std::unique_ptr<TableState>> ensured_;  // by table slot
     TableState& tableState(const RecordTableBase& table);
     std::unordered_map<std::string, std::vector<Inbound>> inbound_;
     WriteTx* activeTx_ = nullptr;
@@ -310,10 +314,10 @@ void WriteTx::update(R& record, F&& change) {
     Managed* m = lookup(table, record.iden);
     OSTREL_CHECK(m, "update of a record that is not in the store: " + record.iden);
     R& managed = *static_cast<R*>(m->record);
-    const std::string iden = managed.iden;
+    const R before = managed;
     change(managed);
-    OSTREL_CHECK(managed.iden == iden, "a record's iden cannot change");
-    store_.updateRecord(table, m->rowid, &managed);
+    OSTREL_CHECK(managed.iden == before.iden, "a record's iden cannot change");
+    store_.updateRecord(table, m->rowid, &managed, &before);
     if (&record != &managed) record = managed;
 }
 

@@ -134,6 +134,40 @@ TEST_F(WritesTest, TheLogIsCopiedBackIntoTheStoreFileAfterALargeWrite) {
     EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "bulk"), 3000);
 }
 
+// An update writes only the columns it changed; every combination of changed fields (more
+// than the statements kept for them) must land.
+TEST_F(WritesTest, UpdatesOfAnyFieldsLand) {
+    TestRecord r = testRecord("r", 0);
+    store().write([&](WriteTx& tx) { tx.add(r); });
+    store().write([&](WriteTx& tx) {
+        for (int mask = 1; mask < 512; ++mask) {
+            tx.update(r, [&](TestRecord& x) {
+                if (mask & 1) x.name = "n" + std::to_string(mask);
+                if (mask & 2) x.count = mask;
+                if (mask & 4) x.other = -mask;
+                if (mask & 8) x.ratio = mask / 4.0;
+                if (mask & 16) x.flag = !x.flag;
+                if (mask & 32) x.when.secondsSince1970 = mask;
+                if (mask & 64) x.ints = {mask};
+                if (mask & 128) x.doubles = {mask / 2.0};
+                if (mask & 256) x.texts = {std::to_string(mask)};
+            });
+        }
+    });
+    TestRecord expected = r;
+    const auto stored = store().find<TestRecord>(r.iden);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, expected.name);
+    EXPECT_EQ(stored->count, expected.count);
+    EXPECT_EQ(stored->other, expected.other);
+    EXPECT_EQ(stored->ratio, expected.ratio);
+    EXPECT_EQ(stored->flag, expected.flag);
+    EXPECT_EQ(stored->when, expected.when);
+    EXPECT_EQ(stored->ints, expected.ints);
+    EXPECT_EQ(stored->doubles, expected.doubles);
+    EXPECT_EQ(stored->texts, expected.texts);
+}
+
 TEST_F(WritesTest, MisuseStopsTheProgram) {
     EXPECT_DEATH(store().write([&](WriteTx&) { store().write([](WriteTx&) {}); }), "a write inside a write");
     TestRecord stranger;
