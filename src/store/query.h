@@ -36,6 +36,8 @@ template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, 
 SqlValue toSql(I v) {
     return static_cast<std::int64_t>(v);
 }
+// A value as a JSON array element (a number that JSON cannot hold is null).
+void appendJson(std::string& out, const SqlValue& value);
 }  // namespace detail
 
 template <class R, class T>
@@ -63,16 +65,15 @@ struct FieldRef {
     // The field's value is one of `values` (an empty list matches nothing).
     template <class C>
     Query<R> in(const C& values) const {
-        Query<R> q;
-        q.sql = column() + " IN (";
-        bool first = true;
+        // The list goes in as one JSON parameter: the statement's text is the same whatever
+        // the list's length, so it is prepared once, and no list is too long for SQLite.
+        std::string list = "[";
         for (const auto& v : values) {
-            q.sql += first ? "?" : ", ?";
-            first = false;
-            q.args.push_back(detail::toSql(v));
+            if (list.size() > 1) list += ',';
+            detail::appendJson(list, detail::toSql(v));
         }
-        q.sql += ")";
-        return q;
+        list += ']';
+        return {column() + " IN (SELECT value FROM json_each(?))", {std::move(list)}};
     }
     template <class V>
     Query<R> in(std::initializer_list<V> values) const {

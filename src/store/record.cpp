@@ -1,7 +1,10 @@
 #include "store/record.h"
 
+#include "store/query.h"
+
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace ostrel {
@@ -78,29 +81,49 @@ std::string encodeList(const std::vector<double>& values) {
     return out + "]";
 }
 
+void appendJsonText(std::string& out, std::string_view text) {
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                    out += escape;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+namespace detail {
+void appendJson(std::string& out, const SqlValue& value) {
+    char buffer[64];
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, *i).ptr);
+    } else if (const auto* d = std::get_if<double>(&value)) {
+        if (std::isfinite(*d)) out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, *d).ptr);
+        else out += "null";
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        appendJsonText(out, *text);
+    } else {
+        out += "null";
+    }
+}
+}  // namespace detail
+
 std::string encodeList(const std::vector<std::string>& values) {
     std::string out = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) out += ',';
-        out += '"';
-        for (unsigned char c : values[i]) {
-            switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                default:
-                    if (c < 0x20) {
-                        char escape[8];
-                        std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                        out += escape;
-                    } else {
-                        out += static_cast<char>(c);
-                    }
-            }
-        }
-        out += '"';
+        appendJsonText(out, values[i]);
     }
     return out + "]";
 }

@@ -112,6 +112,8 @@ template <class T> struct IsLink<Link<T>> : std::true_type { using Target = T; }
 std::string encodeList(const std::vector<std::int64_t>& values);
 std::string encodeList(const std::vector<double>& values);
 std::string encodeList(const std::vector<std::string>& values);
+// Appends text as a quoted JSON string.
+void appendJsonText(std::string& out, std::string_view text);
 void decodeList(std::string_view text, std::vector<std::int64_t>& out);
 void decodeList(std::string_view text, std::vector<double>& out);
 void decodeList(std::string_view text, std::vector<std::string>& out);

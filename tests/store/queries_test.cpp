@@ -48,6 +48,12 @@ TEST_F(QueriesTest, Operators) {
     EXPECT_EQ(names(name.in({"a", "b", "zz"})), "ab");
     EXPECT_EQ(names(!name.in(std::vector<std::string>{"a", "b"})), "dce");
     EXPECT_EQ(names(name.in(std::vector<std::string>{})), "");
+    EXPECT_EQ(names(count.in({1, 3})), "abe");
+    // Lists longer than SQLite takes parameters, and texts JSON must escape.
+    std::vector<std::string> many(40000, "nobody");
+    many.push_back("c");
+    EXPECT_EQ(names(name.in(many)), "c");
+    EXPECT_EQ(names(name.in({"\"quoted\"", "back\\slash", "d"})), "d");
     EXPECT_EQ(names(field(&TestRecord::flag) == true), "dc");
     EXPECT_EQ(names(field(&TestRecord::texts).contains("bx")), "b");
     EXPECT_EQ(names(field(&TestRecord::ints).contains(10)), "ae");
