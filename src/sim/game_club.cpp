@@ -14,12 +14,6 @@ namespace ostrel {
 
 namespace {
 
-// Column i of the row into the i-th field of the record.
-void readRow(Statement& stmt, const std::vector<const FieldInfo*>& fields, void* record) {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        fields[i]->read(stmt, static_cast<int>(i), record);
-}
-
 // The index of the name in names (a row's club), or names.size().
 std::size_t clubIndex(std::span<const std::string> names, std::string_view name) {
     return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
@@ -38,7 +32,7 @@ void readByClub(const Query<R>& q, const std::vector<const FieldInfo*>& fields, 
         OSTREL_CHECK(club < names.size(), "a record of no club of the game");
         std::vector<R>& out = listOf(club);
         if (counts[club] == out.size()) out.emplace_back();
-        readRow(stmt, fields, &out[counts[club]++]);
+        readProjectedRow(stmt, fields, &out[counts[club]++]);
     });
     for (std::size_t club = 0; club < names.size(); ++club) listOf(club).resize(counts[club]);
 }
@@ -130,7 +124,7 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
                         const std::size_t club = clubIndex(names, stmt.columnText(nameColumn));
                         if (club == names.size() || found[club]) return;
                         found[club] = true;
-                        readRow(stmt, teamFields, &clubs[club].team);
+                        readProjectedRow(stmt, teamFields, &clubs[club].team);
                     });
     for (std::size_t club = 0; club < names.size(); ++club) {
         OSTREL_CHECK(found[club], "no club named " + names[club]);
@@ -175,7 +169,7 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
                         GameClub& owner = clubs[club];
                         if (owner.hasSheet[index]) return;
                         owner.hasSheet[index] = true;
-                        readRow(stmt, sheetFields, &owner.sheets[index]);
+                        readProjectedRow(stmt, sheetFields, &owner.sheets[index]);
                     });
 
     // The user's club plays his depth chart; the others their best players.

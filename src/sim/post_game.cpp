@@ -179,7 +179,6 @@ Int moraleAfter(Int morale, int result) {
 
 GameStat gameRowOf(const GameStatTemp& line) {
     GameStat row;
-    row.iden = newUuid();
     row.gameIden = line.gameIden;
     row.playerIden = line.playerIden;
     row.playerPos = line.playerPos;
@@ -327,10 +326,7 @@ void GameSave::run() {
         if (home) storeSeasonTotals(*home, 1);
     }
     storeGmSeason(userClub_);
-    for (GameLogNew& row : e_.gameLogRows) {
-        row.iden = newUuid();
-        tx_.add(std::move(row));
-    }
+    for (GameLogNew& row : e_.gameLogRows) tx_.add(std::move(row));
     e_.gameLogRows.clear();
     tx_.update(*game, [](GameNew& g) { g.complete = true; });
 }

@@ -38,6 +38,11 @@ void selectProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fie
     while (stmt->step()) onRow(*stmt);
 }
 
+// Column i of the row into the i-th field of the record.
+inline void readProjectedRow(Statement& stmt, const std::vector<const FieldInfo*>& fields, void* record) {
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->read(stmt, static_cast<int>(i), record);
+}
+
 // The fields of R with these names, for selectProjected.
 template <class R>
 std::vector<const FieldInfo*> projectedFields(std::initializer_list<std::string_view> names) {
@@ -52,11 +57,7 @@ std::vector<R> fetchProjected(const Query<R>& q, const std::vector<const FieldIn
                               RowOrder order = RowOrder::insertion, std::size_t expected = 64) {
     std::vector<R> out;
     out.reserve(expected);
-    selectProjected(q, fields, order, [&](Statement& stmt) {
-        R& record = out.emplace_back();
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i]->read(stmt, static_cast<int>(i), &record);
-    });
+    selectProjected(q, fields, order, [&](Statement& stmt) { readProjectedRow(stmt, fields, &out.emplace_back()); });
     return out;
 }
 

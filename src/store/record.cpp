@@ -16,7 +16,7 @@ std::atomic<std::size_t> tableCount{0};
 RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
     : name_(std::move(name)), fields_(std::move(fields)), slot_(tableCount++) {
     int column = 0;
-    std::string columns, placeholders, assignments;
+    std::string columns, placeholders;
     for (auto& field : fields_) {
         OSTREL_CHECK(!byName_.contains(field->name), "field listed twice in " + name_ + ": " + field->name);
         byName_.emplace(field->name, field.get());
@@ -28,7 +28,6 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
         const std::string quoted = quoteName(field->name);
         columns += (columns.empty() ? "" : ", ") + quoted;
         placeholders += placeholders.empty() ? "?" : ", ?";
-        assignments += (assignments.empty() ? "" : ", ") + quoted + " = ?";
     }
     OSTREL_CHECK(iden_ && iden_->kind == FieldKind::String, "record class without a text iden: " + name_);
     selectColumns_ = "rowid, " + columns;
@@ -37,7 +36,6 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
     insertSql_ = "INSERT OR FAIL INTO " + quoteName(name_) + " (" + columns + ") VALUES (" + placeholders + ")";
     selectByIdenSql_ =
         "SELECT " + selectColumns_ + " FROM " + quoteName(name_) + " WHERE " + quoteName("iden") + " = ? LIMIT 1";
-    updateSql_ = "UPDATE OR FAIL " + quoteName(name_) + " SET " + assignments + " WHERE rowid = ?";
 }
 
 std::string RecordTableBase::updateSql(const std::vector<const FieldInfo*>& columns) const {

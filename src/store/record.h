@@ -6,9 +6,9 @@
 //   OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(season), ...)
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -297,8 +297,7 @@ public:
     const std::string& selectColumns() const { return selectColumns_; }  // rowid, "c0", "c1", ...
     const std::string& insertSql() const { return insertSql_; }
     const std::string& selectByIdenSql() const { return selectByIdenSql_; }
-    const std::string& updateSql() const { return updateSql_; }
-    // An update of only these columns.
+    // An update of these columns.
     std::string updateSql(const std::vector<const FieldInfo*>& columns) const;
     std::string linkTableName(const FieldInfo& field) const { return name_ + "." + field.name; }
 
@@ -314,7 +313,7 @@ private:
     bool hasLists_ = false;
     bool hasLinks_ = false;
     std::size_t slot_;
-    std::string selectColumns_, insertSql_, updateSql_, selectByIdenSql_;
+    std::string selectColumns_, insertSql_, selectByIdenSql_;
 };
 
 template <class R>

@@ -187,7 +187,6 @@ void Store::ensureTable(const RecordTableBase& table) {
     }
     auto state = std::make_unique<TableState>();
     state->insert = &db_->prepare(table.insertSql());
-    state->update = &db_->prepare(table.updateSql());
     state->byIden = &db_->prepare(table.selectByIdenSql());
     if (ensured_.size() <= table.slot()) ensured_.resize(table.slot() + 1);
     ensured_[table.slot()] = std::move(state);
@@ -252,41 +251,32 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
 void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
     TableState& state = tableState(table);
-    if (!before) {
-        StatementUse stmt(*db_, *state.update, table.updateSql());
+    // Wide rows change a few fields at a time; untouched indexed columns keep their index
+    // entries instead of having them removed and put back.
+    std::vector<const FieldInfo*> changed;
+    std::string key;
+    for (const auto& field : table.fields()) {
+        if (!field->isColumn() || field->same(record, before)) continue;
+        changed.push_back(field.get());
+        key += static_cast<char>(field->column & 0xFF);
+        key += static_cast<char>(field->column >> 8);
+    }
+    if (!changed.empty()) {
+        auto it = state.partialUpdates.find(key);
+        if (it == state.partialUpdates.end()) {
+            constexpr std::size_t kMaxPartialUpdates = 128;
+            if (state.partialUpdates.size() >= kMaxPartialUpdates) state.partialUpdates.clear();
+            it = state.partialUpdates
+                     .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
+                     .first;
+        }
+        // Never in use already: nothing runs inside a row update.
+        Statement& stmt = *it->second;
         int index = 1;
-        for (const auto& field : table.fields())
-            if (field->isColumn()) field->bind(*stmt, index++, record);
-        stmt->bind(index, rowid);
-        stmt->step();
-    } else {
-        // Wide rows change a few fields at a time; untouched indexed columns keep their index
-        // entries instead of having them removed and put back.
-        std::vector<const FieldInfo*> changed;
-        std::string key;
-        for (const auto& field : table.fields()) {
-            if (!field->isColumn() || field->same(record, before)) continue;
-            changed.push_back(field.get());
-            key += static_cast<char>(field->column & 0xFF);
-            key += static_cast<char>(field->column >> 8);
-        }
-        if (!changed.empty()) {
-            auto it = state.partialUpdates.find(key);
-            if (it == state.partialUpdates.end()) {
-                constexpr std::size_t kMaxPartialUpdates = 128;
-                if (state.partialUpdates.size() >= kMaxPartialUpdates) state.partialUpdates.clear();
-                it = state.partialUpdates
-                         .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
-                         .first;
-            }
-            // Never in use already: nothing runs inside a row update.
-            Statement& stmt = *it->second;
-            int index = 1;
-            for (const FieldInfo* field : changed) field->bind(stmt, index++, record);
-            stmt.bind(index, rowid);
-            stmt.step();
-            stmt.reset();
-        }
+        for (const FieldInfo* field : changed) field->bind(stmt, index++, record);
+        stmt.bind(index, rowid);
+        stmt.step();
+        stmt.reset();
     }
     if (table.hasLists()) saveLists(table, record, false);
     bumpGeneration();

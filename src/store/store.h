@@ -84,8 +84,8 @@ public:
     // The row with this iden, through a statement prepared once per class; false when none.
     bool selectByIden(const RecordTableBase& table, std::string_view iden, const std::function<void(Statement&)>& onRow);
     Int insertRecord(const RecordTableBase& table, const void* record);
-    // Writes the columns whose values differ from `before` (every column without it).
-    void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before = nullptr);
+    // Writes the columns whose values differ from `before`, the record as it was.
+    void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
     std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
@@ -116,7 +116,6 @@ private:
     // Per class: whether its tables exist on this connection, and its prepared row statements.
     struct TableState {
         Statement* insert = nullptr;
-        Statement* update = nullptr;
         Statement* byIden = nullptr;
         // Updates of some columns, by the columns' positions; a bounded set, as the columns a
         // change touches vary with the record.
