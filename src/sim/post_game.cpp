@@ -616,7 +616,7 @@ void GameEngine::saveFinishedGame() {
 }
 
 // The thread that stores finished games while the caller waits. It lives as long as its
-// engine, so its store connection and prepared statements serve every game.
+// engine.
 class SaveWorker {
   public:
     SaveWorker() : thread_([this] { serve(); }) {}
@@ -660,7 +660,13 @@ GameEngine::~GameEngine() = default;
 
 void GameEngine::saveGameSync() {
     if (!saveWorker_) saveWorker_ = std::make_unique<SaveWorker>();
-    saveWorker_->runAndWait([this] { saveFinishedGame(); });
+    // The caller waits, so its connection is free: the write goes through it rather than a
+    // connection of the worker's own, whose page cache every other write would empty.
+    Store& caller = store();
+    saveWorker_->runAndWait([this, &caller] {
+        Store::Borrow borrow(caller);
+        saveFinishedGame();
+    });
 }
 
 }  // namespace ostrel

@@ -38,12 +38,22 @@ public:
         wake_.notify_one();
     }
 
+    // Waits until no copy of this file is due or running. The log starts over from its
+    // beginning only at a write that begins once all of it is copied; a writer that never
+    // waited would always find the copy of the last commit still running, and the log would
+    // grow for as long as writes come quickly.
+    void awaitIdle(const std::string& path) {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [&] { return stopping_ || (running_ != path && !pending_.contains(path)); });
+    }
+
     ~Checkpointer() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         wake_.notify_one();
+        idle_.notify_all();
         if (worker_.joinable()) worker_.join();
     }
 
@@ -53,11 +63,13 @@ private:
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
             if (stopping_) return;
-            const std::string path = *pending_.begin();
+            running_ = *pending_.begin();
             pending_.erase(pending_.begin());
             lock.unlock();
-            checkpoint(path);
+            checkpoint(running_);
             lock.lock();
+            running_.clear();
+            idle_.notify_all();
         }
     }
 
@@ -74,8 +86,9 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, idle_;
     std::set<std::string> pending_;
+    std::string running_;
     bool stopping_ = false;
     std::thread worker_;
 };
@@ -160,6 +173,12 @@ std::string_view Statement::columnText(int column) const {
 bool Statement::columnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 std::unique_ptr<Database> Database::open(const std::string& path, std::string* error) {
+    // SQLite's allocation statistics take a global lock on every allocation; nothing reads them.
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -182,6 +201,8 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
     sqlite3_wal_hook(db, &onWalCommit, nullptr);
     return database;
 }
+
+void Database::awaitCheckpoint() const { Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main")); }
 
 Database::~Database() {
     cache_.clear();

@@ -74,6 +74,8 @@ public:
     bool inTransaction() const;
     sqlite3* handle() const { return db_; }
     const std::string& path() const { return path_; }
+    // Returns once no copy of the write-ahead log into this file is due or running.
+    void awaitCheckpoint() const;
 
 private:
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}

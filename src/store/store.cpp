@@ -13,6 +13,7 @@ std::atomic<std::uint64_t> selectionEpoch{0};
 std::atomic<std::uint64_t> generationCounter{1};
 
 thread_local std::unique_ptr<Store> threadStore;
+thread_local Store* borrowedStore = nullptr;
 
 // Every open store of every thread, so a writer can end the others' idle snapshots.
 std::mutex registryMutex;
@@ -104,6 +105,7 @@ void Store::releaseSnapshots(bool ownToo) {
 }
 
 Store& Store::current() {
+    if (borrowedStore) return *borrowedStore;
     // The common case, the slot unchanged since this thread opened it, takes no lock.
     if (threadStore && threadStore->epoch_ == selectionEpoch.load(std::memory_order_acquire)) return *threadStore;
     std::string path;
@@ -123,6 +125,10 @@ Store& Store::current() {
     threadStore.reset(new Store(std::move(db), epoch));
     return *threadStore;
 }
+
+Store::Borrow::Borrow(Store& lender) : previous_(borrowedStore) { borrowedStore = &lender; }
+
+Store::Borrow::~Borrow() { borrowedStore = previous_; }
 
 void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_release); }
 
@@ -255,20 +261,36 @@ void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* re
     // entries instead of having them removed and put back.
     std::vector<const FieldInfo*> changed;
     std::string key;
-    for (const auto& field : table.fields()) {
-        if (!field->isColumn() || field->same(record, before)) continue;
-        changed.push_back(field.get());
+    auto addColumn = [&](const FieldInfo* field) {
+        changed.push_back(field);
         key += static_cast<char>(field->column & 0xFF);
         key += static_cast<char>(field->column >> 8);
-    }
+    };
+    for (const auto& field : table.fields())
+        if (field->isColumn() && !field->same(record, before)) addColumn(field.get());
     if (!changed.empty()) {
         auto it = state.partialUpdates.find(key);
         if (it == state.partialUpdates.end()) {
-            constexpr std::size_t kMaxPartialUpdates = 128;
-            if (state.partialUpdates.size() >= kMaxPartialUpdates) state.partialUpdates.clear();
-            it = state.partialUpdates
-                     .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
-                     .first;
+            // Each set of columns has a statement of its own, up to a bound. Past it, a change
+            // writes its indexed columns and every unindexed one: SQLite rewrites the whole row
+            // anyway, and such sets are few, so no statement is prepared twice.
+            constexpr std::size_t kMaxPartialUpdates = 64;
+            if (state.partialUpdates.size() >= kMaxPartialUpdates) {
+                changed.clear();
+                key = "*";
+                for (const auto& field : table.fields())
+                    if (field->isColumn() && (!field->indexed || !field->same(record, before)))
+                        addColumn(field.get());
+                it = state.wideUpdates.find(key);
+                if (it == state.wideUpdates.end())
+                    it = state.wideUpdates
+                             .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
+                             .first;
+            } else {
+                it = state.partialUpdates
+                         .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
+                         .first;
+            }
         }
         // Never in use already: nothing runs inside a row update.
         Statement& stmt = *it->second;
@@ -392,6 +414,7 @@ std::vector<std::string> loadListIdens(const std::string& linkTable, const std::
 void beginWrite(Store& store, WriteTx* tx) {
     OSTREL_CHECK(!store.inWrite(), "a write inside a write");
     store.releaseSnapshots(true);
+    store.db().awaitCheckpoint();
     store.db().exec("BEGIN IMMEDIATE");
     store.activeTx_ = tx;
 }

@@ -76,6 +76,20 @@ public:
         bool held_;
     };
 
+    // For a job whose caller waits on it on another thread: while it lives, store() on this
+    // thread is the lender's store, so the job reads and writes through the caller's
+    // connection and finds its pages already cached. Only one thread may use it at a time.
+    class Borrow {
+    public:
+        explicit Borrow(Store& lender);
+        ~Borrow();
+        Borrow(const Borrow&) = delete;
+        Borrow& operator=(const Borrow&) = delete;
+
+    private:
+        Store* previous_;
+    };
+
     // Type-erased core used by the templates above.
     void ensureTable(const RecordTableBase& table);
     void select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
@@ -118,8 +132,9 @@ private:
         Statement* insert = nullptr;
         Statement* byIden = nullptr;
         // Updates of some columns, by the columns' positions; a bounded set, as the columns a
-        // change touches vary with the record.
-        std::unordered_map<std::string, std::unique_ptr<Statement>> partialUpdates;
+        // change touches vary with the record. Past the bound, updates of the changed indexed
+        // columns and every unindexed one.
+        std::unordered_map<std::string, std::unique_ptr<Statement>> partialUpdates, wideUpdates;
     };
     std::vector<std::unique_ptr<TableState>> ensured_;  // by table slot
     TableState& tableState(const RecordTableBase& table);

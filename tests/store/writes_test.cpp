@@ -8,6 +8,7 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "store/store.h"
 #include "support/temp_store.h"
@@ -134,13 +135,30 @@ TEST_F(WritesTest, TheLogIsCopiedBackIntoTheStoreFileAfterALargeWrite) {
     EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "bulk"), 3000);
 }
 
+// Writes that follow each other closely, as a season's games do: the log must start over once
+// it has been copied back, not grow with every write.
+TEST_F(WritesTest, TheLogStartsOverOnceCopiedBack) {
+    const std::filesystem::path log = selectedStoreFile() + "-wal";
+    for (int round = 0; round < 24; ++round)
+        store().write([&](WriteTx& tx) {
+            for (int i = 0; i < 300; ++i) {
+                TestRecord r = testRecord("bulk", i);
+                r.texts = {std::string(2000, 'x')};
+                tx.add(r);
+            }
+        });
+    // About 3,600 pages were written; a log that never started over would hold them all.
+    EXPECT_LT(std::filesystem::file_size(log), 8'000'000u);
+    EXPECT_EQ(store().count<TestRecord>(), 24 * 300);
+}
+
 // An update writes only the columns it changed; every combination of changed fields (more
 // than the statements kept for them) must land.
 TEST_F(WritesTest, UpdatesOfAnyFieldsLand) {
     TestRecord r = testRecord("r", 0);
     store().write([&](WriteTx& tx) { tx.add(r); });
-    store().write([&](WriteTx& tx) {
-        for (int mask = 1; mask < 512; ++mask) {
+    for (int mask = 1; mask < 512; ++mask) {
+        store().write([&](WriteTx& tx) {
             tx.update(r, [&](TestRecord& x) {
                 if (mask & 1) x.name = "n" + std::to_string(mask);
                 if (mask & 2) x.count = mask;
@@ -152,20 +170,29 @@ TEST_F(WritesTest, UpdatesOfAnyFieldsLand) {
                 if (mask & 128) x.doubles = {mask / 2.0};
                 if (mask & 256) x.texts = {std::to_string(mask)};
             });
-        }
+        });
+        const auto stored = store().find<TestRecord>(r.iden);
+        ASSERT_TRUE(stored);
+        ASSERT_EQ(std::tie(stored->name, stored->count, stored->other, stored->ratio, stored->flag,
+                           stored->when.secondsSince1970, stored->ints, stored->doubles, stored->texts),
+                  std::tie(r.name, r.count, r.other, r.ratio, r.flag, r.when.secondsSince1970, r.ints,
+                           r.doubles, r.texts))
+            << "mask " << mask;
+    }
+}
+
+// A job run for a waiting caller works through the caller's store.
+TEST_F(WritesTest, ABorrowingThreadUsesTheLendersStore) {
+    Store& lender = store();
+    Store* seen = nullptr;
+    std::thread worker([&] {
+        Store::Borrow borrow(lender);
+        seen = &store();
+        store().write([&](WriteTx& tx) { tx.add(testRecord("borrowed", 1)); });
     });
-    TestRecord expected = r;
-    const auto stored = store().find<TestRecord>(r.iden);
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->name, expected.name);
-    EXPECT_EQ(stored->count, expected.count);
-    EXPECT_EQ(stored->other, expected.other);
-    EXPECT_EQ(stored->ratio, expected.ratio);
-    EXPECT_EQ(stored->flag, expected.flag);
-    EXPECT_EQ(stored->when, expected.when);
-    EXPECT_EQ(stored->ints, expected.ints);
-    EXPECT_EQ(stored->doubles, expected.doubles);
-    EXPECT_EQ(stored->texts, expected.texts);
+    worker.join();
+    EXPECT_EQ(seen, &lender);
+    EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "borrowed"), 1);
 }
 
 TEST_F(WritesTest, MisuseStopsTheProgram) {
