@@ -19,6 +19,7 @@
 #include "store/game_state.h"
 #include "store/gm.h"
 #include "store/news_records.h"
+#include "store/projected_reads.h"
 #include "store/ref_positions.h"
 #include "store/store.h"
 
@@ -238,7 +239,7 @@ class GameSave {
     void storeSeasonTotals(SeasonRecord& record, Int own);
     void storeGmSeason(const std::string& gmClub);
 
-    // The players of the lines and their totals rows, looked up in a few queries.
+    // The totals rows of the lines' players, looked up in a few queries.
     void loadLinePlayers();
 
     GameEngine& e_;
@@ -247,7 +248,6 @@ class GameSave {
     TotalsRows& totalsRows_;
     std::string userClub_;
     struct LinePlayer {
-        PlayerNew* player = nullptr;
         GameStat* seasonTotals = nullptr;
         GameStat* careerTotals = nullptr;
     };
@@ -260,8 +260,6 @@ void GameSave::loadLinePlayers() {
     std::vector<std::string> idens;
     idens.reserve(e_.gameLines.size());
     for (const GameStatTemp& line : e_.gameLines) idens.push_back(line.playerIden);
-    for (PlayerNew* player : tx_.query<PlayerNew>(field(&PlayerNew::iden).in(idens)))
-        linePlayers_[player->iden].player = player;
     // The totals rows found for earlier games, checked before use; a player holds a row per
     // game, so looking for his totals among them grows with his career.
     std::vector<std::string> known;
@@ -333,21 +331,19 @@ void GameSave::run() {
 
 void GameSave::storePlayerLine(const GameStatTemp& line) {
     const LinePlayer& found = linePlayers_[line.playerIden];
-    PlayerNew* player = found.player;
     GameStat row = gameRowOf(line);
     row.fantasyPoints = computeFantasyPoints(tx_, row);
     const bool regular = regularWeek(row.week);
     GameStat* seasonTotals = found.seasonTotals;
     GameStat* careerTotals = found.careerTotals;
-    if (player) {
-        const int result = resultOfClub(player->team);
-        tx_.update(*player, [&](PlayerNew& p) {
-            if (regular)
-                p.sznFantasyPoints +=
-                    row.fantasyPoints * (p.position == "QB" ? quarterbackFantasyBonus : 1.0);
-            p.morale = moraleAfter(p.morale, result);
-        });
-    }
+    // A player record is wide and a game changes two of its fields: only those are read.
+    static const std::vector<const FieldInfo*> lineFields =
+        projectedFields<PlayerNew>({"team", "position", "sznFantasyPoints", "morale"});
+    const bool hasPlayer = tx_.patch<PlayerNew>(line.playerIden, lineFields, [&](PlayerNew& p) {
+        if (regular)
+            p.sznFantasyPoints += row.fantasyPoints * (p.position == "QB" ? quarterbackFantasyBonus : 1.0);
+        p.morale = moraleAfter(p.morale, resultOfClub(p.team));
+    });
     const GameStat& stored = tx_.add(row);
     TotalsIdens& known = totalsRows_[line.playerIden];
     if (regular) {
@@ -362,7 +358,7 @@ void GameSave::storePlayerLine(const GameStatTemp& line) {
     else
         careerTotals = &tx_.add(firstTotalsRow(stored, 0));
     known.career = careerTotals->iden;
-    if (line.injuryNew && player) storeInjury(line, *player);
+    if (line.injuryNew && hasPlayer) storeInjury(line, *tx_.find<PlayerNew>(line.playerIden));
 }
 
 MailSocial GameSave::injuryNews(std::string type, const GameStatTemp& line) const {

@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/fatal.h"
@@ -256,51 +257,94 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
 
 void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
-    TableState& state = tableState(table);
     // Wide rows change a few fields at a time; untouched indexed columns keep their index
     // entries instead of having them removed and put back.
     std::vector<const FieldInfo*> changed;
-    std::string key;
-    auto addColumn = [&](const FieldInfo* field) {
-        changed.push_back(field);
-        key += static_cast<char>(field->column & 0xFF);
-        key += static_cast<char>(field->column >> 8);
-    };
     for (const auto& field : table.fields())
-        if (field->isColumn() && !field->same(record, before)) addColumn(field.get());
-    if (!changed.empty()) {
-        auto it = state.partialUpdates.find(key);
-        if (it == state.partialUpdates.end()) {
-            // Each set of columns has a statement of its own, up to a bound. Past it, a change
-            // writes its indexed columns and every unindexed one: SQLite rewrites the whole row
-            // anyway, and such sets are few, so no statement is prepared twice.
-            constexpr std::size_t kMaxPartialUpdates = 64;
-            if (state.partialUpdates.size() >= kMaxPartialUpdates) {
-                changed.clear();
-                key = "*";
-                for (const auto& field : table.fields())
-                    if (field->isColumn() && (!field->indexed || !field->same(record, before)))
-                        addColumn(field.get());
-                it = state.wideUpdates.find(key);
-                if (it == state.wideUpdates.end())
-                    it = state.wideUpdates
-                             .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
-                             .first;
-            } else {
-                it = state.partialUpdates
-                         .emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(changed)))
-                         .first;
-            }
-        }
-        // Never in use already: nothing runs inside a row update.
-        Statement& stmt = *it->second;
-        int index = 1;
-        for (const FieldInfo* field : changed) field->bind(stmt, index++, record);
-        stmt.bind(index, rowid);
-        stmt.step();
-        stmt.reset();
-    }
+        if (field->isColumn() && !field->same(record, before)) changed.push_back(field.get());
+    writeColumns(table, rowid, record, changed, [&](const FieldInfo& field) {
+        return !field.indexed || !field.same(record, before);
+    });
     if (table.hasLists()) saveLists(table, record, false);
+    bumpGeneration();
+}
+
+void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* record,
+                         std::vector<const FieldInfo*> columns,
+                         const std::function<bool(const FieldInfo&)>& widenTo) {
+    if (columns.empty()) return;
+    TableState& state = tableState(table);
+    auto keyOf = [](const std::vector<const FieldInfo*>& fields) {
+        std::string key;
+        for (const FieldInfo* field : fields) {
+            key += static_cast<char>(field->column & 0xFF);
+            key += static_cast<char>(field->column >> 8);
+        }
+        return key;
+    };
+    std::string key = keyOf(columns);
+    auto it = state.partialUpdates.find(key);
+    std::unique_ptr<Statement> once;
+    Statement* stmt = it == state.partialUpdates.end() ? nullptr : it->second.get();
+    if (!stmt) {
+        // Each set of columns has a statement of its own, up to a bound. Past it, a change
+        // writes every column widenTo accepts (for a whole record: its changed indexed columns
+        // and every unindexed one, as SQLite rewrites the whole row anyway); such sets are few,
+        // so no statement is prepared twice.
+        constexpr std::size_t kMaxPartialUpdates = 64;
+        if (state.partialUpdates.size() < kMaxPartialUpdates) {
+            stmt = state.partialUpdates.emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(columns)))
+                       .first->second.get();
+        } else if (widenTo) {
+            columns.clear();
+            for (const auto& field : table.fields())
+                if (field->isColumn() && widenTo(*field)) columns.push_back(field.get());
+            key = keyOf(columns);
+            auto wide = state.wideUpdates.find(key);
+            if (wide == state.wideUpdates.end())
+                wide = state.wideUpdates.emplace(key, std::make_unique<Statement>(db_->handle(), table.updateSql(columns)))
+                           .first;
+            stmt = wide->second.get();
+        } else {
+            once = std::make_unique<Statement>(db_->handle(), table.updateSql(columns));
+            stmt = once.get();
+        }
+    }
+    // Never in use already: nothing runs inside a row update.
+    int index = 1;
+    for (const FieldInfo* field : columns) field->bind(*stmt, index++, record);
+    stmt->bind(index, rowid);
+    stmt->step();
+    stmt->reset();
+}
+
+Int Store::readFields(const RecordTableBase& table, std::string_view iden,
+                      const std::vector<const FieldInfo*>& fields, void* record) {
+    OSTREL_CHECK(activeTx_, "a patch runs only inside a write");
+    ensureTable(table);
+    std::string sql = "SELECT rowid";
+    for (const FieldInfo* field : fields) {
+        OSTREL_CHECK(field->isColumn(), "a list of records cannot be patched: " + field->name);
+        sql += ", " + quoteName(field->name);
+    }
+    sql += " FROM " + quoteName(table.name()) + " WHERE " + quoteName(table.idenField().name) + " = ?";
+    StatementUse stmt(*db_, sql);
+    stmt->bindStatic(1, iden);
+    if (!stmt->step()) return -1;
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->read(*stmt, static_cast<int>(i + 1), record);
+    return stmt->columnInt(0);
+}
+
+void Store::patchRecord(const RecordTableBase& table, Int rowid, const std::vector<const FieldInfo*>& fields,
+                        const void* record, const void* before) {
+    std::vector<const FieldInfo*> changed;
+    for (const auto& field : table.fields()) {
+        if (field->same(record, before)) continue;
+        OSTREL_CHECK(std::find(fields.begin(), fields.end(), field.get()) != fields.end(),
+                     "a patch changed a field it did not read: " + table.name() + "." + field->name);
+        changed.push_back(field.get());
+    }
+    writeColumns(table, rowid, record, std::move(changed), nullptr);
     bumpGeneration();
 }
 

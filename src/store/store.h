@@ -100,6 +100,12 @@ public:
     Int insertRecord(const RecordTableBase& table, const void* record);
     // Writes the columns whose values differ from `before`, the record as it was.
     void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before);
+    // The named columns of the row with this iden into record; its rowid, or -1 when none.
+    Int readFields(const RecordTableBase& table, std::string_view iden, const std::vector<const FieldInfo*>& fields,
+                   void* record);
+    // Writes the columns whose values differ from `before`; every one must be among `fields`.
+    void patchRecord(const RecordTableBase& table, Int rowid, const std::vector<const FieldInfo*>& fields,
+                     const void* record, const void* before);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
     std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
@@ -117,6 +123,10 @@ private:
     friend void detail::rollbackWrite(Store&);
     Store(std::unique_ptr<Database> db, std::uint64_t epoch);
     void saveLists(const RecordTableBase& table, const void* record, bool isNew);
+    // Writes these columns of the row; past the kept statements, the columns widenTo accepts
+    // instead when it is given.
+    void writeColumns(const RecordTableBase& table, Int rowid, const void* record,
+                      std::vector<const FieldInfo*> columns, const std::function<bool(const FieldInfo&)>& widenTo);
     void bumpGeneration();
     // Snapshot upkeep; the caller holds snapshotMutex_.
     void openSnapshot();
@@ -167,6 +177,12 @@ public:
     // Applies change to the stored record with record's iden and writes it; record (when it
     // is a copy) is refreshed with the result.
     template <class R, class F> void update(R& record, F&& change);
+    // Changes a few fields of the record with this iden without reading the rest, for writes
+    // that touch a handful of fields of many wide records. Only `fields` are read (from the
+    // write's own object when it has one, which then changes as in update) and change may set
+    // only those. False when no record has that iden.
+    template <class R, class F>
+    bool patch(const std::string& iden, const std::vector<const FieldInfo*>& fields, F&& change);
     template <class R> void remove(const R& record);
     template <class R> void removeAll(const Query<R>& q);
 
@@ -333,6 +349,23 @@ void WriteTx::update(R& record, F&& change) {
     OSTREL_CHECK(managed.iden == before.iden, "a record's iden cannot change");
     store_.updateRecord(table, m->rowid, &managed, &before);
     if (&record != &managed) record = managed;
+}
+
+template <class R, class F>
+bool WriteTx::patch(const std::string& iden, const std::vector<const FieldInfo*>& fields, F&& change) {
+    const RecordTable<R>& table = tableOf<R>();
+    Map& map = mapOf(table);
+    if (auto it = map.find(iden); it != map.end()) {
+        update(*static_cast<R*>(it->second.record), std::forward<F>(change));
+        return true;
+    }
+    R record;
+    const Int rowid = store_.readFields(table, iden, fields, &record);
+    if (rowid < 0) return false;
+    const R before = record;
+    change(record);
+    store_.patchRecord(table, rowid, fields, &record, &before);
+    return true;
 }
 
 template <class R>

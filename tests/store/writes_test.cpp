@@ -10,6 +10,7 @@
 #include <thread>
 #include <tuple>
 
+#include "store/projected_reads.h"
 #include "store/store.h"
 #include "support/temp_store.h"
 #include "test_records.h"
@@ -195,6 +196,31 @@ TEST_F(WritesTest, ABorrowingThreadUsesTheLendersStore) {
     EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "borrowed"), 1);
 }
 
+// A patch reads and writes only the fields it names; the rest of the record stays as stored.
+TEST_F(WritesTest, APatchChangesOnlyTheFieldsItNames) {
+    TestRecord r = testRecord("r", 5, 7);
+    r.ratio = 2.5;
+    r.texts = {"kept"};
+    store().write([&](WriteTx& tx) { tx.add(r); });
+    const auto fields = projectedFields<TestRecord>({"count", "other"});
+    store().write([&](WriteTx& tx) {
+        EXPECT_TRUE(tx.patch<TestRecord>(r.iden, fields, [](TestRecord& x) {
+            EXPECT_TRUE(x.name.empty());  // not read
+            x.count += x.other;
+        }));
+        EXPECT_FALSE(tx.patch<TestRecord>("no such record", fields, [](TestRecord&) {}));
+        // Fetched later in the same write, the record shows the patch.
+        EXPECT_EQ(tx.find<TestRecord>(r.iden)->count, 12);
+        // Once the write holds the record, a patch changes that object.
+        tx.patch<TestRecord>(r.iden, fields, [](TestRecord& x) { x.other = x.name == "r" ? 1 : -1; });
+        EXPECT_EQ(tx.find<TestRecord>(r.iden)->other, 1);
+    });
+    const auto stored = store().find<TestRecord>(r.iden);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::tie(stored->name, stored->count, stored->other, stored->ratio, stored->texts),
+              std::make_tuple(r.name, Int{12}, Int{1}, r.ratio, r.texts));
+}
+
 TEST_F(WritesTest, MisuseStopsTheProgram) {
     EXPECT_DEATH(store().write([&](WriteTx&) { store().write([](WriteTx&) {}); }), "a write inside a write");
     TestRecord stranger;
@@ -205,6 +231,13 @@ TEST_F(WritesTest, MisuseStopsTheProgram) {
                      tx.add(stranger);
                  }),
                  "UNIQUE");
+    store().write([&](WriteTx& tx) { tx.add(testRecord("patched", 1)); });
+    const std::string iden = store().first<TestRecord>(field(&TestRecord::name) == "patched")->iden;
+    EXPECT_DEATH(store().write([&](WriteTx& tx) {
+                     tx.patch<TestRecord>(iden, projectedFields<TestRecord>({"count"}),
+                                          [](TestRecord& x) { x.ratio = 1; });
+                 }),
+                 "did not read");
 }
 
 }  // namespace
