@@ -24,6 +24,7 @@ namespace {
 class Checkpointer {
 public:
     static constexpr int kPages = 1000;
+    static_assert(kPages < Database::kLogPagesBeforeWait);
 
     static Checkpointer& instance() {
         static Checkpointer checkpointer;
@@ -93,7 +94,8 @@ private:
     std::thread worker_;
 };
 
-int onWalCommit(void*, sqlite3* db, const char* name, int pages) {
+int onWalCommit(void* database, sqlite3* db, const char* name, int pages) {
+    static_cast<Database*>(database)->noteLogPages(pages);
     if (pages >= Checkpointer::kPages) Checkpointer::instance().request(sqlite3_db_filename(db, name));
     return SQLITE_OK;
 }
@@ -198,11 +200,14 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
         return nullptr;
     }
     // Replaces SQLite's own checkpoint after commits.
-    sqlite3_wal_hook(db, &onWalCommit, nullptr);
+    sqlite3_wal_hook(db, &onWalCommit, database.get());
     return database;
 }
 
-void Database::awaitCheckpoint() const { Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main")); }
+void Database::awaitCheckpoint() const {
+    // Below the bound the copy goes on beside the write; past it the log is let start over.
+    if (logPages_ >= kLogPagesBeforeWait) Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main"));
+}
 
 Database::~Database() {
     cache_.clear();

@@ -74,13 +74,18 @@ public:
     bool inTransaction() const;
     sqlite3* handle() const { return db_; }
     const std::string& path() const { return path_; }
-    // Returns once no copy of the write-ahead log into this file is due or running.
+    // When the write-ahead log has grown long, returns once no copy of it into this file is
+    // due or running, so that the next write starts it over.
     void awaitCheckpoint() const;
+    static constexpr int kLogPagesBeforeWait = 4000;
+    // The log's length after this connection's last commit.
+    void noteLogPages(int pages) { logPages_ = pages; }
 
 private:
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
     sqlite3* db_;
     std::string path_;
+    int logPages_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
 };
 

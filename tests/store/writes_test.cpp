@@ -140,7 +140,8 @@ TEST_F(WritesTest, TheLogIsCopiedBackIntoTheStoreFileAfterALargeWrite) {
 // it has been copied back, not grow with every write.
 TEST_F(WritesTest, TheLogStartsOverOnceCopiedBack) {
     const std::filesystem::path log = selectedStoreFile() + "-wal";
-    for (int round = 0; round < 24; ++round)
+    constexpr int kRounds = 60;
+    for (int round = 0; round < kRounds; ++round)
         store().write([&](WriteTx& tx) {
             for (int i = 0; i < 300; ++i) {
                 TestRecord r = testRecord("bulk", i);
@@ -148,9 +149,9 @@ TEST_F(WritesTest, TheLogStartsOverOnceCopiedBack) {
                 tx.add(r);
             }
         });
-    // About 3,600 pages were written; a log that never started over would hold them all.
-    EXPECT_LT(std::filesystem::file_size(log), 8'000'000u);
-    EXPECT_EQ(store().count<TestRecord>(), 24 * 300);
+    // About 9,000 pages were written; a log that never started over would hold them all.
+    EXPECT_LT(std::filesystem::file_size(log), 24'000'000u);
+    EXPECT_EQ(store().count<TestRecord>(), kRounds * 300);
 }
 
 // An update writes only the columns it changed; every combination of changed fields (more
