@@ -339,6 +339,7 @@ void Store::patchRecord(const RecordTableBase& table, Int rowid, const std::vect
                         const void* record, const void* before) {
     std::vector<const FieldInfo*> changed;
     for (const auto& field : table.fields()) {
+        OSTREL_CHECK(!field->listDirty(record), "a patch cannot change a list: " + table.name() + "." + field->name);
         if (field->same(record, before)) continue;
         OSTREL_CHECK(std::find(fields.begin(), fields.end(), field.get()) != fields.end(),
                      "a patch changed a field it did not read: " + table.name() + "." + field->name);

@@ -239,6 +239,11 @@ TEST_F(WritesTest, MisuseStopsTheProgram) {
                                           [](TestRecord& x) { x.ratio = 1; });
                  }),
                  "did not read");
+    EXPECT_DEATH(store().write([&](WriteTx& tx) {
+                     tx.patch<TestRecord>(iden, projectedFields<TestRecord>({"count"}),
+                                          [](TestRecord& x) { x.children.appendIden("child"); });
+                 }),
+                 "cannot change a list");
 }
 
 }  // namespace
