@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/fatal.h"
+#include "store/projected_reads.h"
 
 namespace ostrel {
 namespace {
@@ -322,17 +323,17 @@ Int Store::readFields(const RecordTableBase& table, std::string_view iden,
                       const std::vector<const FieldInfo*>& fields, void* record) {
     OSTREL_CHECK(activeTx_, "a patch runs only inside a write");
     ensureTable(table);
-    std::string sql = "SELECT rowid";
+    std::string sql = "SELECT ";
     for (const FieldInfo* field : fields) {
         OSTREL_CHECK(field->isColumn(), "a list of records cannot be patched: " + field->name);
-        sql += ", " + quoteName(field->name);
+        sql += quoteName(field->name) + ", ";
     }
-    sql += " FROM " + quoteName(table.name()) + " WHERE " + quoteName(table.idenField().name) + " = ?";
+    sql += "rowid FROM " + quoteName(table.name()) + " WHERE " + quoteName(table.idenField().name) + " = ?";
     StatementUse stmt(*db_, sql);
     stmt->bindStatic(1, iden);
     if (!stmt->step()) return -1;
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->read(*stmt, static_cast<int>(i + 1), record);
-    return stmt->columnInt(0);
+    readProjectedRow(*stmt, fields, record);
+    return stmt->columnInt(static_cast<int>(fields.size()));
 }
 
 void Store::patchRecord(const RecordTableBase& table, Int rowid, const std::vector<const FieldInfo*>& fields,
