@@ -461,12 +461,17 @@ void beginWrite(Store& store, WriteTx* tx) {
     OSTREL_CHECK(!store.inWrite(), "a write inside a write");
     store.releaseSnapshots(true);
     store.db().awaitCheckpoint();
-    store.db().exec("BEGIN IMMEDIATE");
+    // Kept statements: a write per game would otherwise parse these every time.
+    StatementUse begin(store.db(), "BEGIN IMMEDIATE");
+    begin->step();
     store.activeTx_ = tx;
 }
 
 void commitWrite(Store& store) {
-    store.db().exec("COMMIT");
+    {
+        StatementUse commit(store.db(), "COMMIT");
+        commit->step();
+    }
     store.activeTx_ = nullptr;
     store.bumpGeneration();
     // Snapshots other threads took during the write are out of date now.
