@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/fatal.h"
+#include "store/log_batching.h"
 
 namespace ostrel {
 namespace {
@@ -18,6 +19,16 @@ namespace {
                           ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     fatalStop(message, file, line);
 }
+// Process-wide set-up before the first connection; returns the file layer every connection uses.
+const char* storeVfs() {
+    static const char* name = [] {
+        // SQLite's allocation statistics take a global lock on every allocation; nothing reads them.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return registerBatchedLogVfs();
+    }();
+    return name;
+}
+
 // Copies the write-ahead log back into the store file on a thread of its own, so a commit
 // returns without waiting for that copy and its flushes to disk. The log is copied as often as
 // SQLite would do it itself (every 1000 pages), so no more is at risk in a crash.
@@ -80,7 +91,7 @@ private:
         sqlite3* db = nullptr;
         // A first read opens the log; until then the connection does not know it has one. This
         // one reads the file's header only, not the whole schema.
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, storeVfs()) == SQLITE_OK &&
             sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         sqlite3_close(db);
@@ -175,15 +186,9 @@ std::string_view Statement::columnText(int column) const {
 bool Statement::columnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 std::unique_ptr<Database> Database::open(const std::string& path, std::string* error) {
-    // SQLite's allocation statistics take a global lock on every allocation; nothing reads them.
-    static const bool configured = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return true;
-    }();
-    (void)configured;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, storeVfs());
     if (rc != SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
