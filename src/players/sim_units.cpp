@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "players/user_club.h"
+#include "store/projected_reads.h"
 #include "store/ref_staff.h"
 #include "store/staff_records.h"
 #include "store/store.h"
@@ -57,11 +59,14 @@ struct RushingClub {
     std::string leadBack;  // iden of the first available back of the depth chart
 };
 
+// Reads only the few fields it needs: this runs for both clubs before every game that follows a
+// write, and player and staff records are wide.
 RushingClub rushingClubOf(const std::string& team) {
     RushingClub club;
     const std::string_view coachRoles[] = {staffRoleList[0], staffRoleList[1]};
-    for (const StaffNew& coach : store().fetch<StaffNew>(field(&StaffNew::role).in(coachRoles) &&
-                                                         field(&StaffNew::team) == team)) {
+    static const std::vector<const FieldInfo*> coachFields = projectedFields<StaffNew>({"rbStyle"});
+    for (const StaffNew& coach : fetchProjected<StaffNew>(
+             field(&StaffNew::role).in(coachRoles) && field(&StaffNew::team) == team, coachFields)) {
         if (coach.rbStyle == rbApproachList[0]) club.factor += 0.1;
         if (coach.rbStyle == rbApproachList[2]) club.factor -= 0.1;
     }
@@ -69,11 +74,17 @@ RushingClub rushingClubOf(const std::string& team) {
         field(&PlayerNew::team) == team && field(&PlayerNew::injuryFlag) == false &&
         field(&PlayerNew::irFlag) == false && field(&PlayerNew::suspFlag) == false &&
         field(&PlayerNew::tagHoldout) == false && field(&PlayerNew::position) == "RB";
-    // The user's club uses his depth chart; the others their best back.
-    std::vector<SortKey> order{by(&PlayerNew::curRatingOVR, false)};
-    if (team == userClubName()) order.insert(order.begin(), by(&PlayerNew::posOrder, false));
-    auto backs = store().fetch<PlayerNew>(available, order);
-    if (!backs.empty()) club.leadBack = backs.front().iden;
+    // The user's club uses his depth chart; the others their best back. The first back in
+    // the store's order wins a tie.
+    static const std::vector<const FieldInfo*> backFields =
+        projectedFields<PlayerNew>({"iden", "posOrder", "curRatingOVR"});
+    const bool byDepthChart = team == userClubName();
+    const auto rank = [&](const PlayerNew& p) { return std::pair(byDepthChart ? p.posOrder : 0.0, p.curRatingOVR); };
+    const auto backs = fetchProjected<PlayerNew>(available, backFields);
+    const PlayerNew* lead = nullptr;
+    for (const PlayerNew& back : backs)
+        if (!lead || rank(back) > rank(*lead)) lead = &back;
+    if (lead) club.leadBack = lead->iden;
     return club;
 }
 

@@ -269,9 +269,11 @@ void GameSave::loadLinePlayers() {
         for (const std::string* row : {&cached->second.season, &cached->second.career})
             if (!row->empty()) known.push_back(*row);
     }
+    // One kept lookup per row: a query for all of them builds and sorts a temporary table of
+    // whole rows.
     std::unordered_map<std::string_view, GameStat*> rows;
-    for (GameStat* row : tx_.query<GameStat>(field(&GameStat::iden).in(known)))
-        rows.emplace(row->iden, row);
+    for (const std::string& iden : known)
+        if (GameStat* row = tx_.find<GameStat>(iden)) rows.emplace(row->iden, row);
     // Still the player's totals of that season?
     auto totalsRow = [&](const std::string& iden, const std::string& playerIden,
                          Int season) -> GameStat* {
