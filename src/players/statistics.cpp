@@ -89,6 +89,39 @@ void addGameStatToSeason(GameStat& total, const GameStat& game) {
     total.fantasyPoints += game.fantasyPoints;
 }
 
+bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season, const GameStat& game) {
+    // The counters in families that a line tends to fill together (snaps, passing, receiving,
+    // rushing, ball security, defence, kick returns, punt returns, kicking, punting): only the
+    // families with something to add are written, which keeps the statements few and short.
+    static constexpr std::size_t familyStarts[] = {0, 2, 7, 12, 15, 20, 29, 32, 35, 39, std::size(summedCounters)};
+    struct Fields {
+        const FieldInfo* gamesPlayed;
+        const FieldInfo* fantasyPoints;
+        std::vector<const FieldInfo*> counters, atLeast;
+    };
+    static const Fields fields = [] {
+        const auto& table = tableOf<GameStat>();
+        Fields f{&table.fieldOf(&GameStat::gamesPlayed), &table.fieldOf(&GameStat::fantasyPoints), {}, {}};
+        for (Int GameStat::*counter : summedCounters) f.counters.push_back(&table.fieldOf(counter));
+        f.atLeast = {&table.fieldOf(&GameStat::fgLong), &table.fieldOf(&GameStat::puntLong)};
+        return f;
+    }();
+    std::vector<const FieldInfo*> summed{fields.gamesPlayed, fields.fantasyPoints};
+    for (std::size_t f = 0; f + 1 < std::size(familyStarts); ++f) {
+        bool any = false;
+        for (std::size_t i = familyStarts[f]; i < familyStarts[f + 1]; ++i) any = any || game.*summedCounters[i] != 0;
+        if (any)
+            summed.insert(summed.end(), fields.counters.begin() + static_cast<std::ptrdiff_t>(familyStarts[f]),
+                          fields.counters.begin() + static_cast<std::ptrdiff_t>(familyStarts[f + 1]));
+    }
+    GameStat by = game;
+    by.gamesPlayed = 1;  // a game counts once, whatever its line says
+    return tx.addTo<GameStat>(totalsIden,
+                              field(&GameStat::playerIden) == game.playerIden && field(&GameStat::season) == season &&
+                                  field(&GameStat::week) == 0,
+                              by, summed, fields.atLeast);
+}
+
 void subtractGameStat(GameStat& into, const GameStat& other) {
     into.gamesPlayed -= other.gamesPlayed;
     for (Int GameStat::*counter : summedCounters) into.*counter -= other.*counter;

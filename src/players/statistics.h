@@ -13,6 +13,10 @@ namespace ostrel {
 // Adds one game into a totals line: one more game played, every counter summed, the longest
 // field goal and punt kept; identity fields stay. Changes only `total`.
 void addGameStatToSeason(GameStat& total, const GameStat& game);
+// addGameStatToSeason on the stored totals row with this iden, written without reading it,
+// provided the row is still the game's player's totals of that season (0: career). Whether it
+// was.
+bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season, const GameStat& game);
 // Subtracts every counter and the games; longest values stay, and fantasy points never go
 // below 0. Used on unmanaged copies (post-season totals = career line - season lines).
 void subtractGameStat(GameStat& into, const GameStat& other);

@@ -241,6 +241,7 @@ class GameSave {
 
     // The totals rows of the lines' players, looked up in a few queries.
     void loadLinePlayers();
+    void lookUpTotals(const std::vector<std::string>& players);
 
     GameEngine& e_;
     WriteTx& tx_;
@@ -248,53 +249,31 @@ class GameSave {
     TotalsRows& totalsRows_;
     std::string userClub_;
     struct LinePlayer {
+        bool lookedUp = false;
         GameStat* seasonTotals = nullptr;
         GameStat* careerTotals = nullptr;
     };
     std::unordered_map<std::string, LinePlayer> linePlayers_;
 };
 
+// Players whose totals rows no earlier game found, looked up together.
+void GameSave::loadLinePlayers() {
+    std::vector<std::string> unknown;
+    for (const GameStatTemp& line : e_.gameLines) {
+        auto cached = totalsRows_.find(line.playerIden);
+        const bool known = cached != totalsRows_.end() && !cached->second.career.empty() &&
+                           (!regularWeek(line.week) || !cached->second.season.empty());
+        if (!known) unknown.push_back(line.playerIden);
+    }
+    lookUpTotals(unknown);
+}
+
 // Queries select by the owner's iden alone and filter the rest here: an owner has few rows,
 // while a season holds every row of the league.
-void GameSave::loadLinePlayers() {
-    std::vector<std::string> idens;
-    idens.reserve(e_.gameLines.size());
-    for (const GameStatTemp& line : e_.gameLines) idens.push_back(line.playerIden);
-    // The totals rows found for earlier games, checked before use; a player holds a row per
-    // game, so looking for his totals among them grows with his career.
-    std::vector<std::string> known;
-    for (const std::string& iden : idens) {
-        auto cached = totalsRows_.find(iden);
-        if (cached == totalsRows_.end()) continue;
-        for (const std::string* row : {&cached->second.season, &cached->second.career})
-            if (!row->empty()) known.push_back(*row);
-    }
-    // One kept lookup per row: a query for all of them builds and sorts a temporary table of
-    // whole rows.
-    std::unordered_map<std::string_view, GameStat*> rows;
-    for (const std::string& iden : known)
-        if (GameStat* row = tx_.find<GameStat>(iden)) rows.emplace(row->iden, row);
-    // Still the player's totals of that season?
-    auto totalsRow = [&](const std::string& iden, const std::string& playerIden,
-                         Int season) -> GameStat* {
-        auto it = rows.find(iden);
-        GameStat* row = it == rows.end() ? nullptr : it->second;
-        return row && row->playerIden == playerIden && row->season == season && row->week == 0
-                   ? row
-                   : nullptr;
-    };
-    std::vector<std::string> unknown;
-    for (const std::string& iden : idens) {
-        LinePlayer& entry = linePlayers_[iden];
-        auto cached = totalsRows_.find(iden);
-        if (cached != totalsRows_.end()) {
-            entry.seasonTotals = totalsRow(cached->second.season, iden, state_.curSeason);
-            entry.careerTotals = totalsRow(cached->second.career, iden, 0);
-        }
-        if (!entry.seasonTotals || !entry.careerTotals) unknown.push_back(iden);
-    }
-    if (unknown.empty()) return;
-    for (GameStat* totals : tx_.query<GameStat>(field(&GameStat::playerIden).in(unknown) &&
+void GameSave::lookUpTotals(const std::vector<std::string>& players) {
+    if (players.empty()) return;
+    for (const std::string& iden : players) linePlayers_[iden].lookedUp = true;
+    for (GameStat* totals : tx_.query<GameStat>(field(&GameStat::playerIden).in(players) &&
                                                 field(&GameStat::week) == 0)) {
         LinePlayer& entry = linePlayers_[totals->playerIden];
         GameStat*& slot = totals->season == 0 ? entry.careerTotals : entry.seasonTotals;
@@ -332,12 +311,9 @@ void GameSave::run() {
 }
 
 void GameSave::storePlayerLine(const GameStatTemp& line) {
-    const LinePlayer& found = linePlayers_[line.playerIden];
     GameStat row = gameRowOf(line);
     row.fantasyPoints = computeFantasyPoints(tx_, row);
     const bool regular = regularWeek(row.week);
-    GameStat* seasonTotals = found.seasonTotals;
-    GameStat* careerTotals = found.careerTotals;
     // A player record is wide and a game changes two of its fields: only those are read.
     static const std::vector<const FieldInfo*> lineFields =
         projectedFields<PlayerNew>({"team", "position", "sznFantasyPoints", "morale"});
@@ -347,19 +323,22 @@ void GameSave::storePlayerLine(const GameStatTemp& line) {
         p.morale = moraleAfter(p.morale, resultOfClub(p.team));
     });
     const GameStat& stored = tx_.add(row);
+    // A totals row an earlier game found takes the game's figures without being read, while it
+    // is still the player's totals of that season; otherwise the player's rows are looked up.
     TotalsIdens& known = totalsRows_[line.playerIden];
-    if (regular) {
-        if (seasonTotals)
-            tx_.update(*seasonTotals, [&](GameStat& t) { addGameStatToSeason(t, stored); });
+    LinePlayer& found = linePlayers_[line.playerIden];
+    auto addToTotals = [&](std::string& knownIden, GameStat* LinePlayer::*slot, Int season) {
+        if (!knownIden.empty() && addGameStatToStoredTotals(tx_, knownIden, season, stored)) return;
+        if (!found.lookedUp) lookUpTotals({line.playerIden});
+        GameStat*& totals = found.*slot;
+        if (totals)
+            tx_.update(*totals, [&](GameStat& t) { addGameStatToSeason(t, stored); });
         else
-            seasonTotals = &tx_.add(firstTotalsRow(stored, stored.season));
-        if (seasonTotals->season == state_.curSeason) known.season = seasonTotals->iden;
-    }
-    if (careerTotals)
-        tx_.update(*careerTotals, [&](GameStat& t) { addGameStatToSeason(t, stored); });
-    else
-        careerTotals = &tx_.add(firstTotalsRow(stored, 0));
-    known.career = careerTotals->iden;
+            totals = &tx_.add(firstTotalsRow(stored, season == 0 ? 0 : stored.season));
+        knownIden = totals->season == season ? totals->iden : std::string();
+    };
+    if (regular) addToTotals(known.season, &LinePlayer::seasonTotals, state_.curSeason);
+    addToTotals(known.career, &LinePlayer::careerTotals, 0);
     if (line.injuryNew && hasPlayer) storeInjury(line, *tx_.find<PlayerNew>(line.playerIden));
 }
 

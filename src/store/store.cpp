@@ -419,6 +419,63 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
     bumpGeneration();
 }
 
+bool Store::addToColumns(const RecordTableBase& table, std::string_view iden, const std::string& where,
+                         const std::vector<SqlValue>& args, const void* by,
+                         const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast) {
+    OSTREL_CHECK(activeTx_, "records are changed only inside a write");
+    TableState& state = tableState(table);
+    // Kept by their columns and condition, up to a bound; past it a statement is made for the
+    // one use.
+    constexpr std::size_t kKeptAdditions = 128;
+    std::string key;
+    for (const std::vector<const FieldInfo*>* fields : {&summed, &atLeast}) {
+        for (const FieldInfo* field : *fields) {
+            OSTREL_CHECK(field->kind == FieldKind::Int || field->kind == FieldKind::Double,
+                         "only numbers add up: " + field->name);
+            key += static_cast<char>(field->column & 0xff);
+            key += static_cast<char>(field->column >> 8);
+        }
+        key += '|';
+    }
+    key += where;
+    auto kept = state.additions.find(key);
+    TableState::Addition once;
+    TableState::Addition& addition = kept != state.additions.end()            ? kept->second
+                                     : state.additions.size() < kKeptAdditions ? state.additions[key]
+                                                                               : once;
+    if (!addition.statement) {
+        std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET ";
+        const char* separator = "";
+        for (const FieldInfo* field : summed) {
+            const std::string column = quoteName(field->name);
+            sql += separator + column + " = " + column + " + ?";
+            separator = ", ";
+        }
+        for (const FieldInfo* field : atLeast) {
+            const std::string column = quoteName(field->name);
+            sql += separator + column + " = max(" + column + ", ?)";
+            separator = ", ";
+        }
+        // Nothing to add still tells whether the row is there.
+        const std::string idenColumn = quoteName(table.idenField().name);
+        if (*separator == '\0') sql += idenColumn + " = " + idenColumn;
+        sql += " WHERE " + idenColumn + " = ?";
+        if (!where.empty()) sql += " AND (" + where + ")";
+        addition.statement = std::make_unique<Statement>(db_->handle(), sql);
+        addition.sql = std::move(sql);
+    }
+    StatementUse stmt(*db_, *addition.statement, addition.sql);
+    int index = 1;
+    for (const FieldInfo* field : summed) field->bind(*stmt, index++, by);
+    for (const FieldInfo* field : atLeast) field->bind(*stmt, index++, by);
+    stmt->bindStatic(index++, iden);
+    for (const SqlValue& arg : args) stmt->bind(index++, arg);
+    stmt->step();
+    if (db_->changes() == 0) return false;
+    bumpGeneration();
+    return true;
+}
+
 Int Store::countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args) {
     ReadScope scope(*this);
     ensureTable(table);

@@ -106,6 +106,12 @@ public:
     // Writes the columns whose values differ from `before`; every one must be among `fields`.
     void patchRecord(const RecordTableBase& table, Int rowid, const std::vector<const FieldInfo*>& fields,
                      const void* record, const void* before);
+    // Adds `by`'s values of the summed columns to the row with this iden and raises the
+    // atLeast columns to `by`'s where larger, in one statement that reads nothing first, when
+    // the row also matches where. Whether it did.
+    bool addToColumns(const RecordTableBase& table, std::string_view iden, const std::string& where,
+                      const std::vector<SqlValue>& args, const void* by,
+                      const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
     std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
@@ -145,6 +151,12 @@ private:
         // change touches vary with the record. Past the bound, updates of the changed indexed
         // columns and every unindexed one.
         std::unordered_map<std::string, std::unique_ptr<Statement>> partialUpdates, wideUpdates;
+        // Additions to columns (addToColumns), by their columns and condition.
+        struct Addition {
+            std::string sql;
+            std::unique_ptr<Statement> statement;
+        };
+        std::unordered_map<std::string, Addition> additions;
     };
     std::vector<std::unique_ptr<TableState>> ensured_;  // by table slot
     TableState& tableState(const RecordTableBase& table);
@@ -183,6 +195,12 @@ public:
     // only those. False when no record has that iden.
     template <class R, class F>
     bool patch(const std::string& iden, const std::vector<const FieldInfo*>& fields, F&& change);
+    // Adds by's values of the summed fields to the stored record with this iden and raises
+    // its atLeast fields to by's where larger, without reading it, provided it matches q; for
+    // running totals kept in wide records. False (nothing changed) when no such record.
+    template <class R>
+    bool addTo(const std::string& iden, const Query<R>& q, const R& by, const std::vector<const FieldInfo*>& summed,
+               const std::vector<const FieldInfo*>& atLeast);
     template <class R> void remove(const R& record);
     template <class R> void removeAll(const Query<R>& q);
 
@@ -365,6 +383,18 @@ bool WriteTx::patch(const std::string& iden, const std::vector<const FieldInfo*>
     const R before = record;
     change(record);
     store_.patchRecord(table, rowid, fields, &record, &before);
+    return true;
+}
+
+template <class R>
+bool WriteTx::addTo(const std::string& iden, const Query<R>& q, const R& by, const std::vector<const FieldInfo*>& summed,
+                    const std::vector<const FieldInfo*>& atLeast) {
+    const RecordTable<R>& table = tableOf<R>();
+    if (!store_.addToColumns(table, iden, q.sql, q.args, &by, summed, atLeast)) return false;
+    // The write's own object, when it has one, reads the result back.
+    Map& map = mapOf(table);
+    if (auto it = map.find(iden); it != map.end())
+        store_.selectByIden(table, iden, [&](Statement& stmt) { store_.readRecord(table, stmt, it->second.record); });
     return true;
 }
 

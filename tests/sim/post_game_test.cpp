@@ -176,6 +176,66 @@ TEST_F(PostGame, APlayoffGameFeedsOnlyTheCareerLines) {
     EXPECT_EQ(gm.pointsFor, 20);
 }
 
+// One engine saving game after game: the season and career totals run on, a new season
+// starts new season totals, and a totals row removed meanwhile is started again.
+TEST_F(PostGame, TotalsRunOnFromGameToGame) {
+    GameEngine e;
+    std::string qb, kicker;
+    auto play = [&](Int season, Int week, Int passYards, Int fieldGoal) {
+        if (week != 3) {
+            GameNew game;
+            game.season = season;
+            game.week = week;
+            game.teamAway = "AAA";
+            game.teamHome = "HHH";
+            gameIden = game.iden;
+            store().write([&](WriteTx& tx) { tx.add(game); });
+        }
+        gameState().curSeason = season;
+        gameState().curWeek = week;
+        finishAt(e, 24, 17);
+        GameStatTemp& passer = lineAt(e, "AAA", "QB");
+        GameStatTemp& kick = lineAt(e, "AAA", "K");
+        passer.passYd = passYards;
+        kick.fgAtt = kick.fgComp = 1;
+        kick.fgLong = fieldGoal;
+        qb = passer.playerIden;
+        kicker = kick.playerIden;
+        e.saveFinishedGame();
+    };
+    auto totals = [&](const std::string& player, Int season) {
+        const auto rows = store().fetch<GameStat>(field(&GameStat::playerIden) == player &&
+                                                  field(&GameStat::week) == 0 && field(&GameStat::season) == season);
+        EXPECT_EQ(rows.size(), 1u);
+        return rows.empty() ? GameStat{} : rows.front();
+    };
+    auto counts = [](const GameStat& t) { return std::make_tuple(t.gamesPlayed, t.passYd, t.fgAtt, t.fgLong); };
+    play(2026, 3, 300, 40);
+    play(2026, 4, 200, 35);
+    EXPECT_EQ(counts(totals(qb, 2026)), std::make_tuple(Int{2}, Int{500}, Int{0}, Int{0}));
+    EXPECT_DOUBLE_EQ(totals(qb, 2026).fantasyPoints, 20.0);
+    EXPECT_EQ(counts(totals(kicker, 2026)), std::make_tuple(Int{2}, Int{0}, Int{2}, Int{40}));
+    EXPECT_EQ(counts(totals(qb, 0)), std::make_tuple(Int{2}, Int{500}, Int{0}, Int{0}));
+
+    store().write([&](WriteTx& tx) {
+        tx.remove(*tx.first<GameStat>(field(&GameStat::playerIden) == qb && field(&GameStat::season) == 0));
+    });
+    // The next season's sheets, so the clubs can play on.
+    store().write([&](WriteTx& tx) {
+        for (const Skill* sheet : tx.query<Skill>(field(&Skill::season) == 2026)) {
+            Skill next = *sheet;
+            next.iden = newUuid();
+            next.season = 2027;
+            tx.add(next);
+        }
+    });
+    play(2027, 1, 100, 50);
+    EXPECT_EQ(counts(totals(qb, 2027)), std::make_tuple(Int{1}, Int{100}, Int{0}, Int{0}));
+    EXPECT_EQ(counts(totals(qb, 2026)), std::make_tuple(Int{2}, Int{500}, Int{0}, Int{0}));
+    EXPECT_EQ(counts(totals(qb, 0)), std::make_tuple(Int{1}, Int{100}, Int{0}, Int{0}));
+    EXPECT_EQ(counts(totals(kicker, 0)), std::make_tuple(Int{3}, Int{0}, Int{3}, Int{50}));
+}
+
 TEST_F(PostGame, ANewInjuryWithItsMailAndPost) {
     GameEngine e;
     finishAt(e, 10, 7);

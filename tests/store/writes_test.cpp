@@ -222,6 +222,34 @@ TEST_F(WritesTest, APatchChangesOnlyTheFieldsItNames) {
               std::make_tuple(r.name, Int{12}, Int{1}, r.ratio, r.texts));
 }
 
+// Adding to a record's numbers in the store: only while the record matches the condition,
+// and a record the write holds shows the result.
+TEST_F(WritesTest, AdditionsLandWithoutReadingTheRecord) {
+    TestRecord r = testRecord("r", 5, 3);
+    r.ratio = 1.5;
+    r.texts = {"kept"};
+    store().write([&](WriteTx& tx) { tx.add(r); });
+    TestRecord by = testRecord("ignored", 2, 7);
+    by.ratio = 0.25;
+    const auto summed = projectedFields<TestRecord>({"count", "ratio"});
+    const auto atLeast = projectedFields<TestRecord>({"other"});
+    store().write([&](WriteTx& tx) {
+        EXPECT_TRUE(tx.addTo<TestRecord>(r.iden, field(&TestRecord::name) == "r", by, summed, atLeast));
+        EXPECT_FALSE(tx.addTo<TestRecord>(r.iden, field(&TestRecord::name) == "s", by, summed, atLeast));
+        EXPECT_FALSE(tx.addTo<TestRecord>("no such record", {}, by, summed, atLeast));
+        const TestRecord* held = tx.find<TestRecord>(r.iden);
+        by.other = 1;  // below the stored 7: stays
+        EXPECT_TRUE(tx.addTo<TestRecord>(r.iden, {}, by, summed, atLeast));
+        EXPECT_EQ(std::tie(held->count, held->other, held->ratio), std::make_tuple(Int{9}, Int{7}, 2.0));
+        // Nothing to add still finds the record.
+        EXPECT_TRUE(tx.addTo<TestRecord>(r.iden, {}, by, {}, {}));
+    });
+    const auto stored = store().find<TestRecord>(r.iden);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::tie(stored->name, stored->count, stored->other, stored->ratio, stored->texts),
+              std::make_tuple(r.name, Int{9}, Int{7}, 2.0, r.texts));
+}
+
 TEST_F(WritesTest, MisuseStopsTheProgram) {
     EXPECT_DEATH(store().write([&](WriteTx&) { store().write([](WriteTx&) {}); }), "a write inside a write");
     TestRecord stranger;
@@ -244,6 +272,10 @@ TEST_F(WritesTest, MisuseStopsTheProgram) {
                                           [](TestRecord& x) { x.children.appendIden("child"); });
                  }),
                  "cannot change a list");
+    EXPECT_DEATH(store().write([&](WriteTx& tx) {
+                     tx.addTo<TestRecord>(iden, {}, TestRecord{}, projectedFields<TestRecord>({"name"}), {});
+                 }),
+                 "only numbers add up");
 }
 
 }  // namespace
