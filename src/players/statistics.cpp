@@ -116,10 +116,13 @@ bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int s
     }
     GameStat by = game;
     by.gamesPlayed = 1;  // a game counts once, whatever its line says
-    return tx.addTo<GameStat>(totalsIden,
-                              field(&GameStat::playerIden) == game.playerIden && field(&GameStat::season) == season &&
-                                  field(&GameStat::week) == 0,
-                              by, summed, fields.atLeast);
+    // The condition's text is built once: this runs for two rows of every line of every game.
+    static const std::string stillTotals =
+        (field(&GameStat::playerIden) == std::string() && field(&GameStat::season) == Int{0} &&
+         field(&GameStat::week) == Int{0})
+            .sql;
+    return tx.addTo<GameStat>(totalsIden, Query<GameStat>{stillTotals, {game.playerIden, season, Int{0}}}, by,
+                              summed, fields.atLeast);
 }
 
 void subtractGameStat(GameStat& into, const GameStat& other) {
