@@ -305,7 +305,7 @@ void GameSave::run() {
         if (home) storeSeasonTotals(*home, 1);
     }
     storeGmSeason(userClub_);
-    for (GameLogNew& row : e_.gameLogRows) tx_.add(std::move(row));
+    tx_.addAll(e_.gameLogRows);
     e_.gameLogRows.clear();
     tx_.update(*game, [](GameNew& g) { g.complete = true; });
 }

@@ -256,6 +256,39 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
     return rowid;
 }
 
+void Store::insertRecords(const RecordTableBase& table, const std::vector<const void*>& records) {
+    OSTREL_CHECK(activeTx_, "records are added only inside a write");
+    OSTREL_CHECK(!table.hasLists(), "records with lists are added one at a time");
+    // A statement per row costs about as much again as the row's own work in SQLite.
+    constexpr std::size_t kRowsPerInsert = 16;
+    TableState& state = tableState(table);
+    const std::string& one = table.insertSql();
+    if (records.size() >= kRowsPerInsert && !state.insertMany) {
+        std::string many = one;
+        const std::string row = one.substr(one.rfind(" VALUES (") + 8);
+        for (std::size_t i = 1; i < kRowsPerInsert; ++i) many += ", " + row;
+        state.insertMany = &db_->prepare(many);
+        state.insertManySql = std::move(many);
+    }
+    std::size_t next = 0;
+    for (; next + kRowsPerInsert <= records.size(); next += kRowsPerInsert) {
+        StatementUse stmt(*db_, *state.insertMany, state.insertManySql);
+        int index = 1;
+        for (std::size_t r = next; r < next + kRowsPerInsert; ++r)
+            for (const auto& field : table.fields())
+                if (field->isColumn()) field->bind(*stmt, index++, records[r]);
+        stmt->step();
+    }
+    for (; next < records.size(); ++next) {
+        StatementUse stmt(*db_, *state.insert, one);
+        int index = 1;
+        for (const auto& field : table.fields())
+            if (field->isColumn()) field->bind(*stmt, index++, records[next]);
+        stmt->step();
+    }
+    if (!records.empty()) bumpGeneration();
+}
+
 void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
     // Wide rows change a few fields at a time; untouched indexed columns keep their index

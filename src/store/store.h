@@ -98,6 +98,8 @@ public:
     // The row with this iden, through a statement prepared once per class; false when none.
     bool selectByIden(const RecordTableBase& table, std::string_view iden, const std::function<void(Statement&)>& onRow);
     Int insertRecord(const RecordTableBase& table, const void* record);
+    // Several rows per statement; for classes without lists.
+    void insertRecords(const RecordTableBase& table, const std::vector<const void*>& records);
     // Writes the columns whose values differ from `before`, the record as it was.
     void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before);
     // The named columns of the row with this iden into record; its rowid, or -1 when none.
@@ -146,6 +148,8 @@ private:
     // Per class: whether its tables exist on this connection, and its prepared row statements.
     struct TableState {
         Statement* insert = nullptr;
+        Statement* insertMany = nullptr;  // several rows at once (insertRecords)
+        std::string insertManySql;
         Statement* byIden = nullptr;
         // Updates of some columns, by the columns' positions; a bounded set, as the columns a
         // change touches vary with the record. Past the bound, updates of the changed indexed
@@ -182,6 +186,9 @@ public:
     WriteTx& operator=(const WriteTx&) = delete;
 
     template <class R> R& add(R record);
+    // Adds many records of a class without lists at once, such as a game's play-by-play. The
+    // write holds no object for them; a later lookup in the write reads them back.
+    template <class R> void addAll(const std::vector<R>& records);
     template <class R> std::vector<R*> query(const Query<R>& q = {}, const std::vector<SortKey>& sort = {},
                                              Int limit = -1);
     template <class R> R* first(const Query<R>& q = {}, const std::vector<SortKey>& sort = {});
@@ -333,6 +340,14 @@ R& WriteTx::add(R record) {
     R* managed = new R(std::move(record));
     maps_[&table].pending.push_back(Managed{managed, rowid});
     return *managed;
+}
+
+template <class R>
+void WriteTx::addAll(const std::vector<R>& records) {
+    std::vector<const void*> rows;
+    rows.reserve(records.size());
+    for (const R& record : records) rows.push_back(&record);
+    store_.insertRecords(tableOf<R>(), rows);
 }
 
 template <class R>

@@ -250,6 +250,28 @@ TEST_F(WritesTest, AdditionsLandWithoutReadingTheRecord) {
               std::make_tuple(r.name, Int{9}, Int{7}, 2.0, r.texts));
 }
 
+// Rows added in bulk land whole, however many go in one statement.
+TEST_F(WritesTest, ManyRowsAddedAtOnce) {
+    for (const int count : {0, 5, 16, 40}) {
+        std::vector<TestChild> rows(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            rows[static_cast<std::size_t>(i)].owner = "batch" + std::to_string(count);
+            rows[static_cast<std::size_t>(i)].value = i;
+        }
+        store().write([&](WriteTx& tx) {
+            tx.addAll(rows);
+            // Seen by the rest of the write.
+            if (count > 0) {
+                EXPECT_EQ(tx.find<TestChild>(rows.back().iden)->value, count - 1);
+            }
+        });
+        const auto stored = store().fetch<TestChild>(field(&TestChild::owner) == "batch" + std::to_string(count));
+        ASSERT_EQ(stored.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(std::tie(stored[i].iden, stored[i].value), std::tie(rows[i].iden, rows[i].value));
+    }
+}
+
 TEST_F(WritesTest, MisuseStopsTheProgram) {
     EXPECT_DEATH(store().write([&](WriteTx&) { store().write([](WriteTx&) {}); }), "a write inside a write");
     TestRecord stranger;
@@ -276,6 +298,8 @@ TEST_F(WritesTest, MisuseStopsTheProgram) {
                      tx.addTo<TestRecord>(iden, {}, TestRecord{}, projectedFields<TestRecord>({"name"}), {});
                  }),
                  "only numbers add up");
+    EXPECT_DEATH(store().write([&](WriteTx& tx) { tx.addAll(std::vector<TestRecord>(2)); }),
+                 "added one at a time");
 }
 
 }  // namespace
