@@ -37,6 +37,21 @@ const char* columnType(FieldKind kind) {
     return "";
 }
 
+// Binds every column of the record from parameter `index` on; the next free index.
+int bindColumns(const RecordTableBase& table, Statement& stmt, int index, const void* record) {
+    for (const auto& field : table.fields())
+        if (field->isColumn()) field->bind(stmt, index++, record);
+    return index;
+}
+
+// Appends the columns' positions to a key of kept statements.
+void appendColumnsKey(std::string& key, const std::vector<const FieldInfo*>& fields) {
+    for (const FieldInfo* field : fields) {
+        key += static_cast<char>(field->column & 0xFF);
+        key += static_cast<char>(field->column >> 8);
+    }
+}
+
 }  // namespace
 
 void selectStoreFile(const std::string& path) {
@@ -245,9 +260,7 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
     TableState& state = tableState(table);
     {
         StatementUse stmt(*db_, *state.insert, table.insertSql());
-        int index = 1;
-        for (const auto& field : table.fields())
-            if (field->isColumn()) field->bind(*stmt, index++, record);
+        bindColumns(table, *stmt, 1, record);
         stmt->step();
     }
     Int rowid = db_->lastInsertRowid();
@@ -274,16 +287,12 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
     for (; next + kRowsPerInsert <= records.size(); next += kRowsPerInsert) {
         StatementUse stmt(*db_, *state.insertMany, state.insertManySql);
         int index = 1;
-        for (std::size_t r = next; r < next + kRowsPerInsert; ++r)
-            for (const auto& field : table.fields())
-                if (field->isColumn()) field->bind(*stmt, index++, records[r]);
+        for (std::size_t r = next; r < next + kRowsPerInsert; ++r) index = bindColumns(table, *stmt, index, records[r]);
         stmt->step();
     }
     for (; next < records.size(); ++next) {
         StatementUse stmt(*db_, *state.insert, one);
-        int index = 1;
-        for (const auto& field : table.fields())
-            if (field->isColumn()) field->bind(*stmt, index++, records[next]);
+        bindColumns(table, *stmt, 1, records[next]);
         stmt->step();
     }
     if (!records.empty()) bumpGeneration();
@@ -310,10 +319,7 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
     TableState& state = tableState(table);
     auto keyOf = [](const std::vector<const FieldInfo*>& fields) {
         std::string key;
-        for (const FieldInfo* field : fields) {
-            key += static_cast<char>(field->column & 0xFF);
-            key += static_cast<char>(field->column >> 8);
-        }
+        appendColumnsKey(key, fields);
         return key;
     };
     std::string key = keyOf(columns);
@@ -462,12 +468,10 @@ bool Store::addToColumns(const RecordTableBase& table, std::string_view iden, co
     constexpr std::size_t kKeptAdditions = 128;
     std::string key;
     for (const std::vector<const FieldInfo*>* fields : {&summed, &atLeast}) {
-        for (const FieldInfo* field : *fields) {
+        for (const FieldInfo* field : *fields)
             OSTREL_CHECK(field->kind == FieldKind::Int || field->kind == FieldKind::Double,
                          "only numbers add up: " + field->name);
-            key += static_cast<char>(field->column & 0xff);
-            key += static_cast<char>(field->column >> 8);
-        }
+        appendColumnsKey(key, *fields);
         key += '|';
     }
     key += where;
