@@ -3,8 +3,8 @@
 // and a signature of every game's play-by-play (the same seed gives the same signature).
 #include "bench.h"
 #include "core/random.h"
+#include "records/game_state.h"
 #include "sim/exhibition.h"
-#include "store/game_state.h"
 #include "store/slots.h"
 
 namespace ostrel::bench {

@@ -8,18 +8,19 @@
 
 #include "bench.h"
 #include "core/random.h"
+#include "league/era_salaries.h"
 #include "players/face.h"
 #include "players/generation.h"
 #include "players/ratings.h"
 #include "players/roster_generation.h"
 #include "players/team_ratings.h"
-#include "store/game_state.h"
-#include "store/ref_league.h"
-#include "store/ref_positions.h"
-#include "store/ref_salaries.h"
-#include "store/ref_staff.h"
+#include "records/game_state.h"
+#include "records/staff.h"
 #include "store/slots.h"
-#include "store/staff_records.h"
+#include "tables/league_layout.h"
+#include "tables/positions.h"
+#include "tables/salaries.h"
+#include "tables/staff.h"
 
 namespace ostrel::bench {
 namespace {

@@ -10,15 +10,15 @@
 #include "core/random.h"
 #include "players/draft_grades.h"
 #include "players/prospect.h"
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/ref_league.h"
-#include "store/ref_positions.h"
-#include "store/ref_staff.h"
-#include "store/ref_states.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/staff.h"
 #include "store/slots.h"
-#include "store/staff_records.h"
 #include "store/store.h"
+#include "tables/league_layout.h"
+#include "tables/positions.h"
+#include "tables/staff.h"
+#include "tables/states.h"
 
 namespace ostrel::bench {
 namespace {

@@ -1,11 +1,11 @@
 // ostrel-bench screen: the time to build a screen's view tree and turn it into the JSON the
 // browser gets. The slot screen reads three slot files, two of them holding saves.
 #include "bench.h"
-#include "store/game_details.h"
-#include "store/gm.h"
+#include "records/game_details.h"
+#include "records/gm.h"
+#include "records/team.h"
 #include "store/slots.h"
 #include "store/store.h"
-#include "store/team.h"
 #include "ui/kit/application.h"
 #include "ui/kit/run_loop.h"
 #include "ui/shell/shell.h"

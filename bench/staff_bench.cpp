@@ -6,7 +6,7 @@
 #include "bench.h"
 #include "core/random.h"
 #include "staff/staff_generation.h"
-#include "store/ref_staff.h"
+#include "tables/staff.h"
 
 namespace ostrel::bench {
 namespace {

@@ -7,9 +7,9 @@
 #include "core/fatal.h"
 #include "core/random.h"
 #include "news/post_author.h"
-#include "store/game_state.h"
-#include "store/news_records.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
+#include "records/news.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 

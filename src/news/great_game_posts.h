@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "news/post_template.h"
-#include "store/player_records.h"
+#include "records/players.h"
 #include "store/store.h"
 
 namespace ostrel {

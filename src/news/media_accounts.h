@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/news_records.h"
+#include "records/news.h"
 #include "store/store.h"
 
 namespace ostrel {

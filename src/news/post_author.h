@@ -2,7 +2,7 @@
 // and likes, shares and comments scaled by the account's followers.
 #pragma once
 
-#include "store/news_records.h"
+#include "records/news.h"
 
 namespace ostrel {
 

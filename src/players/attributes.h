@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "store/player_records.h"
+#include "records/players.h"
 
 namespace ostrel {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "core/random.h"
-#include "store/keyed_table.h"
-#include "store/ref_positions.h"
-#include "store/ref_stats.h"
+#include "tables/keyed_table.h"
+#include "tables/positions.h"
+#include "tables/stats.h"
 
 namespace ostrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "players/attributes.h"
-#include "store/player_records.h"
+#include "records/players.h"
 
 namespace ostrel {
 

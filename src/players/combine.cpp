@@ -5,10 +5,10 @@
 #include <string>
 
 #include "players/combine_curves.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_skills.h"
+#include "records/game_state.h"
 #include "store/store.h"
+#include "tables/positions.h"
+#include "tables/skills.h"
 
 namespace ostrel {
 namespace {

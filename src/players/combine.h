@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "store/player_records.h"
+#include "records/players.h"
 
 namespace ostrel {
 

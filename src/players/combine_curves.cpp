@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/keyed_table.h"
+#include "tables/keyed_table.h"
 
 namespace ostrel {
 

@@ -1,11 +1,11 @@
 #include "players/contract_renewal.h"
 
 #include "core/random.h"
+#include "league/era_salaries.h"
+#include "league/team_cap.h"
+#include "league/team_queries.h"
 #include "players/player_contracts.h"
-#include "store/era_salaries.h"
-#include "store/game_state.h"
-#include "store/team_cap.h"
-#include "store/team_queries.h"
+#include "records/game_state.h"
 
 namespace ostrel {
 namespace {

@@ -2,8 +2,8 @@
 // renewed and which go to free agency, then cutting the roster to 46.
 #pragma once
 
+#include "records/team.h"
 #include "store/store.h"
-#include "store/team.h"
 
 namespace ostrel {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/player_records.h"
+#include "records/players.h"
 
 namespace ostrel {
 

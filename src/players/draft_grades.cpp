@@ -8,8 +8,8 @@
 #include "core/random.h"
 #include "players/attributes.h"
 #include "players/ratings.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

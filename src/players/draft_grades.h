@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/player_records.h"
+#include "records/players.h"
 #include "store/store.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/ref_positions.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/random.h"
-#include "store/keyed_table.h"
-#include "store/ref_staff.h"
+#include "tables/keyed_table.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

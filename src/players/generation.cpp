@@ -6,8 +6,8 @@
 #include "core/random.h"
 #include "players/position_tables.h"
 #include "players/ratings.h"
-#include "store/keyed_table.h"
-#include "store/ref_positions.h"
+#include "tables/keyed_table.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/random.h"
 #include "players/generation.h"
-#include "store/ref_positions.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "core/random.h"
-#include "store/era_salaries.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_salaries.h"
-#include "store/season_length.h"
+#include "league/era_salaries.h"
+#include "league/season_length.h"
+#include "records/game_state.h"
+#include "tables/positions.h"
+#include "tables/salaries.h"
 
 namespace ostrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "store/ref_league.h"
-#include "store/ref_positions.h"
+#include "tables/league_layout.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/player_records.h"
+#include "records/players.h"
 
 namespace ostrel {
 

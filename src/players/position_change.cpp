@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "players/ratings.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "store/store.h"
 
 namespace ostrel {

@@ -5,7 +5,7 @@
 
 #include "core/fatal.h"
 #include "players/ratings.h"
-#include "store/ref_positions.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "players/attributes.h"
-#include "store/ref_skills.h"
+#include "tables/skills.h"
 
 namespace ostrel {
 

@@ -11,9 +11,9 @@
 #include "players/growth_schedule.h"
 #include "players/prospect_profile.h"
 #include "players/ratings.h"
-#include "store/game_state.h"
-#include "store/ref_names.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
+#include "tables/names.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

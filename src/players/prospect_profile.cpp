@@ -3,7 +3,7 @@
 #include "players/college_career.h"
 #include "players/draft_scores.h"
 #include "players/ratings.h"
-#include "store/ref_states.h"
+#include "tables/states.h"
 
 namespace ostrel {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "players/scouting.h"
-#include "store/player_records.h"
+#include "records/players.h"
 #include "store/store.h"
 
 namespace ostrel {

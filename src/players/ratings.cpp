@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "players/position_tables.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/random.h"
 #include "players/services.h"
-#include "store/game_details.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/staff_records.h"
+#include "records/game_details.h"
+#include "records/game_state.h"
+#include "records/staff.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

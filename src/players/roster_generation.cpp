@@ -12,9 +12,9 @@
 #include "players/generation.h"
 #include "players/growth_schedule.h"
 #include "players/player_contracts.h"
-#include "store/game_state.h"
-#include "store/ref_names.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
+#include "tables/names.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/random.h"
 #include "players/ratings.h"
-#include "store/ref_grades.h"
+#include "tables/grades.h"
 
 namespace ostrel {
 namespace {

@@ -3,9 +3,9 @@
 // and the playing-injured switch with its skill penalty.
 #pragma once
 
-#include "store/player_records.h"
+#include "records/players.h"
+#include "records/team.h"
 #include "store/store.h"
-#include "store/team.h"
 
 namespace ostrel {
 

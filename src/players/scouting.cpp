@@ -9,10 +9,10 @@
 #include "players/position_tables.h"
 #include "players/ratings.h"
 #include "players/user_club.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_staff.h"
-#include "store/staff_records.h"
+#include "records/game_state.h"
+#include "records/staff.h"
+#include "tables/positions.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

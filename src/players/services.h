@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "players/player_contracts.h"
-#include "store/player_records.h"
+#include "records/players.h"
 #include "store/store.h"
 
 namespace ostrel {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "players/user_club.h"
+#include "records/staff.h"
 #include "store/projected_reads.h"
-#include "store/ref_staff.h"
-#include "store/staff_records.h"
 #include "store/store.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {
@@ -66,7 +66,8 @@ RushingClub rushingClubOf(const std::string& team) {
     const std::string_view coachRoles[] = {staffRoleList[0], staffRoleList[1]};
     static const std::vector<const FieldInfo*> coachFields = projectedFields<StaffNew>({"rbStyle"});
     for (const StaffNew& coach : fetchProjected<StaffNew>(
-             field(&StaffNew::role).in(coachRoles) && field(&StaffNew::team) == team, coachFields)) {
+             field(&StaffNew::role).in(coachRoles) && field(&StaffNew::team) == team,
+             coachFields)) {
         if (coach.rbStyle == rbApproachList[0]) club.factor += 0.1;
         if (coach.rbStyle == rbApproachList[2]) club.factor -= 0.1;
     }
@@ -79,7 +80,9 @@ RushingClub rushingClubOf(const std::string& team) {
     static const std::vector<const FieldInfo*> backFields =
         projectedFields<PlayerNew>({"iden", "posOrder", "curRatingOVR"});
     const bool byDepthChart = team == userClubName();
-    const auto rank = [&](const PlayerNew& p) { return std::pair(byDepthChart ? p.posOrder : 0.0, p.curRatingOVR); };
+    const auto rank = [&](const PlayerNew& p) {
+        return std::pair(byDepthChart ? p.posOrder : 0.0, p.curRatingOVR);
+    };
     const auto backs = fetchProjected<PlayerNew>(available, backFields);
     const PlayerNew* lead = nullptr;
     for (const PlayerNew& back : backs)

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "store/player_records.h"
+#include "records/players.h"
 
 namespace ostrel {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "store/player_records.h"
+#include "records/players.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -16,7 +16,8 @@ void addGameStatToSeason(GameStat& total, const GameStat& game);
 // addGameStatToSeason on the stored totals row with this iden, written without reading it,
 // provided the row is still the game's player's totals of that season (0: career). Whether it
 // was.
-bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season, const GameStat& game);
+bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season,
+                               const GameStat& game);
 // Subtracts every counter and the games; longest values stay, and fantasy points never go
 // below 0. Used on unmanaged copies (post-season totals = career line - season lines).
 void subtractGameStat(GameStat& into, const GameStat& other);

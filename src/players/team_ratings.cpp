@@ -9,13 +9,13 @@
 #include <unordered_map>
 
 #include "players/position_change.h"
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/keyed_table.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/staff.h"
 #include "store/projected_reads.h"
-#include "store/ref_positions.h"
-#include "store/ref_schemes.h"
-#include "store/staff_records.h"
+#include "tables/keyed_table.h"
+#include "tables/positions.h"
+#include "tables/schemes.h"
 
 namespace ostrel {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "store/player_records.h"
+#include "records/players.h"
+#include "records/team.h"
 #include "store/store.h"
-#include "store/team.h"
 
 namespace ostrel {
 

@@ -1,6 +1,6 @@
 #include "players/user_club.h"
 
-#include "store/gm.h"
+#include "records/gm.h"
 #include "store/store.h"
 
 namespace ostrel {

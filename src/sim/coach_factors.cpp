@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/random.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
 #include "store/store.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "records/players.h"
 #include "staff/staff_vacancies.h"
-#include "store/player_records.h"
 #include "store/store.h"
 
 namespace ostrel {

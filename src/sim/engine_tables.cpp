@@ -6,7 +6,7 @@
 
 #include "core/fatal.h"
 #include "core/random.h"
-#include "store/ref_positions.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 

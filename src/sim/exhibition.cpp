@@ -6,12 +6,12 @@
 #include "core/random.h"
 #include "players/generation.h"
 #include "players/ratings.h"
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/ref_names.h"
-#include "store/ref_positions.h"
-#include "store/ref_staff.h"
+#include "records/game_state.h"
+#include "records/gm.h"
 #include "store/store.h"
+#include "tables/names.h"
+#include "tables/positions.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <span>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "store/projected_reads.h"
-#include "store/ref_staff.h"
 #include "store/store.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 

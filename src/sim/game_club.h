@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "players/user_club.h"
-#include "store/player_records.h"
-#include "store/staff_records.h"
-#include "store/team.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "records/team.h"
 
 namespace ostrel {
 

@@ -14,11 +14,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/game.h"
 #include "sim/engine_tables.h"
 #include "sim/game_club.h"
 #include "sim/game_line.h"
 #include "sim/play_call_tables.h"
-#include "store/game.h"
 
 namespace ostrel {
 

@@ -4,8 +4,8 @@
 
 #include "core/format.h"
 #include "core/random.h"
+#include "records/game_state.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
 
 namespace ostrel {
 

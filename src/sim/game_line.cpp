@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "records/players.h"
 #include "sim/engine_tables.h"
-#include "store/player_records.h"
 
 namespace ostrel {
 

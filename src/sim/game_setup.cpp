@@ -2,10 +2,10 @@
 // toss, both clubs' factors and styles from their ratings, coaches and players, and both
 // lineups.
 #include "core/random.h"
+#include "records/game_state.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
 #include "store/store.h"
 
 namespace ostrel {

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "core/random.h"
+#include "records/game_state.h"
 #include "sim/engine_services.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
 
 namespace ostrel {
 

@@ -7,10 +7,10 @@
 #include "core/random.h"
 #include "players/position_change.h"
 #include "players/sim_units.h"
+#include "records/game_state.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_schemes.h"
+#include "tables/positions.h"
+#include "tables/schemes.h"
 
 namespace ostrel {
 

@@ -1,6 +1,6 @@
 // The fields every play-by-play row shares: numbering, clock, scores, clubs, down and spot.
+#include "records/game_state.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
 
 namespace ostrel {
 

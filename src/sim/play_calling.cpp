@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/random.h"
+#include "records/game_state.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
-#include "store/ref_schemes.h"
+#include "tables/schemes.h"
 
 namespace ostrel {
 

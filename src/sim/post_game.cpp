@@ -14,14 +14,14 @@
 #include "news/injury_posts.h"
 #include "news/post_author.h"
 #include "players/statistics.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/news.h"
 #include "sim/engine_services.h"
 #include "sim/game_engine.h"
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/news_records.h"
 #include "store/projected_reads.h"
-#include "store/ref_positions.h"
 #include "store/store.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 
@@ -319,7 +319,8 @@ void GameSave::storePlayerLine(const GameStatTemp& line) {
         projectedFields<PlayerNew>({"team", "position", "sznFantasyPoints", "morale"});
     const bool hasPlayer = tx_.patch<PlayerNew>(line.playerIden, lineFields, [&](PlayerNew& p) {
         if (regular)
-            p.sznFantasyPoints += row.fantasyPoints * (p.position == "QB" ? quarterbackFantasyBonus : 1.0);
+            p.sznFantasyPoints +=
+                row.fantasyPoints * (p.position == "QB" ? quarterbackFantasyBonus : 1.0);
         p.morale = moraleAfter(p.morale, resultOfClub(p.team));
     });
     const GameStat& stored = tx_.add(row);

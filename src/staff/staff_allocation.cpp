@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/random.h"
-#include "store/ref_league.h"
-#include "store/ref_staff.h"
-#include "store/staff_records.h"
-#include "store/team.h"
+#include "records/staff.h"
+#include "records/team.h"
+#include "tables/league_layout.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

@@ -6,12 +6,12 @@
 #include <numeric>
 
 #include "core/random.h"
+#include "league/season_length.h"
+#include "records/game_state.h"
+#include "records/team.h"
 #include "staff/staff_ratings.h"
-#include "store/game_state.h"
-#include "store/ref_salaries.h"
-#include "store/ref_staff.h"
-#include "store/season_length.h"
-#include "store/team.h"
+#include "tables/salaries.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "players/scouting.h"
-#include "store/staff_records.h"
+#include "records/staff.h"
 #include "store/store.h"
 
 namespace ostrel {

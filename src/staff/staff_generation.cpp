@@ -6,10 +6,10 @@
 
 #include "core/random.h"
 #include "players/face.h"
-#include "store/game_state.h"
-#include "store/ref_names.h"
-#include "store/ref_salaries.h"
-#include "store/ref_staff.h"
+#include "records/game_state.h"
+#include "tables/names.h"
+#include "tables/salaries.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

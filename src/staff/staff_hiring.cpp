@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "league/team_cap.h"
+#include "records/game_state.h"
+#include "records/team.h"
 #include "staff/staff_season_end.h"
-#include "store/game_state.h"
-#include "store/ref_staff.h"
-#include "store/team.h"
-#include "store/team_cap.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

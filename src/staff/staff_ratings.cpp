@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel {
 namespace {

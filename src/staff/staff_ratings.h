@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "store/ref_staff.h"
-#include "store/staff_records.h"
+#include "records/staff.h"
 #include "store/store.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 

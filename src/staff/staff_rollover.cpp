@@ -8,16 +8,16 @@
 #include <string>
 
 #include "core/random.h"
+#include "records/game_state.h"
+#include "records/news.h"
+#include "records/players.h"
+#include "records/team.h"
 #include "staff/staff_generation.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_ratings.h"
 #include "staff/staff_season_end.h"
-#include "store/game_state.h"
-#include "store/news_records.h"
-#include "store/player_records.h"
-#include "store/ref_positions.h"
-#include "store/ref_staff.h"
-#include "store/team.h"
+#include "tables/positions.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/random.h"
+#include "league/team_cap.h"
+#include "records/game_state.h"
+#include "records/team.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_generation.h"
 #include "staff/staff_hiring.h"
-#include "store/game_state.h"
-#include "store/ref_staff.h"
-#include "store/team.h"
-#include "store/team_cap.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

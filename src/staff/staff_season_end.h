@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "store/staff_records.h"
+#include "records/staff.h"
 #include "store/store.h"
 
 namespace ostrel {

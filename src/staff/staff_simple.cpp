@@ -6,9 +6,9 @@
 #include <numeric>
 #include <variant>
 
-#include "store/game_state.h"
-#include "store/ref_league.h"
-#include "store/ref_staff.h"
+#include "records/game_state.h"
+#include "tables/league_layout.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/json.h"
-#include "store/staff_records.h"
+#include "records/staff.h"
 #include "store/store.h"
 
 namespace ostrel {

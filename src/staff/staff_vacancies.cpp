@@ -2,10 +2,10 @@
 #include "staff/staff_vacancies.h"
 
 #include "core/random.h"
+#include "records/staff.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_generation.h"
-#include "store/ref_staff.h"
-#include "store/staff_records.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 

@@ -1,8 +1,6 @@
 #include "store/slots.h"
 
 #include "core/paths.h"
-#include "store/game_state.h"
-#include "store/ref_salaries.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 
@@ -53,7 +51,9 @@ bool columnExists(Database& db, const std::string& table, const std::string& col
 
 }  // namespace
 
-std::filesystem::path defaultStoreFile() { return dataDirectory() / "default.sqlite"; }
+std::filesystem::path defaultStoreFile() {
+    return dataDirectory() / "default.sqlite";
+}
 
 std::filesystem::path slotFile(int slot) {
     return defaultStoreFile().parent_path() / (std::to_string(slot) + ".sqlite");
@@ -68,9 +68,10 @@ void migrateStore(Database& db, std::int64_t oldVersion) {
     for (const MigrationStep& step : kMigrationSteps) {
         if (oldVersion >= step.below || !tableExists(db, step.table)) continue;
         if (!columnExists(db, step.table, step.column))
-            db.exec("ALTER TABLE " + quoteName(step.table) + " ADD COLUMN " + quoteName(step.column) + " " +
-                    step.columnType);
-        db.exec("UPDATE " + quoteName(step.table) + " SET " + quoteName(step.column) + " = " + step.value);
+            db.exec("ALTER TABLE " + quoteName(step.table) + " ADD COLUMN " +
+                    quoteName(step.column) + " " + step.columnType);
+        db.exec("UPDATE " + quoteName(step.table) + " SET " + quoteName(step.column) + " = " +
+                step.value);
     }
 }
 
@@ -82,7 +83,8 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file) {
     if (version > kStoreSchemaVersion)
         return {false, "The save file was written by a newer version of the game."};
     if (version < kStoreSchemaVersion) {
-        if (!db->tryExec("BEGIN IMMEDIATE", &error)) return {false, "The save file cannot be opened (" + error + ")."};
+        if (!db->tryExec("BEGIN IMMEDIATE", &error))
+            return {false, "The save file cannot be opened (" + error + ")."};
         migrateStore(*db, version);
         db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
         db->exec("COMMIT");
@@ -98,49 +100,8 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file) {
     return {};
 }
 
-StoreOpenResult openSaveSlot(int slot) { return openStoreFile(slotFile(slot)); }
-
-SlotLoad loadSlot(int slot, std::string* message) {
-    resetGameState();
-    StoreOpenResult opened = openSaveSlot(slot);
-    if (!opened) {
-        if (message) *message = opened.message;
-        return SlotLoad::Damaged;
-    }
-    auto details = firstGameDetails();
-    if (!details) return SlotLoad::Empty;
-    gameState().initialSeason = details->initialSeasonGame;
-    applySalaryCapEra(details->initialSeasonGame);
-    gameState().slotLoadFlag = true;
-    return details->versionNum > 30 ? SlotLoad::Load : SlotLoad::Update;
-}
-
-StoreOpenResult startNewGameInSlot(int slot) {
-    resetGameState();
-    StoreOpenResult opened = openSaveSlot(slot);
-    if (!opened) return opened;
-    GameDetails details;
-    gameState().initialSeason = details.initialSeasonGame;
-    store().write([&](WriteTx& tx) { tx.add(details); });
-    applySalaryCapEra(details.initialSeasonGame);
-    return {};
-}
-
-StoreOpenResult deleteSlot(int slot) {
-    resetGameState();
-    StoreOpenResult opened = openSaveSlot(slot);
-    if (!opened) {
-        // Nothing readable is left to keep: remove the damaged file and its journals.
-        std::error_code error;
-        const std::filesystem::path file = slotFile(slot);
-        std::filesystem::remove(file, error);
-        std::filesystem::remove(file.string() + "-wal", error);
-        std::filesystem::remove(file.string() + "-shm", error);
-        if (std::filesystem::exists(file)) return {false, "The save file cannot be removed."};
-        return {};
-    }
-    store().deleteAll();
-    return {};
+StoreOpenResult openSaveSlot(int slot) {
+    return openStoreFile(slotFile(slot));
 }
 
 }  // namespace ostrel

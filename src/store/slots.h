@@ -34,17 +34,4 @@ void migrateStore(Database& db, std::int64_t oldVersion);
 // Compact before use: at least 100 MiB plus one byte, and less than half of it in use.
 bool shouldCompact(std::uint64_t totalBytes, std::uint64_t usedBytes);
 
-// What the slot screen does with a slot. Each resets the game state first.
-enum class SlotLoad {
-    Load,     // a save at a current data version
-    Update,   // a save at data version 30 or below: through the upgrade steps
-    Empty,    // no GameDetails: can only be started or deleted
-    Damaged,  // the file cannot be opened: can only be deleted
-};
-SlotLoad loadSlot(int slot, std::string* message = nullptr);
-// Selects the slot and stores a fresh GameDetails there.
-StoreOpenResult startNewGameInSlot(int slot);
-// Empties the slot in one write; a damaged file is removed instead.
-StoreOpenResult deleteSlot(int slot);
-
 }  // namespace ostrel

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/paths.h"
-#include "store/game_details.h"
-#include "store/gm.h"
+#include "records/game_details.h"
+#include "records/gm.h"
+#include "records/team.h"
 #include "store/slots.h"
 #include "store/store.h"
-#include "store/team.h"
 
 int main(int argc, char** argv) {
     using namespace ostrel;

@@ -3,8 +3,8 @@
 
 #include "news/great_game_posts.h"
 #include "news/media_accounts.h"
-#include "store/game_state.h"
-#include "store/news_records.h"
+#include "records/game_state.h"
+#include "records/news.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

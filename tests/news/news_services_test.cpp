@@ -6,7 +6,7 @@
 
 #include "news/media_accounts.h"
 #include "players/statistics.h"
-#include "store/news_records.h"
+#include "records/news.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "players/generation.h"
 #include "players/ratings.h"
-#include "store/ref_positions.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

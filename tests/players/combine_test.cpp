@@ -5,11 +5,11 @@
 
 #include "players/college_career.h"
 #include "players/combine_curves.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_skills.h"
+#include "records/game_state.h"
 #include "store/store.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
+#include "tables/skills.h"
 
 namespace ostrel {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "store/era_salaries.h"
-#include "store/game_state.h"
-#include "store/player_records.h"
-#include "store/ref_salaries.h"
-#include "store/team_queries.h"
+#include "league/era_salaries.h"
+#include "league/team_queries.h"
+#include "records/game_state.h"
+#include "records/players.h"
 #include "support/temp_store.h"
+#include "tables/salaries.h"
 
 namespace ostrel {
 namespace {

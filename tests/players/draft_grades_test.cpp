@@ -9,9 +9,9 @@
 #include "players/ratings.h"
 #include "players/scouting.h"
 #include "players/user_scouts.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "core/random.h"
 #include "players/face.h"
-#include "store/ref_positions.h"
-#include "store/ref_skills.h"
-#include "store/ref_staff.h"
+#include "tables/positions.h"
+#include "tables/skills.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

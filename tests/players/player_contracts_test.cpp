@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "core/random.h"
-#include "store/game_details.h"
-#include "store/game_state.h"
-#include "store/ref_salaries.h"
+#include "league/era_salaries.h"
+#include "records/game_details.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/salaries.h"
 
 namespace ostrel {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "players/player_contracts.h"
-#include "store/game_state.h"
-#include "store/gm.h"
+#include "records/game_state.h"
+#include "records/gm.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "players/attributes.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "players/prospect.h"
 #include "players/user_scouts.h"
-#include "store/game_state.h"
-#include "store/ref_states.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/states.h"
 
 namespace ostrel {
 namespace {

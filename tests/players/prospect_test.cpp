@@ -5,11 +5,11 @@
 
 #include "core/random.h"
 #include "players/draft_scores.h"
-#include "store/game_state.h"
-#include "store/ref_names.h"
-#include "store/ref_positions.h"
-#include "store/ref_skills.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/names.h"
+#include "tables/positions.h"
+#include "tables/skills.h"
 
 namespace ostrel {
 namespace {

@@ -1,13 +1,13 @@
 // The rating rule on skill sheets and attribute sets, the potential still to come and the
 // archetype label.
-#include "core/random.h"
 #include "players/ratings.h"
 
 #include <gtest/gtest.h>
 
-#include "store/game_state.h"
-#include "store/ref_positions.h"
+#include "core/random.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "league/era_salaries.h"
 #include "players/services.h"
-#include "store/game_details.h"
-#include "store/game_state.h"
-#include "store/ref_salaries.h"
-#include "store/staff_records.h"
+#include "records/game_details.h"
+#include "records/game_state.h"
+#include "records/staff.h"
 #include "support/temp_store.h"
+#include "tables/salaries.h"
 
 namespace ostrel {
 namespace {

@@ -7,10 +7,11 @@
 #include <set>
 
 #include "core/random.h"
+#include "league/era_salaries.h"
 #include "players/player_contracts.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_salaries.h"
+#include "records/game_state.h"
+#include "tables/positions.h"
+#include "tables/salaries.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

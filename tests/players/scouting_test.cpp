@@ -10,10 +10,10 @@
 #include "players/generation.h"
 #include "players/prospect.h"
 #include "players/user_scouts.h"
-#include "store/game_state.h"
-#include "store/ref_positions.h"
-#include "store/ref_skills.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
+#include "tables/skills.h"
 
 namespace ostrel {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "players/services.h"
 #include "players/sim_units.h"
-#include "store/gm.h"
-#include "store/staff_records.h"
+#include "records/gm.h"
+#include "records/staff.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

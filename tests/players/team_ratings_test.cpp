@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/ref_positions.h"
-#include "store/staff_records.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/staff.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
 
 namespace ostrel {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/staff_records.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/staff.h"
 #include "store/store.h"
 
 namespace ostrel::testing {

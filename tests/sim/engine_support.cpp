@@ -1,7 +1,7 @@
 #include "engine_support.h"
 
 #include "core/random.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel::testing {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "support/temp_store.h"

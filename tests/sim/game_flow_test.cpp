@@ -5,7 +5,7 @@
 
 #include "core/random.h"
 #include "engine_support.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "league_fixture.h"
+#include "records/game_state.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
-#include "store/game_state.h"
 #include "store/store.h"
 
 namespace ostrel {

@@ -3,7 +3,7 @@
 
 #include "core/random.h"
 #include "league_fixture.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "store/store.h"
 
 namespace ostrel {

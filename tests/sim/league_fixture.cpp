@@ -1,8 +1,8 @@
 #include "league_fixture.h"
 
+#include "records/game_state.h"
+#include "records/gm.h"
 #include "sim/engine_services.h"
-#include "store/game_state.h"
-#include "store/gm.h"
 #include "store/store.h"
 
 namespace ostrel::testing {

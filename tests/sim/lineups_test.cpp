@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "league_fixture.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "store/store.h"
 
 namespace ostrel {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_support.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "core/random.h"
 #include "engine_support.h"
+#include "records/game_state.h"
 #include "sim/play_odds.h"
-#include "store/game_state.h"
 
 namespace ostrel {
 namespace {

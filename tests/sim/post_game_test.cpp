@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "league_fixture.h"
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/news_records.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/news.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -205,11 +205,14 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
     };
     auto totals = [&](const std::string& player, Int season) {
         const auto rows = store().fetch<GameStat>(field(&GameStat::playerIden) == player &&
-                                                  field(&GameStat::week) == 0 && field(&GameStat::season) == season);
+                                                  field(&GameStat::week) == 0 &&
+                                                  field(&GameStat::season) == season);
         EXPECT_EQ(rows.size(), 1u);
         return rows.empty() ? GameStat{} : rows.front();
     };
-    auto counts = [](const GameStat& t) { return std::make_tuple(t.gamesPlayed, t.passYd, t.fgAtt, t.fgLong); };
+    auto counts = [](const GameStat& t) {
+        return std::make_tuple(t.gamesPlayed, t.passYd, t.fgAtt, t.fgLong);
+    };
     play(2026, 3, 300, 40);
     play(2026, 4, 200, 35);
     EXPECT_EQ(counts(totals(qb, 2026)), std::make_tuple(Int{2}, Int{500}, Int{0}, Int{0}));
@@ -218,7 +221,8 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
     EXPECT_EQ(counts(totals(qb, 0)), std::make_tuple(Int{2}, Int{500}, Int{0}, Int{0}));
 
     store().write([&](WriteTx& tx) {
-        tx.remove(*tx.first<GameStat>(field(&GameStat::playerIden) == qb && field(&GameStat::season) == 0));
+        tx.remove(*tx.first<GameStat>(field(&GameStat::playerIden) == qb &&
+                                      field(&GameStat::season) == 0));
     });
     // The next season's sheets, so the clubs can play on.
     store().write([&](WriteTx& tx) {

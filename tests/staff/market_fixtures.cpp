@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel::testing {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "store/staff_records.h"
+#include "records/staff.h"
+#include "records/team.h"
 #include "store/store.h"
-#include "store/team.h"
 
 namespace ostrel::testing {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "records/game_state.h"
+#include "records/staff.h"
+#include "records/team.h"
 #include "staff/staff_generation.h"
-#include "store/game_state.h"
-#include "store/ref_league.h"
-#include "store/staff_records.h"
-#include "store/team.h"
 #include "support/temp_store.h"
+#include "tables/league_layout.h"
 
 namespace ostrel {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "core/random.h"
-#include "store/game_state.h"
-#include "store/team.h"
+#include "records/game_state.h"
+#include "records/team.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

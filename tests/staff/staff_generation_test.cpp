@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "core/random.h"
-#include "store/game_state.h"
-#include "store/ref_staff.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

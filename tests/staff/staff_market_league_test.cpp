@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "core/random.h"
+#include "records/game_state.h"
+#include "records/news.h"
+#include "records/team.h"
 #include "staff/staff_allocation.h"
 #include "staff/staff_generation.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_rollover.h"
 #include "staff/staff_season_end.h"
 #include "staff/staff_vacancies.h"
-#include "store/game_state.h"
-#include "store/news_records.h"
-#include "store/ref_league.h"
-#include "store/ref_staff.h"
-#include "store/team.h"
 #include "support/temp_store.h"
+#include "tables/league_layout.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

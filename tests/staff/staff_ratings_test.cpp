@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

@@ -7,12 +7,12 @@
 
 #include "core/random.h"
 #include "market_fixtures.h"
-#include "store/game_state.h"
-#include "store/news_records.h"
-#include "store/player_records.h"
-#include "store/ref_positions.h"
-#include "store/ref_staff.h"
+#include "records/game_state.h"
+#include "records/news.h"
+#include "records/players.h"
 #include "support/temp_store.h"
+#include "tables/positions.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "store/game_state.h"
-#include "store/ref_league.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
+#include "tables/league_layout.h"
 
 namespace ostrel {
 namespace {

@@ -1,8 +1,8 @@
 // A scout who joins the user's club in season has the user's errors on potential drawn again.
 #include <gtest/gtest.h>
 
+#include "records/game_state.h"
 #include "staff/staff_contracts.h"
-#include "store/game_state.h"
 #include "support/temp_store.h"
 
 namespace ostrel {

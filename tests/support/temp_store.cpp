@@ -6,7 +6,7 @@
 #include "core/defaults.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "store/slots.h"
 
 namespace ostrel::testing {
@@ -32,6 +32,8 @@ void StoreTest::SetUp() {
     ASSERT_TRUE(openSaveSlot(1));
 }
 
-void StoreTest::TearDown() { setFixedClock(std::nullopt); }
+void StoreTest::TearDown() {
+    setFixedClock(std::nullopt);
+}
 
 }  // namespace ostrel::testing

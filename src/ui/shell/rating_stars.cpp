@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 
 namespace ostrel {
 namespace {

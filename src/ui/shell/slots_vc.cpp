@@ -2,14 +2,15 @@
 
 #include <ctime>
 
-#include "store/game_state.h"
-#include "store/gm.h"
-#include "store/season_label.h"
-#include "store/slots.h"
-#include "store/team.h"
+#include "league/save_games.h"
+#include "league/season_label.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/team.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {
@@ -184,6 +185,7 @@ std::optional<Color> SlotsVC::slotTeamColor(const std::string& teamCode) {
 }
 
 void SlotsVC::loadSlotGame(int n) {
+    resetSelection();
     std::string why;
     switch (loadSlot(n, &why)) {
         case SlotLoad::Damaged:
@@ -206,6 +208,7 @@ void SlotsVC::continueSlotGame() {
 }
 
 void SlotsVC::newSlotGame(int n) {
+    resetSelection();
     StoreOpenResult started = startNewGameInSlot(n);
     if (!started) {
         showProblem("Save Cannot Be Opened", started.message);

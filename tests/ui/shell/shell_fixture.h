@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/game_state.h"
+#include "records/game_state.h"
 #include "support/temp_store.h"
 #include "ui/kit/application.h"
 #include "ui/kit/run_loop.h"

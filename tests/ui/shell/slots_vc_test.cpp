@@ -6,10 +6,10 @@
 
 #include <fstream>
 
+#include "league/save_games.h"
+#include "records/gm.h"
+#include "records/team.h"
 #include "shell_fixture.h"
-#include "store/gm.h"
-#include "store/slots.h"
-#include "store/team.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"

@@ -1,0 +1,118 @@
+#include "league/team_cap.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/random.h"
+#include "records/game_state.h"
+#include "tables/league_layout.h"
+
+namespace ostrel {
+namespace {
+
+constexpr Rgba whiteColor{1, 1, 1, 1};
+
+template <class R>
+Int contractedCost(const std::string& teamName) {
+    Int total = 0;
+    for (const R& person : store().fetch<R>(field(&R::team) == teamName && field(&R::length) > 0))
+        total += contractCapCost(person.salary, person.guarantee);
+    return total;
+}
+
+// One release that covers `overage` when one can: a random candidate whose cost alone covers
+// it, else the costliest (the first of equals in store order).
+template <class R>
+std::optional<R> pickRelease(Int overage, const std::string& teamName) {
+    if (overage < 1) return std::nullopt;
+    std::vector<R> candidates;
+    for (R& person : store().fetch<R>(field(&R::team) == teamName))
+        if (!person.salary.empty() && !person.guarantee.empty())
+            candidates.push_back(std::move(person));
+    if (candidates.empty()) return std::nullopt;
+
+    auto cost = [](const R& person) { return contractCapCost(person.salary, person.guarantee); };
+    std::vector<const R*> covering;
+    for (const R& person : candidates)
+        if (cost(person) > overage) covering.push_back(&person);
+    if (!covering.empty()) return *randomElement(covering);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](const R& a, const R& b) { return cost(a) > cost(b); });
+    return candidates.front();
+}
+
+template <class R, class Release>
+std::string releaseOne(Int overage, const std::string& teamName, Release release) {
+    std::optional<R> picked = pickRelease<R>(overage, teamName);
+    if (!picked) return "";
+    std::string name;
+    store().write([&](WriteTx& tx) {
+        R* stored = tx.find<R>(picked->iden);
+        if (!stored) return;
+        release(tx, *stored);
+        name = stored->forename + " " + stored->surname;
+    });
+    return name.empty() ? "" : "\r\n\r\n" + name;
+}
+
+}  // namespace
+
+Int contractCapCost(const std::vector<Int>& salary, const std::vector<Int>& guarantee) {
+    return (salary.empty() ? 0 : salary.front()) + (guarantee.empty() ? 0 : guarantee.front());
+}
+
+Int teamCapHit(const TeamNew& team) {
+    return contractedCost<PlayerNew>(team.name) + team.deadCap;
+}
+
+Int staffBudgetSpace(const TeamNew& team) {
+    auto row = store().first<SeasonRecord>(field(&SeasonRecord::teamName) == team.name &&
+                                           field(&SeasonRecord::season) == gameState().curSeason);
+    if (!row) return 1;
+    return row->ownerStfBudget - contractedCost<StaffNew>(team.name);
+}
+
+std::string enforcePlayerCap(const TeamNew& team) {
+    const Int overage = teamCapHit(team) - (gameState().salaryCapAmount + team.capCarry);
+    return releaseOne<PlayerNew>(overage, team.name, releasePlayerToFreeAgency);
+}
+
+std::string enforceStaffCap(const TeamNew& team) {
+    return releaseOne<StaffNew>(-staffBudgetSpace(team), team.name, releaseStaffToFreeAgency);
+}
+
+void releasePlayerToFreeAgency(WriteTx& tx, PlayerNew& player) {
+    tx.update(player, [](PlayerNew& p) {
+        p.length = 0;
+        p.salary.clear();
+        p.guarantee.clear();
+        p.tradeBlock = false;
+        p.team = "Free Agent";
+    });
+    if (Skill* sheet = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
+                                       field(&Skill::season) == gameState().curSeason))
+        tx.update(*sheet, [](Skill& s) { s.playerTeam = "Free Agent"; });
+}
+
+void releaseStaffToFreeAgency(WriteTx& tx, StaffNew& staff) {
+    tx.update(staff, [](StaffNew& s) {
+        s.length = 0;
+        s.salary.clear();
+        s.guarantee.clear();
+        s.team = "Free Agent";
+    });
+    if (StaffSkill* sheet =
+            tx.first<StaffSkill>(field(&StaffSkill::staffIden) == staff.iden &&
+                                 field(&StaffSkill::season) == gameState().curSeason))
+        tx.update(*sheet, [](StaffSkill& s) { s.staffTeam = "Free Agent"; });
+}
+
+Rgba staffTeamColor(const StaffNew& staff) {
+    if (staff.team == "Free Agent" || staff.team == "Retired")
+        return colorFromList(teamColors("Free Agent"));
+    if (auto club = store().first<TeamNew>(field(&TeamNew::name) == staff.team))
+        return club->primaryColor();
+    return whiteColor;
+}
+
+}  // namespace ostrel

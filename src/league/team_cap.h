@@ -1,0 +1,42 @@
+// What a club spends under the salary cap and under its owner's staff budget, the forced
+// releases that bring the user's club back under either limit, and the club colour of a staff
+// member.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/players.h"
+#include "records/staff.h"
+#include "records/team.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+// This year's cost of a contract: entry 0 of salary plus entry 0 of guarantee, each counted
+// only when its list has one.
+Int contractCapCost(const std::vector<Int>& salary, const std::vector<Int>& guarantee);
+
+// The cap cost of every player under contract with the club, plus its dead cap.
+Int teamCapHit(const TeamNew& team);
+// The current season's staff budget less the cap cost of every staff member under contract;
+// 1 (within budget) when the club has no row for the current season.
+Int staffBudgetSpace(const TeamNew& team);
+
+// When the club is over the salary cap (its carried-over space included), releases one of its
+// players in a write of its own: a random one whose cost alone covers the overage, else the
+// costliest. Returns "\r\n\r\n" and his name for the alert, or "" when nobody goes.
+std::string enforcePlayerCap(const TeamNew& team);
+// The same for the staff of `team` against its staff budget.
+std::string enforceStaffCap(const TeamNew& team);
+
+// Release to free agency without dead cap, inside the caller's write: no contract, team
+// "Free Agent" (a player also leaves the trade block), and this season's sheet follows.
+void releasePlayerToFreeAgency(WriteTx& tx, PlayerNew& player);
+void releaseStaffToFreeAgency(WriteTx& tx, StaffNew& staff);
+
+// The colour of his club; free agents and the retired in the "Free Agent" colour, white for
+// anybody without a club of that name.
+Rgba staffTeamColor(const StaffNew& staff);
+
+}  // namespace ostrel

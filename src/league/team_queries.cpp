@@ -1,0 +1,89 @@
+#include "league/team_queries.h"
+
+#include <algorithm>
+
+#include "league/era_salaries.h"
+#include "league/team_cap.h"
+#include "records/draft_pick.h"
+#include "records/game_state.h"
+#include "store/store.h"
+#include "tables/positions.h"
+#include "tables/schemes.h"
+
+namespace ostrel {
+namespace {
+
+Int yardageRank(std::string_view teamName, Int SeasonRecord::*yards, bool mostFirst) {
+    auto rows = store().fetch<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason,
+                                            {by(yards, !mostFirst)});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].teamName == teamName) return static_cast<Int>(i) + 1;
+    return 0;
+}
+
+// The scheme whose roster counts a position is filled to.
+std::string_view fillStyle(std::string_view position, std::string_view off, std::string_view def) {
+    if (std::find(offPositionList.begin(), offPositionList.end(), position) !=
+        offPositionList.end())
+        return off;
+    if (std::find(defPositionList.begin(), defPositionList.end(), position) !=
+        defPositionList.end())
+        return def;
+    return specialTeamsStyle;
+}
+
+}  // namespace
+
+Int projectedCapSpace(const TeamNew& team) {
+    const std::string off = team.hcOffStyle(), def = team.hcDefStyle();
+    const auto contracted = store().fetch<PlayerNew>(field(&PlayerNew::team) == team.name &&
+                                                     field(&PlayerNew::length) > 0);
+    Int contracts = 0;
+    for (const PlayerNew& player : contracted)
+        contracts += contractCapCost(player.salary, player.guarantee);
+
+    // Every position keeps at least the floor, also when it is already full.
+    Int fill = 0;
+    for (std::string_view position : positionList) {
+        const auto have = std::count_if(contracted.begin(), contracted.end(),
+                                        [&](const PlayerNew& p) { return p.position == position; });
+        const Int need = rosterCountsByStyle(fillStyle(position, off, def), position) - have;
+        fill += std::max(need * positionSlotCost(position), minimumPositionReserve);
+    }
+    return gameState().salaryCapAmount + team.capCarry - rookieCapReserve(team) - contracts - fill;
+}
+
+std::optional<Int> teamRatingIndex(const std::vector<TeamRating>& rows, std::string_view teamName) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].teamName == teamName) return static_cast<Int>(i);
+    return std::nullopt;
+}
+
+Int passYardsForRank(std::string_view teamName) {
+    return yardageRank(teamName, &SeasonRecord::passYardsFor, true);
+}
+Int rushYardsForRank(std::string_view teamName) {
+    return yardageRank(teamName, &SeasonRecord::rushYardsFor, true);
+}
+Int totalYardsForRank(std::string_view teamName) {
+    return yardageRank(teamName, &SeasonRecord::totalYardsFor, true);
+}
+Int passYardsAgainstRank(std::string_view teamName) {
+    return yardageRank(teamName, &SeasonRecord::passYardsAgainst, false);
+}
+Int rushYardsAgainstRank(std::string_view teamName) {
+    return yardageRank(teamName, &SeasonRecord::rushYardsAgainst, false);
+}
+Int totalYardsAgainstRank(std::string_view teamName) {
+    return yardageRank(teamName, &SeasonRecord::totalYardsAgainst, false);
+}
+
+std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
+                                     const std::vector<std::string>& b) {
+    std::vector<std::string> out;
+    for (const std::string& name : a)
+        if (std::find(b.begin(), b.end(), name) != b.end()) out.push_back(name);
+    return out;
+}
+
+}  // namespace ostrel

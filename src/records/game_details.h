@@ -1,0 +1,52 @@
+// The one record of a save: calendar, progress markers, gameplay settings and versions.
+#pragma once
+
+#include "store/record.h"
+
+namespace ostrel {
+
+struct GameDetails {
+    std::string iden = newUuid();
+    Date date = currentDate();
+    Int season = 0;
+    Int week = 0;
+    Int preSeasonWeek = 0;
+    double gameSpeed = 0.5;
+    Int draftPickIndex = 0;
+    bool firedStaffHC = false;
+    bool firedStaffOC = false;
+    bool firedStaffDC = false;
+    bool firedStaffScout = false;
+    bool firedStaffPhysio = false;
+    bool weekProgress = false;
+    bool seasonProgress = false;
+    Int seasonProgressStage = 0;
+    Int level = 1;
+    Int injury = 2;
+    Int scout = 1;
+    Int rosterSize = 0;
+    bool salaryCap = true;
+    bool staffCap = true;
+    bool draftRatDisplay = false;
+    Int plyrDevDisplay = 0;
+    bool quickResignDisplay = true;
+    bool maxPotential = true;
+    Int sznYearDisplay = 0;
+    Int versionNum = 31;
+    Int seasonLength = 17;
+    Int initialSeasonGame = 2026;
+};
+
+OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(season),
+              OSTREL_FIELD(week), OSTREL_FIELD(preSeasonWeek), OSTREL_FIELD(gameSpeed),
+              OSTREL_FIELD(draftPickIndex), OSTREL_FIELD(firedStaffHC), OSTREL_FIELD(firedStaffOC),
+              OSTREL_FIELD(firedStaffDC), OSTREL_FIELD(firedStaffScout),
+              OSTREL_FIELD(firedStaffPhysio), OSTREL_FIELD(weekProgress),
+              OSTREL_FIELD(seasonProgress), OSTREL_FIELD(seasonProgressStage), OSTREL_FIELD(level),
+              OSTREL_FIELD(injury), OSTREL_FIELD(scout), OSTREL_FIELD(rosterSize),
+              OSTREL_FIELD(salaryCap), OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay),
+              OSTREL_FIELD(plyrDevDisplay), OSTREL_FIELD(quickResignDisplay),
+              OSTREL_FIELD(maxPotential), OSTREL_FIELD(sznYearDisplay), OSTREL_FIELD(versionNum),
+              OSTREL_FIELD(seasonLength), OSTREL_FIELD(initialSeasonGame))
+
+}  // namespace ostrel

@@ -1,0 +1,101 @@
+#include "records/game_state.h"
+
+#include "records/gm.h"
+
+namespace ostrel {
+
+GameState& gameState() {
+    static GameState state;
+    return state;
+}
+
+void resetGameState() {
+    gameState() = GameState{};
+}
+
+SetupProgress& setupProgress() {
+    static SetupProgress progress;
+    return progress;
+}
+
+std::optional<GameDetails> firstGameDetails() {
+    return store().first<GameDetails>();
+}
+
+void reloadUserTeam() {
+    auto gm = store().first<GenMan>();
+    gameState().userTeam = gm ? teamNamed(gm->team) : TeamNew{};
+}
+
+void reloadGameState() {
+    reloadUserTeam();
+    auto details = firstGameDetails();
+    if (!details) return;
+    GameState& s = gameState();
+    s.curPreSeasonWeek = details->preSeasonWeek;
+    s.curWeek = details->week;
+    s.curSeason = details->season;
+    s.curSeasonLength = details->seasonLength;
+    s.firedStaffFlags = {{"Head Coach", details->firedStaffHC},
+                         {"Off Co-ord", details->firedStaffOC},
+                         {"Def Co-ord", details->firedStaffDC},
+                         {"Head Scout", details->firedStaffScout},
+                         {"Physio", details->firedStaffPhysio}};
+    s.curDraftPickIndex = details->draftPickIndex;
+    s.levelSetting = details->level;
+    s.injurySetting = details->injury;
+    s.scoutSetting = details->scout;
+    s.rosterSizeSetting = details->rosterSize;
+    s.salaryCapOn = details->salaryCap;
+    s.staffCapOn = details->staffCap;
+    s.draftRatDisplayOn = details->draftRatDisplay;
+    s.plyrDevDisplaySetting = details->plyrDevDisplay;
+    s.quickResignDisplayOn = details->quickResignDisplay;
+    s.maxPotentialOn = details->maxPotential;
+    s.sznYearDisplaySetting = details->sznYearDisplay;
+    s.initialSeason = details->initialSeasonGame;
+}
+
+void setCurSeason(WriteTx& tx, Int season) {
+    gameState().curSeason = season;
+    updateGameDetails(tx, [&](GameDetails& d) { d.season = season; });
+}
+
+void setCurWeek(WriteTx& tx, Int week) {
+    gameState().curWeek = week;
+    updateGameDetails(tx, [&](GameDetails& d) { d.week = week; });
+}
+
+void setCurPreSeasonWeek(WriteTx& tx, Int stage) {
+    gameState().curPreSeasonWeek = stage;
+    updateGameDetails(tx, [&](GameDetails& d) { d.preSeasonWeek = stage; });
+}
+
+void setCurSeasonLength(WriteTx& tx, Int length) {
+    gameState().curSeasonLength = length;
+    updateGameDetails(tx, [&](GameDetails& d) { d.seasonLength = length; });
+}
+
+void setCurDraftPickIndex(WriteTx& tx, Int index) {
+    gameState().curDraftPickIndex = index;
+    updateGameDetails(tx, [&](GameDetails& d) { d.draftPickIndex = index; });
+}
+
+void saveSettings(WriteTx& tx) {
+    const GameState& s = gameState();
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.level = s.levelSetting;
+        d.injury = s.injurySetting;
+        d.scout = s.scoutSetting;
+        d.rosterSize = s.rosterSizeSetting;
+        d.salaryCap = s.salaryCapOn;
+        d.staffCap = s.staffCapOn;
+        d.draftRatDisplay = s.draftRatDisplayOn;
+        d.plyrDevDisplay = s.plyrDevDisplaySetting;
+        d.quickResignDisplay = s.quickResignDisplayOn;
+        d.maxPotential = s.maxPotentialOn;
+        d.sznYearDisplay = s.sznYearDisplaySetting;
+    });
+}
+
+}  // namespace ostrel

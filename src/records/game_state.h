@@ -1,0 +1,94 @@
+// The game-state and settings variables every subsystem reads while a save is played. They
+// mirror the save's GameDetails: reloaded from it by the between-phase screen, and written
+// back by whatever moves the calendar or changes a setting.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "records/game_details.h"
+#include "records/team.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+struct GameState {
+    // Calendar and progress.
+    Int curSeason = 2026;
+    Int curWeek = 1;
+    Int curPreSeasonWeek = 0;
+    Int curSeasonLength = 0;
+    Int curDraftPickIndex = 0;
+    Int initialSeason = 2026;
+    bool slotLoadFlag = false;
+    std::map<std::string, bool> firedStaffFlags{{"Head Coach", false},
+                                                {"Off Co-ord", false},
+                                                {"Def Co-ord", false},
+                                                {"Head Scout", false},
+                                                {"Physio", false}};
+    std::string gmNewTeamName;
+    bool newGameViewFlag = false;
+    std::string currentGameIden = newUuid();
+    Int salaryCapAmount = 0;
+    std::map<std::string, std::vector<Int>> positionSalaryRange;
+    std::vector<std::string> teamsToValidate;
+    // The user's club: the one GenMan.team names (a blank club until the save's GM is known),
+    // set by reloadUserTeam.
+    TeamNew userTeam;
+    // The word of the last contract answer: "Yes", "Close" or "No".
+    std::string offerResponse;
+    std::map<std::string, std::vector<Int>> teamRankCache;
+
+    // Settings.
+    Int levelSetting = 0;
+    Int injurySetting = 0;
+    Int scoutSetting = 0;
+    Int rosterSizeSetting = 0;
+    Int plyrDevDisplaySetting = 0;
+    Int sznYearDisplaySetting = 0;
+    bool salaryCapOn = true;
+    bool staffCapOn = true;
+    bool draftRatDisplayOn = true;
+    bool quickResignDisplayOn = true;
+    bool maxPotentialOn = true;
+};
+
+// The first week of a new league.
+inline constexpr Int startWeek = 1;
+
+GameState& gameState();
+// Back to the initial values, so nothing of another save leaks into the next one.
+void resetGameState();
+
+// Set-up progress, written by the league build on its own thread and read by a timer.
+struct SetupProgress {
+    std::atomic<float> progress{0};
+    std::atomic<bool> importCheck{false};
+    std::atomic<int> stage{0};
+};
+SetupProgress& setupProgress();
+
+// The first GameDetails of the selected store, if any.
+std::optional<GameDetails> firstGameDetails();
+// Sets userTeam to the club the save's GM manages (a blank club when there is none).
+void reloadUserTeam();
+// Reloads the user's club, then the calendar and settings variables from the save's GameDetails.
+void reloadGameState();
+// Applies change to the save's GameDetails inside the caller's write (nothing when none exists).
+template <class F>
+void updateGameDetails(WriteTx& tx, F&& change) {
+    if (GameDetails* details = tx.first<GameDetails>())
+        tx.update(*details, std::forward<F>(change));
+}
+
+// Calendar steps: set the variable and write the same GameDetails field at once.
+void setCurSeason(WriteTx& tx, Int season);
+void setCurWeek(WriteTx& tx, Int week);
+void setCurPreSeasonWeek(WriteTx& tx, Int stage);
+void setCurSeasonLength(WriteTx& tx, Int length);
+void setCurDraftPickIndex(WriteTx& tx, Int index);
+// Writes every settings variable into the save's GameDetails.
+void saveSettings(WriteTx& tx);
+
+}  // namespace ostrel

@@ -1,0 +1,299 @@
+#include "records/players.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/fatal.h"
+#include "store/store.h"
+
+namespace ostrel {
+namespace {
+
+template <class R>
+struct NamedField {
+    std::string_view key;
+    Int R::*member;
+};
+
+template <class R, std::size_t N>
+const NamedField<R>* findNamed(const NamedField<R> (&fields)[N], std::string_view key) {
+    for (const NamedField<R>& f : fields)
+        if (f.key == key) return &f;
+    return nullptr;
+}
+
+#define OSTREL_NAMED(R, name) \
+    NamedField<R> {           \
+#name, &R::name       \
+    }
+
+constexpr NamedField<Skill> skillValueFields[] = {
+    OSTREL_NAMED(Skill, potential),     OSTREL_NAMED(Skill, discipline),
+    OSTREL_NAMED(Skill, greed),         OSTREL_NAMED(Skill, loyalty),
+    OSTREL_NAMED(Skill, ambition),      OSTREL_NAMED(Skill, personality),
+    OSTREL_NAMED(Skill, workEthic),     OSTREL_NAMED(Skill, intelligence),
+    OSTREL_NAMED(Skill, vision),        OSTREL_NAMED(Skill, decisions),
+    OSTREL_NAMED(Skill, burst),         OSTREL_NAMED(Skill, speed),
+    OSTREL_NAMED(Skill, power),         OSTREL_NAMED(Skill, agility),
+    OSTREL_NAMED(Skill, stamina),       OSTREL_NAMED(Skill, jumping),
+    OSTREL_NAMED(Skill, injuryProne),   OSTREL_NAMED(Skill, ballSecurity),
+    OSTREL_NAMED(Skill, ballStrip),     OSTREL_NAMED(Skill, skillMove),
+    OSTREL_NAMED(Skill, sPassAcc),      OSTREL_NAMED(Skill, mPassAcc),
+    OSTREL_NAMED(Skill, dPassAcc),      OSTREL_NAMED(Skill, throwOnRun),
+    OSTREL_NAMED(Skill, catching),      OSTREL_NAMED(Skill, routeRun),
+    OSTREL_NAMED(Skill, releaseLine),   OSTREL_NAMED(Skill, trucking),
+    OSTREL_NAMED(Skill, elusiveness),   OSTREL_NAMED(Skill, passBlock),
+    OSTREL_NAMED(Skill, rushBlock),     OSTREL_NAMED(Skill, tackle),
+    OSTREL_NAMED(Skill, blockShedding), OSTREL_NAMED(Skill, manCover),
+    OSTREL_NAMED(Skill, zoneCover),     OSTREL_NAMED(Skill, kickAccuracy),
+};
+static_assert(std::size(skillValueFields) == 36);
+
+constexpr NamedField<Skill> archetypeRatingFields[] = {
+    OSTREL_NAMED(Skill, QBgunslinger), OSTREL_NAMED(Skill, QBmanager),
+    OSTREL_NAMED(Skill, QBmobile),     OSTREL_NAMED(Skill, RBblock),
+    OSTREL_NAMED(Skill, RBpower),      OSTREL_NAMED(Skill, RBreceiving),
+    OSTREL_NAMED(Skill, WRdeep),       OSTREL_NAMED(Skill, WRposs),
+    OSTREL_NAMED(Skill, TEblock),      OSTREL_NAMED(Skill, TEreceiving),
+    OSTREL_NAMED(Skill, OLpass),       OSTREL_NAMED(Skill, OLrush),
+    OSTREL_NAMED(Skill, Dpass),        OSTREL_NAMED(Skill, Drush),
+    OSTREL_NAMED(Skill, Dcover),       OSTREL_NAMED(Skill, Dzone),
+    OSTREL_NAMED(Skill, Dman),         OSTREL_NAMED(Skill, Kfg),
+    OSTREL_NAMED(Skill, Kleg),         OSTREL_NAMED(Skill, ALLmax),
+    OSTREL_NAMED(Skill, ALLavg),       OSTREL_NAMED(Skill, STret),
+};
+static_assert(std::size(archetypeRatingFields) == 22);
+
+constexpr NamedField<GameStat> statValueFields[] = {
+    OSTREL_NAMED(GameStat, passAtt),
+    OSTREL_NAMED(GameStat, passComp),
+    OSTREL_NAMED(GameStat, passYd),
+    OSTREL_NAMED(GameStat, passTD),
+    OSTREL_NAMED(GameStat, passInt),
+    OSTREL_NAMED(GameStat, rushAtt),
+    OSTREL_NAMED(GameStat, rushYd),
+    OSTREL_NAMED(GameStat, rushTD),
+    OSTREL_NAMED(GameStat, recComp),
+    OSTREL_NAMED(GameStat, recYd),
+    OSTREL_NAMED(GameStat, recTD),
+    OSTREL_NAMED(GameStat, fumbleMade),
+    OSTREL_NAMED(GameStat, fumbleLost),
+    OSTREL_NAMED(GameStat, offSack),
+    OSTREL_NAMED(GameStat, offTFL),
+    OSTREL_NAMED(GameStat, qbPressure),
+    OSTREL_NAMED(GameStat, defTackle),
+    OSTREL_NAMED(GameStat, defTackleLoss),
+    OSTREL_NAMED(GameStat, defSack),
+    OSTREL_NAMED(GameStat, defFumbleForced),
+    OSTREL_NAMED(GameStat, defFumbleRecovered),
+    OSTREL_NAMED(GameStat, defInt),
+    OSTREL_NAMED(GameStat, defTD),
+    OSTREL_NAMED(GameStat, kickReturn),
+    OSTREL_NAMED(GameStat, kickReturnYd),
+    OSTREL_NAMED(GameStat, kickReturnTD),
+    OSTREL_NAMED(GameStat, puntReturn),
+    OSTREL_NAMED(GameStat, puntReturnYd),
+    OSTREL_NAMED(GameStat, puntReturnTD),
+    OSTREL_NAMED(GameStat, fgAtt),
+    OSTREL_NAMED(GameStat, fgComp),
+    OSTREL_NAMED(GameStat, fgLong),
+    OSTREL_NAMED(GameStat, patAtt),
+    OSTREL_NAMED(GameStat, patComp),
+    OSTREL_NAMED(GameStat, puntAtt),
+    OSTREL_NAMED(GameStat, puntYd),
+    OSTREL_NAMED(GameStat, puntLong),
+    OSTREL_NAMED(GameStat, gamesPlayed),
+};
+static_assert(std::size(statValueFields) == 38);
+
+// The scouted estimate of each attribute, and the scouted potential.
+constexpr NamedField<PlayerNew> scoutedFields[] = {
+    {"potential", &PlayerNew::scoutPotentialScore},
+    {"discipline", &PlayerNew::disciplineScout},
+    {"intelligence", &PlayerNew::intelligenceScout},
+    {"vision", &PlayerNew::visionScout},
+    {"decisions", &PlayerNew::decisionsScout},
+    {"burst", &PlayerNew::burstScout},
+    {"speed", &PlayerNew::speedScout},
+    {"power", &PlayerNew::powerScout},
+    {"agility", &PlayerNew::agilityScout},
+    {"jumping", &PlayerNew::jumpingScout},
+    {"ballSecurity", &PlayerNew::ballSecurityScout},
+    {"ballStrip", &PlayerNew::ballStripScout},
+    {"skillMove", &PlayerNew::skillMoveScout},
+    {"sPassAcc", &PlayerNew::sPassAccScout},
+    {"mPassAcc", &PlayerNew::mPassAccScout},
+    {"dPassAcc", &PlayerNew::dPassAccScout},
+    {"throwOnRun", &PlayerNew::throwOnRunScout},
+    {"catching", &PlayerNew::catchingScout},
+    {"routeRun", &PlayerNew::routeRunScout},
+    {"releaseLine", &PlayerNew::releaseLineScout},
+    {"trucking", &PlayerNew::truckingScout},
+    {"elusiveness", &PlayerNew::elusivenessScout},
+    {"passBlock", &PlayerNew::passBlockScout},
+    {"rushBlock", &PlayerNew::rushBlockScout},
+    {"tackle", &PlayerNew::tackleScout},
+    {"blockShedding", &PlayerNew::blockSheddingScout},
+    {"manCover", &PlayerNew::manCoverScout},
+    {"zoneCover", &PlayerNew::zoneCoverScout},
+    {"kickAccuracy", &PlayerNew::kickAccuracyScout},
+};
+static_assert(std::size(scoutedFields) == 29);
+
+constexpr NamedField<Playbook> schemeFields[] = {
+    {"Smashmouth", &Playbook::smashmouth}, {"Option", &Playbook::option},
+    {"Pro Style", &Playbook::proStyle},    {"West Coast", &Playbook::westCoast},
+    {"Spread", &Playbook::spread},         {"Air Raid", &Playbook::airRaid},
+    {"4-3 Man", &Playbook::fourThreeMan},  {"4-3 Zone", &Playbook::fourThreeZone},
+    {"3-4 Man", &Playbook::threeFourMan},  {"3-4 Zone", &Playbook::threeFourZone},
+    {"4-2 Man", &Playbook::fourTwoMan},    {"4-2 Zone", &Playbook::fourTwoZone},
+    {"Hybrid Man", &Playbook::hybridMan},  {"Hybrid Zone", &Playbook::hybridZone},
+};
+static_assert(std::size(schemeFields) == 14);
+
+#undef OSTREL_NAMED
+
+[[noreturn]] void wrongPropertyName(std::string_view key) {
+    OSTREL_FATAL("Wrong property name - " + std::string(key));
+}
+
+double ratio(Int value, Int divisor) {
+    return static_cast<double>(value) / static_cast<double>(std::max<Int>(divisor, 1));
+}
+
+}  // namespace
+
+Int Skill::*skillValueField(std::string_view key) {
+    const auto* f = findNamed(skillValueFields, key);
+    return f ? f->member : nullptr;
+}
+
+Int Skill::*archetypeRatingField(std::string_view key) {
+    const auto* f = findNamed(archetypeRatingFields, key);
+    return f ? f->member : nullptr;
+}
+
+Int Skill::skillValue(std::string_view key) const {
+    if (const auto* f = findNamed(skillValueFields, key)) return this->*(f->member);
+    OSTREL_FATAL("Wrong property name - " + std::string(key) + " - " + playerPosition);
+}
+
+Int Skill::archetypeRating(std::string_view key) const {
+    if (const auto* f = findNamed(archetypeRatingFields, key)) return this->*(f->member);
+    wrongPropertyName(key);
+}
+
+Int GameStat::statValue(std::string_view key) const {
+    if (const auto* f = findNamed(statValueFields, key)) return this->*(f->member);
+    if (key == "fantasyPoints") return static_cast<Int>(fantasyPoints);
+    if (key == "turnover") return defInt + defFumbleForced;
+    // No attempts, no success (rather than a division by zero).
+    if (key == "fgSuccess") return fgAtt > 0 ? fgComp * 100 / fgAtt : 0;
+    wrongPropertyName(key);
+}
+
+double GameStat::columnValue(std::string_view key) const {
+    struct Column {
+        std::string_view key;
+        double (*value)(const GameStat&);
+    };
+    static constexpr Column columns[] = {
+        {"FntPts", [](const GameStat& s) { return s.fantasyPoints; }},
+        {"Rat", [](const GameStat& s) { return s.passerRating(); }},
+        {"PaAtt", [](const GameStat& s) { return double(s.passAtt); }},
+        {"PaCmp", [](const GameStat& s) { return double(s.passComp); }},
+        {"PaYd", [](const GameStat& s) { return double(s.passYd); }},
+        {"PaTD", [](const GameStat& s) { return double(s.passTD); }},
+        {"INT", [](const GameStat& s) { return double(s.passInt); }},
+        {"RuAtt", [](const GameStat& s) { return double(s.rushAtt); }},
+        {"RuYd", [](const GameStat& s) { return double(s.rushYd); }},
+        {"RuTD", [](const GameStat& s) { return double(s.rushTD); }},
+        {"RuYPC", [](const GameStat& s) { return ratio(s.rushYd, s.rushAtt); }},
+        {"Fumble", [](const GameStat& s) { return double(s.fumbleLost); }},
+        {"Tar", [](const GameStat& s) { return double(s.recTarget); }},
+        {"Rec", [](const GameStat& s) { return double(s.recComp); }},
+        {"RecYd", [](const GameStat& s) { return double(s.recYd); }},
+        {"RecTD", [](const GameStat& s) { return double(s.recTD); }},
+        {"RecYPC", [](const GameStat& s) { return ratio(s.recYd, s.recComp); }},
+        {"Rets", [](const GameStat& s) { return double(s.kickReturn + s.puntReturn); }},
+        {"RetYd", [](const GameStat& s) { return double(s.kickReturnYd + s.puntReturnYd); }},
+        {"RetTD", [](const GameStat& s) { return double(s.kickReturnTD + s.puntReturnTD); }},
+        {"RetYPC",
+         [](const GameStat& s) {
+             return ratio(s.kickReturnYd + s.puntReturnYd, s.kickReturn + s.puntReturn);
+         }},
+        {"OSack", [](const GameStat& s) { return double(s.offSack); }},
+        {"OTFL", [](const GameStat& s) { return double(s.offTFL); }},
+        {"Tackle", [](const GameStat& s) { return double(s.defTackle); }},
+        {"Tgt", [](const GameStat& s) { return double(s.defTarget); }},
+        {"Sack", [](const GameStat& s) { return double(s.defSack); }},
+        {"FF", [](const GameStat& s) { return double(s.defFumbleForced); }},
+        {"Int", [](const GameStat& s) { return double(s.defInt); }},
+        {"TFL", [](const GameStat& s) { return double(s.defTackleLoss); }},
+        {"DefTD", [](const GameStat& s) { return double(s.defTD); }},
+        // A deflection rate, not a count.
+        {"Deflect", [](const GameStat& s) { return ratio(s.defDeflect, s.defTarget); }},
+        {"XPAtt", [](const GameStat& s) { return double(s.patAtt); }},
+        {"XPMade", [](const GameStat& s) { return double(s.patComp); }},
+        {"FGAtt", [](const GameStat& s) { return double(s.fgAtt); }},
+        {"FGMade", [](const GameStat& s) { return double(s.fgComp); }},
+        {"FGLong", [](const GameStat& s) { return double(s.fgLong); }},
+        {"PuAtt", [](const GameStat& s) { return double(s.puntAtt); }},
+        {"PuLong", [](const GameStat& s) { return double(s.puntLong); }},
+        {"PuAvg", [](const GameStat& s) { return ratio(s.puntYd, s.puntAtt); }},
+        {"Games", [](const GameStat& s) { return double(s.gamesPlayed); }},
+    };
+    for (const Column& column : columns)
+        if (column.key == key) return column.value(*this);
+    return 0;
+}
+
+double GameStat::passerRating() const {
+    return ostrel::passerRating(passAtt, passComp, passYd, passTD, passInt);
+}
+
+double passerRating(Int passAtt, Int passComp, Int passYd, Int passTD, Int passInt) {
+    if (passAtt == 0) return 0;
+    const Int n = std::max<Int>(passAtt, 1);
+    const Int completion = passComp * 100 / n;
+    const Int yards = passYd / n;
+    const Int touchdowns = passTD * 100 / n;
+    const Int interceptions = passInt * 100 / n;
+    auto bounded = [](double term) { return std::clamp(term, 0.0, 2.375); };
+    const double sum = bounded(static_cast<double>(completion - 30) * 0.05) +
+                       bounded(static_cast<double>(yards - 3) * 0.25) +
+                       bounded(static_cast<double>(touchdowns) * 0.2) +
+                       bounded(2.375 - static_cast<double>(interceptions) * 0.25);
+    return std::trunc(sum * 1000 / 6) / 10;
+}
+
+Int Playbook::familiarity(std::string_view scheme) const {
+    const auto* f = findNamed(schemeFields, scheme);
+    return f ? this->*(f->member) : 0;
+}
+
+std::string PlayerNew::fullName() const {
+    return forename + " " + surname;
+}
+
+std::string PlayerNew::shortName() const {
+    // The first character, not the first byte, of a name outside ASCII.
+    std::size_t end = forename.empty() ? 0 : 1;
+    while (end < forename.size() && (static_cast<unsigned char>(forename[end]) & 0xC0) == 0x80)
+        ++end;
+    return forename.substr(0, end) + ". " + surname;
+}
+
+GameStat PlayerNew::weekGameStat(Int week, Int season) const {
+    auto line = store().first<GameStat>(field(&GameStat::playerIden) == iden &&
+                                        field(&GameStat::week) == week &&
+                                        field(&GameStat::season) == season);
+    return line ? *line : GameStat{};
+}
+
+Int PlayerNew::scoutedValue(std::string_view key) const {
+    if (const auto* f = findNamed(scoutedFields, key)) return this->*(f->member);
+    wrongPropertyName(key);
+}
+
+}  // namespace ostrel

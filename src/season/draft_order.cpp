@@ -1,0 +1,118 @@
+#include "season/draft_order.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "league/season_length.h"
+#include "league/team_queries.h"
+#include "records/draft_pick.h"
+#include "records/game.h"
+#include "records/game_state.h"
+#include "records/team.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+namespace {
+
+const std::vector<SortKey> byScore{by(&SeasonRecord::seasonScore, false)};
+
+Query<SeasonRecord> currentRows() {
+    return field(&SeasonRecord::season) == gameState().curSeason;
+}
+
+// How much the standings count against the ratings: 0 until week 1, 1 from the playoffs on.
+double standingsWeight() {
+    const Int length = seasonLengthDivisor();
+    const double x = static_cast<double>(gameState().curWeek - 1) / static_cast<double>(length);
+    return std::clamp(x, 0.0, 1.0);
+}
+
+}  // namespace
+
+void updateProjectedDraftOrder(Int draftSeason) {
+    const auto ratings = store().fetch<TeamRating>({}, {by(&TeamRating::overall, false)});
+    const auto standings = store().fetch<SeasonRecord>(currentRows(), byScore);
+    const double x = standingsWeight();
+    store().write([&](WriteTx& tx) {
+        for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows())) {
+            // A club without a rating row counts as the weakest.
+            const auto ratingPlace =
+                teamRatingIndex(ratings, row->teamName).value_or(static_cast<Int>(ratings.size())) +
+                1;
+            const auto seasonPlace =
+                std::find_if(standings.begin(), standings.end(),
+                             [&](const SeasonRecord& r) { return r.iden == row->iden; }) -
+                standings.begin() + 1;
+            tx.update(*row, [&](SeasonRecord& r) {
+                r.pickScore = x * static_cast<double>(seasonPlace) +
+                              (1 - x) * static_cast<double>(ratingPlace);
+            });
+        }
+    });
+    store().write([&](WriteTx& tx) {
+        Int k = 0;
+        for (SeasonRecord* row :
+             tx.query<SeasonRecord>(currentRows(), {by(&SeasonRecord::pickScore)})) {
+            const Int number = picksPerRound - k++;
+            TeamNew* team = tx.first<TeamNew>(field(&TeamNew::iden) == row->teamIden);
+            if (!team) continue;
+            for (Int round = 1; round <= draftRounds; ++round) {
+                DraftPickNew* pick =
+                    tx.first<DraftPickNew>(field(&DraftPickNew::origTmIden) == team->iden &&
+                                           field(&DraftPickNew::round) == round &&
+                                           field(&DraftPickNew::season) == draftSeason);
+                if (pick) tx.update(*pick, [&](DraftPickNew& p) { p.pickNum = number; });
+            }
+        }
+    });
+}
+
+void setFinalRanksAndDraftOrder() {
+    const Int season = gameState().curSeason;
+    const Int length = seasonLengthDivisor();
+    auto gamesOfWeek = [&](Int week, Int limit) {
+        return store().fetch<GameNew>(
+            field(&GameNew::season) == season && field(&GameNew::week) == week, {}, limit);
+    };
+    std::vector<std::string> order;
+    auto append = [&](std::vector<std::string> clubs) {
+        auto rows = store().fetch<SeasonRecord>(
+            currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
+        for (const SeasonRecord& r : rows)
+            if (std::find(order.begin(), order.end(), r.teamName) == order.end())
+                order.push_back(r.teamName);
+    };
+    // A drawn playoff game has no loser to place; its clubs fall to the standings below.
+    for (const GameNew& final : gamesOfWeek(length + 4, 1)) {
+        append({final.winnerName()});
+        append({final.loserName()});
+    }
+    const std::pair<Int, Int> rounds[] = {{3, 2}, {2, 4}, {1, 6}};
+    for (auto [round, games] : rounds) {
+        std::vector<std::string> losers;
+        for (const GameNew& g : gamesOfWeek(length + round, games)) losers.push_back(g.loserName());
+        append(losers);
+    }
+    for (const SeasonRecord& r : store().fetch<SeasonRecord>(
+             currentRows() && !field(&SeasonRecord::teamName).in(order), byScore))
+        order.push_back(r.teamName);
+
+    store().write([&](WriteTx& tx) {
+        Int place = 1;
+        for (const std::string& club : order) {
+            SeasonRecord* row =
+                tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName) == club);
+            if (!row) continue;
+            const Int rank = place++;
+            tx.update(*row, [&](SeasonRecord& r) { r.rank = rank; });
+            for (DraftPickNew* pick :
+                 tx.query<DraftPickNew>(field(&DraftPickNew::season) == season + 1 &&
+                                        field(&DraftPickNew::origTmIden) == row->teamIden))
+                tx.update(*pick, [&](DraftPickNew& p) { p.pickNum = picksPerRound + 1 - rank; });
+        }
+    });
+}
+
+}  // namespace ostrel

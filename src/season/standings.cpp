@@ -1,0 +1,193 @@
+#include "season/standings.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "league/team_queries.h"
+#include "records/game.h"
+#include "records/game_state.h"
+#include "tables/league_layout.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr double winTermScale = 10'000'000;
+constexpr double pointsTermScale = 1'000'000'000;
+constexpr double divisionTermScale = 1'000;
+constexpr double conferenceTermScale = 1'000'000;
+constexpr double conferenceBandScale = 1'000;
+// Places 1 to 4 within a division, inside a conference tie group.
+constexpr double conferenceBands[] = {3.3, 2.2, 1.1, 0};
+
+const std::vector<SortKey> byScore{by(&SeasonRecord::seasonScore, false)};
+
+Query<SeasonRecord> currentRows() {
+    return field(&SeasonRecord::season) == gameState().curSeason;
+}
+
+SeasonRecord* currentRow(WriteTx& tx, const std::string& club) {
+    return tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName) == club);
+}
+
+void addToScore(WriteTx& tx, const std::string& club, double term) {
+    if (SeasonRecord* row = currentRow(tx, club))
+        tx.update(*row, [&](SeasonRecord& r) { r.seasonScore += term; });
+}
+
+std::vector<std::string> codes(const auto& list) {
+    return {list.begin(), list.end()};
+}
+
+std::vector<std::string> conferenceClubs(int conference) {
+    std::vector<std::string> out;
+    for (int d = conference * 4; d < conference * 4 + 4; ++d)
+        out.insert(out.end(), divisionTeams[d].begin(), divisionTeams[d].end());
+    return out;
+}
+
+}  // namespace
+
+double recordPercentage(const std::string& club, const std::vector<std::string>& opponents) {
+    // An unplayed game is no result, and playoff games are not part of the standings.
+    auto games = store().fetch<GameNew>(
+        field(&GameNew::season) == gameState().curSeason && field(&GameNew::complete) == true &&
+        field(&GameNew::playoffConf) == "" &&
+        ((field(&GameNew::teamAway) == club && field(&GameNew::teamHome).in(opponents)) ||
+         (field(&GameNew::teamHome) == club && field(&GameNew::teamAway).in(opponents))));
+    double wins = 0, ties = 0, losses = 0;
+    for (const GameNew& g : games) {
+        const bool away = g.teamAway == club;
+        const Int own = away ? g.aPoints : g.hPoints, other = away ? g.hPoints : g.aPoints;
+        if (own > other)
+            wins += 1;
+        else if (own < other)
+            losses += 1;
+        else
+            ties += 1;
+    }
+    const double played = wins + ties + losses;
+    return (wins + 0.5 * ties) / (played <= 1 ? 1 : played);
+}
+
+void computeSeasonScore(WriteTx& tx, const std::vector<SeasonRecord*>& rows) {
+    for (SeasonRecord* row : rows) {
+        tx.update(*row, [](SeasonRecord& r) {
+            const Int games = r.win + r.tie + r.loss;
+            const double winTerm =
+                games > 0 ? (static_cast<double>(r.win) + 0.5 * static_cast<double>(r.tie)) /
+                                static_cast<double>(games) * winTermScale
+                          : 0;
+            r.seasonScore =
+                winTerm + static_cast<double>(r.pointsFor - r.pointsAgainst) / pointsTermScale;
+        });
+    }
+}
+
+std::vector<std::vector<std::string>> seasonScoreTieGroups(
+    const std::vector<SeasonRecord>& sorted) {
+    std::vector<std::vector<std::string>> groups;
+    for (std::size_t i = 0; i < sorted.size();) {
+        std::size_t end = i + 1;
+        while (end < sorted.size() && sorted[end].seasonScore == sorted[i].seasonScore) ++end;
+        if (end - i >= 2) {
+            groups.emplace_back();
+            for (std::size_t k = i; k < end; ++k) groups.back().push_back(sorted[k].teamName);
+        }
+        i = end;
+    }
+    return groups;
+}
+
+void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups,
+                        const std::vector<std::string>& divisionClubs,
+                        const std::vector<std::string>& conferenceClubs) {
+    for (const auto& group : groups)
+        for (const std::string& club : group) addToScore(tx, club, recordPercentage(club, group));
+    for (const std::string& club : divisionClubs) {
+        const double division = recordPercentage(club, divisionClubs);
+        const double conference = recordPercentage(club, conferenceClubs);
+        addToScore(tx, club, division / divisionTermScale);
+        addToScore(tx, club, conference / conferenceTermScale);
+    }
+}
+
+void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups) {
+    for (const auto& group : groups) {
+        std::array<std::vector<std::string>, 4> places;
+        for (const auto& division : divisionTeams) {
+            auto clubs = namesAlsoIn(group, codes(division));
+            if (clubs.empty()) continue;
+            auto rows = tx.query<SeasonRecord>(
+                currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
+            for (std::size_t place = 0; place < rows.size() && place < places.size(); ++place)
+                places[place].push_back(rows[place]->teamName);
+        }
+        for (std::size_t place = 0; place < places.size(); ++place) {
+            for (const std::string& club : places[place]) {
+                const double pct = recordPercentage(club, places[place]);
+                addToScore(tx, club, (pct + conferenceBands[place]) * conferenceBandScale);
+            }
+        }
+    }
+}
+
+void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
+                        const std::vector<std::string>& conferenceN) {
+    for (const auto* divisions : {&conferenceA, &conferenceN}) {
+        auto rows = tx.query<SeasonRecord>(
+            currentRows() && field(&SeasonRecord::division).in(*divisions), byScore);
+        std::vector<SeasonRecord*> winners;
+        for (const std::string& division : *divisions)
+            if (SeasonRecord* w = tx.first<SeasonRecord>(
+                    currentRows() && field(&SeasonRecord::division) == division, byScore))
+                winners.push_back(w);
+        std::stable_sort(winners.begin(), winners.end(),
+                         [](const SeasonRecord* a, const SeasonRecord* b) {
+                             return a->seasonScore > b->seasonScore;
+                         });
+        Int seed = 1;
+        for (SeasonRecord* w : winners) tx.update(*w, [&](SeasonRecord& r) { r.seeding = seed++; });
+        for (SeasonRecord* row : rows) {
+            if (std::find(winners.begin(), winners.end(), row) != winners.end()) continue;
+            tx.update(*row, [&](SeasonRecord& r) { r.seeding = seed++; });
+        }
+        for (SeasonRecord* row : rows) {
+            tx.update(*row, [](SeasonRecord& r) {
+                r.playoffStatus = r.seeding == 1 ? 2 : r.seeding <= 7 ? 1 : 0;
+            });
+        }
+    }
+}
+
+void updateStandings() {
+    for (int conference = 0; conference < 2; ++conference) {
+        const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
+        for (int d = conference * 4; d < conference * 4 + 4; ++d) {
+            const auto division = codes(divisionTeams[d]);
+            store().write([&](WriteTx& tx) {
+                computeSeasonScore(
+                    tx, tx.query<SeasonRecord>(currentRows() &&
+                                               field(&SeasonRecord::teamName).in(division)));
+            });
+        }
+        // Conference ties are taken from the base scores, before any division term.
+        const auto conferenceGroups = seasonScoreTieGroups(store().fetch<SeasonRecord>(
+            currentRows() && field(&SeasonRecord::teamName).in(conferenceCodes), byScore));
+        for (int d = conference * 4; d < conference * 4 + 4; ++d) {
+            const auto division = codes(divisionTeams[d]);
+            const auto groups = seasonScoreTieGroups(store().fetch<SeasonRecord>(
+                currentRows() && field(&SeasonRecord::teamName).in(division), byScore));
+            store().write(
+                [&](WriteTx& tx) { headToHeadTiebreak(tx, groups, division, conferenceCodes); });
+        }
+        store().write([&](WriteTx& tx) { multiTeamTiebreak(tx, conferenceGroups); });
+    }
+    store().write([&](WriteTx& tx) {
+        setDivisionSeeding(tx, codes(std::span(divisionNames).first(4)),
+                           codes(std::span(divisionNames).last(4)));
+    });
+}
+
+}  // namespace ostrel

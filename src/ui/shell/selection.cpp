@@ -1,0 +1,14 @@
+#include "ui/shell/selection.h"
+
+namespace ostrel {
+
+Selection& selection() {
+    static Selection state;
+    return state;
+}
+
+void resetSelection() {
+    selection() = Selection{};
+}
+
+}  // namespace ostrel

@@ -1,0 +1,36 @@
+// The records in focus, handed from one screen to the next through these variables before a
+// segue: blank records until first set. Loading a save or leaving the game clears them.
+#pragma once
+
+#include <map>
+
+#include "records/draft_pick.h"
+#include "records/game.h"
+#include "records/offer.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "records/team.h"
+
+namespace ostrel {
+
+struct Selection {
+    PlayerNew selectedPlayer;
+    StaffNew selectedStaff;
+    GameNew selectedGame;
+    TeamNew selectedTeam;
+    OfferNew selectedOffer;
+    TeamNew tradePartnerTeam;
+    DraftPickNew selectedPick;
+    // Each tab of the tab bar keeps its own record in focus, by tab index.
+    std::map<Int, PlayerNew> selectedPlayerByTab;
+    std::map<Int, StaffNew> selectedStaffByTab;
+    std::map<Int, TeamNew> selectedTeamByTab;
+    std::map<Int, OfferNew> selectedOfferByTab;
+    std::map<Int, TeamNew> tradePartnerByTab;
+    std::map<Int, DraftPickNew> selectedPickByTab;
+};
+
+Selection& selection();
+void resetSelection();
+
+}  // namespace ostrel
