@@ -21,17 +21,6 @@ Int yardageRank(std::string_view teamName, Int SeasonRecord::*yards, bool mostFi
     return 0;
 }
 
-// The scheme whose roster counts a position is filled to.
-std::string_view fillStyle(std::string_view position, std::string_view off, std::string_view def) {
-    if (std::find(offPositionList.begin(), offPositionList.end(), position) !=
-        offPositionList.end())
-        return off;
-    if (std::find(defPositionList.begin(), defPositionList.end(), position) !=
-        defPositionList.end())
-        return def;
-    return specialTeamsStyle;
-}
-
 }  // namespace
 
 Int projectedCapSpace(const TeamNew& team) {
@@ -47,7 +36,8 @@ Int projectedCapSpace(const TeamNew& team) {
     for (std::string_view position : positionList) {
         const auto have = std::count_if(contracted.begin(), contracted.end(),
                                         [&](const PlayerNew& p) { return p.position == position; });
-        const Int need = rosterCountsByStyle(fillStyle(position, off, def), position) - have;
+        const Int need =
+            rosterCountsByStyle(positionCountStyle(position, off, def), position) - have;
         fill += std::max(need * positionSlotCost(position), minimumPositionReserve);
     }
     return gameState().salaryCapAmount + team.capCarry - rookieCapReserve(team) - contracts - fill;

@@ -123,6 +123,15 @@ Int countOf(std::span<const CountRow> rows, std::string_view style, std::string_
 
 }  // namespace
 
+std::string_view positionCountStyle(std::string_view position, std::string_view offStyle,
+                                    std::string_view defStyle) {
+    for (std::string_view p : offPositions)
+        if (p == position) return offStyle;
+    for (std::string_view p : defPositions)
+        if (p == position) return defStyle;
+    return specialTeamsStyle;
+}
+
 std::span<const std::string_view> styleCountPositions(std::string_view style) {
     return positionsOf(rowOf(rosterRows, style).unit);
 }

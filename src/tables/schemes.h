@@ -17,6 +17,11 @@ inline constexpr std::string_view defaultOffScheme = "West Coast";
 inline constexpr std::string_view defaultDefScheme = "Hybrid Man";
 inline constexpr std::string_view specialTeamsStyle = "Special";
 
+// The style a club's counts of a position are read under: an offensive position under its
+// offensive scheme, a defensive one under its defensive scheme, "K" and "P" under "Special".
+std::string_view positionCountStyle(std::string_view position, std::string_view offStyle,
+                                    std::string_view defStyle);
+
 // The positions a style's counts cover, in table order.
 std::span<const std::string_view> styleCountPositions(std::string_view style);
 
