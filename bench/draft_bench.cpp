@@ -1,0 +1,41 @@
+// ostrel-bench draft: the computer makes all 224 picks of a league's draft, each choice with
+// its write, and the time of the whole draft is printed. The league is the small one the draft
+// tests build: 32 clubs with coaches and full rosters, the picks and a class of 320.
+#include <cstdint>
+#include <memory>
+
+#include "bench.h"
+#include "core/random.h"
+#include "cpu/draft_league.h"
+#include "cpu/draft_picks.h"
+#include "records/draft_pick.h"
+#include "records/game_state.h"
+#include "store/slots.h"
+
+namespace ostrel::bench {
+namespace {
+
+int runDraft(std::uint64_t seed) {
+    useTemporaryDataDirectory();
+    if (!openSaveSlot(1)) return 1;
+    seedRandom(seed);
+    resetGameState();
+    testing::buildDraftLeague();
+
+    Stopwatch clock;
+    int made = 0;
+    while (gameState().curDraftPickIndex < picksPerDraft) made += makeComputerDraftPick() ? 1 : 0;
+    printFigure("ms_full_draft", clock.seconds() * 1000);
+    printFigure("picks_made", made);
+    return made == picksPerDraft ? 0 : 1;
+}
+
+Command draftCommand("draft", "the computer's 224 draft picks with their writes",
+                     [](CLI::App& app) {
+                         auto seed = std::make_shared<std::uint64_t>(7);
+                         app.add_option("--seed", *seed, "Seed of the random source");
+                         return [seed] { return runDraft(*seed); };
+                     });
+
+}  // namespace
+}  // namespace ostrel::bench
