@@ -1,5 +1,7 @@
 #include "league/season_length.h"
 
+#include <algorithm>
+
 #include "records/game_state.h"
 
 namespace ostrel {
@@ -9,6 +11,12 @@ Int seasonLengthDivisor() {
     if (auto details = firstGameDetails(); details && details->seasonLength > 0)
         return details->seasonLength;
     return regularSeasonWeeks;
+}
+
+Int seasonPercentLeft() {
+    const Int length = seasonLengthDivisor();
+    const Int week = std::clamp<Int>(gameState().curWeek, 1, length + 1);
+    return (length + 1 - week) * 100 / length;
 }
 
 }  // namespace ostrel

@@ -13,4 +13,9 @@ inline constexpr Int regularSeasonWeeks = 18;
 // regularSeasonWeeks: never 0.
 Int seasonLengthDivisor();
 
+// The whole percentage of the regular season still to play from curWeek: 100 in the
+// off-season and week 1, 50 at week 10 of 18, 0 from the play-offs on. What a contract signed
+// or moved now pays of this year's salary.
+Int seasonPercentLeft();
+
 }  // namespace ostrel

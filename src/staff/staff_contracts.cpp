@@ -288,11 +288,7 @@ void applyStaffSigning(WriteTx& tx, bool poachForHeadCoach, StaffNew& member, st
             if (!sameClub) {
                 m.team = club;
                 // Year 0 is paid for the weeks still to play.
-                const Int weeks = seasonLengthDivisor();
-                if (!m.salary.empty()) {
-                    const Int week = std::clamp<Int>(state.curWeek, 1, weeks + 1);
-                    m.salary[0] = m.salary[0] * ((weeks + 1 - week) * 100 / weeks) / 100;
-                }
+                if (!m.salary.empty()) m.salary[0] = m.salary[0] * seasonPercentLeft() / 100;
             }
         }
         m.morale = std::max<Int>(m.morale, 80);
