@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "players/player_contracts.h"
+#include "power_clubs.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "support/temp_store.h"
@@ -24,19 +25,7 @@ class PlayerStatus : public testing::StoreTest {
         state.curSeason = 2028;
         state.curWeek = 5;
         // 32 clubs in power order; the user's club "C30" is in place 30.
-        store().write([&](WriteTx& tx) {
-            for (Int place = 0; place < 32; ++place) {
-                TeamNew club;
-                club.name = "C" + std::to_string(place);
-                SeasonRecord row;
-                row.teamIden = club.iden;
-                row.season = 2028;
-                row.ovrPower = place;
-                tx.add(row);
-                tx.add(club);
-                clubs.push_back(club);
-            }
-        });
+        clubs = testing::addClubsInPowerOrder(2028);
         state.userTeam = clubs[30];
     }
 
