@@ -1,0 +1,32 @@
+// Players leaving club rosters: a release with dead money, the user's expired contracts going
+// to free agency, the weakest unsigned free agents marked to retire, and the retirements of
+// everyone marked, with their Hall-of-Fame induction.
+#pragma once
+
+#include <string_view>
+
+#include "records/players.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+// Charges his club the dead money of a release in `week` and makes him a free agent at his
+// base position, unhappy, without number, flags or chemistry, and asking free-agent terms.
+// His open contract offers are closed. Inside the caller's write.
+void releasePlayerWithDeadCap(WriteTx& tx, PlayerNew& player, Int week);
+
+// Every player of the user's club with no contract years left becomes a free agent at his
+// base position, in one write; his morale, chemistry, number and asking terms stay.
+void moveExpiredContractsToFreeAgency();
+
+// Marks to retire the lowest-valued unsigned free agents beyond 32 of each base position (16
+// kickers and punters). Inside the caller's write.
+void retireFreeAgents(WriteTx& tx);
+
+// Retires every player marked to retire, in one write: with scope "NonUser" everyone except
+// the user's players; with any other scope everyone who has not put retiring off this season.
+// Those whose Hall-of-Fame points reach the bar are inducted; open contract offers to the
+// retired are closed.
+void processRetirements(std::string_view scope);
+
+}  // namespace ostrel
