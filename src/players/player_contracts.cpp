@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 
 #include "core/random.h"
 #include "league/era_salaries.h"
 #include "league/season_length.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "tables/positions.h"
 #include "tables/salaries.h"
 
@@ -228,6 +231,31 @@ constexpr Int interestMinPotential = 75;
 // Beyond this much unhappiness he will not talk at all.
 constexpr Int interestFloor = -20;
 
+// The clubs' 0-based places in a season's power order, equal places in the order the rows
+// were made: club iden -> place. Kept per season until the store changes, since every trade
+// valuation asks for them.
+const std::unordered_map<std::string, Int>& powerPlaces(Int season) {
+    thread_local std::map<Int, std::unordered_map<std::string, Int>> seasons;
+    thread_local std::uint64_t generation = 0;
+    thread_local std::string file;
+    if (generation != storeGeneration() || file != selectedStoreFile()) {
+        seasons.clear();
+        generation = storeGeneration();
+        file = selectedStoreFile();
+    }
+    auto [it, added] = seasons.try_emplace(season);
+    if (added) {
+        auto rows = fetchProjected<SeasonRecord>(field(&SeasonRecord::season) == season,
+                                                 {"teamIden", "ovrPower"});
+        std::stable_sort(
+            rows.begin(), rows.end(),
+            [](const SeasonRecord& a, const SeasonRecord& b) { return a.ovrPower < b.ovrPower; });
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            it->second.try_emplace(rows[i].teamIden, static_cast<Int>(i));
+    }
+    return it->second;
+}
+
 }  // namespace
 
 ExpectedContract playerContractAsk(Int age, Int draftSeason, Int draftNum, Int rating, Int greed,
@@ -305,29 +333,31 @@ bool playerWillResign(const PlayerNew& player, Int money, Int rank) {
     return false;
 }
 
-std::optional<Int> teamPowerIndex(const std::vector<SeasonRecord>& rows, const TeamNew& team) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].teamIden == team.iden) return static_cast<Int>(i);
-    return std::nullopt;
-}
-
 Int playerContractInterest(const PlayerNew& player, const TeamNew& team) {
     const GameState& state = gameState();
     if (player.potRatingOVR < interestMinPotential) return 100;
-    auto sheet = store().first<Skill>(field(&Skill::playerIden) == player.iden &&
-                                      field(&Skill::season) == state.curSeason);
+    // Trade valuations ask this of every player, so only the few fields it needs are read.
+    static const std::vector<const FieldInfo*> sheetFields =
+        projectedFields<Skill>({"season", "ambition", "loyalty"});
+    std::optional<Skill> sheet;
+    // By player alone: the store would otherwise search through the whole season's sheets.
+    selectProjected(field(&Skill::playerIden) == player.iden, sheetFields, RowOrder::insertion,
+                    [&](Statement& stmt) {
+                        Skill row;
+                        readProjectedRow(stmt, sheetFields, &row);
+                        if (!sheet && row.season == state.curSeason) sheet = row;
+                    });
     if (!sheet) return 100;
 
     // Before the first game the last season's standings are what he knows.
     const Int season = state.curWeek <= 0 && state.initialSeason < state.curSeason
                            ? state.curSeason - 1
                            : state.curSeason;
-    const auto rows = store().fetch<SeasonRecord>(field(&SeasonRecord::season) == season,
-                                                  {by(&SeasonRecord::ovrPower)});
-    const std::optional<Int> place = teamPowerIndex(rows, team);
-    if (!place) return 100;
+    const auto& places = powerPlaces(season);
+    const auto place = places.find(team.iden);
+    if (place == places.end()) return 100;
 
-    const Int drive = std::min<Int>((125 - sheet->ambition) / 3, 32) - *place;
+    const Int drive = std::min<Int>((125 - sheet->ambition) / 3, 32) - place->second;
     const Int mood = player.team == state.userTeam.name
                          ? 2 * drive + (sheet->loyalty - 50) / 5 + (player.morale - 50) / 5
                          : 2 * drive - (player.morale - 50) / 10 - (sheet->loyalty - 50) / 5;

@@ -3,10 +3,8 @@
 // his computer club, and the dead money and fifth-year option of a contract.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "records/players.h"
 #include "records/team.h"
@@ -56,9 +54,6 @@ bool playerWillResign(const PlayerNew& player, Int money, Int rank);
 // 120 he asks that much more, 0 not interested. Players of low potential, and players or clubs
 // the standings do not know yet, answer 100.
 Int playerContractInterest(const PlayerNew& player, const TeamNew& team);
-
-// The 0-based place of the club's first row among the season rows; nullopt when absent.
-std::optional<Int> teamPowerIndex(const std::vector<SeasonRecord>& rows, const TeamNew& team);
 
 // Records the club's offer, replacing its earlier unanswered one to the player; answered
 // offers stay. Inside the caller's write.

@@ -68,19 +68,21 @@ struct Development {
     std::vector<Int> growthType;
 };
 
+// His sheet of this season. Looked up by player alone: the store would otherwise search
+// through the whole season's sheets.
 std::optional<Development> currentDevelopment(const PlayerNew& player) {
     static const std::vector<const FieldInfo*> fields =
-        projectedFields<Skill>({"sznSkillPointsLeft", "playerExperience", "growthType"});
+        projectedFields<Skill>({"season", "sznSkillPointsLeft", "playerExperience", "growthType"});
+    const Int season = gameState().curSeason;
     std::optional<Development> found;
-    selectProjected(
-        field(&Skill::season) == gameState().curSeason && field(&Skill::playerIden) == player.iden,
-        fields, RowOrder::insertion, [&](Statement& stmt) {
-            if (found) return;
-            Skill sheet;
-            readProjectedRow(stmt, fields, &sheet);
-            found = Development{sheet.sznSkillPointsLeft, sheet.playerExperience,
-                                std::move(sheet.growthType)};
-        });
+    selectProjected(field(&Skill::playerIden) == player.iden, fields, RowOrder::insertion,
+                    [&](Statement& stmt) {
+                        Skill sheet;
+                        readProjectedRow(stmt, fields, &sheet);
+                        if (found || sheet.season != season) return;
+                        found = Development{sheet.sznSkillPointsLeft, sheet.playerExperience,
+                                            std::move(sheet.growthType)};
+                    });
     return found;
 }
 

@@ -81,6 +81,13 @@ TEST_F(PlayerStatus, InterestFollowsTheClubsPlaceAndHisMood) {
     gameState().curWeek = 0;
     gameState().curSeason = 2029;
     EXPECT_EQ(playerContractInterest(player("C3", 2), clubs[30]), 110);
+
+    // A new power order counts at once.
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.first<SeasonRecord>(field(&SeasonRecord::teamIden) == clubs[30].iden),
+                  [](SeasonRecord& r) { r.ovrPower = -1; });
+    });
+    EXPECT_EQ(playerContractInterest(player("C3", 2), clubs[30]), 100);
 }
 
 TEST_F(PlayerStatus, StatusTexts) {
