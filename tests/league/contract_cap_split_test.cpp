@@ -50,6 +50,13 @@ TEST_F(ContractCapSplit, SplitsThisYearsSalaryByTheWeeksPlayed) {
     }
 }
 
+TEST_F(ContractCapSplit, ALeagueWithoutScheduleSplitsByARegularSeason) {
+    gameState().curSeasonLength = 0;
+    gameState().curWeek = 10;
+    EXPECT_EQ(contractCapSplit(contracted(1, {10'000'000}, {2'000'000})),
+              (CapSplit{7'000'000, 5'000'000, -5'000'000}));
+}
+
 TEST_F(ContractCapSplit, NoContractSplitsNothing) {
     gameState().curSeasonLength = 18;
     gameState().curWeek = 5;

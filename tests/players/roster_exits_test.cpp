@@ -107,6 +107,13 @@ TEST_F(RosterExits, AReleaseChargesEarnedSalaryAndEveryGuarantee) {
     }
 }
 
+TEST_F(RosterExits, AReleaseFromAClubThatIsNotStoredChargesNobody) {
+    PlayerNew p = stored(contracted(player("XYZ")));
+    store().write([&](WriteTx& tx) { releasePlayerWithDeadCap(tx, p, 4); });
+    EXPECT_EQ(reread(p).team, "Free Agent");
+    EXPECT_EQ(deadCap("USR") + deadCap("CPU"), 2'000'000);
+}
+
 TEST_F(RosterExits, AReleasedPlayerIsAFreeAgentWithNoOpenOffers) {
     PlayerNew p = contracted(player("CPU"));
     p.tagFlag = p.tagHoldout = p.tradeBlock = p.tradeBlockReq = true;
