@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 #include "league/season_length.h"
 #include "records/game_state.h"
 #include "store/projected_reads.h"
+#include "store/store_memo.h"
 #include "tables/positions.h"
 #include "tables/salaries.h"
 
@@ -232,28 +232,21 @@ constexpr Int interestMinPotential = 75;
 constexpr Int interestFloor = -20;
 
 // The clubs' 0-based places in a season's power order, equal places in the order the rows
-// were made: club iden -> place. Kept per season until the store changes, since every trade
-// valuation asks for them.
+// were made: club iden -> place. Kept until the store changes, since every trade valuation
+// asks for them.
 const std::unordered_map<std::string, Int>& powerPlaces(Int season) {
-    thread_local std::map<Int, std::unordered_map<std::string, Int>> seasons;
-    thread_local std::uint64_t generation = 0;
-    thread_local std::string file;
-    if (generation != storeGeneration() || file != selectedStoreFile()) {
-        seasons.clear();
-        generation = storeGeneration();
-        file = selectedStoreFile();
-    }
-    auto [it, added] = seasons.try_emplace(season);
-    if (added) {
+    thread_local StoreMemo<Int, std::unordered_map<std::string, Int>> seasons;
+    return seasons.get(season, [&] {
         auto rows = fetchProjected<SeasonRecord>(field(&SeasonRecord::season) == season,
                                                  {"teamIden", "ovrPower"});
         std::stable_sort(
             rows.begin(), rows.end(),
             [](const SeasonRecord& a, const SeasonRecord& b) { return a.ovrPower < b.ovrPower; });
+        std::unordered_map<std::string, Int> places;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            it->second.try_emplace(rows[i].teamIden, static_cast<Int>(i));
-    }
-    return it->second;
+            places.try_emplace(rows[i].teamIden, static_cast<Int>(i));
+        return places;
+    });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "league/contract_cap_split.h"
@@ -12,6 +14,7 @@
 #include "records/draft_pick.h"
 #include "records/game_state.h"
 #include "store/projected_reads.h"
+#include "store/store_memo.h"
 #include "tables/positions.h"
 
 namespace ostrel {
@@ -131,6 +134,21 @@ Int weightedStarterAverage(const std::vector<Int>& ratings, Int starters) {
     return sum / unitDepthWeightSums[static_cast<std::size_t>(starters - 1)];
 }
 
+// A club's players at one position: iden and rating of each. Kept until the store changes,
+// since a trade evaluation values player after player against the same clubs.
+using PositionGroup = std::vector<std::pair<std::string, Int>>;
+const PositionGroup& clubPosition(const std::string& club, const std::string& position) {
+    thread_local StoreMemo<std::pair<std::string, std::string>, PositionGroup> groups;
+    return groups.get({club, position}, [&] {
+        PositionGroup group;
+        for (const PlayerNew& mate : fetchProjected<PlayerNew>(
+                 field(&PlayerNew::team) == club && field(&PlayerNew::position) == position,
+                 {"iden", "curRatingOVR"}, RowOrder::any))
+            group.emplace_back(mate.iden, mate.curRatingOVR);
+        return group;
+    });
+}
+
 // The pick the user's club took him with in this season's draft, when it is stored.
 std::optional<DraftPickNew> ownDraftPick(const PlayerNew& player) {
     if (player.draftNum < 0 || player.draftNum > lastDraftPick) return std::nullopt;
@@ -143,19 +161,13 @@ std::optional<DraftPickNew> ownDraftPick(const PlayerNew& player) {
 }  // namespace
 
 StarterAverages starterAveragesWithPlayer(const PlayerNew& player, const TeamNew& club) {
-    static const std::vector<const FieldInfo*> fields =
-        projectedFields<PlayerNew>({"iden", "curRatingOVR"});
+    const PositionGroup& group = clubPosition(club.name, player.position);
     std::vector<Int> with, without;
-    const bool ownClub = player.team == club.name;
-    selectProjected(
-        field(&PlayerNew::team) == club.name && field(&PlayerNew::position) == player.position,
-        fields, RowOrder::any, [&](Statement& stmt) {
-            PlayerNew mate;
-            readProjectedRow(stmt, fields, &mate);
-            with.push_back(mate.curRatingOVR);
-            if (mate.iden != player.iden) without.push_back(mate.curRatingOVR);
-        });
-    if (!ownClub) {
+    for (const auto& [iden, rating] : group) {
+        with.push_back(rating);
+        if (iden != player.iden) without.push_back(rating);
+    }
+    if (player.team != club.name) {
         without = with;
         with.push_back(player.curRatingOVR);
     }
