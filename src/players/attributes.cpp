@@ -7,33 +7,31 @@
 namespace ostrel {
 namespace {
 
+#define OSTREL_ATTRIBUTE_KEY(name, ...) #name,
 // clang-format off
 constexpr std::string_view attributeKeys[] = {
-    "potential", "discipline", "greed", "loyalty", "ambition", "personality", "workEthic", "injuryProne",
-    "intelligence", "vision", "decisions", "burst", "speed", "power", "agility", "stamina", "jumping",
-    "ballSecurity", "ballStrip", "skillMove", "sPassAcc", "mPassAcc", "dPassAcc", "throwOnRun", "catching",
-    "routeRun", "releaseLine", "trucking", "elusiveness", "passBlock", "rushBlock", "tackle", "blockShedding",
-    "manCover", "zoneCover", "kickAccuracy",
-    "QBgunslinger", "QBmanager", "QBmobile", "RBblock", "RBpower", "RBreceiving", "WRdeep", "WRposs", "TEblock",
-    "TEreceiving", "OLpass", "OLrush", "Dpass", "Drush", "Dcover", "Dzone", "Dman", "Kfg", "Kleg",
-    "ALLmax", "ALLavg", "STret", "Techavg", "Techmax", "Mentavg", "Mentmax",
+    "potential",
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_ATTRIBUTE_KEY)
+    OSTREL_SHEET_RATINGS(OSTREL_ATTRIBUTE_KEY)
+    "Techavg", "Techmax", "Mentavg", "Mentmax",
 };
 // clang-format on
+#undef OSTREL_ATTRIBUTE_KEY
 static_assert(std::size(attributeKeys) == attributeCount);
 static_assert(static_cast<std::size_t>(Attribute::Mentmax) + 1 == attributeCount);
 
-// The sheet's field of each attribute: its skillValue or archetypeRating field.
-const std::array<Int Skill::*, attributeCount>& skillMembers() {
-    static const std::array<Int Skill::*, attributeCount> members = [] {
-        std::array<Int Skill::*, attributeCount> out{};
-        for (std::size_t i = 0; i < attributeCount; ++i) {
-            out[i] = skillValueField(attributeKeys[i]);
-            if (!out[i]) out[i] = archetypeRatingField(attributeKeys[i]);
-        }
-        return out;
-    }();
-    return members;
-}
+// The sheet's field of each attribute; the aggregates have none.
+#define OSTREL_ATTRIBUTE_MEMBER(name, ...) &Skill::name,
+// clang-format off
+constexpr Int Skill::*skillMembers[] = {
+    &Skill::potential,
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_ATTRIBUTE_MEMBER)
+    OSTREL_SHEET_RATINGS(OSTREL_ATTRIBUTE_MEMBER)
+    nullptr, nullptr, nullptr, nullptr,
+};
+// clang-format on
+#undef OSTREL_ATTRIBUTE_MEMBER
+static_assert(std::size(skillMembers) == attributeCount);
 
 constexpr std::size_t newPlayerKeys = static_cast<std::size_t>(Attribute::kickAccuracy) + 1;
 static_assert(newPlayerKeys == 36);
@@ -60,7 +58,7 @@ std::optional<Attribute> attributeNamed(std::string_view key) {
 }
 
 Int Skill::*skillMemberOf(Attribute attribute) {
-    return skillMembers()[static_cast<std::size_t>(attribute)];
+    return skillMembers[static_cast<std::size_t>(attribute)];
 }
 
 AttributeSet AttributeSet::newPlayer() {
@@ -98,13 +96,13 @@ void AttributeSet::merge(const AttributeSet& other) {
 AttributeSet attributesOf(const Skill& row) {
     AttributeSet set;
     for (std::size_t i = 0; i < attributeCount; ++i)
-        if (Int Skill::*member = skillMembers()[i]) set.set(static_cast<Attribute>(i), row.*member);
+        if (Int Skill::*member = skillMembers[i]) set.set(static_cast<Attribute>(i), row.*member);
     return set;
 }
 
 void writeAttributes(Skill& row, const AttributeSet& attributes) {
     for (std::size_t i = 0; i < attributeCount; ++i) {
-        Int Skill::*member = skillMembers()[i];
+        Int Skill::*member = skillMembers[i];
         const Attribute a = static_cast<Attribute>(i);
         if (member && attributes.contains(a)) row.*member = attributes.at(a);
     }

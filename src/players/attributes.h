@@ -14,19 +14,18 @@
 
 namespace ostrel {
 
-// Every key a set can hold: first the 36 of a new generated set, then the 26 ratings.
+// Every key a set can hold: first the 36 of a new generated set, then the 26 ratings (the
+// sheet's 22 and the technical and mental aggregates).
+#define OSTREL_ATTRIBUTE_ENUM(name, ...) name,
+// clang-format off
 enum class Attribute : std::uint8_t {
-    // clang-format off
-    potential, discipline, greed, loyalty, ambition, personality, workEthic, injuryProne,
-    intelligence, vision, decisions, burst, speed, power, agility, stamina, jumping,
-    ballSecurity, ballStrip, skillMove, sPassAcc, mPassAcc, dPassAcc, throwOnRun, catching,
-    routeRun, releaseLine, trucking, elusiveness, passBlock, rushBlock, tackle, blockShedding,
-    manCover, zoneCover, kickAccuracy,
-    QBgunslinger, QBmanager, QBmobile, RBblock, RBpower, RBreceiving, WRdeep, WRposs, TEblock,
-    TEreceiving, OLpass, OLrush, Dpass, Drush, Dcover, Dzone, Dman, Kfg, Kleg,
-    ALLmax, ALLavg, STret, Techavg, Techmax, Mentavg, Mentmax,
-    // clang-format on
+    potential,
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_ATTRIBUTE_ENUM)
+    OSTREL_SHEET_RATINGS(OSTREL_ATTRIBUTE_ENUM)
+    Techavg, Techmax, Mentavg, Mentmax,
 };
+// clang-format on
+#undef OSTREL_ATTRIBUTE_ENUM
 inline constexpr std::size_t attributeCount = 62;
 // The first archetype; the 19 archetypes follow in the order of their labels.
 inline constexpr std::size_t firstArchetype = static_cast<std::size_t>(Attribute::QBgunslinger);

@@ -290,36 +290,10 @@ void writeUserScouting(PlayerNew& player, const AttributeSet& scouted, const Att
         Attribute attribute;
         Int PlayerNew::*field;
     };
-    static constexpr ScoutedField scoutedFields[] = {
-        {Attribute::speed, &PlayerNew::speedScout},
-        {Attribute::burst, &PlayerNew::burstScout},
-        {Attribute::power, &PlayerNew::powerScout},
-        {Attribute::jumping, &PlayerNew::jumpingScout},
-        {Attribute::agility, &PlayerNew::agilityScout},
-        {Attribute::intelligence, &PlayerNew::intelligenceScout},
-        {Attribute::vision, &PlayerNew::visionScout},
-        {Attribute::decisions, &PlayerNew::decisionsScout},
-        {Attribute::discipline, &PlayerNew::disciplineScout},
-        {Attribute::sPassAcc, &PlayerNew::sPassAccScout},
-        {Attribute::mPassAcc, &PlayerNew::mPassAccScout},
-        {Attribute::dPassAcc, &PlayerNew::dPassAccScout},
-        {Attribute::throwOnRun, &PlayerNew::throwOnRunScout},
-        {Attribute::catching, &PlayerNew::catchingScout},
-        {Attribute::routeRun, &PlayerNew::routeRunScout},
-        {Attribute::releaseLine, &PlayerNew::releaseLineScout},
-        {Attribute::trucking, &PlayerNew::truckingScout},
-        {Attribute::elusiveness, &PlayerNew::elusivenessScout},
-        {Attribute::ballSecurity, &PlayerNew::ballSecurityScout},
-        {Attribute::skillMove, &PlayerNew::skillMoveScout},
-        {Attribute::passBlock, &PlayerNew::passBlockScout},
-        {Attribute::rushBlock, &PlayerNew::rushBlockScout},
-        {Attribute::tackle, &PlayerNew::tackleScout},
-        {Attribute::blockShedding, &PlayerNew::blockSheddingScout},
-        {Attribute::manCover, &PlayerNew::manCoverScout},
-        {Attribute::zoneCover, &PlayerNew::zoneCoverScout},
-        {Attribute::ballStrip, &PlayerNew::ballStripScout},
-        {Attribute::kickAccuracy, &PlayerNew::kickAccuracyScout},
-    };
+#define OSTREL_SCOUTED_ROW(name, scouted, shared) \
+    OSTREL_WHEN(scouted, ScoutedField{Attribute::name, &PlayerNew::name##Scout}, )
+    static constexpr ScoutedField scoutedFields[] = {OSTREL_TRAITS_AND_SKILLS(OSTREL_SCOUTED_ROW)};
+#undef OSTREL_SCOUTED_ROW
     static_assert(std::size(scoutedFields) == 28);
     for (const ScoutedField& f : scoutedFields) player.*(f.field) = scouted.at(f.attribute);
 

@@ -27,42 +27,14 @@ const NamedField<R>* findNamed(const NamedField<R> (&fields)[N], std::string_vie
 #name, &R::name       \
     }
 
-constexpr NamedField<Skill> skillValueFields[] = {
-    OSTREL_NAMED(Skill, potential),     OSTREL_NAMED(Skill, discipline),
-    OSTREL_NAMED(Skill, greed),         OSTREL_NAMED(Skill, loyalty),
-    OSTREL_NAMED(Skill, ambition),      OSTREL_NAMED(Skill, personality),
-    OSTREL_NAMED(Skill, workEthic),     OSTREL_NAMED(Skill, intelligence),
-    OSTREL_NAMED(Skill, vision),        OSTREL_NAMED(Skill, decisions),
-    OSTREL_NAMED(Skill, burst),         OSTREL_NAMED(Skill, speed),
-    OSTREL_NAMED(Skill, power),         OSTREL_NAMED(Skill, agility),
-    OSTREL_NAMED(Skill, stamina),       OSTREL_NAMED(Skill, jumping),
-    OSTREL_NAMED(Skill, injuryProne),   OSTREL_NAMED(Skill, ballSecurity),
-    OSTREL_NAMED(Skill, ballStrip),     OSTREL_NAMED(Skill, skillMove),
-    OSTREL_NAMED(Skill, sPassAcc),      OSTREL_NAMED(Skill, mPassAcc),
-    OSTREL_NAMED(Skill, dPassAcc),      OSTREL_NAMED(Skill, throwOnRun),
-    OSTREL_NAMED(Skill, catching),      OSTREL_NAMED(Skill, routeRun),
-    OSTREL_NAMED(Skill, releaseLine),   OSTREL_NAMED(Skill, trucking),
-    OSTREL_NAMED(Skill, elusiveness),   OSTREL_NAMED(Skill, passBlock),
-    OSTREL_NAMED(Skill, rushBlock),     OSTREL_NAMED(Skill, tackle),
-    OSTREL_NAMED(Skill, blockShedding), OSTREL_NAMED(Skill, manCover),
-    OSTREL_NAMED(Skill, zoneCover),     OSTREL_NAMED(Skill, kickAccuracy),
-};
+#define OSTREL_SHEET_KEY(name, ...) OSTREL_NAMED(Skill, name),
+constexpr NamedField<Skill> skillValueFields[] = {OSTREL_NAMED(Skill, potential),
+                                                  OSTREL_TRAITS_AND_SKILLS(OSTREL_SHEET_KEY)};
 static_assert(std::size(skillValueFields) == 36);
 
-constexpr NamedField<Skill> archetypeRatingFields[] = {
-    OSTREL_NAMED(Skill, QBgunslinger), OSTREL_NAMED(Skill, QBmanager),
-    OSTREL_NAMED(Skill, QBmobile),     OSTREL_NAMED(Skill, RBblock),
-    OSTREL_NAMED(Skill, RBpower),      OSTREL_NAMED(Skill, RBreceiving),
-    OSTREL_NAMED(Skill, WRdeep),       OSTREL_NAMED(Skill, WRposs),
-    OSTREL_NAMED(Skill, TEblock),      OSTREL_NAMED(Skill, TEreceiving),
-    OSTREL_NAMED(Skill, OLpass),       OSTREL_NAMED(Skill, OLrush),
-    OSTREL_NAMED(Skill, Dpass),        OSTREL_NAMED(Skill, Drush),
-    OSTREL_NAMED(Skill, Dcover),       OSTREL_NAMED(Skill, Dzone),
-    OSTREL_NAMED(Skill, Dman),         OSTREL_NAMED(Skill, Kfg),
-    OSTREL_NAMED(Skill, Kleg),         OSTREL_NAMED(Skill, ALLmax),
-    OSTREL_NAMED(Skill, ALLavg),       OSTREL_NAMED(Skill, STret),
-};
+constexpr NamedField<Skill> archetypeRatingFields[] = {OSTREL_SHEET_RATINGS(OSTREL_SHEET_KEY)};
 static_assert(std::size(archetypeRatingFields) == 22);
+#undef OSTREL_SHEET_KEY
 
 constexpr NamedField<GameStat> statValueFields[] = {
     OSTREL_NAMED(GameStat, passAtt),
@@ -107,38 +79,12 @@ constexpr NamedField<GameStat> statValueFields[] = {
 static_assert(std::size(statValueFields) == 38);
 
 // The scouted estimate of each attribute, and the scouted potential.
-constexpr NamedField<PlayerNew> scoutedFields[] = {
-    {"potential", &PlayerNew::scoutPotentialScore},
-    {"discipline", &PlayerNew::disciplineScout},
-    {"intelligence", &PlayerNew::intelligenceScout},
-    {"vision", &PlayerNew::visionScout},
-    {"decisions", &PlayerNew::decisionsScout},
-    {"burst", &PlayerNew::burstScout},
-    {"speed", &PlayerNew::speedScout},
-    {"power", &PlayerNew::powerScout},
-    {"agility", &PlayerNew::agilityScout},
-    {"jumping", &PlayerNew::jumpingScout},
-    {"ballSecurity", &PlayerNew::ballSecurityScout},
-    {"ballStrip", &PlayerNew::ballStripScout},
-    {"skillMove", &PlayerNew::skillMoveScout},
-    {"sPassAcc", &PlayerNew::sPassAccScout},
-    {"mPassAcc", &PlayerNew::mPassAccScout},
-    {"dPassAcc", &PlayerNew::dPassAccScout},
-    {"throwOnRun", &PlayerNew::throwOnRunScout},
-    {"catching", &PlayerNew::catchingScout},
-    {"routeRun", &PlayerNew::routeRunScout},
-    {"releaseLine", &PlayerNew::releaseLineScout},
-    {"trucking", &PlayerNew::truckingScout},
-    {"elusiveness", &PlayerNew::elusivenessScout},
-    {"passBlock", &PlayerNew::passBlockScout},
-    {"rushBlock", &PlayerNew::rushBlockScout},
-    {"tackle", &PlayerNew::tackleScout},
-    {"blockShedding", &PlayerNew::blockSheddingScout},
-    {"manCover", &PlayerNew::manCoverScout},
-    {"zoneCover", &PlayerNew::zoneCoverScout},
-    {"kickAccuracy", &PlayerNew::kickAccuracyScout},
-};
+#define OSTREL_SCOUTED_KEY(name, scouted, shared) \
+    OSTREL_WHEN(scouted, NamedField<PlayerNew>{#name, &PlayerNew::name##Scout}, )
+constexpr NamedField<PlayerNew> scoutedFields[] = {{"potential", &PlayerNew::scoutPotentialScore},
+                                                   OSTREL_TRAITS_AND_SKILLS(OSTREL_SCOUTED_KEY)};
 static_assert(std::size(scoutedFields) == 29);
+#undef OSTREL_SCOUTED_KEY
 
 constexpr NamedField<Playbook> schemeFields[] = {
     {"Smashmouth", &Playbook::smashmouth}, {"Option", &Playbook::option},

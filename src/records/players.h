@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/attribute_list.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -32,74 +33,12 @@ struct Skill {
     Int sznSkillPointsLeft = 0;
     Int userScoutedPotDiff = 0;
 
-    // Personality traits.
-    Int discipline = 0;
-    Int greed = 0;
-    Int loyalty = 0;
-    Int ambition = 0;
-    Int personality = 0;
-    Int workEthic = 0;
-
-    // Mental skills.
-    Int intelligence = 0;
-    Int vision = 0;
-    Int decisions = 0;
-
-    // Physical attributes (injuryProne: higher is worse).
-    Int burst = 0;
-    Int speed = 0;
-    Int power = 0;
-    Int agility = 0;
-    Int stamina = 0;
-    Int jumping = 0;
-    Int injuryProne = 0;
-
-    // The 19 technical skills.
-    Int ballSecurity = 0;
-    Int ballStrip = 0;
-    Int skillMove = 0;
-    Int sPassAcc = 0;
-    Int mPassAcc = 0;
-    Int dPassAcc = 0;
-    Int throwOnRun = 0;
-    Int catching = 0;
-    Int routeRun = 0;
-    Int releaseLine = 0;
-    Int trucking = 0;
-    Int elusiveness = 0;
-    Int passBlock = 0;
-    Int rushBlock = 0;
-    Int tackle = 0;
-    Int blockShedding = 0;
-    Int manCover = 0;
-    Int zoneCover = 0;
-    Int kickAccuracy = 0;
-
-    // Archetype ratings: 40-99 for the archetypes of playerPosition, 0 for the others.
-    Int QBgunslinger = 0;
-    Int QBmanager = 0;
-    Int QBmobile = 0;
-    Int RBblock = 0;
-    Int RBpower = 0;
-    Int RBreceiving = 0;
-    Int WRdeep = 0;
-    Int WRposs = 0;
-    Int TEblock = 0;
-    Int TEreceiving = 0;
-    Int OLpass = 0;
-    Int OLrush = 0;
-    Int Dpass = 0;
-    Int Drush = 0;
-    Int Dcover = 0;
-    Int Dzone = 0;
-    Int Dman = 0;
-    Int Kfg = 0;
-    Int Kleg = 0;
-    Int ALLmax = 0;
-    Int ALLavg = 0;
-
-    // Return rating: "RB" and "WR" only.
-    Int STret = 0;
+    // The traits and skills, then the ratings. Archetype ratings: 40-99 for the archetypes of
+    // playerPosition, 0 for the others; STret, the return rating: "RB" and "WR" only.
+#define OSTREL_SHEET_FIELD(name, ...) Int name = 0;
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_SHEET_FIELD)
+    OSTREL_SHEET_RATINGS(OSTREL_SHEET_FIELD)
+#undef OSTREL_SHEET_FIELD
 
     // His ALLavg of each earlier season, in order.
     std::vector<Int> ALLavgHistory;
@@ -110,28 +49,15 @@ struct Skill {
     // An archetype rating, "ALLmax", "ALLavg" or "STret". Any other key stops the program.
     Int archetypeRating(std::string_view key) const;
 };
+// Each generated column ends in a comma, which the field table's braces allow.
+#define OSTREL_SHEET_COLUMN(name, ...) OSTREL_FIELD(name),
 OSTREL_RECORD(Skill, OSTREL_FIELD(iden), OSTREL_INDEXED(playerIden), OSTREL_FIELD(playerPosition),
               OSTREL_FIELD(playerExperience), OSTREL_FIELD(playerTeam), OSTREL_INDEXED(season),
               OSTREL_FIELD(potential), OSTREL_FIELD(growthType), OSTREL_FIELD(sznSkillPointsLeft),
-              OSTREL_FIELD(userScoutedPotDiff), OSTREL_FIELD(discipline), OSTREL_FIELD(greed),
-              OSTREL_FIELD(loyalty), OSTREL_FIELD(ambition), OSTREL_FIELD(personality),
-              OSTREL_FIELD(workEthic), OSTREL_FIELD(intelligence), OSTREL_FIELD(vision),
-              OSTREL_FIELD(decisions), OSTREL_FIELD(burst), OSTREL_FIELD(speed),
-              OSTREL_FIELD(power), OSTREL_FIELD(agility), OSTREL_FIELD(stamina),
-              OSTREL_FIELD(jumping), OSTREL_FIELD(injuryProne), OSTREL_FIELD(ballSecurity),
-              OSTREL_FIELD(ballStrip), OSTREL_FIELD(skillMove), OSTREL_FIELD(sPassAcc),
-              OSTREL_FIELD(mPassAcc), OSTREL_FIELD(dPassAcc), OSTREL_FIELD(throwOnRun),
-              OSTREL_FIELD(catching), OSTREL_FIELD(routeRun), OSTREL_FIELD(releaseLine),
-              OSTREL_FIELD(trucking), OSTREL_FIELD(elusiveness), OSTREL_FIELD(passBlock),
-              OSTREL_FIELD(rushBlock), OSTREL_FIELD(tackle), OSTREL_FIELD(blockShedding),
-              OSTREL_FIELD(manCover), OSTREL_FIELD(zoneCover), OSTREL_FIELD(kickAccuracy),
-              OSTREL_FIELD(QBgunslinger), OSTREL_FIELD(QBmanager), OSTREL_FIELD(QBmobile),
-              OSTREL_FIELD(RBblock), OSTREL_FIELD(RBpower), OSTREL_FIELD(RBreceiving),
-              OSTREL_FIELD(WRdeep), OSTREL_FIELD(WRposs), OSTREL_FIELD(TEblock),
-              OSTREL_FIELD(TEreceiving), OSTREL_FIELD(OLpass), OSTREL_FIELD(OLrush),
-              OSTREL_FIELD(Dpass), OSTREL_FIELD(Drush), OSTREL_FIELD(Dcover), OSTREL_FIELD(Dzone),
-              OSTREL_FIELD(Dman), OSTREL_FIELD(Kfg), OSTREL_FIELD(Kleg), OSTREL_FIELD(ALLmax),
-              OSTREL_FIELD(ALLavg), OSTREL_FIELD(STret), OSTREL_FIELD(ALLavgHistory))
+              OSTREL_FIELD(userScoutedPotDiff),
+              OSTREL_TRAITS_AND_SKILLS(OSTREL_SHEET_COLUMN)
+                  OSTREL_SHEET_RATINGS(OSTREL_SHEET_COLUMN) OSTREL_FIELD(ALLavgHistory))
+#undef OSTREL_SHEET_COLUMN
 
 // A statistics line: one game (week 1-22), one season's regular-season totals (week 0) or
 // his career totals, post-season included (season 0, week 0).
@@ -433,35 +359,10 @@ struct PlayerNew {
     Int threeCone = 0;
     Int shuttle = 0;
 
-    // The user's scouted estimates.
-    Int speedScout = 0;
-    Int burstScout = 0;
-    Int powerScout = 0;
-    Int jumpingScout = 0;
-    Int agilityScout = 0;
-    Int intelligenceScout = 0;
-    Int visionScout = 0;
-    Int decisionsScout = 0;
-    Int disciplineScout = 0;
-    Int sPassAccScout = 0;
-    Int mPassAccScout = 0;
-    Int dPassAccScout = 0;
-    Int throwOnRunScout = 0;
-    Int catchingScout = 0;
-    Int routeRunScout = 0;
-    Int releaseLineScout = 0;
-    Int truckingScout = 0;
-    Int elusivenessScout = 0;
-    Int ballSecurityScout = 0;
-    Int skillMoveScout = 0;
-    Int passBlockScout = 0;
-    Int rushBlockScout = 0;
-    Int tackleScout = 0;
-    Int blockSheddingScout = 0;
-    Int manCoverScout = 0;
-    Int zoneCoverScout = 0;
-    Int ballStripScout = 0;
-    Int kickAccuracyScout = 0;
+    // The user's scouted estimates (`speedScout` ...).
+#define OSTREL_SCOUTED_FIELD(name, scouted, shared) OSTREL_WHEN(scouted, Int name##Scout = 0;)
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_SCOUTED_FIELD)
+#undef OSTREL_SCOUTED_FIELD
 
     // Not yet interviewed by the user.
     bool interviewFog = true;
@@ -538,6 +439,8 @@ struct PlayerNew {
     // The user's scouted estimate by skill key or "potential". Any other key stops the program.
     Int scoutedValue(std::string_view key) const;
 };
+#define OSTREL_SCOUTED_COLUMN(name, scouted, shared) \
+    OSTREL_WHEN(scouted, OSTREL_FIELD(name##Scout), )
 OSTREL_RECORD(
     PlayerNew, OSTREL_FIELD(iden), OSTREL_FIELD(testVar), OSTREL_FIELD(forename),
     OSTREL_FIELD(surname), OSTREL_FIELD(age), OSTREL_FIELD(position), OSTREL_FIELD(basePosition),
@@ -557,33 +460,26 @@ OSTREL_RECORD(
     OSTREL_FIELD(posOrder), OSTREL_FIELD(draftShortlist), OSTREL_FIELD(height),
     OSTREL_FIELD(weight), OSTREL_FIELD(forty), OSTREL_FIELD(vertical), OSTREL_FIELD(benchPress),
     OSTREL_FIELD(broadJump), OSTREL_FIELD(threeCone), OSTREL_FIELD(shuttle),
-    OSTREL_FIELD(speedScout), OSTREL_FIELD(burstScout), OSTREL_FIELD(powerScout),
-    OSTREL_FIELD(jumpingScout), OSTREL_FIELD(agilityScout), OSTREL_FIELD(intelligenceScout),
-    OSTREL_FIELD(visionScout), OSTREL_FIELD(decisionsScout), OSTREL_FIELD(disciplineScout),
-    OSTREL_FIELD(sPassAccScout), OSTREL_FIELD(mPassAccScout), OSTREL_FIELD(dPassAccScout),
-    OSTREL_FIELD(throwOnRunScout), OSTREL_FIELD(catchingScout), OSTREL_FIELD(routeRunScout),
-    OSTREL_FIELD(releaseLineScout), OSTREL_FIELD(truckingScout), OSTREL_FIELD(elusivenessScout),
-    OSTREL_FIELD(ballSecurityScout), OSTREL_FIELD(skillMoveScout), OSTREL_FIELD(passBlockScout),
-    OSTREL_FIELD(rushBlockScout), OSTREL_FIELD(tackleScout), OSTREL_FIELD(blockSheddingScout),
-    OSTREL_FIELD(manCoverScout), OSTREL_FIELD(zoneCoverScout), OSTREL_FIELD(ballStripScout),
-    OSTREL_FIELD(kickAccuracyScout), OSTREL_FIELD(interviewFog), OSTREL_FIELD(userDraftCurrent),
-    OSTREL_FIELD(userDraftPotential), OSTREL_FIELD(userCollegeCurrent),
-    OSTREL_FIELD(userCollegePotential), OSTREL_FIELD(userCollegeScore), OSTREL_FIELD(collegeGames),
-    OSTREL_FIELD(collegePassAtt), OSTREL_FIELD(collegePassYd), OSTREL_FIELD(collegePassTd),
-    OSTREL_FIELD(collegePassInt), OSTREL_FIELD(collegeRecAtt), OSTREL_FIELD(collegeRecYd),
-    OSTREL_FIELD(collegeRecTd), OSTREL_FIELD(collegeRushAtt), OSTREL_FIELD(collegeRushYd),
-    OSTREL_FIELD(collegeRushTd), OSTREL_FIELD(collegeTackle), OSTREL_FIELD(collegeSack),
-    OSTREL_FIELD(collegeInt), OSTREL_FIELD(collegePassWin), OSTREL_FIELD(collegeRushWin),
-    OSTREL_FIELD(collegeKickPct), OSTREL_FIELD(collegeKickPoints), OSTREL_FIELD(collegePuntAvg),
-    OSTREL_FIELD(collegePuntYards), OSTREL_FIELD(collegeInjuryNum), OSTREL_FIELD(collegeInjuryLen),
-    OSTREL_FIELD(userDraftScore), OSTREL_FIELD(userBPAScore), OSTREL_FIELD(leagueDraftScore),
-    OSTREL_FIELD(actualDraftScore), OSTREL_FIELD(projDraftScore), OSTREL_FIELD(draftSeason),
-    OSTREL_FIELD(draftNum), OSTREL_FIELD(draftTeam), OSTREL_FIELD(draftCollege),
-    OSTREL_FIELD(draftDeclare), OSTREL_FIELD(draftCollegeIntake), OSTREL_FIELD(consensusCurTechAdj),
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_SCOUTED_COLUMN) OSTREL_FIELD(interviewFog),
+    OSTREL_FIELD(userDraftCurrent), OSTREL_FIELD(userDraftPotential),
+    OSTREL_FIELD(userCollegeCurrent), OSTREL_FIELD(userCollegePotential),
+    OSTREL_FIELD(userCollegeScore), OSTREL_FIELD(collegeGames), OSTREL_FIELD(collegePassAtt),
+    OSTREL_FIELD(collegePassYd), OSTREL_FIELD(collegePassTd), OSTREL_FIELD(collegePassInt),
+    OSTREL_FIELD(collegeRecAtt), OSTREL_FIELD(collegeRecYd), OSTREL_FIELD(collegeRecTd),
+    OSTREL_FIELD(collegeRushAtt), OSTREL_FIELD(collegeRushYd), OSTREL_FIELD(collegeRushTd),
+    OSTREL_FIELD(collegeTackle), OSTREL_FIELD(collegeSack), OSTREL_FIELD(collegeInt),
+    OSTREL_FIELD(collegePassWin), OSTREL_FIELD(collegeRushWin), OSTREL_FIELD(collegeKickPct),
+    OSTREL_FIELD(collegeKickPoints), OSTREL_FIELD(collegePuntAvg), OSTREL_FIELD(collegePuntYards),
+    OSTREL_FIELD(collegeInjuryNum), OSTREL_FIELD(collegeInjuryLen), OSTREL_FIELD(userDraftScore),
+    OSTREL_FIELD(userBPAScore), OSTREL_FIELD(leagueDraftScore), OSTREL_FIELD(actualDraftScore),
+    OSTREL_FIELD(projDraftScore), OSTREL_FIELD(draftSeason), OSTREL_FIELD(draftNum),
+    OSTREL_FIELD(draftTeam), OSTREL_FIELD(draftCollege), OSTREL_FIELD(draftDeclare),
+    OSTREL_FIELD(draftCollegeIntake), OSTREL_FIELD(consensusCurTechAdj),
     OSTREL_FIELD(consensusCurIntelAdj), OSTREL_FIELD(consensusPotAdj), OSTREL_FIELD(consensusFlag),
     OSTREL_FIELD(relCombineScore), OSTREL_FIELD(scoutTechScore), OSTREL_FIELD(scoutMentalScore),
     OSTREL_FIELD(scoutInterviewScore), OSTREL_FIELD(scoutPotentialScore), OSTREL_FIELD(skill),
     OSTREL_FIELD(injury), OSTREL_FIELD(award))
+#undef OSTREL_SCOUTED_COLUMN
 
 // The field behind a skillValue key or an archetypeRating key; nullptr for any other key.
 Int Skill::*skillValueField(std::string_view key);
