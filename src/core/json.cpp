@@ -39,13 +39,15 @@ std::string JsonObjectReader::pathOf(std::string_view key) const {
     return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
 }
 
-void JsonObjectReader::fail(DecodeError::Kind kind, std::string_view key, std::string detail) const {
+void JsonObjectReader::fail(DecodeError::Kind kind, std::string_view key,
+                            std::string detail) const {
     throw DecodeException({kind, pathOf(key), std::move(detail)});
 }
 
 const Json& JsonObjectReader::member(std::string_view key) const {
     auto it = value_.find(key);
-    if (it == value_.end()) throw DecodeException({DecodeError::Kind::KeyNotFound, path_, std::string(key)});
+    if (it == value_.end())
+        throw DecodeException({DecodeError::Kind::KeyNotFound, path_, std::string(key)});
     return *it;
 }
 
@@ -127,6 +129,31 @@ std::vector<std::string> JsonObjectReader::texts(std::string_view key) const {
         if (!e.is_string()) fail(DecodeError::Kind::TypeMismatch, key, "Array of String");
         out.push_back(e.get<std::string>());
     }
+    return out;
+}
+
+std::vector<std::vector<std::int64_t>> JsonObjectReader::integerRows(std::string_view key) const {
+    const Json& rows = member(key);
+    if (rows.is_null()) fail(DecodeError::Kind::ValueNotFound, key, "Array of Array of Int");
+    if (!rows.is_array()) fail(DecodeError::Kind::TypeMismatch, key, "Array of Array of Int");
+    std::vector<std::vector<std::int64_t>> out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Json holder = Json::object({{"row", rows[i]}});
+        out.push_back(
+            JsonObjectReader(holder, pathOf(key) + "[" + std::to_string(i) + "]").integers("row"));
+    }
+    return out;
+}
+
+std::map<std::string, std::vector<std::int64_t>> JsonObjectReader::integerListsByName(
+    std::string_view key) const {
+    const Json& value = member(key);
+    if (value.is_null()) fail(DecodeError::Kind::ValueNotFound, key, "Dictionary of Array of Int");
+    if (!value.is_object())
+        fail(DecodeError::Kind::TypeMismatch, key, "Dictionary of Array of Int");
+    JsonObjectReader inner(value, pathOf(key));
+    std::map<std::string, std::vector<std::int64_t>> out;
+    for (const auto& [name, list] : value.items()) out[name] = inner.integers(name);
     return out;
 }
 

@@ -29,69 +29,26 @@ bool isUuidText(const std::string& text) {
     return true;
 }
 
-// An array whose elements are arrays of whole numbers, each read as strictly as a flat one.
-std::vector<std::vector<Int>> integerRows(const JsonObjectReader& object, std::string_view key) {
-    const Json& rows = object.member(key);
-    if (rows.is_null()) object.fail(DecodeError::Kind::ValueNotFound, key, "Array of Array of Int");
-    if (!rows.is_array())
-        object.fail(DecodeError::Kind::TypeMismatch, key, "Array of Array of Int");
-    std::vector<std::vector<Int>> out;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Json holder = Json::object({{"row", rows[i]}});
-        out.push_back(JsonObjectReader(holder, object.pathOf(key) + "[" + std::to_string(i) + "]")
-                          .integers("row"));
-    }
-    return out;
-}
-
-std::map<std::string, std::vector<Int>> integerListsByKey(const JsonObjectReader& object,
-                                                          std::string_view key) {
-    const Json& value = object.member(key);
-    if (value.is_null())
-        object.fail(DecodeError::Kind::ValueNotFound, key, "Dictionary of Array of Int");
-    if (!value.is_object())
-        object.fail(DecodeError::Kind::TypeMismatch, key, "Dictionary of Array of Int");
-    JsonObjectReader inner(value, object.pathOf(key));
-    std::map<std::string, std::vector<Int>> out;
-    for (const auto& [name, list] : value.items()) out[name] = inner.integers(name);
-    return out;
-}
+constexpr JsonKey<Game> gameKeys[] = {
+    OSTREL_JSON_KEY(Game, iden),     OSTREL_JSON_KEY(Game, weekNum),
+    OSTREL_JSON_KEY(Game, season),   OSTREL_JSON_KEY(Game, teamaway),
+    OSTREL_JSON_KEY(Game, teamhome), OSTREL_JSON_KEY(Game, result),
+    OSTREL_JSON_KEY(Game, complete), OSTREL_JSON_KEY(Game, gameLog),
+    OSTREL_JSON_KEY(Game, stage),    OSTREL_JSON_KEY(Game, stageRef),
+    OSTREL_JSON_KEY(Game, boxScore), OSTREL_JSON_KEY(Game, teamStats),
+};
+static_assert(std::size(gameKeys) == 12);
 
 }  // namespace
 
 Game decodeGame(const JsonObjectReader& object) {
-    Game game;
-    game.iden = object.text("iden");
+    Game game = decodeJsonForm<Game>(object, gameKeys);
     if (!isUuidText(game.iden)) object.fail(DecodeError::Kind::DataCorrupted, "iden", "not a UUID");
-    game.weekNum = object.integer("weekNum");
-    game.season = object.integer("season");
-    game.teamaway = object.text("teamaway");
-    game.teamhome = object.text("teamhome");
-    game.result = object.integers("result");
-    game.complete = object.integer("complete");
-    game.gameLog = object.text("gameLog");
-    game.stage = object.text("stage");
-    game.stageRef = object.integer("stageRef");
-    game.boxScore = integerRows(object, "boxScore");
-    game.teamStats = integerListsByKey(object, "teamStats");
     return game;
 }
 
 nlohmann::ordered_json encodeGame(const Game& game) {
-    nlohmann::ordered_json out;
-    out["iden"] = game.iden;
-    out["weekNum"] = game.weekNum;
-    out["season"] = game.season;
-    out["teamaway"] = game.teamaway;
-    out["teamhome"] = game.teamhome;
-    out["result"] = game.result;
-    out["complete"] = game.complete;
-    out["gameLog"] = game.gameLog;
-    out["stage"] = game.stage;
-    out["stageRef"] = game.stageRef;
-    out["boxScore"] = game.boxScore;
-    out["teamStats"] = game.teamStats;
-    return out;
+    return encodeJsonForm<nlohmann::ordered_json>(game, gameKeys);
 }
 
 }  // namespace ostrel

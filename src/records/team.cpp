@@ -112,22 +112,23 @@ std::string ownerExpectText(Int rank) {
     return "Rebuild";
 }
 
+namespace {
+
+constexpr JsonKey<TeamSimple> teamSimpleKeys[] = {
+    OSTREL_JSON_KEY(TeamSimple, iden),
+    OSTREL_JSON_KEY(TeamSimple, name),
+    OSTREL_JSON_KEY(TeamSimple, division),
+    OSTREL_JSON_KEY(TeamSimple, color),
+};
+
+}  // namespace
+
 TeamSimple decodeTeamSimple(const JsonObjectReader& object) {
-    TeamSimple team;
-    team.iden = object.text("iden");
-    team.name = object.text("name");
-    team.division = object.text("division");
-    team.color = object.integers("color");
-    return team;
+    return decodeJsonForm<TeamSimple>(object, teamSimpleKeys);
 }
 
 nlohmann::ordered_json encodeTeamSimple(const TeamSimple& team) {
-    nlohmann::ordered_json out;
-    out["iden"] = team.iden;
-    out["name"] = team.name;
-    out["division"] = team.division;
-    out["color"] = team.color;
-    return out;
+    return encodeJsonForm<nlohmann::ordered_json>(team, teamSimpleKeys);
 }
 
 }  // namespace ostrel

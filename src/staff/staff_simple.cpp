@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <variant>
 
 #include "records/game_state.h"
 #include "tables/league_layout.h"
@@ -14,18 +13,8 @@ namespace ostrel {
 namespace {
 
 using S = StaffSimple;
-using Member =
-    std::variant<std::string S::*, Int S::*, std::vector<std::string> S::*, std::vector<Int> S::*>;
-struct SimpleField {
-    std::string_view key;
-    Member member;
-};
-
-#define STAFF_KEY(name) \
-    SimpleField {       \
-#name, &S::name \
-    }
-const SimpleField simpleFields[] = {
+#define STAFF_KEY(name) OSTREL_JSON_KEY(S, name)
+constexpr JsonKey<S> simpleFields[] = {
     STAFF_KEY(iden),          STAFF_KEY(appearance),    STAFF_KEY(forename),
     STAFF_KEY(surname),       STAFF_KEY(age),           STAFF_KEY(role),
     STAFF_KEY(teamID),        STAFF_KEY(rating),        STAFF_KEY(potential),
@@ -103,10 +92,7 @@ Int StaffSimple::*staffSimpleRating(int keyIndex) {
 }
 
 Json staffSimpleToJson(const StaffSimple& form) {
-    Json out = Json::object();
-    for (const auto& f : simpleFields)
-        std::visit([&](auto member) { out[std::string(f.key)] = form.*member; }, f.member);
-    return out;
+    return encodeJsonForm<Json>(form, simpleFields);
 }
 
 std::string encodeStaffDocument(const std::vector<StaffSimple>& staff) {
@@ -116,23 +102,7 @@ std::string encodeStaffDocument(const std::vector<StaffSimple>& staff) {
 }
 
 StaffSimple staffSimpleFromJson(const JsonObjectReader& in) {
-    StaffSimple form;
-    for (const auto& f : simpleFields) {
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(form.*member)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    form.*member = in.text(f.key);
-                else if constexpr (std::is_same_v<T, Int>)
-                    form.*member = in.integer(f.key);
-                else if constexpr (std::is_same_v<T, std::vector<std::string>>)
-                    form.*member = in.texts(f.key);
-                else
-                    form.*member = in.integers(f.key);
-            },
-            f.member);
-    }
-    return form;
+    return decodeJsonForm<StaffSimple>(in, simpleFields);
 }
 
 void checkStaffSimple(const StaffSimple& form, const std::string& path) {
