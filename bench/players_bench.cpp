@@ -48,8 +48,8 @@ double msToRate32Clubs(std::uint64_t seed) {
         sheet.playerIden = player.iden;
         sheet.playerPosition = player.position;
         sheet.season = sheetSeason;
-        for (const PlayerSimpleIntKey& key : playerSimpleAttributeKeys)
-            sheet.*skillMemberOf(*attributeNamed(key.key)) = generated.*key.member;
+        for (const PlayerSimpleAttribute& a : playerSimpleAttributes)
+            sheet.*skillMemberOf(a.attribute) = generated.*a.member;
         rateSkillArchetypes(sheet);
         Playbook playbook;
         playbook.playerIden = player.iden;

@@ -40,54 +40,68 @@ bool isPrintableName(std::string_view text) {
            });
 }
 
+using P = PlayerSimple;
+#define OSTREL_FORM_KEY(name, scouted, shared) \
+    OSTREL_WHEN(shared, OSTREL_JSON_KEY_IN(P, name, 0, 99), )
+// clang-format off
+constexpr JsonKey<P> playerSimpleKeys[] = {
+    OSTREL_JSON_KEY(P, iden),
+    OSTREL_JSON_KEY(P, appearance),
+    OSTREL_JSON_KEY(P, forename),
+    OSTREL_JSON_KEY(P, surname),
+    OSTREL_JSON_KEY_IN(P, age, 16, 60),
+    OSTREL_JSON_KEY(P, position),
+    OSTREL_JSON_KEY(P, teamID),
+    OSTREL_JSON_KEY_IN(P, teamNum, 0, 99),
+    OSTREL_JSON_KEY_IN(P, potential, 0, 99),
+    OSTREL_JSON_KEY(P, growthType),
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_FORM_KEY)
+    OSTREL_JSON_KEY_IN(P, rating, 40, 99),
+    OSTREL_JSON_KEY_IN(P, length, 0, 7),
+    OSTREL_JSON_KEY_IN(P, salary, 0, maxContractMoney),
+    OSTREL_JSON_KEY_IN(P, guarantee, 0, maxContractMoney),
+    OSTREL_JSON_KEY_IN(P, eSalary, 0, maxContractMoney),
+    OSTREL_JSON_KEY_IN(P, eGuarantee, 0, maxContractMoney),
+    OSTREL_JSON_KEY_IN(P, eLength, 0, 7),
+    OSTREL_JSON_KEY_IN(P, draftSeason, 1900, 2999),
+    OSTREL_JSON_KEY_IN(P, draftNum, -1, 224),
+};
+// clang-format on
+#undef OSTREL_FORM_KEY
+static_assert(std::size(playerSimpleKeys) == 52);
+
 [[noreturn]] void reject(const JsonObjectReader& object, std::string_view key, std::string detail) {
     object.fail(DecodeError::Kind::DataCorrupted, key, std::move(detail));
 }
 
-std::string name(const JsonObjectReader& object, std::string_view key) {
-    std::string text = object.text(key);
+void checkName(const JsonObjectReader& object, std::string_view key, const std::string& text) {
     if (!isPrintableName(text)) reject(object, key, "a name of 1 to 40 printable characters");
-    return text;
 }
 
-std::vector<std::string> face(const JsonObjectReader& object) {
-    std::vector<std::string> parts = object.texts("appearance");
+void checkFace(const JsonObjectReader& object, const std::vector<std::string>& parts) {
     if (parts.size() != faceParts) reject(object, "appearance", "nine face parts");
     for (const std::string& part : parts)
         if (part.empty() || part.size() > maxFacePartLength || !isLettersAndDigits(part))
             reject(object, "appearance", "face parts of letters and digits only");
     if (parts[0].size() < 5 || !parts[0].starts_with("Head"))
         reject(object, "appearance", "a head part first");
-    return parts;
 }
 
 }  // namespace
 
 PlayerSimple decodePlayerSimple(const JsonObjectReader& object) {
-    PlayerSimple player;
-    player.iden = object.text("iden");
+    PlayerSimple player = decodeJsonForm<PlayerSimple>(object, playerSimpleKeys);
     if (player.iden.empty() || player.iden.size() > maxIdenLength ||
         !isLettersAndDigits(player.iden, "-"))
         reject(object, "iden", "an identifier of letters, digits and dashes");
-    player.appearance = face(object);
-    player.forename = name(object, "forename");
-    player.surname = name(object, "surname");
-    player.position = object.text("position");
+    checkFace(object, player.appearance);
+    checkName(object, "forename", player.forename);
+    checkName(object, "surname", player.surname);
     if (!positionIndex(player.position)) reject(object, "position", "one of the 15 position codes");
-    player.teamID = object.text("teamID");
     if (!isKnownTeam(player.teamID)) reject(object, "teamID", "a club code or \"Free Agent\"");
-    player.growthType = object.integers("growthType");
     if (player.growthType.size() < playerGrowthYears)
         reject(object, "growthType",
                "at least " + std::to_string(playerGrowthYears) + " yearly entries");
-    for (const PlayerSimpleIntKey& key : playerSimpleIntKeys) {
-        const Int value = object.integer(key.key);
-        if (value < key.low || value > key.high)
-            reject(object, key.key,
-                   "a whole number from " + std::to_string(key.low) + " to " +
-                       std::to_string(key.high));
-        player.*key.member = value;
-    }
     return player;
 }
 
@@ -96,21 +110,7 @@ std::vector<PlayerSimple> decodePlayerSimpleArray(const Json& document) {
 }
 
 nlohmann::ordered_json encodePlayerSimple(const PlayerSimple& player) {
-    nlohmann::ordered_json out;
-    out["iden"] = player.iden;
-    out["appearance"] = player.appearance;
-    out["forename"] = player.forename;
-    out["surname"] = player.surname;
-    out["age"] = player.age;
-    out["position"] = player.position;
-    out["teamID"] = player.teamID;
-    out["teamNum"] = player.teamNum;
-    out["potential"] = player.potential;
-    out["growthType"] = player.growthType;
-    // The rest are whole numbers, in the form's order after "potential".
-    for (const PlayerSimpleIntKey& key : playerSimpleIntKeys)
-        if (!out.contains(key.key)) out[std::string(key.key)] = player.*key.member;
-    return out;
+    return encodeJsonForm<nlohmann::ordered_json>(player, playerSimpleKeys);
 }
 
 nlohmann::ordered_json encodePlayerSimpleArray(const std::vector<PlayerSimple>& players) {

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json.h"
+#include "players/attributes.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -31,39 +31,10 @@ struct PlayerSimple {
     Int potential = 0;
     // Yearly change from the draft season on, in hundredths of a skill point.
     std::vector<Int> growthType;
-    Int discipline = 0;
-    Int greed = 0;
-    Int loyalty = 0;
-    Int ambition = 0;
-    Int intelligence = 0;
-    Int vision = 0;
-    Int decisions = 0;
-    Int burst = 0;
-    Int speed = 0;
-    Int power = 0;
-    Int agility = 0;
-    Int stamina = 0;
-    Int jumping = 0;
-    Int injuryProne = 0;
-    Int ballSecurity = 0;
-    Int ballStrip = 0;
-    Int skillMove = 0;
-    Int sPassAcc = 0;
-    Int mPassAcc = 0;
-    Int dPassAcc = 0;
-    Int throwOnRun = 0;
-    Int catching = 0;
-    Int routeRun = 0;
-    Int releaseLine = 0;
-    Int trucking = 0;
-    Int elusiveness = 0;
-    Int passBlock = 0;
-    Int rushBlock = 0;
-    Int tackle = 0;
-    Int blockShedding = 0;
-    Int manCover = 0;
-    Int zoneCover = 0;
-    Int kickAccuracy = 0;
+    // The traits and skills the form carries, named like their Skill fields.
+#define OSTREL_FORM_FIELD(name, scouted, shared) OSTREL_WHEN(shared, Int name = 0;)
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_FORM_FIELD)
+#undef OSTREL_FORM_FIELD
     // His current overall rating.
     Int rating = 0;
     // Contract: years left (0 none), and the salary and guarantee of every year.
@@ -80,73 +51,20 @@ struct PlayerSimple {
     bool operator==(const PlayerSimple&) const = default;
 };
 
-// A whole-number key of the form with the values the game can use.
-struct PlayerSimpleIntKey {
-    std::string_view key;
-    Int PlayerSimple::*member;
-    Int low, high;
-};
-
 inline constexpr Int maxContractMoney = 1'000'000'000;
 
-#define OSTREL_PLAYER_KEY(name, low, high)    \
-    PlayerSimpleIntKey {                      \
-#name, &PlayerSimple::name, low, high \
-    }
-// The 45 whole-number keys in the form's order.
-inline constexpr PlayerSimpleIntKey playerSimpleIntKeys[] = {
-    OSTREL_PLAYER_KEY(age, 16, 60),
-    OSTREL_PLAYER_KEY(teamNum, 0, 99),
-    OSTREL_PLAYER_KEY(potential, 0, 99),
-    OSTREL_PLAYER_KEY(discipline, 0, 99),
-    OSTREL_PLAYER_KEY(greed, 0, 99),
-    OSTREL_PLAYER_KEY(loyalty, 0, 99),
-    OSTREL_PLAYER_KEY(ambition, 0, 99),
-    OSTREL_PLAYER_KEY(intelligence, 0, 99),
-    OSTREL_PLAYER_KEY(vision, 0, 99),
-    OSTREL_PLAYER_KEY(decisions, 0, 99),
-    OSTREL_PLAYER_KEY(burst, 0, 99),
-    OSTREL_PLAYER_KEY(speed, 0, 99),
-    OSTREL_PLAYER_KEY(power, 0, 99),
-    OSTREL_PLAYER_KEY(agility, 0, 99),
-    OSTREL_PLAYER_KEY(stamina, 0, 99),
-    OSTREL_PLAYER_KEY(jumping, 0, 99),
-    OSTREL_PLAYER_KEY(injuryProne, 0, 99),
-    OSTREL_PLAYER_KEY(ballSecurity, 0, 99),
-    OSTREL_PLAYER_KEY(ballStrip, 0, 99),
-    OSTREL_PLAYER_KEY(skillMove, 0, 99),
-    OSTREL_PLAYER_KEY(sPassAcc, 0, 99),
-    OSTREL_PLAYER_KEY(mPassAcc, 0, 99),
-    OSTREL_PLAYER_KEY(dPassAcc, 0, 99),
-    OSTREL_PLAYER_KEY(throwOnRun, 0, 99),
-    OSTREL_PLAYER_KEY(catching, 0, 99),
-    OSTREL_PLAYER_KEY(routeRun, 0, 99),
-    OSTREL_PLAYER_KEY(releaseLine, 0, 99),
-    OSTREL_PLAYER_KEY(trucking, 0, 99),
-    OSTREL_PLAYER_KEY(elusiveness, 0, 99),
-    OSTREL_PLAYER_KEY(passBlock, 0, 99),
-    OSTREL_PLAYER_KEY(rushBlock, 0, 99),
-    OSTREL_PLAYER_KEY(tackle, 0, 99),
-    OSTREL_PLAYER_KEY(blockShedding, 0, 99),
-    OSTREL_PLAYER_KEY(manCover, 0, 99),
-    OSTREL_PLAYER_KEY(zoneCover, 0, 99),
-    OSTREL_PLAYER_KEY(kickAccuracy, 0, 99),
-    OSTREL_PLAYER_KEY(rating, 40, 99),
-    OSTREL_PLAYER_KEY(length, 0, 7),
-    OSTREL_PLAYER_KEY(salary, 0, maxContractMoney),
-    OSTREL_PLAYER_KEY(guarantee, 0, maxContractMoney),
-    OSTREL_PLAYER_KEY(eSalary, 0, maxContractMoney),
-    OSTREL_PLAYER_KEY(eGuarantee, 0, maxContractMoney),
-    OSTREL_PLAYER_KEY(eLength, 0, 7),
-    OSTREL_PLAYER_KEY(draftSeason, 1900, 2999),
-    OSTREL_PLAYER_KEY(draftNum, -1, 224),
+// The 33 traits and skills of the form, from "discipline" to "kickAccuracy", with the attribute
+// each one is.
+struct PlayerSimpleAttribute {
+    Attribute attribute;
+    Int PlayerSimple::*member;
 };
-#undef OSTREL_PLAYER_KEY
-static_assert(std::size(playerSimpleIntKeys) == 45);
-
-// The 33 traits and skills from "discipline" to "kickAccuracy", named like their Skill fields.
-inline constexpr std::span<const PlayerSimpleIntKey> playerSimpleAttributeKeys{
-    playerSimpleIntKeys + 3, 33};
+#define OSTREL_FORM_ATTRIBUTE(name, scouted, shared) \
+    OSTREL_WHEN(shared, PlayerSimpleAttribute{Attribute::name, &PlayerSimple::name}, )
+inline constexpr PlayerSimpleAttribute playerSimpleAttributes[] = {
+    OSTREL_TRAITS_AND_SKILLS(OSTREL_FORM_ATTRIBUTE)};
+#undef OSTREL_FORM_ATTRIBUTE
+static_assert(std::size(playerSimpleAttributes) == 33);
 
 // The growth list the development rules read: one entry per year since the draft, up to 30.
 inline constexpr std::size_t playerGrowthYears = 31;

@@ -92,8 +92,8 @@ PlayerSimple generateRosterPlayer(std::string_view position, bool rookie, bool l
         growthSchedule(shares, growthPoints, losses, yearsToDecline + career.years - 3);
 
     const AttributeSet attributes = generatePlayerAttributes(position, e, attributeGap);
-    for (const PlayerSimpleIntKey& key : playerSimpleAttributeKeys)
-        player.*key.member = attributes.at(key.key);
+    for (const PlayerSimpleAttribute& a : playerSimpleAttributes)
+        player.*a.member = attributes.at(a.attribute);
     const Int rating = attributes.at(Attribute::ALLavg);
     player.position = std::string(position);
     player.teamID = "Unallocated";
