@@ -40,6 +40,7 @@ bool isPrintableName(std::string_view text) {
            });
 }
 
+// The form's keys in its order, whole numbers with the values the game can use.
 using P = PlayerSimple;
 #define OSTREL_FORM_KEY(name, scouted, shared) \
     OSTREL_WHEN(shared, OSTREL_JSON_KEY_IN(P, name, 0, 99), )

@@ -109,16 +109,6 @@ double ratio(Int value, Int divisor) {
 
 }  // namespace
 
-Int Skill::*skillValueField(std::string_view key) {
-    const auto* f = findNamed(skillValueFields, key);
-    return f ? f->member : nullptr;
-}
-
-Int Skill::*archetypeRatingField(std::string_view key) {
-    const auto* f = findNamed(archetypeRatingFields, key);
-    return f ? f->member : nullptr;
-}
-
 Int Skill::skillValue(std::string_view key) const {
     if (const auto* f = findNamed(skillValueFields, key)) return this->*(f->member);
     OSTREL_FATAL("Wrong property name - " + std::string(key) + " - " + playerPosition);

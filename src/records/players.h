@@ -481,10 +481,6 @@ OSTREL_RECORD(
     OSTREL_FIELD(injury), OSTREL_FIELD(award))
 #undef OSTREL_SCOUTED_COLUMN
 
-// The field behind a skillValue key or an archetypeRating key; nullptr for any other key.
-Int Skill::*skillValueField(std::string_view key);
-Int Skill::*archetypeRatingField(std::string_view key);
-
 // The passer rating of a line, with one decimal: 0 without attempts, 158.3 at most.
 double passerRating(Int passAtt, Int passComp, Int passYd, Int passTD, Int passInt);
 
