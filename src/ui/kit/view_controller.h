@@ -57,6 +57,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     // The theme rule of every screen: "darkModeDefault" in the user defaults chooses light, dark
     // or the system's style; a missing or non-text value leaves the style as it is.
     void applyDarkModeSetting();
+    // Ends editing in the root view, so any text field or search bar gives up the keyboard;
+    // screens with search fields call it from a tap on their root view.
+    void dismissKeyboard() { view().endEditing(); }
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
     // The screen whose status-bar style counts (containers defer to their visible child).
     virtual const ViewController* childForStatusBarStyle() const { return nullptr; }
