@@ -8,8 +8,8 @@
 #include "store/store.h"
 #include "ui/kit/application.h"
 #include "ui/kit/run_loop.h"
-#include "ui/shell/shell.h"
 #include "ui/shell/slots_vc.h"
+#include "ui/storyboard/storyboard.h"
 
 namespace ostrel::bench {
 namespace {
@@ -43,7 +43,7 @@ int runScreen(int rounds) {
     useTemporaryDataDirectory();
     if (!writeSave(1) || !writeSave(3)) return 1;
     mainRunLoop().useVirtualClock();
-    registerShellSegues();
+    registerStoryboard();
     std::size_t bytes = 0;
     Stopwatch clock;
     for (int i = 0; i < rounds; ++i) {

@@ -8,7 +8,7 @@
 #include "core/paths.h"
 #include "news/news_services.h"
 #include "ui/kit/run_loop.h"
-#include "ui/shell/shell.h"
+#include "ui/storyboard/storyboard.h"
 #include "ui/web/web_server.h"
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     RunLoop& loop = mainRunLoop();
     loop.addTurnObserver([&server] { server.publish(); });
-    startShell();
+    startGame();
     std::printf("Ostrel is running: open %s in a browser (Ctrl+C to stop)\n",
                 server.address().c_str());
     std::fflush(stdout);

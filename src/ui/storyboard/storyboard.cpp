@@ -1,29 +1,81 @@
-#include "ui/shell/shell.h"
+#include "ui/storyboard/storyboard.h"
 
+#include "records/game_state.h"
 #include "ui/kit/application.h"
+#include "ui/kit/button.h"
 #include "ui/kit/segue.h"
 #include "ui/shell/app_delegate.h"
+#include "ui/shell/club_tabs.h"
 #include "ui/shell/home_vc.h"
 #include "ui/shell/intro_vc.h"
+#include "ui/shell/my_team_tab_bar_vc.h"
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/slots_vc.h"
 
 namespace ostrel {
+namespace {
 
-void registerShellSegues() {
+// A page of a part that a later version builds, reached inside the game.
+SegueRow laterPage(std::string source, std::string identifier, std::string what) {
+    return {std::move(source), std::move(identifier), SegueKind::Show,
+            [what] { return std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, what); },
+            {}};
+}
+
+// Loading a save: the between-phase screen would reload the calendar and the user's club before
+// the tab bar; until it exists the load does so here. A save whose GM has no club yet has no tab
+// bar to show.
+std::shared_ptr<ViewController> loadedGame() {
+    reloadGameState();
+    if (gameState().userTeam.name.empty()) return std::make_shared<NotBuiltVC>();
+    return std::make_shared<MyTeamTabBarVC>();
+}
+
+// A tab's root screen with its title, icon and the way to the in-game menu.
+std::shared_ptr<ViewController> tabRoot(std::shared_ptr<ViewController> screen,
+                                        const std::string& title, const std::string& symbol) {
+    screen->tabBarItem = {title, symbol, std::nullopt};
+    screen->navigationItem().title = title;
+    ViewController* owner = screen.get();
+    Button* menu = screen->navigationItem().addRightButton("menuBut");
+    menu->symbol = "line.3.horizontal";
+    menu->onTap = [owner] { owner->performSegue("goToMenu", owner); };
+    return screen;
+}
+
+std::shared_ptr<ViewController> laterTab(const std::string& title, const std::string& symbol) {
+    return tabRoot(std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, title), title, symbol);
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
+    return {
+        laterTab("Office", "briefcase.fill"),
+        laterTab("Roster", "person.3.fill"),
+        laterTab("Club", "house.fill"),
+        laterTab("Next Game", "sportscourt.fill"),
+        laterTab("Draft", "list.number"),
+        laterTab("Inbox", "envelope.fill"),
+    };
+}
+
+void registerStoryboard() {
     addSegue(presentSegue<HomeVC>("IntroVC", "autoProg"));
     addSegue(presentSegue<SlotsVC>("HomeVC", "toSlot"));
     addSegue(unwindSegue("SlotsVC", "unwindFromSlot", "unwindToHome"));
-    // The club's screens and the new-game flow replace these rows when they are built.
-    addSegue(presentSegue<NotBuiltVC>("SlotsVC", "loadSlot"));
+    addSegue({"SlotsVC", "loadSlot", SegueKind::Present, loadedGame, {}});
+    // The upgrade of old saves and the new-game flow replace these rows when they are built.
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "updateSlot"));
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "newRosterType"));
     addSegue(unwindSegue("NotBuiltVC", "unwindToSlots", "unwindToSlots"));
+    addSegue(laterPage("NotBuiltVC", "goToMenu", "The menu"));
+    installClubTabScreens(clubTabRootScreens);
 }
 
-void startShell() {
+void startGame() {
     AppDelegate().didFinishLaunching();
-    registerShellSegues();
+    registerStoryboard();
     application().setRootViewController(std::make_shared<IntroVC>());
 }
 

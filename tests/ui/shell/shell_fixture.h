@@ -1,5 +1,5 @@
 // Shell screens under test: a fresh data directory and slot store, the virtual clock, an empty
-// window and the shell's segue rows.
+// window and the storyboard's segue rows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "ui/kit/application.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/segue.h"
-#include "ui/shell/shell.h"
+#include "ui/storyboard/storyboard.h"
 
 namespace ostrel::testing {
 
@@ -21,7 +21,7 @@ class ShellTest : public StoreTest {
         mainRunLoop().useVirtualClock();
         application().reset();
         clearSegues();
-        registerShellSegues();
+        registerStoryboard();
     }
     void TearDown() override {
         application().reset();

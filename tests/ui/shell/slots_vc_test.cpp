@@ -113,10 +113,19 @@ TEST_F(SlotsScreen, DamagedSlotIsShownAndCanBeDeleted) {
 TEST_F(SlotsScreen, LoadContinuesByVersionAndSetsTheCapEra) {
     writeSave(1, 31, {});
     writeSave(2, 30, {});
+    writeSave(3, 31, {}, false);
     SlotsVC& slots = show();
     slots.loadSlotGame(1);
     EXPECT_TRUE(gameState().slotLoadFlag);
     EXPECT_EQ(gameState().salaryCapAmount, 208'000'000);  // first season 2019
+    // The save's club is loaded and its tab bar shown.
+    EXPECT_EQ(application().topScreen()->screenName(), "MyTeamTabBarVC");
+    EXPECT_EQ(gameState().userTeam.name, "ORK");
+    EXPECT_EQ(gameState().curSeason, 2027);
+    slots.dismiss();
+
+    // A GM without a club has no tab bar yet.
+    slots.loadSlotGame(3);
     EXPECT_EQ(application().topScreen()->screenName(), "NotBuiltVC");
     application().topScreen()->performSegue("unwindToSlots");
     EXPECT_EQ(application().topScreen(), screen.get());
