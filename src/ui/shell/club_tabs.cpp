@@ -15,7 +15,8 @@ void installClubTabScreens(ClubTabScreens make) {
 }
 
 std::vector<std::shared_ptr<ViewController>> makeClubTabScreens() {
-    if (!installed()) OSTREL_FATAL("the club tab screens are not installed (installClubTabScreens)");
+    if (!installed())
+        OSTREL_FATAL("the club tab screens are not installed (installClubTabScreens)");
     auto screens = installed()();
     OSTREL_CHECK(screens.size() == clubTabCount, "the club tab bar needs six screens");
     return screens;

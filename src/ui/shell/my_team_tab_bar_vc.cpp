@@ -69,7 +69,8 @@ void MyTeamTabBarVC::viewDidAppear() {
     const GameState& s = gameState();
     const bool draftDay = s.curWeek == 0 && s.curPreSeasonWeek == 6;
     // Item 4 is the inbox on every day but draft day, when it is the draft room.
-    viewControllers()[4]->tabBarItem.badgeValue = draftDay ? std::nullopt : badge(unreadMailCount());
+    viewControllers()[4]->tabBarItem.badgeValue =
+        draftDay ? std::nullopt : badge(unreadMailCount());
 }
 
 }  // namespace ostrel

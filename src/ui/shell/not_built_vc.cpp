@@ -18,8 +18,8 @@ void NotBuiltVC::viewDidLoad() {
     text->textColor = Color::white();
     if (place_ != Place::Road) {
         title = what_;
-        text->text = (what_.empty() ? std::string("This screen") : what_) +
-                     " is coming in a later version.";
+        text->text =
+            (what_.empty() ? std::string("This screen") : what_) + " is coming in a later version.";
         return;
     }
     text->text = "This part of the game is still being built.\nYour save is kept as it is.";

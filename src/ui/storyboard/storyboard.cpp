@@ -17,7 +17,9 @@ namespace {
 
 // A page of a part that a later version builds, reached inside the game.
 SegueRow laterPage(std::string source, std::string identifier, std::string what) {
-    return {std::move(source), std::move(identifier), SegueKind::Show,
+    return {std::move(source),
+            std::move(identifier),
+            SegueKind::Show,
             [what] { return std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, what); },
             {}};
 }
@@ -51,12 +53,9 @@ std::shared_ptr<ViewController> laterTab(const std::string& title, const std::st
 
 std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     return {
-        laterTab("Office", "briefcase.fill"),
-        laterTab("Roster", "person.3.fill"),
-        laterTab("Club", "house.fill"),
-        laterTab("Next Game", "sportscourt.fill"),
-        laterTab("Draft", "list.number"),
-        laterTab("Inbox", "envelope.fill"),
+        laterTab("Office", "briefcase.fill"), laterTab("Roster", "person.3.fill"),
+        laterTab("Club", "house.fill"),       laterTab("Next Game", "sportscourt.fill"),
+        laterTab("Draft", "list.number"),     laterTab("Inbox", "envelope.fill"),
     };
 }
 
