@@ -10,8 +10,6 @@
 namespace ostrel {
 namespace {
 
-constexpr Rgba whiteColor{1, 1, 1, 1};
-
 template <class R>
 Int contractedCost(const std::string& teamName) {
     Int total = 0;
@@ -108,11 +106,11 @@ void releaseStaffToFreeAgency(WriteTx& tx, StaffNew& staff) {
 }
 
 Rgba staffTeamColor(const StaffNew& staff) {
-    if (staff.team == "Free Agent" || staff.team == "Retired")
-        return colorFromList(teamColors("Free Agent"));
-    if (auto club = store().first<TeamNew>(field(&TeamNew::name) == staff.team))
-        return club->primaryColor();
-    return whiteColor;
+    if (staff.team != "Free Agent" && staff.team != "Retired")
+        if (auto club = store().first<TeamNew>(field(&TeamNew::name) == staff.team))
+            return club->primaryColor();
+    // Without a club of that name ("Unallocated", a club gone) he is drawn as a free agent.
+    return colorFromList(teamColors("Free Agent"));
 }
 
 }  // namespace ostrel

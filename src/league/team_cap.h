@@ -35,8 +35,8 @@ std::string enforceStaffCap(const TeamNew& team);
 void releasePlayerToFreeAgency(WriteTx& tx, PlayerNew& player);
 void releaseStaffToFreeAgency(WriteTx& tx, StaffNew& staff);
 
-// The colour of his club; free agents and the retired in the "Free Agent" colour, white for
-// anybody without a club of that name.
+// The colour of his club; free agents, the retired and anybody without a club of that name in
+// the "Free Agent" colour.
 Rgba staffTeamColor(const StaffNew& staff);
 
 }  // namespace ostrel

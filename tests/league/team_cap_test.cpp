@@ -174,8 +174,10 @@ TEST_F(TeamCap, StaffTeamColour) {
     EXPECT_EQ(staffTeamColor(staff), (Rgba{1, 0, 0.2, 1}));
     staff.team = "Retired";
     EXPECT_EQ(staffTeamColor(staff), colorFromList(teamColors("Free Agent")));
-    staff.team = "Unallocated";
-    EXPECT_EQ(staffTeamColor(staff), (Rgba{1, 1, 1, 1}));
+    for (const char* none : {"Unallocated", "XYZ"}) {
+        staff.team = none;
+        EXPECT_EQ(staffTeamColor(staff), colorFromList(teamColors("Free Agent"))) << none;
+    }
 }
 
 }  // namespace
