@@ -24,13 +24,14 @@ function parse(name, prefix) {
 }
 const pick = (list, i) => list[((i % list.length) + list.length) % list.length];
 
-export function faceConfig(parts) {
+// `colors`, when given, dress the shirt in a club's two colours.
+export function faceConfig(parts, colors) {
   const [head, eye, hair, beard, brow, nose, mouth, glass, clothes] = parts;
   const h = parse(head, "Head");
   const hr = parse(hair, "Hair");
   return {
     fatness: 0.3,
-    teamColors: ["#14365c", "#d9dce1", "#2e9e5b"],
+    teamColors: colors && colors.length >= 2 ? [colors[0], colors[1], "#2e9e5b"] : ["#14365c", "#d9dce1", "#2e9e5b"],
     hairBg: { id: "none" },
     body: { id: "body", color: pick(skin, h.number - 1), size: 1 },
     jersey: { id: pick(jerseys, parse(clothes, "Clothes").number - 1) },
@@ -50,9 +51,9 @@ export function faceConfig(parts) {
   };
 }
 
-export function drawFace(e, parts) {
+export function drawFace(e, parts, colors) {
   try {
-    display(e, faceConfig(parts));
+    display(e, faceConfig(parts, colors));
   } catch {
     // An unknown part shows no face rather than breaking the screen.
   }

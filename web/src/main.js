@@ -190,10 +190,11 @@ const kinds = {
     const p = node.props;
     e.classList.add("image");
     if (p.symbol) symbolSpan(p.symbol, p.tint, e);
+    else if (p.image && p.tint) tintedImage(p.image, p.tint, e);
     else if (p.image) imageTag(p.image, e);
     else if (p.face) {
       e.classList.add("face");
-      drawFace(e, p.face);
+      drawFace(e, p.face, p.faceColors);
     }
   },
   segments(node, e) {
@@ -271,6 +272,16 @@ function imageTag(name, parent) {
     else img.remove();
   };
   return img;
+}
+
+// A tinted image is drawn as its shape in the tint, as symbols are.
+function tintedImage(name, color, parent) {
+  const s = el("span", "symbol", parent);
+  const url = `url("/images/${encodeURIComponent(name)}.svg")`;
+  s.style.webkitMaskImage = url;
+  s.style.maskImage = url;
+  s.style.backgroundColor = color;
+  return s;
 }
 
 function textInput(node, e) {

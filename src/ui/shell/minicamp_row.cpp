@@ -1,0 +1,75 @@
+// The minicamp review's row: how a player of the user's club entered the league, his rating at
+// his position with its development, and his potential tier with an arrow when it moved since
+// last season.
+#include <algorithm>
+
+#include "players/player_status.h"
+#include "players/position_change.h"
+#include "players/ratings.h"
+#include "records/game_state.h"
+#include "ui/shell/cell_steps.h"
+#include "ui/shell/rating_display.h"
+
+namespace ostrel {
+namespace {
+
+// "UDFA" for an undrafted rookie, "Pick 1.05" for the fifth pick of the first round.
+std::string draftEntryText(const PlayerNew& p) {
+    if (p.draftNum == -1 || p.draftNum == 224) return "UDFA";
+    const Int pick = p.draftNum % 32 + 1;
+    return "Pick " + std::to_string(p.draftNum / 32 + 1) + (pick < 10 ? ".0" : ".") +
+           std::to_string(pick);
+}
+
+// Last season's potential as the user's scouts saw it; 0 when they had no view of it.
+Int lastSeasonPotential(const std::optional<Skill>& sheet) {
+    if (!sheet || sheet->userScoutedPotDiff == 0) return 0;
+    Int growth = 0;
+    for (std::size_t i = 0; i < sheet->growthType.size(); ++i)
+        if (static_cast<Int>(i) > sheet->playerExperience)
+            growth += std::max<Int>(0, sheet->growthType[i]);
+    return std::max(sheet->ALLavg,
+                    std::min<Int>(99, sheet->ALLavg + sheet->userScoutedPotDiff + growth / 50));
+}
+
+}  // namespace
+
+void StaffPlayersCellVC::configureMinicampRow(const PlayerNew& p, int row) {
+    const Int season = gameState().curSeason;
+    const auto club = clubNamed(p.team);
+    auto sheetOf = [&](Int s) {
+        return store().first<Skill>(field(&Skill::playerIden) == p.iden &&
+                                    field(&Skill::season) == s);
+    };
+    const auto thisYear = sheetOf(season);
+    const auto lastYear = sheetOf(season - 1);
+
+    playerPosLabel->text = p.basePosition;
+    playerNameLabel->text = p.forename + " " + p.surname;
+    playerMainSubLabel->text = p.draftSeason == season
+                                   ? draftEntryText(p)
+                                   : playerArchetypeLabel(p) + " (" + std::to_string(p.age) + ")";
+    face->showAppearance(p.appearance, 8);
+    showClubShirt(*this, club);
+
+    const Int potential = p.potRatingOVR + (thisYear ? thisYear->userScoutedPotDiff : 0);
+    const Int before = lastSeasonPotential(lastYear);
+    const std::string tier = ratingTierShortLabel(potential);
+    potRatingStatementBg->backgroundColor = Color::named(ratingColorName(potential));
+    if (before == 0 || ratingTierLabel(before) == ratingTierLabel(potential))
+        potRatingStatement->text = tier;
+    else if (before < potential)
+        potRatingStatement->text = "▲ " + tier + " ▲";
+    else
+        potRatingStatement->text = "▼ " + tier + " ▼";
+
+    Int rating = p.curRatingOVR;
+    if (p.basePosition != p.position) rating += ovrChangeAtPosition(p);
+    showRating(*this, rating);
+    showDevArrows(*this, playerDevSpeedLabel(p), false);
+    showRatingChange(*playerRatingImprovLabel, playerArchetypeChange("ALLavg", p));
+    playerWholeBg->backgroundColor = rowShade(row);
+    playerPosBg->backgroundColor = Color::clear();
+}
+
+}  // namespace ostrel
