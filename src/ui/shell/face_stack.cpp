@@ -72,4 +72,17 @@ void FaceStack::describe(Json& props, TreeWriter& writer) const {
     }
 }
 
+void PlayerFaceOutlets::addPlayerFace(View& parent, double width, double height) {
+    playerFace = parent.add<FaceStack>("playerFace", "player", width, height, true);
+    const auto& parts = playerFace->parts();
+    FaceLayer** outlets[] = {&playerHead,  &playerEyes,     &playerHair,
+                             &playerBeard, &playerEyebrows, &playerNose,
+                             &playerMouth, &playerGlasses,  &playerJersey};
+    for (std::size_t i = 0; i < parts.size(); ++i) *outlets[i] = parts[i];
+    playerShirtBase = playerFace->shirtBase();
+    playerShirtShadow = playerFace->shirtShadow();
+    playerNeckBase = playerFace->neckBase();
+    playerNeckShadow = playerFace->neckShadow();
+}
+
 }  // namespace ostrel

@@ -57,4 +57,25 @@ class FaceStack : public ImageView {
     FaceLayer* neckShadow_ = nullptr;
 };
 
+// The outlets of a player's face with its shirt, named alike in every cell that shows one.
+struct PlayerFaceOutlets {
+    FaceStack* playerFace = nullptr;
+    FaceLayer* playerHead = nullptr;
+    FaceLayer* playerEyes = nullptr;
+    FaceLayer* playerHair = nullptr;
+    FaceLayer* playerBeard = nullptr;
+    FaceLayer* playerEyebrows = nullptr;
+    FaceLayer* playerNose = nullptr;
+    FaceLayer* playerMouth = nullptr;
+    FaceLayer* playerGlasses = nullptr;
+    FaceLayer* playerJersey = nullptr;
+    FaceLayer* playerShirtBase = nullptr;
+    FaceLayer* playerShirtShadow = nullptr;
+    FaceLayer* playerNeckBase = nullptr;
+    FaceLayer* playerNeckShadow = nullptr;
+
+    // A face stack "playerFace" with a shirt, added to `parent`, its layers taken as the outlets.
+    void addPlayerFace(View& parent, double width, double height);
+};
+
 }  // namespace ostrel

@@ -49,7 +49,7 @@ void StaffPlayersCellVC::configureMinicampRow(const PlayerNew& p, int row) {
     playerMainSubLabel->text = p.draftSeason == season
                                    ? draftEntryText(p)
                                    : playerArchetypeLabel(p) + " (" + std::to_string(p.age) + ")";
-    face->showAppearance(p.appearance, 8);
+    playerFace->showAppearance(p.appearance, 8);
     showClubShirt(*this, club);
 
     const Int potential = p.potRatingOVR + (thisYear ? thisYear->userScoutedPotDiff : 0);

@@ -126,7 +126,7 @@ void showCommonSteps(StaffPlayersCellVC& cell, const PlayerNew& p, const std::st
     cell.playerPosLabel->text = p.basePosition;
     cell.playerNumLabel->text = "#" + std::to_string(p.teamNum);
     cell.playerNameLabel->text = p.forename + " " + p.surname;
-    cell.face->showAppearance(p.appearance, 8);
+    cell.playerFace->showAppearance(p.appearance, 8);
     showClubShirt(cell, club);
 
     const bool prospect = p.team == "Rookie";

@@ -1,45 +1,8 @@
 #include "ui/shell/staff_players_cell_vc.h"
 
+#include "ui/shell/cell_layout.h"
+
 namespace ostrel {
-namespace {
-
-Label* cellLabel(View& parent, const std::string& name, double size, bool bold,
-                 const std::string& alignment = "left") {
-    auto* l = parent.add<Label>(name);
-    l->font = Font::system(size, bold);
-    l->textColor = Color::named("CustomDarkGray");
-    l->alignment = alignment;
-    return l;
-}
-
-View* stack(View& parent, const std::string& name, Axis axis) {
-    auto* v = parent.add<View>(name);
-    v->layout().axis = axis;
-    v->layout().align = "center";
-    v->layout().justify = "center";
-    return v;
-}
-
-ImageView* sized(ImageView* image, double side) {
-    image->layout().width = side;
-    image->layout().height = side;
-    return image;
-}
-
-// A figure on a tinted circle (ratings, the offering club).
-std::pair<ImageView*, Label*> circleBadge(View& parent, const std::string& circleName,
-                                          const std::string& labelName, double side) {
-    View* badge = stack(parent, "", Axis::Overlay);
-    badge->layout().width = side;
-    badge->layout().height = side;
-    auto* circle = sized(badge->add<ImageView>(circleName), side);
-    circle->setSymbol("circle.fill");
-    Label* figure = cellLabel(*badge, labelName, side > 32 ? 15 : 12, true, "center");
-    figure->textColor = Color::white();
-    return {circle, figure};
-}
-
-}  // namespace
 
 StaffPlayersCellVC::StaffPlayersCellVC(Prototype prototype) {
     layout().axis = Axis::Horizontal;
@@ -63,62 +26,56 @@ StaffPlayersCellVC::StaffPlayersCellVC(Prototype prototype) {
 }
 
 void StaffPlayersCellVC::buildPerson(bool withPotential) {
-    playerWholeBg = stack(*this, "playerWholeBg", Axis::Horizontal);
+    playerWholeBg = cellStack(*this, "playerWholeBg", Axis::Horizontal);
     playerWholeBg->layout().grow = 1;
     playerWholeBg->layout().padding = Insets::symmetric(4, 8);
     playerWholeBg->layout().spacing = 8;
 
-    playerPosBg = stack(*playerWholeBg, "playerPosBg", Axis::Vertical);
+    playerPosBg = cellStack(*playerWholeBg, "playerPosBg", Axis::Vertical);
     playerPosBg->layout().width = 36;
     playerPosBg->layer().cornerRadius = 6;
     playerPosLabel = cellLabel(*playerPosBg, "playerPosLabel", 13, true, "center");
     playerNumLabel = cellLabel(*playerPosBg, "playerNumLabel", 11, false, "center");
 
-    face = playerWholeBg->add<FaceStack>("playerFace", "player", 44, 52, true);
-    auto parts = face->parts();
-    playerHead = parts[0], playerEyes = parts[1], playerHair = parts[2], playerBeard = parts[3];
-    playerEyebrows = parts[4], playerNose = parts[5], playerMouth = parts[6];
-    playerGlasses = parts[7], playerJersey = parts[8];
-    playerShirtBase = face->shirtBase(), playerShirtShadow = face->shirtShadow();
-    playerNeckBase = face->neckBase(), playerNeckShadow = face->neckShadow();
+    addPlayerFace(*playerWholeBg, 44, 52);
 
-    View* names = stack(*playerWholeBg, "playerNames", Axis::Vertical);
+    View* names = cellStack(*playerWholeBg, "playerNames", Axis::Vertical);
     names->layout().align = "stretch";
     names->layout().grow = 1;
     playerNameLabel = cellLabel(*names, "playerNameLabel", 15, true);
     playerNameLabel->textColor = Color::named("CustomBlack");
     playerMainSubLabel = cellLabel(*names, "playerMainSubLabel", 12, false);
     if (withPotential) {
-        potRatingStatementBg = stack(*names, "potRatingStatementBg", Axis::Horizontal);
+        potRatingStatementBg = cellStack(*names, "potRatingStatementBg", Axis::Horizontal);
         potRatingStatementBg->layer().cornerRadius = 4;
         potRatingStatementBg->layout().padding = Insets::symmetric(1, 6);
         potRatingStatement = cellLabel(*potRatingStatementBg, "potRatingStatement", 10, true);
         potRatingStatement->textColor = Color::white();
     }
 
-    View* second = stack(*playerWholeBg, "playerSecond", Axis::Vertical);
+    View* second = cellStack(*playerWholeBg, "playerSecond", Axis::Vertical);
     second->layout().width = 84;
     second->layout().align = "stretch";
     playerSecHeadLabel = cellLabel(*second, "playerSecHeadLabel", 13, true, "right");
     playerSecSubLabel = cellLabel(*second, "playerSecSubLabel", 12, false, "right");
 
-    View* rating = stack(*playerWholeBg, "playerRating", Axis::Vertical);
+    View* rating = cellStack(*playerWholeBg, "playerRating", Axis::Vertical);
     rating->layout().width = 44;
-    View* circle = stack(*rating, "", Axis::Overlay);
+    View* circle = cellStack(*rating, "", Axis::Overlay);
     auto [ring, figure] = circleBadge(*circle, "playerRatingCircle", "playerRatingLabel", 36);
     playerRatingCircle = ring;
     playerRatingLabel = figure;
     ovrPickLabel = cellLabel(*circle, "ovrPickLabel", 11, true, "center");
-    View* arrows = stack(*rating, "playerDevSpd", Axis::Horizontal);
-    playerDevSpdA = sized(arrows->add<ImageView>("playerDevSpdA"), 10);
-    playerDevSpdB = sized(arrows->add<ImageView>("playerDevSpdB"), 10);
-    playerDevSpdC = sized(arrows->add<ImageView>("playerDevSpdC"), 10);
+    View* arrows = cellStack(*rating, "playerDevSpd", Axis::Horizontal);
+    playerDevSpdA = squareImage(*arrows, "playerDevSpdA", 10);
+    playerDevSpdB = squareImage(*arrows, "playerDevSpdB", 10);
+    playerDevSpdC = squareImage(*arrows, "playerDevSpdC", 10);
     playerRatingImprovLabel = cellLabel(*arrows, "playerRatingImprovLabel", 10, true);
 
-    playerInjBg = stack(*playerWholeBg, "playerInjBg", Axis::Vertical);
+    playerInjBg = cellStack(*playerWholeBg, "playerInjBg", Axis::Vertical);
     playerInjBg->layout().width = 28;
     playerInjBg->layer().cornerRadius = 6;
-    playerInjCircle = sized(playerInjBg->add<ImageView>("playerInjCircle"), 16);
+    playerInjCircle = squareImage(*playerInjBg, "playerInjCircle", 16);
     playerInjCircle->tintColor = Color::white();
     playerInjLen = cellLabel(*playerInjBg, "playerInjLen", 10, true, "center");
     playerInjLen->textColor = Color::white();
@@ -132,7 +89,7 @@ void StaffPlayersCellVC::buildPosition() {
     playerPosLabel->layout().width = 40;
     auto figure = [&](const std::string& circle, const std::string& rat, const std::string& rank,
                       ImageView*& circleOut, Label*& ratOut, Label*& rankOut) {
-        View* group = stack(*this, "", Axis::Vertical);
+        View* group = cellStack(*this, "", Axis::Vertical);
         group->layout().grow = 1;
         auto [ring, value] = circleBadge(*group, circle, rat, 32);
         circleOut = ring;
@@ -143,7 +100,7 @@ void StaffPlayersCellVC::buildPosition() {
            startersRank);
     figure("depthCircle", "depthRat", "depthRank", depthCircle, depthRat, depthRank);
     auto count = [&](const std::string& name, const char* caption) {
-        View* group = stack(*this, "", Axis::Vertical);
+        View* group = cellStack(*this, "", Axis::Vertical);
         group->layout().width = 34;
         Label* value = cellLabel(*group, name, 14, true, "center");
         cellLabel(*group, "", 9, false, "center")->text = caption;
@@ -155,7 +112,7 @@ void StaffPlayersCellVC::buildPosition() {
 }
 
 void StaffPlayersCellVC::buildOffer() {
-    offerBg = stack(*this, "offerBg", Axis::Horizontal);
+    offerBg = cellStack(*this, "offerBg", Axis::Horizontal);
     offerBg->layout().grow = 1;
     offerBg->layout().padding = Insets::symmetric(4, 10);
     offerBg->layout().spacing = 6;

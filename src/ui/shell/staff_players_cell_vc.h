@@ -24,7 +24,7 @@ struct PositionDepth {
 };
 PositionDepth positionDepthRating(const std::string& position, const std::string& teamCode);
 
-class StaffPlayersCellVC : public TableViewCell {
+class StaffPlayersCellVC : public TableViewCell, public PlayerFaceOutlets {
   public:
     // Which outlets a prototype holds: a person (player, staff member or draft pick), a person
     // with his potential tier (the minicamp review), a position summary, a competing offer, or a
@@ -54,20 +54,6 @@ class StaffPlayersCellVC : public TableViewCell {
     View* playerPosBg = nullptr;
     Label* playerPosLabel = nullptr;
     Label* playerNumLabel = nullptr;
-    FaceStack* face = nullptr;
-    FaceLayer* playerHead = nullptr;
-    FaceLayer* playerEyes = nullptr;
-    FaceLayer* playerHair = nullptr;
-    FaceLayer* playerBeard = nullptr;
-    FaceLayer* playerEyebrows = nullptr;
-    FaceLayer* playerNose = nullptr;
-    FaceLayer* playerMouth = nullptr;
-    FaceLayer* playerGlasses = nullptr;
-    FaceLayer* playerJersey = nullptr;
-    FaceLayer* playerShirtBase = nullptr;
-    FaceLayer* playerShirtShadow = nullptr;
-    FaceLayer* playerNeckBase = nullptr;
-    FaceLayer* playerNeckShadow = nullptr;
     Label* playerNameLabel = nullptr;
     Label* playerMainSubLabel = nullptr;
     Label* playerSecHeadLabel = nullptr;

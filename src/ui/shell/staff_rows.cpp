@@ -57,7 +57,7 @@ void showContractLine(StaffPlayersCellVC& cell, const StaffNew& s) {
 void StaffPlayersCellVC::configureStaffCell(const StaffNew& s, const std::string& mode, int row) {
     const GameState& state = gameState();
     playerNameLabel->text = initialAndSurname(s);
-    face->showAppearance(s.appearance, 8);
+    playerFace->showAppearance(s.appearance, 8);
     const std::string clothes = s.appearance.size() > 8 ? s.appearance[8] : std::string();
     if (mode == "Award") {
         playerShirtBase->setImage(clothes);

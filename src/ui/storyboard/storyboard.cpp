@@ -4,6 +4,7 @@
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/segue.h"
+#include "ui/news/news_vc.h"
 #include "ui/shell/app_delegate.h"
 #include "ui/shell/club_tabs.h"
 #include "ui/shell/home_vc.h"
@@ -52,11 +53,14 @@ std::shared_ptr<ViewController> laterTab(const std::string& title, const std::st
 }  // namespace
 
 std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
-    return {
-        laterTab("Office", "briefcase.fill"), laterTab("Roster", "person.3.fill"),
-        laterTab("Club", "house.fill"),       laterTab("Next Game", "sportscourt.fill"),
-        laterTab("Draft", "list.number"),     laterTab("Inbox", "envelope.fill"),
-    };
+    std::vector<std::shared_ptr<ViewController>> tabs;
+    tabs.push_back(laterTab("Office", "briefcase.fill"));
+    tabs.push_back(laterTab("Roster", "person.3.fill"));
+    tabs.push_back(laterTab("Club", "house.fill"));
+    tabs.push_back(laterTab("Next Game", "sportscourt.fill"));
+    tabs.push_back(laterTab("Draft", "list.number"));
+    tabs.push_back(tabRoot(std::make_shared<NewsVC>(), "Inbox", "envelope.fill"));
+    return tabs;
 }
 
 void registerStoryboard() {
@@ -69,6 +73,14 @@ void registerStoryboard() {
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "newRosterType"));
     addSegue(unwindSegue("NotBuiltVC", "unwindToSlots", "unwindToSlots"));
     addSegue(laterPage("NotBuiltVC", "goToMenu", "The menu"));
+    addSegue(laterPage("NewsVC", "goToMenu", "The menu"));
+    // Where the inbox's rows lead.
+    addSegue(laterPage("NewsVC", "newsPlayer", "The player card"));
+    addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));
+    addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
+    addSegue(laterPage("NewsVC", "minicamp", "The minicamp review"));
+    addSegue(laterPage("NewsVC", "goToOffice", "The office"));
+    addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
     installClubTabScreens(clubTabRootScreens);
 }
 

@@ -12,6 +12,8 @@
 #include "records/team.h"
 #include "shell_fixture.h"
 #include "tables/league_layout.h"
+#include "ui/kit/application.h"
+#include "ui/shell/my_team_tab_bar_vc.h"
 
 namespace ostrel::testing {
 
@@ -54,6 +56,13 @@ class LeagueScreenTest : public ShellTest {
             tx.add(gm);
         });
         reloadGameState();
+    }
+
+    // The club's tab bar as the window's root, as loading the save shows it.
+    std::shared_ptr<MyTeamTabBarVC> showClubTabs() {
+        auto tabs = std::make_shared<MyTeamTabBarVC>();
+        application().setRootViewController(tabs);
+        return tabs;
     }
 
     // A player of `team` (rated 78, potential 80, drafted 2026) with last season's sheet at

@@ -28,7 +28,7 @@ TEST_F(PlayerRows, CommonStepsDrawThePlayerInHisClubsShirt) {
     const TeamNew club = teamNamed(userCode);
     EXPECT_EQ(cell.playerShirtBase->tintColor, uiColor(club.primaryColor()));
     EXPECT_EQ(cell.playerNeckBase->tintColor, uiColor(club.secondaryColor()));
-    EXPECT_EQ(cell.face->composedFace().back(), "shirtBase");
+    EXPECT_EQ(cell.playerFace->composedFace().back(), "shirtBase");
     EXPECT_EQ(cell.playerRatingLabel->text, "78");
     EXPECT_EQ(colourName(cell.playerRatingCircle->tintColor), "RatAmber");
     // Quick development: two green arrows up.

@@ -40,7 +40,7 @@ TEST_F(CellRows, StaffRowsByMode) {
     }
     EXPECT_EQ(cell.playerNameLabel->text, "A Brook");
     EXPECT_EQ(cell.playerJersey->image, "Clothes3");
-    EXPECT_EQ(cell.face->composedFace().back(), "Clothes3");
+    EXPECT_EQ(cell.playerFace->composedFace().back(), "Clothes3");
     EXPECT_EQ(cell.playerRatingLabel->text, "81");
     EXPECT_EQ(colourName(cell.playerRatingCircle->tintColor), "RatGreen");
     EXPECT_EQ(cell.playerDevSpdA->image, "ArrowUp");  // normal development
@@ -122,7 +122,7 @@ TEST_F(CellRows, DraftPickRow) {
     cell.configurePlayerCell(addPlayer(userCode), "General", 0);
     cell.configureDraftPickCell(pick, 2);
     EXPECT_EQ(cell.playerHead->image, "");
-    EXPECT_TRUE(cell.face->composedFace().empty());
+    EXPECT_TRUE(cell.playerFace->composedFace().empty());
     EXPECT_EQ(cell.playerGlasses->symbol, "person.crop.circle.badge.plus");
     EXPECT_EQ(cell.playerGlasses->tintColor, uiColor(holder.primaryColor()));
     EXPECT_EQ(cell.playerPosLabel->text, "Yr");

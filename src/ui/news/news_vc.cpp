@@ -1,0 +1,221 @@
+#include "ui/news/news_vc.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "records/game_state.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "ui/kit/button.h"
+#include "ui/kit/search_bar.h"
+#include "ui/kit/segue.h"
+#include "ui/kit/tab_bar_controller.h"
+#include "ui/news/news_cell_vc.h"
+#include "ui/shell/panel_screen.h"
+#include "ui/shell/selection.h"
+#include "ui/shell/team_colors.h"
+
+namespace ostrel {
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Where a row about nobody in particular leads, by its kind, and the panel it opens on.
+struct KindRoute {
+    std::string_view detail;
+    std::string_view panel;  // empty: the panel stays as it is
+    std::string_view segue;
+};
+constexpr KindRoute kKindRoutes[] = {
+    {"BlackMonday", "", "blackMonday"},
+    {"Minicamp", "", "minicamp"},
+    {"Expectations", "Expectations", "goToOffice"},
+    {"Office", "Office", "goToOffice"},
+    {"Roster", "Roster", "goToRoster"},
+};
+
+// The panel an office or roster screen opens on, by what the inbox asked for.
+struct PanelRoute {
+    std::string_view screen;
+    std::string_view ref;
+    int panel;
+};
+constexpr PanelRoute kPanelRoutes[] = {
+    {"MyTeamOfficeVC", "Expectations", 4},  // the board
+    {"MyTeamOfficeVC", "Office", 0},        // the overview
+    {"MyTeamRosterVC", "Roster", 0},        // the roster
+};
+
+constexpr int kInboxItem = 4;
+
+}  // namespace
+
+bool mailSocialMatches(const MailSocial& row, const std::string& text) {
+    const std::string joined = lower(row.subject) + " " + lower(row.body) + " " +
+                               lower(row.hashtag) + " " + lower(row.detail);
+    return joined.find(lower(text)) != std::string::npos;
+}
+
+void NewsVC::loadView() {
+    auto root = std::make_unique<View>();
+    root->backgroundColor = Color::named("CustomWhite");
+    auto* tabs = root->add<View>("newsTabs");
+    tabs->layout().axis = Axis::Horizontal;
+    tabs->backgroundColor = Color::named("CustomThemeLightGray");
+    auto tab = [&](const std::string& name, const std::string& title, View*& bar) {
+        auto* column = tabs->add<View>(name + "Tab");
+        column->layout().grow = 1;
+        auto* button = column->add<Button>(name + "But");
+        button->title = title;
+        button->font = Font::bundledBold(14);
+        button->layout().height = 40;
+        bar = column->add<View>(name + "Bar");
+        bar->layout().height = 3;
+        return button;
+    };
+    mailBut_ = tab("mail", "MAIL", mailBar_);
+    mailBut_->onTap = [this] { mailAct(); };
+    socialBut_ = tab("social", "SOCIAL", socialBar_);
+    socialBut_->onTap = [this] { socialAct(); };
+    searchMail_ = root->add<SearchBar>("searchMail");
+    searchMail_->placeholder = "Search";
+    searchMail_->onTextChanged = [this](const std::string& text) { searchBarTextDidChange(text); };
+    searchMail_->onCancel = [this] { searchBarCancelButtonClicked(); };
+    mailSocialTable_ = root->add<TableView>("mailSocialTable");
+    mailSocialTable_->layout().grow = 1;
+    mailSocialTable_->registerCell(
+        "mailCell", [] { return std::make_unique<NewsCellVC>(NewsCellVC::Prototype::Mail); });
+    mailSocialTable_->registerCell(
+        "socialCell", [] { return std::make_unique<NewsCellVC>(NewsCellVC::Prototype::Social); });
+    setView(std::move(root));
+}
+
+void NewsVC::viewDidLoad() {
+    applyDarkModeSetting();
+    // Taps still reach the rows and buttons while the keyboard goes.
+    view().addTapGesture({[this] { dismissKeyboard(); }, false});
+    mailSocialTable_->dataSource = this;
+    mailSocialTable_->delegate = this;
+    loadMailSocial();
+    mailSocialTable_->reloadData();
+    if (TabBarController* tabs = tabBarController()) {
+        OSTREL_CHECK(tabs->viewControllers().size() > kInboxItem,
+                     "the club tab bar has fewer than five tabs");
+        tabs->viewControllers()[kInboxItem]->tabBarItem.badgeValue.reset();
+    }
+}
+
+void NewsVC::viewWillAppear() {
+    // The rows are read again; the table shows them from its next reload.
+    applyDarkModeSetting();
+}
+
+void NewsVC::viewDidDisappear() {
+    store().write([](WriteTx& tx) {
+        for (MailSocial* row : tx.query<MailSocial>(field(&MailSocial::readFlag) == false))
+            tx.update(*row, [](MailSocial& m) { m.readFlag = true; });
+    });
+}
+
+void NewsVC::applyDarkModeSetting() {
+    ViewController::applyDarkModeSetting();
+    loadMailSocial();
+}
+
+void NewsVC::loadMailSocial() {
+    const Color selected = effectiveStyle() == InterfaceStyle::Light
+                               ? uiColor(gameState().userTeam.primaryColor())
+                               : Color::white();
+    const bool mail = navSelected == 0;
+    auto mark = [&](Button* button, View* bar, bool on) {
+        button->titleColor = on ? selected : Color::named("NavDarkGray");
+        bar->backgroundColor = on ? selected : Color::systemLightGray();
+    };
+    mark(mailBut_, mailBar_, mail);
+    mark(socialBut_, socialBar_, !mail);
+    mailSocialList_ =
+        store().fetch<MailSocial>(field(&MailSocial::type) == (mail ? "Mail" : "Social"),
+                                  {by(&MailSocial::season, false), by(&MailSocial::week, false),
+                                   by(&MailSocial::preSeasonWeek, false)});
+    mailSocialListSrc_ = mailSocialList_;
+}
+
+void NewsVC::mailAct() {
+    navSelected = 0;
+    loadMailSocial();
+    mailSocialTable_->reloadData();
+}
+
+void NewsVC::socialAct() {
+    navSelected = 1;
+    loadMailSocial();
+    mailSocialTable_->reloadData();
+}
+
+void NewsVC::searchBarTextDidChange(const std::string& text) {
+    if (text.empty()) {
+        mailSocialListSrc_ = mailSocialList_;
+    } else {
+        mailSocialListSrc_.clear();
+        for (const MailSocial& row : mailSocialList_)
+            if (mailSocialMatches(row, text)) mailSocialListSrc_.push_back(row);
+    }
+    mailSocialTable_->reloadData();
+}
+
+void NewsVC::searchBarCancelButtonClicked() {
+    searchMail_->setText("");
+    mailSocialListSrc_ = mailSocialList_;
+    searchMail_->endEditing();
+    mailSocialTable_->reloadData();
+}
+
+int NewsVC::numberOfRows(TableView&, int) {
+    return static_cast<int>(mailSocialListSrc_.size());
+}
+
+TableViewCell& NewsVC::cellForRow(TableView& table, IndexPath indexPath) {
+    auto& cell = table.dequeue<NewsCellVC>(navSelected != 0 ? "socialCell" : "mailCell");
+    cell.configure(mailSocialListSrc_[static_cast<std::size_t>(indexPath.row)], indexPath.row);
+    return cell;
+}
+
+std::optional<double> NewsVC::heightForRow(TableView&, IndexPath) {
+    return navSelected != 0 ? 128 : 92;
+}
+
+void NewsVC::didSelectRow(TableView&, IndexPath indexPath) {
+    const MailSocial& row = mailSocialListSrc_[static_cast<std::size_t>(indexPath.row)];
+    // A row about a person opens that person, whatever its kind.
+    if (!row.playerIden.empty()) {
+        if (auto player = store().find<PlayerNew>(row.playerIden)) {
+            selection().selectedPlayer = *player;
+            return performSegue("newsPlayer", this);
+        }
+    }
+    if (!row.staffIden.empty()) {
+        if (auto staff = store().find<StaffNew>(row.staffIden)) {
+            selection().selectedStaff = *staff;
+            return performSegue("newsStaff", this);
+        }
+    }
+    for (const KindRoute& route : kKindRoutes) {
+        if (row.detail != route.detail) continue;
+        if (!route.panel.empty()) prepareSegRef = route.panel;
+        return performSegue(std::string(route.segue), this);
+    }
+}
+
+void NewsVC::prepareForSegue(Segue& segue) {
+    auto* panels = dynamic_cast<PanelScreen*>(segue.destination.get());
+    if (!panels) return;
+    for (const PanelRoute& route : kPanelRoutes)
+        if (segue.destination->screenName() == route.screen && prepareSegRef == route.ref)
+            panels->setNavSelected(route.panel);
+}
+
+}  // namespace ostrel

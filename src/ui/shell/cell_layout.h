@@ -1,0 +1,24 @@
+// Small builders of the list cells' layout: labels in the cells' type, stacks, square images.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "ui/kit/image_view.h"
+#include "ui/kit/label.h"
+
+namespace ostrel {
+
+// A label in the system font, dark grey.
+Label* cellLabel(View& parent, const std::string& name, double size, bool bold,
+                 const std::string& alignment = "left");
+// A stack along `axis` that centres its children.
+View* cellStack(View& parent, const std::string& name, Axis axis);
+// An image view of a fixed square size.
+ImageView* squareImage(View& parent, const std::string& name, double side);
+
+// A figure on a tinted circle (ratings, a club's code): the circle and the label over it.
+std::pair<ImageView*, Label*> circleBadge(View& parent, const std::string& circleName,
+                                          const std::string& labelName, double side);
+
+}  // namespace ostrel
