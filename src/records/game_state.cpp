@@ -42,18 +42,23 @@ void reloadGameState() {
                          {"Head Scout", details->firedStaffScout},
                          {"Physio", details->firedStaffPhysio}};
     s.curDraftPickIndex = details->draftPickIndex;
-    s.levelSetting = details->level;
-    s.injurySetting = details->injury;
-    s.scoutSetting = details->scout;
-    s.rosterSizeSetting = details->rosterSize;
-    s.salaryCapOn = details->salaryCap;
-    s.staffCapOn = details->staffCap;
-    s.draftRatDisplayOn = details->draftRatDisplay;
-    s.plyrDevDisplaySetting = details->plyrDevDisplay;
-    s.quickResignDisplayOn = details->quickResignDisplay;
-    s.maxPotentialOn = details->maxPotential;
-    s.sznYearDisplaySetting = details->sznYearDisplay;
+    reloadSettings(*details);
     s.initialSeason = details->initialSeasonGame;
+}
+
+void reloadSettings(const GameDetails& details) {
+    GameState& s = gameState();
+    s.levelSetting = details.level;
+    s.injurySetting = details.injury;
+    s.scoutSetting = details.scout;
+    s.rosterSizeSetting = details.rosterSize;
+    s.salaryCapOn = details.salaryCap;
+    s.staffCapOn = details.staffCap;
+    s.draftRatDisplayOn = details.draftRatDisplay;
+    s.plyrDevDisplaySetting = details.plyrDevDisplay;
+    s.quickResignDisplayOn = details.quickResignDisplay;
+    s.maxPotentialOn = details.maxPotential;
+    s.sznYearDisplaySetting = details.sznYearDisplay;
 }
 
 void setCurSeason(WriteTx& tx, Int season) {

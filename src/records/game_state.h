@@ -75,6 +75,8 @@ std::optional<GameDetails> firstGameDetails();
 void reloadUserTeam();
 // Reloads the user's club, then the calendar and settings variables from the save's GameDetails.
 void reloadGameState();
+// The eleven gameplay-settings variables from a GameDetails.
+void reloadSettings(const GameDetails& details);
 // Applies change to the save's GameDetails inside the caller's write (nothing when none exists).
 template <class F>
 void updateGameDetails(WriteTx& tx, F&& change) {

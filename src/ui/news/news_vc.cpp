@@ -12,6 +12,7 @@
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/news/news_cell_vc.h"
 #include "ui/shell/panel_screen.h"
+#include "ui/shell/screen_parts.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 
@@ -63,23 +64,11 @@ bool mailSocialMatches(const MailSocial& row, const std::string& text) {
 void NewsVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
-    auto* tabs = root->add<View>("newsTabs");
-    tabs->layout().axis = Axis::Horizontal;
-    tabs->backgroundColor = Color::named("CustomThemeLightGray");
-    auto tab = [&](const std::string& name, const std::string& title, View*& bar) {
-        auto* column = tabs->add<View>(name + "Tab");
-        column->layout().grow = 1;
-        auto* button = column->add<Button>(name + "But");
-        button->title = title;
-        button->font = Font::bundledBold(14);
-        button->layout().height = 40;
-        bar = column->add<View>(name + "Bar");
-        bar->layout().height = 3;
-        return button;
-    };
-    mailBut_ = tab("mail", "MAIL", mailBar_);
+    const std::vector<PanelTab> tabs =
+        addPanelTabs(*root, "newsTabs", {{"mail", "MAIL"}, {"social", "SOCIAL"}});
+    mailBut_ = tabs[0].button, mailBar_ = tabs[0].bar;
+    socialBut_ = tabs[1].button, socialBar_ = tabs[1].bar;
     mailBut_->onTap = [this] { mailAct(); };
-    socialBut_ = tab("social", "SOCIAL", socialBar_);
     socialBut_->onTap = [this] { socialAct(); };
     searchMail_ = root->add<SearchBar>("searchMail");
     searchMail_->placeholder = "Search";
@@ -131,12 +120,8 @@ void NewsVC::loadMailSocial() {
                                ? uiColor(gameState().userTeam.primaryColor())
                                : Color::white();
     const bool mail = navSelected == 0;
-    auto mark = [&](Button* button, View* bar, bool on) {
-        button->titleColor = on ? selected : Color::named("NavDarkGray");
-        bar->backgroundColor = on ? selected : Color::systemLightGray();
-    };
-    mark(mailBut_, mailBar_, mail);
-    mark(socialBut_, socialBar_, !mail);
+    PanelTab{mailBut_, mailBar_}.mark(mail, selected, Color::systemLightGray());
+    PanelTab{socialBut_, socialBar_}.mark(!mail, selected, Color::systemLightGray());
     mailSocialList_ =
         store().fetch<MailSocial>(field(&MailSocial::type) == (mail ? "Mail" : "Social"),
                                   {by(&MailSocial::season, false), by(&MailSocial::week, false),

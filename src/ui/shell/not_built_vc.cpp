@@ -2,6 +2,7 @@
 
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 
@@ -23,13 +24,7 @@ void NotBuiltVC::viewDidLoad() {
         return;
     }
     text->text = "This part of the game is still being built.\nYour save is kept as it is.";
-    auto* back = root.add<Button>("notBuiltBack");
-    back->title = "BACK TO SAVE SLOTS";
-    back->font = Font::bundledBold(15);
-    back->titleColor = Color::white();
-    back->backgroundColor = Color::named("ThemeGreen");
-    back->layer().cornerRadius = 10;
-    back->layout().height = 48;
+    Button* back = addActionButton(root, "notBuiltBack", "BACK TO SAVE SLOTS", "ThemeGreen");
     back->onTap = [this] { performSegue("unwindToSlots", this); };
 }
 

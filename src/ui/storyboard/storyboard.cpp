@@ -8,6 +8,7 @@
 #include "ui/shell/app_delegate.h"
 #include "ui/shell/club_tabs.h"
 #include "ui/shell/home_vc.h"
+#include "ui/shell/in_game_menu_vc.h"
 #include "ui/shell/intro_vc.h"
 #include "ui/shell/my_team_tab_bar_vc.h"
 #include "ui/shell/not_built_vc.h"
@@ -72,8 +73,12 @@ void registerStoryboard() {
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "updateSlot"));
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "newRosterType"));
     addSegue(unwindSegue("NotBuiltVC", "unwindToSlots", "unwindToSlots"));
-    addSegue(laterPage("NotBuiltVC", "goToMenu", "The menu"));
-    addSegue(laterPage("NewsVC", "goToMenu", "The menu"));
+    // The in-game menu, from every club tab; the editors come back by "unwindToMenu".
+    addSegue(showSegue<InGameMenuVC>("NotBuiltVC", "goToMenu"));
+    addSegue(showSegue<InGameMenuVC>("NewsVC", "goToMenu"));
+    addSegue(unwindSegue("InGameMenuVC", "unwindToHome", "unwindToHome"));
+    addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
+    addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
     // Where the inbox's rows lead.
     addSegue(laterPage("NewsVC", "newsPlayer", "The player card"));
     addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));

@@ -1,0 +1,28 @@
+// Pieces several screens build alike: a strip of panel tabs (a button with a marker bar under
+// it, as the inbox and the menu switch panels) and a wide rounded action button.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/kit/button.h"
+
+namespace ostrel {
+
+struct PanelTab {
+    Button* button;
+    View* bar;
+    // The chosen tab's title and bar in `highlight`; another's title "NavDarkGray" over `idleBar`.
+    void mark(bool chosen, const Color& highlight, const Color& idleBar) const;
+};
+
+// A row of tabs from (outlet prefix, title) pairs: outlets prefix + "But" and prefix + "Bar".
+std::vector<PanelTab> addPanelTabs(View& parent, const std::string& name,
+                                   const std::vector<std::pair<std::string, std::string>>& tabs);
+
+// A full-width rounded button in white bold type on a named colour.
+Button* addActionButton(View& parent, const std::string& name, const std::string& title,
+                        const std::string& colour);
+
+}  // namespace ostrel

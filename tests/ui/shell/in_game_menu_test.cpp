@@ -1,0 +1,197 @@
+// The in-game menu, opened from a club tab: the gameplay settings and their presets, saving and
+// the question on leaving unsaved, the theme, and the way out to the title screen.
+#include <gtest/gtest.h>
+
+#include "core/defaults.h"
+#include "league_fixture.h"
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/button.h"
+#include "ui/kit/image_view.h"
+#include "ui/kit/navigation_controller.h"
+#include "ui/kit/segmented_control.h"
+#include "ui/shell/home_vc.h"
+#include "ui/shell/in_game_menu_vc.h"
+#include "ui/shell/slots_vc.h"
+#include "ui/shell/team_colors.h"
+
+namespace ostrel::testing {
+namespace {
+
+class Menu : public LeagueScreenTest {
+  protected:
+    // The menu as the player opens it: the menu button of the tab shown first.
+    InGameMenuVC& openMenu() {
+        if (!tabs) tabs = showClubTabs();
+        application().tree();
+        EXPECT_TRUE(application().handleEvent({{"type", "tap"}, {"id", "menuBut"}}));
+        auto* menu = dynamic_cast<InGameMenuVC*>(application().visibleScreen());
+        EXPECT_NE(menu, nullptr);
+        return *menu;
+    }
+    SegmentedControl& control(InGameMenuVC& menu, const std::string& name) {
+        return *menu.outlet<SegmentedControl>(name);
+    }
+    std::vector<int> presetControls(InGameMenuVC& menu) {
+        std::vector<int> out;
+        for (const char* name : {"injSeg", "scoutSeg", "minRosterSeg", "salCapSeg", "draftRatSeg",
+                                 "devDispSeg", "maxPotLineSeg"})
+            out.push_back(control(menu, name).selectedIndex());
+        return out;
+    }
+    std::shared_ptr<MyTeamTabBarVC> tabs;
+};
+
+TEST_F(Menu, OpensOnTheStoredSettings) {
+    GameState& s = gameState();
+    s.levelSetting = 1;
+    s.injurySetting = 0;  // no longer preset 1's
+    s.rosterSizeSetting = 44;
+    s.salaryCapOn = false;
+    s.sznYearDisplaySetting = 2;
+    InGameMenuVC& menu = openMenu();
+    EXPECT_TRUE(tabs->tabBarHidden);
+    EXPECT_EQ(control(menu, "diffSeg").selectedIndex(), 1);
+    EXPECT_EQ(control(menu, "injSeg").selectedIndex(), 0);
+    EXPECT_EQ(control(menu, "minRosterSeg").selectedIndex(), 1);
+    EXPECT_EQ(control(menu, "salCapSeg").selectedIndex(), 1);
+    EXPECT_EQ(control(menu, "staffCapSeg").selectedIndex(), 0);
+    EXPECT_EQ(control(menu, "sznNameSeg").selectedIndex(), 2);
+    EXPECT_EQ(control(menu, "sznNameSeg").title(0), "27/28");
+    EXPECT_EQ(control(menu, "sznNameSeg").title(1), "2027");
+    EXPECT_EQ(seasonNameTitles(2010), (std::array<std::string, 3>{"9/10", "2009", "2010"}));
+    EXPECT_FALSE(menu.view().find("diffView")->hidden);
+    for (const char* hidden : {"dispView", "editView", "editStaffView", "increaseSeasonYearView"})
+        EXPECT_TRUE(menu.view().find(hidden)->hidden) << hidden;
+    const Color club = uiColor(gameState().userTeam.primaryColor());
+    EXPECT_EQ(menu.view().find("diffSegBg")->backgroundColor, club);
+    EXPECT_EQ(control(menu, "injSeg").selectedSegmentTintColor, club);
+    EXPECT_EQ(control(menu, "diffSeg").selectedTitle.font.size, 12);
+    EXPECT_EQ(control(menu, "posSelectSeg").normalTitle.font.size, 11);
+
+    menu.navigationController()->pop();
+    EXPECT_FALSE(tabs->tabBarHidden);
+    s.levelSetting = 3;
+    EXPECT_EQ(control(openMenu(), "diffSeg").selectedIndex(), 3);
+}
+
+TEST_F(Menu, PresetsSetTheirControlsAndChangesMakeThemCustom) {
+    InGameMenuVC& menu = openMenu();
+    control(menu, "staffCapSeg").setSelectedIndex(0);
+    control(menu, "quickResSeg").setSelectedIndex(1);
+    control(menu, "diffSeg").choose(2);
+    EXPECT_EQ(presetControls(menu), (std::vector<int>{3, 2, 1, 0, 1, 2, 1}));
+    EXPECT_EQ(control(menu, "quickResSeg").selectedIndex(), 1);  // no preset touches it
+    control(menu, "diffSeg").choose(0);
+    EXPECT_EQ(presetControls(menu), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+    control(menu, "diffSeg").choose(3);  // custom sets nothing
+    EXPECT_EQ(presetControls(menu), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
+
+    // Any other control finds the preset its values match again, or custom.
+    control(menu, "scoutSeg").choose(1);
+    EXPECT_EQ(control(menu, "diffSeg").selectedIndex(), 3);
+    control(menu, "scoutSeg").choose(0);
+    EXPECT_EQ(control(menu, "diffSeg").selectedIndex(), 0);
+    control(menu, "sznNameSeg").choose(1);  // never moves the preset
+    EXPECT_EQ(control(menu, "diffSeg").selectedIndex(), 0);
+    // Every preset wants the staff budget on, though none sets it.
+    control(menu, "staffCapSeg").choose(1);
+    EXPECT_EQ(control(menu, "diffSeg").selectedIndex(), 3);
+    control(menu, "injSeg").choose(1);
+    EXPECT_EQ(control(menu, "diffSeg").selectedIndex(), 3);
+}
+
+TEST_F(Menu, BackAsksAboutUnsavedSettings) {
+    const GameState before = gameState();
+    InGameMenuVC& menu = openMenu();
+    NavigationController* nav = menu.navigationController();
+    control(menu, "sznNameSeg").choose(1);
+    menu.backButtonAct();
+    AlertController* alert = application().currentAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), "Save Changes?");
+    EXPECT_EQ(alert->message(), "You've not saved your updated gameplay settings.");
+    EXPECT_EQ(alert->actionTitles(), (std::vector<std::string>{"Save Changes", "Discard Changes"}));
+    EXPECT_EQ(alert->actions()[1].style, AlertController::ActionStyle::Destructive);
+    alert->tap("Discard Changes");
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(firstGameDetails()->sznYearDisplay, 0);
+    EXPECT_EQ(gameState().sznYearDisplaySetting, before.sznYearDisplaySetting);
+
+    // Saved: all eleven in the save, and the game reads them at once.
+    InGameMenuVC& again = openMenu();
+    control(again, "diffSeg").choose(2);
+    control(again, "staffCapSeg").choose(1);
+    again.backButtonAct();
+    application().currentAlert()->tap("Save Changes");
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    const GameDetails saved = *firstGameDetails();
+    EXPECT_EQ(saved.level, 3);
+    EXPECT_EQ(saved.injury, 3);
+    EXPECT_EQ(saved.rosterSize, 44);
+    EXPECT_FALSE(saved.staffCap);
+    EXPECT_FALSE(saved.draftRatDisplay);
+    EXPECT_EQ(saved.plyrDevDisplay, 2);
+    EXPECT_EQ(gameState().rosterSizeSetting, 44);
+    EXPECT_FALSE(gameState().staffCapOn);
+    EXPECT_EQ(gameState().levelSetting, 3);
+
+    // Nothing changed: back leaves at once; the save button still writes.
+    InGameMenuVC& third = openMenu();
+    EXPECT_FALSE(third.hasUnsavedSettingChanges());
+    third.outlet<Button>("diffChangesBut")->sendTap();
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(firstGameDetails()->rosterSize, 44);
+}
+
+TEST_F(Menu, ThemeRowsAndTabMarks) {
+    InGameMenuVC& menu = openMenu();
+    auto check = [&](const char* name) { return menu.outlet<ImageView>(name)->symbol; };
+    // No theme stored (the launch was not run): no row is marked.
+    for (const char* name : {"lightCheck", "darkCheck", "autoCheck"})
+        EXPECT_EQ(check(name), "circle");
+    menu.autoSelAct();
+    EXPECT_EQ(check("autoCheck"), "checkmark.circle.fill");
+    EXPECT_EQ(colourName(menu.outlet<ImageView>("autoCheck")->tintColor), "RatGreen");
+    menu.darkSelAct();
+    EXPECT_EQ(userDefaults().string("darkModeDefault"), "Dark");
+    EXPECT_EQ(menu.effectiveStyle(), InterfaceStyle::Dark);
+    EXPECT_EQ(check("darkCheck"), "checkmark.circle.fill");
+    EXPECT_EQ(check("autoCheck"), "circle");
+    EXPECT_EQ(colourName(menu.view().find("darkBg")->backgroundColor), "CustomThemeLightGray");
+    menu.dispAct();
+    EXPECT_EQ(menu.outlet<Button>("dispBut")->titleColor, Color::white());  // dark: white marks
+    menu.lightSelAct();
+    menu.diffAct();
+    EXPECT_EQ(menu.outlet<Button>("diffBut")->titleColor,
+              uiColor(gameState().userTeam.primaryColor()));
+    EXPECT_EQ(colourName(menu.outlet<Button>("dispBut")->titleColor), "NavDarkGray");
+    menu.autoSelAct();
+    EXPECT_EQ(menu.overrideUserInterfaceStyle, InterfaceStyle::Unspecified);
+
+    // A theme that is not a text: no row marked, the style left as it was.
+    userDefaults().set("darkModeDefault", std::int64_t{1});
+    menu.darkSelAct();
+    userDefaults().set("darkModeDefault", std::int64_t{1});
+    menu.showThemeSelection();
+    EXPECT_EQ(check("darkCheck"), "circle");
+    EXPECT_EQ(menu.overrideUserInterfaceStyle, InterfaceStyle::Dark);
+}
+
+TEST_F(Menu, LeavingForTheTitleScreenDropsUnsavedSettings) {
+    auto home = std::make_shared<HomeVC>();
+    application().setRootViewController(home);
+    home->LoadGame();
+    dynamic_cast<SlotsVC*>(application().topScreen())->loadSlotGame(1);
+    ASSERT_EQ(application().topScreen()->screenName(), "MyTeamTabBarVC");
+    tabs = std::dynamic_pointer_cast<MyTeamTabBarVC>(application().topScreen()->shared_from_this());
+    gameState().slotLoadFlag = false;
+    InGameMenuVC& menu = openMenu();
+    control(menu, "diffSeg").choose(0);
+    menu.outlet<Button>("mainMenuBut")->sendTap();
+    EXPECT_EQ(application().topScreen(), home.get());
+    EXPECT_TRUE(gameState().slotLoadFlag);
+    EXPECT_EQ(firstGameDetails()->level, 1);
+}
+
+}  // namespace
+}  // namespace ostrel::testing
