@@ -5,11 +5,14 @@
 #include "core/defaults.h"
 #include "shell_fixture.h"
 #include "ui/kit/button.h"
+#include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_item.h"
+#include "ui/kit/segmented_control.h"
 #include "ui/shell/app_delegate.h"
 #include "ui/shell/home_vc.h"
 #include "ui/shell/intro_vc.h"
+#include "ui/shell/some_change_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -96,6 +99,20 @@ TEST_F(StartScreens, TitleScreenVersionNotesAndLinks) {
               (std::vector<std::string>{HomeVC::kCommunityAddress, HomeVC::kOtherGameAddress}));
     EXPECT_FALSE(isOpenableAddress("javascript:alert(1)"));
     EXPECT_FALSE(isOpenableAddress("not an address"));
+}
+
+TEST_F(StartScreens, AboutPageHasItsOutletsAndFollowsTheTheme) {
+    userDefaults().set("darkModeDefault", "Dark");
+    auto about = std::make_shared<SomeChangeVC>();
+    application().setRootViewController(about);
+    EXPECT_EQ(about->effectiveStyle(), InterfaceStyle::Dark);
+    auto* seg = about->outlet<SegmentedControl>("changedSeg");
+    const std::string blurb = about->outlet<Label>("blurb")->text;
+    EXPECT_FALSE(blurb.empty());
+    EXPECT_FALSE(about->outlet<Label>("subtitle")->text.empty());
+    EXPECT_EQ(about->outlet<ImageView>("headImg")->symbol, "sportscourt.fill");
+    seg->choose(0);  // its action changes nothing
+    EXPECT_EQ(about->outlet<Label>("blurb")->text, blurb);
 }
 
 }  // namespace
