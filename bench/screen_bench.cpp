@@ -1,13 +1,19 @@
 // ostrel-bench screen: the time to build a screen's view tree and turn it into the JSON the
-// browser gets. The slot screen reads three slot files, two of them holding saves.
+// browser gets. The slot screen reads three slot files, two of them holding saves; the inbox
+// shows a social feed of 2,000 posts by the 35 accounts.
 #include "bench.h"
+#include "news/media_accounts.h"
 #include "records/game_details.h"
+#include "records/game_state.h"
 #include "records/gm.h"
+#include "records/news.h"
 #include "records/team.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "ui/kit/application.h"
+#include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
+#include "ui/news/news_vc.h"
 #include "ui/shell/slots_vc.h"
 #include "ui/storyboard/storyboard.h"
 
@@ -39,6 +45,28 @@ bool writeSave(int slot) {
     return true;
 }
 
+// A feed of `posts` posts in the save of slot 1, spread over the season's weeks.
+void writeFeed(int posts) {
+    store().write([posts](WriteTx& tx) {
+        seedMediaAccounts(tx);
+        std::vector<Media*> authors = tx.query<Media>();
+        for (int i = 0; i < posts; ++i) {
+            MailSocial post;
+            post.type = "Social";
+            post.detail = i % 3 == 0 ? "Injury" : "GreatGame";
+            post.season = 2028;
+            post.week = 1 + i % 18;
+            post.senderIden = authors[static_cast<std::size_t>(i) % authors.size()]->iden;
+            post.body = "Post number " + std::to_string(i) + " about the week's big game.";
+            post.hashtag = "Week" + std::to_string(post.week);
+            post.likes = 1'000 + i * 37;
+            post.shares = i * 3;
+            post.comments = i;
+            tx.add(post);
+        }
+    });
+}
+
 int runScreen(int rounds) {
     useTemporaryDataDirectory();
     if (!writeSave(1) || !writeSave(3)) return 1;
@@ -52,11 +80,27 @@ int runScreen(int rounds) {
     }
     printFigure("ms_slots_tree", clock.seconds() * 1000 / rounds);
     printFigure("slots_tree_bytes", static_cast<double>(bytes) / rounds);
+
+    // The inbox's social tab: its rows read, a window of them drawn, the tree serialised.
+    if (!openSaveSlot(1)) return 1;
+    writeFeed(2'000);
+    reloadGameState();
+    bytes = 0;
+    Stopwatch newsClock;
+    for (int i = 0; i < rounds; ++i) {
+        auto inbox = std::make_shared<NewsVC>();
+        inbox->navSelected = 1;
+        application().setRootViewController(std::make_shared<NavigationController>(inbox));
+        bytes += application().tree().dump().size();
+    }
+    printFigure("ms_news_tree", newsClock.seconds() * 1000 / rounds);
+    printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
     application().reset();
     return 0;
 }
 
-Command screenCommand("screen", "build and serialise the slot screen's view tree",
+Command screenCommand("screen",
+                      "build and serialise the view trees of the slot screen and the inbox",
                       [](CLI::App& app) {
                           auto rounds = std::make_shared<int>(50);
                           app.add_option("--rounds", *rounds, "Times the screen is built");

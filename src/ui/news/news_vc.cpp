@@ -76,6 +76,8 @@ void NewsVC::loadView() {
     searchMail_->onCancel = [this] { searchBarCancelButtonClicked(); };
     mailSocialTable_ = root->add<TableView>("mailSocialTable");
     mailSocialTable_->layout().grow = 1;
+    // A phone shows six or seven rows: the browser gets a few screens' worth at a time.
+    mailSocialTable_->windowSize = 30;
     mailSocialTable_->registerCell(
         "mailCell", [] { return std::make_unique<NewsCellVC>(NewsCellVC::Prototype::Mail); });
     mailSocialTable_->registerCell(
@@ -122,11 +124,22 @@ void NewsVC::loadMailSocial() {
     const bool mail = navSelected == 0;
     PanelTab{mailBut_, mailBar_}.mark(mail, selected, Color::systemLightGray());
     PanelTab{socialBut_, socialBar_}.mark(!mail, selected, Color::systemLightGray());
-    mailSocialList_ =
-        store().fetch<MailSocial>(field(&MailSocial::type) == (mail ? "Mail" : "Social"),
-                                  {by(&MailSocial::season, false), by(&MailSocial::week, false),
-                                   by(&MailSocial::preSeasonWeek, false)});
-    mailSocialListSrc_ = mailSocialList_;
+    // Read again only when the store has changed since: the same query would find the same rows.
+    const int tab = mail ? 0 : 1;
+    if (tab != loadedTab_ || loadedGeneration_ != storeGeneration()) {
+        mailSocialList_ =
+            store().fetch<MailSocial>(field(&MailSocial::type) == (mail ? "Mail" : "Social"),
+                                      {by(&MailSocial::season, false), by(&MailSocial::week, false),
+                                       by(&MailSocial::preSeasonWeek, false)});
+        loadedTab_ = tab;
+        loadedGeneration_ = storeGeneration();
+    }
+    showAllRows();
+}
+
+void NewsVC::showAllRows() {
+    mailSocialListSrc_.resize(mailSocialList_.size());
+    for (std::size_t i = 0; i < mailSocialList_.size(); ++i) mailSocialListSrc_[i] = i;
 }
 
 void NewsVC::mailAct() {
@@ -143,18 +156,18 @@ void NewsVC::socialAct() {
 
 void NewsVC::searchBarTextDidChange(const std::string& text) {
     if (text.empty()) {
-        mailSocialListSrc_ = mailSocialList_;
+        showAllRows();
     } else {
         mailSocialListSrc_.clear();
-        for (const MailSocial& row : mailSocialList_)
-            if (mailSocialMatches(row, text)) mailSocialListSrc_.push_back(row);
+        for (std::size_t i = 0; i < mailSocialList_.size(); ++i)
+            if (mailSocialMatches(mailSocialList_[i], text)) mailSocialListSrc_.push_back(i);
     }
     mailSocialTable_->reloadData();
 }
 
 void NewsVC::searchBarCancelButtonClicked() {
     searchMail_->setText("");
-    mailSocialListSrc_ = mailSocialList_;
+    showAllRows();
     searchMail_->endEditing();
     mailSocialTable_->reloadData();
 }
@@ -165,7 +178,7 @@ int NewsVC::numberOfRows(TableView&, int) {
 
 TableViewCell& NewsVC::cellForRow(TableView& table, IndexPath indexPath) {
     auto& cell = table.dequeue<NewsCellVC>(navSelected != 0 ? "socialCell" : "mailCell");
-    cell.configure(mailSocialListSrc_[static_cast<std::size_t>(indexPath.row)], indexPath.row);
+    cell.configure(shownRow(static_cast<std::size_t>(indexPath.row)), indexPath.row);
     return cell;
 }
 
@@ -174,7 +187,7 @@ std::optional<double> NewsVC::heightForRow(TableView&, IndexPath) {
 }
 
 void NewsVC::didSelectRow(TableView&, IndexPath indexPath) {
-    const MailSocial& row = mailSocialListSrc_[static_cast<std::size_t>(indexPath.row)];
+    const MailSocial& row = shownRow(static_cast<std::size_t>(indexPath.row));
     // A row about a person opens that person, whatever its kind.
     if (!row.playerIden.empty()) {
         if (auto player = store().find<PlayerNew>(row.playerIden)) {

@@ -34,7 +34,11 @@ class NewsVC : public ViewController, public TableDataSource, public TableDelega
 
     int navSelected = 0;  // 0 mail, anything else the social feed
     std::string prepareSegRef;
-    const std::vector<MailSocial>& shownRows() const { return mailSocialListSrc_; }
+    // The rows the table shows, in order.
+    std::size_t shownRowCount() const { return mailSocialListSrc_.size(); }
+    const MailSocial& shownRow(std::size_t n) const {
+        return mailSocialList_[mailSocialListSrc_[n]];
+    }
 
     int numberOfRows(TableView&, int) override;
     TableViewCell& cellForRow(TableView& table, IndexPath indexPath) override;
@@ -49,8 +53,13 @@ class NewsVC : public ViewController, public TableDataSource, public TableDelega
     void prepareForSegue(Segue& segue) override;
 
   private:
+    void showAllRows();
     std::vector<MailSocial> mailSocialList_;
-    std::vector<MailSocial> mailSocialListSrc_;
+    // The shown rows, as places in mailSocialList_.
+    std::vector<std::size_t> mailSocialListSrc_;
+    // What mailSocialList_ holds: the tab and the store's state it was read at.
+    int loadedTab_ = -1;
+    std::uint64_t loadedGeneration_ = 0;
     Button* mailBut_ = nullptr;
     View* mailBar_ = nullptr;
     Button* socialBut_ = nullptr;

@@ -49,7 +49,8 @@ class Inbox : public LeagueScreenTest {
     }
     std::vector<std::string> shownSubjects(const NewsVC& inbox) {
         std::vector<std::string> out;
-        for (const MailSocial& m : inbox.shownRows()) out.push_back(m.subject);
+        for (std::size_t i = 0; i < inbox.shownRowCount(); ++i)
+            out.push_back(inbox.shownRow(i).subject);
         return out;
     }
     std::shared_ptr<MyTeamTabBarVC> tabs;
@@ -77,7 +78,7 @@ TEST_F(Inbox, RowsNewestFirstAndTheSearch) {
     EXPECT_EQ(shownSubjects(inbox),
               (std::vector<std::string>{"Office news", "Minicamp news", "Roster news"}));
     inbox.searchBarTextDidChange("");
-    EXPECT_EQ(inbox.shownRows().size(), 4u);
+    EXPECT_EQ(inbox.shownRowCount(), 4u);
 
     // Another tab shows all its rows; the text stays and filters from the next edit.
     search->setText("trade");
@@ -91,7 +92,7 @@ TEST_F(Inbox, RowsNewestFirstAndTheSearch) {
     inbox.searchBarCancelButtonClicked();
     EXPECT_EQ(search->text(), "");
     EXPECT_FALSE(search->searchField().editing);
-    EXPECT_EQ(inbox.shownRows().size(), 1u);
+    EXPECT_EQ(inbox.shownRowCount(), 1u);
 }
 
 TEST_F(Inbox, TabColoursFollowTheInterfaceStyle) {
