@@ -1,11 +1,15 @@
 // The client draws any view tree: a screen with one of every widget kind is drawn without a
-// script error, and each widget's touch comes back to the server as its event.
+// script error, and each widget's touch comes back to the server as its event. A second tab
+// draws the shared list cells and the inbox's rows (faces in club shirts, tinted arrows).
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { freePort, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const lines = [];
-const server = await startProgram(args.gallery, [String(freePort(2)), args.web], lines);
+const dataDir = mkdtempSync(join(tmpdir(), "ostrel-gallery-"));
+const server = await startProgram(args.gallery, [String(freePort(2)), args.web, dataDir], lines);
 const browser = await openBrowser(args.web);
 const page = browser.page;
 const shot = shooter(page, join(args.out, "gallery"));
@@ -59,10 +63,24 @@ await report(
     await page.locator(".tab-item", { hasText: "Other" }).click();
     await page.locator('[data-screen="ViewController"]').waitFor();
     await shot("other-tab");
+
+    await page.locator(".tab-item", { hasText: "Cells" }).click();
+    await page.locator('[data-screen="CellsVC"]').waitFor();
+    await page.waitForTimeout(300);
+    await shot("cells");
+    for (const row of ["0.0", "0.1", "0.2", "0.7"])
+      if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] svg`).count()) !== 1)
+        throw new Error(`no face drawn in row ${row}`);
+    if ((await page.locator('[data-id="cellsTable:0.8/senderFace"] svg').count()) !== 1) throw new Error("no sender face");
+    if ((await page.locator('[data-id="cellsTable:0.0/playerDevSpdA"] .symbol').count()) !== 1)
+      throw new Error("no tinted development arrow");
+    const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
+    if (likes !== "12.3k") throw new Error(`likes read "${likes}"`);
     if (errors.length) throw new Error(`script errors: ${errors.join("; ")}`);
   },
   async () => {
     await browser.close();
     server.child.kill("SIGTERM");
+    rmSync(dataDir, { recursive: true, force: true });
   },
 );

@@ -21,7 +21,13 @@ FaceStack::FaceStack(std::string name, const std::string& prefix, double width, 
     layout().axis = Axis::Overlay;
     layout().width = width;
     layout().height = height;
-    auto layer = [&](const std::string& part) { return add<FaceLayer>(prefix + part, *this); };
+    auto layer = [&](const std::string& part) {
+        // Each layer covers the whole stack, as the layers of a face lie over each other.
+        FaceLayer* view = add<FaceLayer>(prefix + part, *this);
+        view->layout().width = width;
+        view->layout().height = height;
+        return view;
+    };
     if (withShirt) {
         shirtBase_ = layer("ShirtBase");
         shirtShadow_ = layer("ShirtShadow");

@@ -127,6 +127,7 @@ void StaffPlayersCellVC::buildOffer() {
 }
 
 void StaffPlayersCellVC::buildContractYear() {
+    layout().align = "center";
     layout().padding = Insets::symmetric(4, 10);
     layout().spacing = 6;
     for (auto [outlet, name] : {std::pair{&contractYr, "contractYr"}, std::pair{&salary, "salary"},
