@@ -71,7 +71,7 @@ void NewsVC::loadView() {
     mailBut_->onTap = [this] { mailAct(); };
     socialBut_->onTap = [this] { socialAct(); };
     searchMail_ = root->add<SearchBar>("searchMail");
-    searchMail_->placeholder = "Search";
+    searchMail_->placeholder = searchMail_->searchField().placeholder = "Search";
     searchMail_->onTextChanged = [this](const std::string& text) { searchBarTextDidChange(text); };
     searchMail_->onCancel = [this] { searchBarCancelButtonClicked(); };
     mailSocialTable_ = root->add<TableView>("mailSocialTable");

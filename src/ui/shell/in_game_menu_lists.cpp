@@ -108,7 +108,7 @@ ListHead buildListHead(View& panel, const std::string& suffix,
     auto* search =
         row->add<SearchBar>("search" + std::string(suffix.empty() ? "Players" : "Staff"));
     search->layout().grow = 1;
-    search->placeholder = "Name, season or club";
+    search->placeholder = search->searchField().placeholder = "Name, season or club";
     search->hidden = true;
     auto* button = row->add<Button>("filtSrchBut" + suffix);
     button->symbol = "magnifyingglass";

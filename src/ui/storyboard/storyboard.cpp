@@ -47,19 +47,20 @@ std::shared_ptr<ViewController> tabRoot(std::shared_ptr<ViewController> screen,
     return screen;
 }
 
-std::shared_ptr<ViewController> laterTab(const std::string& title, const std::string& symbol) {
-    return tabRoot(std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, title), title, symbol);
+std::shared_ptr<ViewController> laterTab(const std::string& title, const std::string& symbol,
+                                         const std::string& what) {
+    return tabRoot(std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, what), title, symbol);
 }
 
 }  // namespace
 
 std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     std::vector<std::shared_ptr<ViewController>> tabs;
-    tabs.push_back(laterTab("Office", "briefcase.fill"));
-    tabs.push_back(laterTab("Roster", "person.3.fill"));
-    tabs.push_back(laterTab("Club", "house.fill"));
-    tabs.push_back(laterTab("Next Game", "sportscourt.fill"));
-    tabs.push_back(laterTab("Draft", "list.number"));
+    tabs.push_back(laterTab("Office", "briefcase.fill", "The club's office"));
+    tabs.push_back(laterTab("Roster", "person.3.fill", "The roster"));
+    tabs.push_back(laterTab("Club", "house.fill", "The club overview"));
+    tabs.push_back(laterTab("Next Game", "sportscourt.fill", "The next game"));
+    tabs.push_back(laterTab("Draft", "list.number", "The draft room"));
     tabs.push_back(tabRoot(std::make_shared<NewsVC>(), "Inbox", "envelope.fill"));
     return tabs;
 }
