@@ -101,8 +101,10 @@ void NewsVC::viewDidLoad() {
 }
 
 void NewsVC::viewWillAppear() {
-    // The rows are read again; the table shows them from its next reload.
     applyDarkModeSetting();
+    // The rows were read again: a table still counting the rows of before would ask for rows
+    // the list may no longer have.
+    mailSocialTable_->reloadData();
 }
 
 void NewsVC::viewDidDisappear() {

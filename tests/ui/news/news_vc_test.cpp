@@ -165,6 +165,18 @@ TEST_F(Inbox, LeavingMarksEveryRowReadAndTheBadgeCounts) {
     EXPECT_EQ(store().count<MailSocial>(), 3);
 }
 
+TEST_F(Inbox, RowsRemovedWhileAwayAreGoneOnReturn) {
+    for (Int week = 1; week <= 40; ++week) add("Mail", "Roster", 2027, week, 0);
+    NewsVC& inbox = openInbox();
+    tabs->setSelectedIndex(0);
+    store().write([](WriteTx& tx) { tx.removeAll<MailSocial>(field(&MailSocial::week) > 2); });
+    tabs->setSelectedIndex(4);
+    auto* table = inbox.outlet<TableView>("mailSocialTable");
+    EXPECT_EQ(table->numberOfRows(0), 2);
+    table->scrollToRow(35);  // the browser scrolling where rows used to be
+    EXPECT_EQ(table->visibleRows().size(), 1u);
+}
+
 TEST_F(Inbox, TappingTheScreenDismissesTheKeyboard) {
     NewsVC& inbox = openInbox();
     auto* search = inbox.outlet<SearchBar>("searchMail");
