@@ -7,51 +7,8 @@
 namespace ostrel {
 namespace {
 
-// The counters that add up from game to season to career.
-constexpr Int GameStat::*summedCounters[] = {
-    &GameStat::snap,
-    &GameStat::snapPot,
-    &GameStat::passAtt,
-    &GameStat::passComp,
-    &GameStat::passYd,
-    &GameStat::passTD,
-    &GameStat::passInt,
-    &GameStat::recTarget,
-    &GameStat::recComp,
-    &GameStat::recYd,
-    &GameStat::recTD,
-    &GameStat::recYAC,
-    &GameStat::rushAtt,
-    &GameStat::rushYd,
-    &GameStat::rushTD,
-    &GameStat::fumbleMade,
-    &GameStat::fumbleLost,
-    &GameStat::offSack,
-    &GameStat::offTFL,
-    &GameStat::qbPressure,
-    &GameStat::defTackle,
-    &GameStat::defTackleLoss,
-    &GameStat::defSack,
-    &GameStat::defFumbleForced,
-    &GameStat::defFumbleRecovered,
-    &GameStat::defInt,
-    &GameStat::defTD,
-    &GameStat::defTarget,
-    &GameStat::defDeflect,
-    &GameStat::kickReturn,
-    &GameStat::kickReturnYd,
-    &GameStat::kickReturnTD,
-    &GameStat::puntReturn,
-    &GameStat::puntReturnYd,
-    &GameStat::puntReturnTD,
-    &GameStat::fgAtt,
-    &GameStat::fgComp,
-    &GameStat::patAtt,
-    &GameStat::patComp,
-    &GameStat::puntAtt,
-    &GameStat::puntYd,
-};
-static_assert(std::size(summedCounters) == 41);
+// The snap counts add up like the summed counters of the box score.
+constexpr Int GameStat::*snapCounts[] = {&GameStat::snap, &GameStat::snapPot};
 
 double asDouble(Int value) {
     return static_cast<double>(value);
@@ -83,36 +40,58 @@ double kicking(const GameStat& s) {
 
 void addGameStatToSeason(GameStat& total, const GameStat& game) {
     total.gamesPlayed += 1;
-    for (Int GameStat::*counter : summedCounters) total.*counter += game.*counter;
-    total.fgLong = std::max(total.fgLong, game.fgLong);
-    total.puntLong = std::max(total.puntLong, game.puntLong);
+    for (Int GameStat::*count : snapCounts) total.*count += game.*count;
+    for (const BoxScoreCounter& counter : boxScoreCounters) {
+        Int& into = total.*counter.member;
+        const Int value = game.*counter.member;
+        into = counter.total == CounterTotal::sum ? into + value : std::max(into, value);
+    }
     total.fantasyPoints += game.fantasyPoints;
 }
 
-bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season, const GameStat& game) {
-    // The counters in families that a line tends to fill together (snaps, passing, receiving,
-    // rushing, ball security, defence, kick returns, punt returns, kicking, punting): only the
-    // families with something to add are written, which keeps the statements few and short.
-    static constexpr std::size_t familyStarts[] = {0, 2, 7, 12, 15, 20, 29, 32, 35, 39, std::size(summedCounters)};
-    struct Fields {
+bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season,
+                               const GameStat& game) {
+    // The same addition as addGameStatToSeason, as columns of the stored row. The summed
+    // counters go by family (the snap counts, then the families of the box score), and only
+    // the families with something to add are written, which keeps the statements few and short.
+    struct Family {
+        std::vector<Int GameStat::*> members;
+        std::vector<const FieldInfo*> fields;
+    };
+    struct Columns {
         const FieldInfo* gamesPlayed;
         const FieldInfo* fantasyPoints;
-        std::vector<const FieldInfo*> counters, atLeast;
+        std::vector<Family> families;
+        std::vector<const FieldInfo*> longest;
     };
-    static const Fields fields = [] {
+    static const Columns columns = [] {
         const auto& table = tableOf<GameStat>();
-        Fields f{&table.fieldOf(&GameStat::gamesPlayed), &table.fieldOf(&GameStat::fantasyPoints), {}, {}};
-        for (Int GameStat::*counter : summedCounters) f.counters.push_back(&table.fieldOf(counter));
-        f.atLeast = {&table.fieldOf(&GameStat::fgLong), &table.fieldOf(&GameStat::puntLong)};
-        return f;
+        Columns c{&table.fieldOf(&GameStat::gamesPlayed),
+                  &table.fieldOf(&GameStat::fantasyPoints),
+                  {Family{}},
+                  {}};
+        for (Int GameStat::*count : snapCounts) {
+            c.families.front().members.push_back(count);
+            c.families.front().fields.push_back(&table.fieldOf(count));
+        }
+        const BoxScoreCounter* previous = nullptr;
+        for (const BoxScoreCounter& counter : boxScoreCounters) {
+            if (counter.total == CounterTotal::longest) {
+                c.longest.push_back(&table.fieldOf(counter.member));
+                continue;
+            }
+            if (!previous || previous->family != counter.family) c.families.emplace_back();
+            c.families.back().members.push_back(counter.member);
+            c.families.back().fields.push_back(&table.fieldOf(counter.member));
+            previous = &counter;
+        }
+        return c;
     }();
-    std::vector<const FieldInfo*> summed{fields.gamesPlayed, fields.fantasyPoints};
-    for (std::size_t f = 0; f + 1 < std::size(familyStarts); ++f) {
-        bool any = false;
-        for (std::size_t i = familyStarts[f]; i < familyStarts[f + 1]; ++i) any = any || game.*summedCounters[i] != 0;
-        if (any)
-            summed.insert(summed.end(), fields.counters.begin() + static_cast<std::ptrdiff_t>(familyStarts[f]),
-                          fields.counters.begin() + static_cast<std::ptrdiff_t>(familyStarts[f + 1]));
+    std::vector<const FieldInfo*> summed{columns.gamesPlayed, columns.fantasyPoints};
+    for (const Family& family : columns.families) {
+        const bool any = std::any_of(family.members.begin(), family.members.end(),
+                                     [&](Int GameStat::*member) { return game.*member != 0; });
+        if (any) summed.insert(summed.end(), family.fields.begin(), family.fields.end());
     }
     GameStat by = game;
     by.gamesPlayed = 1;  // a game counts once, whatever its line says
@@ -121,13 +100,17 @@ bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int s
         (field(&GameStat::playerIden) == std::string() && field(&GameStat::season) == Int{0} &&
          field(&GameStat::week) == Int{0})
             .sql;
-    return tx.addTo<GameStat>(totalsIden, Query<GameStat>{stillTotals, {game.playerIden, season, Int{0}}}, by,
-                              summed, fields.atLeast);
+    return tx.addTo<GameStat>(totalsIden,
+                              Query<GameStat>{stillTotals, {game.playerIden, season, Int{0}}}, by,
+                              summed, columns.longest);
 }
 
 void subtractGameStat(GameStat& into, const GameStat& other) {
     into.gamesPlayed -= other.gamesPlayed;
-    for (Int GameStat::*counter : summedCounters) into.*counter -= other.*counter;
+    for (Int GameStat::*count : snapCounts) into.*count -= other.*count;
+    // A longest value cannot be taken back.
+    for (const BoxScoreCounter& counter : boxScoreCounters)
+        if (counter.total == CounterTotal::sum) into.*counter.member -= other.*counter.member;
     const double points = into.fantasyPoints - other.fantasyPoints;
     into.fantasyPoints = points > 0 ? points : 0;
 }

@@ -36,48 +36,6 @@ constexpr NamedField<Skill> archetypeRatingFields[] = {OSTREL_SHEET_RATINGS(OSTR
 static_assert(std::size(archetypeRatingFields) == 22);
 #undef OSTREL_SHEET_KEY
 
-constexpr NamedField<GameStat> statValueFields[] = {
-    OSTREL_NAMED(GameStat, passAtt),
-    OSTREL_NAMED(GameStat, passComp),
-    OSTREL_NAMED(GameStat, passYd),
-    OSTREL_NAMED(GameStat, passTD),
-    OSTREL_NAMED(GameStat, passInt),
-    OSTREL_NAMED(GameStat, rushAtt),
-    OSTREL_NAMED(GameStat, rushYd),
-    OSTREL_NAMED(GameStat, rushTD),
-    OSTREL_NAMED(GameStat, recComp),
-    OSTREL_NAMED(GameStat, recYd),
-    OSTREL_NAMED(GameStat, recTD),
-    OSTREL_NAMED(GameStat, fumbleMade),
-    OSTREL_NAMED(GameStat, fumbleLost),
-    OSTREL_NAMED(GameStat, offSack),
-    OSTREL_NAMED(GameStat, offTFL),
-    OSTREL_NAMED(GameStat, qbPressure),
-    OSTREL_NAMED(GameStat, defTackle),
-    OSTREL_NAMED(GameStat, defTackleLoss),
-    OSTREL_NAMED(GameStat, defSack),
-    OSTREL_NAMED(GameStat, defFumbleForced),
-    OSTREL_NAMED(GameStat, defFumbleRecovered),
-    OSTREL_NAMED(GameStat, defInt),
-    OSTREL_NAMED(GameStat, defTD),
-    OSTREL_NAMED(GameStat, kickReturn),
-    OSTREL_NAMED(GameStat, kickReturnYd),
-    OSTREL_NAMED(GameStat, kickReturnTD),
-    OSTREL_NAMED(GameStat, puntReturn),
-    OSTREL_NAMED(GameStat, puntReturnYd),
-    OSTREL_NAMED(GameStat, puntReturnTD),
-    OSTREL_NAMED(GameStat, fgAtt),
-    OSTREL_NAMED(GameStat, fgComp),
-    OSTREL_NAMED(GameStat, fgLong),
-    OSTREL_NAMED(GameStat, patAtt),
-    OSTREL_NAMED(GameStat, patComp),
-    OSTREL_NAMED(GameStat, puntAtt),
-    OSTREL_NAMED(GameStat, puntYd),
-    OSTREL_NAMED(GameStat, puntLong),
-    OSTREL_NAMED(GameStat, gamesPlayed),
-};
-static_assert(std::size(statValueFields) == 38);
-
 // The scouted estimate of each attribute, and the scouted potential.
 #define OSTREL_SCOUTED_KEY(name, scouted, shared) \
     OSTREL_WHEN(scouted, NamedField<PlayerNew>{#name, &PlayerNew::name##Scout}, )
@@ -120,7 +78,9 @@ Int Skill::archetypeRating(std::string_view key) const {
 }
 
 Int GameStat::statValue(std::string_view key) const {
-    if (const auto* f = findNamed(statValueFields, key)) return this->*(f->member);
+    for (const BoxScoreCounter& counter : boxScoreCounters)
+        if (counter.key == CounterKey::key && counter.name == key) return this->*counter.member;
+    if (key == "gamesPlayed") return gamesPlayed;
     if (key == "fantasyPoints") return static_cast<Int>(fantasyPoints);
     if (key == "turnover") return defInt + defFumbleForced;
     // No attempts, no success (rather than a division by zero).

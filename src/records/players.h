@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/attribute_list.h"
+#include "records/box_score_counters.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -85,60 +86,8 @@ struct GameStat {
     Int snap = 0;
     Int snapPot = 0;
 
-    // Passing.
-    Int passAtt = 0;
-    Int passComp = 0;
-    Int passYd = 0;
-    Int passTD = 0;
-    Int passInt = 0;
-
-    // Receiving.
-    Int recTarget = 0;
-    Int recComp = 0;
-    Int recYd = 0;
-    Int recTD = 0;
-    Int recYAC = 0;
-
-    // Rushing.
-    Int rushAtt = 0;
-    Int rushYd = 0;
-    Int rushTD = 0;
-    Int fumbleMade = 0;
-    Int fumbleLost = 0;
-
-    // Charged to him on offence.
-    Int offSack = 0;
-    Int offTFL = 0;
-    Int qbPressure = 0;
-
-    // Defence.
-    Int defTackle = 0;
-    Int defTackleLoss = 0;
-    Int defSack = 0;
-    Int defFumbleForced = 0;
-    Int defFumbleRecovered = 0;
-    Int defInt = 0;
-    Int defTD = 0;
-    Int defTarget = 0;
-    Int defDeflect = 0;
-
-    // Kick and punt returns.
-    Int kickReturn = 0;
-    Int kickReturnYd = 0;
-    Int kickReturnTD = 0;
-    Int puntReturn = 0;
-    Int puntReturnYd = 0;
-    Int puntReturnTD = 0;
-
-    // Kicking and punting.
-    Int fgAtt = 0;
-    Int fgComp = 0;
-    Int fgLong = 0;
-    Int patAtt = 0;
-    Int patComp = 0;
-    Int puntAtt = 0;
-    Int puntYd = 0;
-    Int puntLong = 0;
+    // The box-score counters, passAtt to puntLong.
+    OSTREL_BOX_SCORE_COUNTERS(OSTREL_BOX_SCORE_MEMBER)
     double fantasyPoints = 0;
 
     // A counter by field name, "gamesPlayed", and the derived "fantasyPoints" (truncated),
@@ -151,21 +100,38 @@ struct GameStat {
 OSTREL_RECORD(GameStat, OSTREL_FIELD(iden), OSTREL_FIELD(gameIden), OSTREL_INDEXED(playerIden),
               OSTREL_FIELD(playerPos), OSTREL_INDEXED(season), OSTREL_FIELD(week),
               OSTREL_FIELD(complete), OSTREL_FIELD(gamesPlayed), OSTREL_FIELD(team),
-              OSTREL_FIELD(oppo), OSTREL_FIELD(snap), OSTREL_FIELD(snapPot), OSTREL_FIELD(passAtt),
-              OSTREL_FIELD(passComp), OSTREL_FIELD(passYd), OSTREL_FIELD(passTD),
-              OSTREL_FIELD(passInt), OSTREL_FIELD(recTarget), OSTREL_FIELD(recComp),
-              OSTREL_FIELD(recYd), OSTREL_FIELD(recTD), OSTREL_FIELD(recYAC), OSTREL_FIELD(rushAtt),
-              OSTREL_FIELD(rushYd), OSTREL_FIELD(rushTD), OSTREL_FIELD(fumbleMade),
-              OSTREL_FIELD(fumbleLost), OSTREL_FIELD(offSack), OSTREL_FIELD(offTFL),
-              OSTREL_FIELD(qbPressure), OSTREL_FIELD(defTackle), OSTREL_FIELD(defTackleLoss),
-              OSTREL_FIELD(defSack), OSTREL_FIELD(defFumbleForced),
-              OSTREL_FIELD(defFumbleRecovered), OSTREL_FIELD(defInt), OSTREL_FIELD(defTD),
-              OSTREL_FIELD(defTarget), OSTREL_FIELD(defDeflect), OSTREL_FIELD(kickReturn),
-              OSTREL_FIELD(kickReturnYd), OSTREL_FIELD(kickReturnTD), OSTREL_FIELD(puntReturn),
-              OSTREL_FIELD(puntReturnYd), OSTREL_FIELD(puntReturnTD), OSTREL_FIELD(fgAtt),
-              OSTREL_FIELD(fgComp), OSTREL_FIELD(fgLong), OSTREL_FIELD(patAtt),
-              OSTREL_FIELD(patComp), OSTREL_FIELD(puntAtt), OSTREL_FIELD(puntYd),
-              OSTREL_FIELD(puntLong), OSTREL_FIELD(fantasyPoints))
+              OSTREL_FIELD(oppo), OSTREL_FIELD(snap),
+              OSTREL_FIELD(snapPot) OSTREL_BOX_SCORE_COUNTERS(OSTREL_BOX_SCORE_FIELD),
+              OSTREL_FIELD(fantasyPoints))
+
+// The box-score counters of a statistics line, with what their list says of each.
+enum class CounterFamily {
+    passing,
+    receiving,
+    rushing,
+    ballSecurity,
+    defence,
+    kickReturns,
+    puntReturns,
+    kicking,
+    punting
+};
+enum class CounterTotal { sum, longest };
+enum class CounterKey { key, noKey };
+struct BoxScoreCounter {
+    std::string_view name;
+    Int GameStat::*member;
+    CounterFamily family;
+    CounterTotal total;
+    CounterKey key;
+};
+#define OSTREL_BOX_SCORE_ROW(name, family, total, key)                                  \
+    BoxScoreCounter{#name, &GameStat::name, CounterFamily::family, CounterTotal::total, \
+                    CounterKey::key},
+inline constexpr BoxScoreCounter boxScoreCounters[] = {
+    OSTREL_BOX_SCORE_COUNTERS(OSTREL_BOX_SCORE_ROW)};
+#undef OSTREL_BOX_SCORE_ROW
+static_assert(std::size(boxScoreCounters) == 41);
 
 // One injury of a player.
 struct Injury {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/box_score_counters.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -52,47 +53,8 @@ struct GameStatTemp {
     bool injuryNew = false;
     std::string injuryType;
     Int injuryLength = 0;
-    Int passAtt = 0;
-    Int passComp = 0;
-    Int passYd = 0;
-    Int passTD = 0;
-    Int passInt = 0;
-    Int recTarget = 0;
-    Int recComp = 0;
-    Int recYd = 0;
-    Int recTD = 0;
-    Int recYAC = 0;
-    Int rushAtt = 0;
-    Int rushYd = 0;
-    Int rushTD = 0;
-    Int fumbleMade = 0;
-    Int fumbleLost = 0;
-    Int offSack = 0;
-    Int offTFL = 0;
-    Int qbPressure = 0;
-    Int defTackle = 0;
-    Int defTackleLoss = 0;
-    Int defSack = 0;
-    Int defFumbleForced = 0;
-    Int defFumbleRecovered = 0;
-    Int defInt = 0;
-    Int defTD = 0;
-    Int defTarget = 0;
-    Int defDeflect = 0;
-    Int kickReturn = 0;
-    Int kickReturnYd = 0;
-    Int kickReturnTD = 0;
-    Int puntReturn = 0;
-    Int puntReturnYd = 0;
-    Int puntReturnTD = 0;
-    Int fgAtt = 0;
-    Int fgComp = 0;
-    Int fgLong = 0;
-    Int patAtt = 0;
-    Int patComp = 0;
-    Int puntAtt = 0;
-    Int puntYd = 0;
-    Int puntLong = 0;
+    // His box score: the counters of his statistics line.
+    OSTREL_BOX_SCORE_COUNTERS(OSTREL_BOX_SCORE_MEMBER)
     double fantasyPoints = 0;
 
     // One line of the player's figures; the kicking plays show the kicking and return forms.

@@ -125,33 +125,6 @@ const SeasonTotal seasonTotals[] = {
 };
 // clang-format on
 
-// The box-score counters a game line hands to its stored row.
-struct Counter {
-    Int GameStatTemp::*line;
-    Int GameStat::*row;
-};
-// clang-format off
-#define OSTREL_COUNTER(name) Counter{&GameStatTemp::name, &GameStat::name}
-const Counter gameLineCounters[] = {
-    OSTREL_COUNTER(passAtt),       OSTREL_COUNTER(passComp),        OSTREL_COUNTER(passYd),
-    OSTREL_COUNTER(passTD),        OSTREL_COUNTER(passInt),         OSTREL_COUNTER(recTarget),
-    OSTREL_COUNTER(recComp),       OSTREL_COUNTER(recYd),           OSTREL_COUNTER(recTD),
-    OSTREL_COUNTER(recYAC),        OSTREL_COUNTER(rushAtt),         OSTREL_COUNTER(rushYd),
-    OSTREL_COUNTER(rushTD),        OSTREL_COUNTER(fumbleMade),      OSTREL_COUNTER(fumbleLost),
-    OSTREL_COUNTER(offSack),       OSTREL_COUNTER(offTFL),          OSTREL_COUNTER(qbPressure),
-    OSTREL_COUNTER(defTackle),     OSTREL_COUNTER(defTackleLoss),   OSTREL_COUNTER(defSack),
-    OSTREL_COUNTER(defFumbleForced), OSTREL_COUNTER(defFumbleRecovered), OSTREL_COUNTER(defInt),
-    OSTREL_COUNTER(defTD),         OSTREL_COUNTER(defTarget),       OSTREL_COUNTER(defDeflect),
-    OSTREL_COUNTER(kickReturn),    OSTREL_COUNTER(kickReturnYd),    OSTREL_COUNTER(kickReturnTD),
-    OSTREL_COUNTER(puntReturn),    OSTREL_COUNTER(puntReturnYd),    OSTREL_COUNTER(puntReturnTD),
-    OSTREL_COUNTER(fgAtt),         OSTREL_COUNTER(fgComp),          OSTREL_COUNTER(fgLong),
-    OSTREL_COUNTER(patAtt),        OSTREL_COUNTER(patComp),         OSTREL_COUNTER(puntAtt),
-    OSTREL_COUNTER(puntYd),        OSTREL_COUNTER(puntLong),
-};
-#undef OSTREL_COUNTER
-// clang-format on
-static_assert(std::size(gameLineCounters) == 41);
-
 constexpr std::string_view seriousInjuries[] = {"Torn ACL", "Broken Leg", "Lisfranc"};
 // An injury at these positions always has the club's roster validated again.
 constexpr std::string_view rosterCriticalPositions[] = {"QB", "K", "P"};
@@ -188,7 +161,9 @@ GameStat gameRowOf(const GameStatTemp& line) {
     row.gamesPlayed = line.gamesPlayed;
     row.team = line.team;
     row.oppo = line.oppo;
-    for (const Counter& counter : gameLineCounters) row.*counter.row = line.*counter.line;
+#define OSTREL_COPY_COUNTER(name, ...) row.name = line.name;
+    OSTREL_BOX_SCORE_COUNTERS(OSTREL_COPY_COUNTER)
+#undef OSTREL_COPY_COUNTER
     row.complete = true;
     return row;
 }
