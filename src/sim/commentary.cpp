@@ -106,7 +106,7 @@ void PlayWriter::twoPointTry() {
     row.yardChange = "";
     row.outcome = e.touchdownFlag ? "SUCCESS" : "MISSED";
     const std::string& team = e.gameTeamNames[static_cast<std::size_t>(off)];
-    if (e.curPlayType == "rush")
+    if (e.curPlayType == PlayType::rush)
         row.playDetail =
             e.touchdownFlag ? team + " successfully run in the 2 point attempt"
                             : team + " go for 2, but can't the run is stopped short of the endzone";
@@ -308,7 +308,7 @@ void PlayWriter::kickoff() {
     const std::string caught = "A " + n(e.kickoffDistance) + " yard kick is caught by " +
                                returner.playerName + " and returned " + n(e.kickoffReturnYards) +
                                " yards";
-    if (e.curPlayType == "onsideKick") {
+    if (e.curPlayType == PlayType::onsideKick) {
         row.playType = "ONSIDE KICK";
         about(kicker);
         if (e.possessionChangeFlag) {
@@ -346,7 +346,7 @@ void PlayWriter::kickoff() {
 void PlayWriter::pass() {
     GameStatTemp& passer = lines[Role::passPass];
     GameStatTemp& blocker = lines[Role::passBlock];
-    const bool veryShort = e.curPlayType == "spass" && e.playYards != 0 && e.playYards <= 3;
+    const bool veryShort = e.curPlayType == PlayType::spass && e.playYards != 0 && e.playYards <= 3;
     GameStatTemp& receiver = lines[veryShort ? Role::passVSRec : Role::passRec];
     GameStatTemp& rusher = lines[Role::passSack];
     GameStatTemp& cover = lines[Role::passCover];
@@ -506,16 +506,15 @@ void GameEngine::recordPlay(const Participants& participants) {
 
     PlayLines lines(participants);
     PlayWriter writer{*this, lines, row, possessionIdx, 1 - possessionIdx};
-    const bool passPlay = curPlayType == "spass" || curPlayType == "dpass";
-    if ((passPlay || curPlayType == "rush") && tryPendingFlag)
+    if (isScrimmagePlay(curPlayType) && tryPendingFlag)
         writer.twoPointTry();
-    else if (passPlay)
+    else if (isPassPlay(curPlayType))
         writer.pass();
-    else if (curPlayType == "rush")
+    else if (curPlayType == PlayType::rush)
         writer.run();
-    else if (curPlayType == "fg")
+    else if (curPlayType == PlayType::fg)
         writer.kick();
-    else if (curPlayType == "punt")
+    else if (curPlayType == PlayType::punt)
         writer.punt();
     else if (kickoffPendingFlag)
         writer.kickoff();

@@ -29,35 +29,38 @@ TeamStat teamStatNamed(std::string_view key) {
 // clang-format off
 const std::array<OutcomeTable, 5> playOutcomeTables{{
     // kind     cumulative percentages                        upper yard bounds
-    {"rush",  {0, 11, 19, 64, 78, 89, 96, 97, 98, 99, 100}, {-4, -1, 0, 4, 6, 9, 15, 22, 34, 99, 100}, 11},
-    {"spass", {0, 1, 33, 41, 86, 98, 99, 100},              {-4, -1, 0, 3, 14, 22, 38, 100},           8},
-    {"dpass", {0, 1, 61, 61, 75, 88, 97, 98, 100},          {-4, -1, 0, 15, 22, 29, 44, 99, 100},      9},
-    {"punt",  {0, 2, 50, 70, 88, 94, 97, 98, 99, 100},      {-4, -2, 0, 7, 14, 20, 27, 34, 40, 100},   10},
-    {"kick",  {0, 5, 35, 90, 96, 97, 98, 99, 100},          {0, 15, 20, 30, 40, 50, 60, 109, 110},     9},
+    {PlayType::rush,  {0, 11, 19, 64, 78, 89, 96, 97, 98, 99, 100}, {-4, -1, 0, 4, 6, 9, 15, 22, 34, 99, 100}, 11},
+    {PlayType::spass, {0, 1, 33, 41, 86, 98, 99, 100},              {-4, -1, 0, 3, 14, 22, 38, 100},           8},
+    {PlayType::dpass, {0, 1, 61, 61, 75, 88, 97, 98, 100},          {-4, -1, 0, 15, 22, 29, 44, 99, 100},      9},
+    {PlayType::punt,  {0, 2, 50, 70, 88, 94, 97, 98, 99, 100},      {-4, -2, 0, 7, 14, 20, 27, 34, 40, 100},   10},
+    {PlayType::kick,  {0, 5, 35, 90, 96, 97, 98, 99, 100},          {0, 15, 20, 30, 40, 50, 60, 109, 110},     9},
 }};
 // clang-format on
 
-const OutcomeTable& playOutcomeTable(std::string_view kind) {
+const OutcomeTable& playOutcomeTable(PlayType kind) {
     for (const OutcomeTable& table : playOutcomeTables)
         if (table.kind == kind) return table;
-    OSTREL_FATAL("no outcome buckets for \"" + std::string(kind) + "\"");
+    OSTREL_FATAL("no outcome buckets for \"" + std::string(playTypeName(kind)) + "\"");
 }
 
 Int drawOutcomeYards(const OutcomeTable& table, Int roll) {
     for (std::size_t i = 1; i < table.size; ++i)
         if (table.cumPct[i] >= roll) return randomInRange(table.yards[i - 1] + 1, table.yards[i]);
-    OSTREL_FATAL("outcome roll beyond the buckets of \"" + std::string(table.kind) + "\"");
+    OSTREL_FATAL("outcome roll beyond the buckets of \"" + std::string(playTypeName(table.kind)) +
+                 "\"");
 }
 
-std::string_view playOutcomeWord(std::string_view kind) {
+std::string_view playOutcomeWord(PlayType kind) {
     struct Row {
-        std::string_view kind, first;
+        PlayType kind;
+        std::string_view first;
     };
-    static constexpr Row words[] = {
-        {"rush", "Rush"}, {"spass", "Short Pass"}, {"dpass", "Deep Pass"}};
+    static constexpr Row words[] = {{PlayType::rush, "Rush"},
+                                    {PlayType::spass, "Short Pass"},
+                                    {PlayType::dpass, "Deep Pass"}};
     for (const Row& row : words)
         if (row.kind == kind) return row.first;
-    OSTREL_FATAL("no play-type word for \"" + std::string(kind) + "\"");
+    OSTREL_FATAL("no play-type word for \"" + std::string(playTypeName(kind)) + "\"");
 }
 
 // clang-format off

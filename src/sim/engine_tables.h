@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "sim/play_types.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -59,18 +60,18 @@ inline constexpr std::array<std::array<Int, 7>, 3> playMixAdjust{{
 // Outcome buckets of a play kind: entry i of `cumPct` is the cumulative percentage up to bucket
 // i, entry i of `yards` the bucket's upper yard bound.
 struct OutcomeTable {
-    std::string_view kind;
+    PlayType kind;
     std::array<Int, 11> cumPct;
     std::array<Int, 11> yards;
     std::size_t size;
 };
 extern const std::array<OutcomeTable, 5> playOutcomeTables;
-const OutcomeTable& playOutcomeTable(std::string_view kind);
+const OutcomeTable& playOutcomeTable(PlayType kind);
 // The first bucket i >= 1 whose cumulative percentage reaches the roll, and a yardage drawn in it.
 Int drawOutcomeYards(const OutcomeTable& table, Int roll);
 
 // The play-type word of a run or pass row ("Rush", "Short Pass", "Deep Pass").
-std::string_view playOutcomeWord(std::string_view kind);
+std::string_view playOutcomeWord(PlayType kind);
 
 // Field-goal odds by distance band (kick distance = ballYardsToGoal + 17).
 struct FieldGoalBand {

@@ -19,6 +19,7 @@
 #include "sim/game_club.h"
 #include "sim/game_line.h"
 #include "sim/play_call_tables.h"
+#include "sim/play_types.h"
 
 namespace ostrel {
 
@@ -37,8 +38,8 @@ struct TeamFactors {
     std::array<Int, 2> sack{};      // pass-blocking and pass-rush lines
     Int ovr = 0;
 
-    // The "rush", "spass" or "dpass" pair.
-    const std::array<Int, 2>& unitPair(std::string_view playKind) const;
+    // The pair of a run, short pass or deep pass.
+    const std::array<Int, 2>& unitPair(PlayType playKind) const;
 };
 
 // The roles of a play.
@@ -108,7 +109,7 @@ struct EngineState {
     bool gameOverFlag = false;
 
     // The current play.
-    std::string curPlayType;
+    PlayType curPlayType = PlayType::none;
     Int playYards = 0;
     PlayMix playMixThresholds{{0}, 1};
     Int playMatchupEdge = 0;

@@ -57,7 +57,7 @@ void GameEngine::runPlayClock(bool moved) {
         teamStat(TeamStat::TimePoss, possessionIdx) += elapsed;
         quarterSecsLeft = std::max<Int>(0, quarterSecsLeft - elapsed);
     };
-    if (curPlayType == "spass" || curPlayType == "dpass") {
+    if (isPassPlay(curPlayType)) {
         if (tryPendingFlag) {
             clockRunningFlag = false;
         } else if (!moved) {
@@ -77,13 +77,13 @@ void GameEngine::runPlayClock(bool moved) {
                 clockRunningFlag = s <= 10 ? false : randomBelow(10) + 1 < 4;
             }
         }
-    } else if (curPlayType == "rush") {
+    } else if (curPlayType == PlayType::rush) {
         runTime(std::max(playYards / 10 + 2, randomBelow(3) + 3));
         clockRunningFlag = true;
-    } else if (curPlayType == "fg") {
+    } else if (curPlayType == PlayType::fg) {
         if (!tryPendingFlag) runTime(randomBelow(3) + 4);
         clockRunningFlag = false;
-    } else if (curPlayType == "punt") {
+    } else if (curPlayType == PlayType::punt) {
         if (!touchbackFlag) runTime(std::max(puntReturnYards / 10 + 2, randomBelow(3) + 3));
         clockRunningFlag = false;
     } else {
@@ -303,7 +303,7 @@ void GameEngine::applyPlayResult() {
                 curDown = 1;
             }
         }
-    } else if (curPlayType == "fg") {
+    } else if (curPlayType == PlayType::fg) {
         if (fieldGoalGoodFlag) {
             const bool extraPoint = tryPendingFlag;
             gameScore[possessionIdx] += extraPoint ? 1 : 3;

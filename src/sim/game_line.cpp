@@ -21,8 +21,9 @@ std::string touchdownTail(Int touchdowns) {
 
 }  // namespace
 
-std::string GameStatTemp::statSummary(std::string_view curPlayType) const {
-    if (curPlayType == "punt" || curPlayType == "kick" || curPlayType == "safetyKick") {
+std::string GameStatTemp::statSummary(PlayType curPlayType) const {
+    if (curPlayType == PlayType::punt || curPlayType == PlayType::kick ||
+        curPlayType == PlayType::safetyKick) {
         if (playerPos == "P") return n(puntAtt) + " PUNT, " + n(puntLong) + " LONG";
         return n(kickReturn + puntReturn) + " RET, " + n(kickReturnYd + puntReturnYd) + " YDS, " +
                n(kickReturnTD + puntReturnTD) + " TD";

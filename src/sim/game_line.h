@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "records/box_score_counters.h"
+#include "sim/play_types.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -58,7 +59,7 @@ struct GameStatTemp {
     double fantasyPoints = 0;
 
     // One line of the player's figures; the kicking plays show the kicking and return forms.
-    std::string statSummary(std::string_view curPlayType) const;
+    std::string statSummary(PlayType curPlayType) const;
     // The passer rating of the line's passing figures, with one decimal.
     double passerRating() const;
 };

@@ -7,20 +7,20 @@
 
 namespace ostrel {
 
-const std::array<Int, 2>& TeamFactors::unitPair(std::string_view playKind) const {
-    if (playKind == "rush") return rush;
-    if (playKind == "spass") return spass;
-    if (playKind == "dpass") return dpass;
-    OSTREL_FATAL("no unit factor for \"" + std::string(playKind) + "\"");
+const std::array<Int, 2>& TeamFactors::unitPair(PlayType playKind) const {
+    if (playKind == PlayType::rush) return rush;
+    if (playKind == PlayType::spass) return spass;
+    if (playKind == PlayType::dpass) return dpass;
+    OSTREL_FATAL("no unit factor for \"" + std::string(playTypeName(playKind)) + "\"");
 }
 
 void GameEngine::runPlay() {
     if (noPlayFlag) return;
-    if (curPlayType == "kick" || curPlayType == "safetyKick" || curPlayType == "onsideKick")
+    if (isKickoff(curPlayType))
         runKickoff();
-    else if (curPlayType == "punt")
+    else if (curPlayType == PlayType::punt)
         runPunt();
-    else if (curPlayType == "fg")
+    else if (curPlayType == PlayType::fg)
         runFieldGoal();
     else
         runScrimmagePlay();
@@ -29,8 +29,7 @@ void GameEngine::runPlay() {
 void GameEngine::playStep() {
     choosePlayCall();
     runPlay();
-    if (curPlayType == "spass" || curPlayType == "dpass" || curPlayType == "rush")
-        checkInGameInjury();
+    if (isScrimmagePlay(curPlayType)) checkInGameInjury();
     applyPlayResult();
 }
 
@@ -53,11 +52,11 @@ void GameEngine::runKickoff() {
     if (overtimeFlag) overtimePossessionCount += 1;
     kickoffReturnYards = 0;
     bool returned = false;
-    if (curPlayType == "onsideKick") {
+    if (curPlayType == PlayType::onsideKick) {
         kickoffDistance = 10 + randomBelow(6);
         if (1 + randomBelow(100) > 15) possessionChangeFlag = true;
         playYards = kickoffDistance;
-    } else if (curPlayType == "safetyKick") {
+    } else if (curPlayType == PlayType::safetyKick) {
         possessionChangeFlag = true;
         kickoffDistance = 60 + randomBelow(11);
         returned = true;
@@ -79,7 +78,7 @@ void GameEngine::runKickoff() {
         const ReturnMatchup matchup = returnMatchup(*this);
         const Int n = 100 + std::min<Int>((matchup.returning - matchup.covering) / 2, 2);
         const Int roll = std::min<Int>(1 + randomBelow(n), 100);
-        const Int yards = drawOutcomeYards(playOutcomeTable("kick"), roll);
+        const Int yards = drawOutcomeYards(playOutcomeTable(PlayType::kick), roll);
         kickoffReturnYards = std::min(yards, kickoffDistance - ballYardsToGoal + 100);
         playYards = kickoffDistance - kickoffReturnYards;
         if (100 - ballYardsToGoal + playYards <= 0) touchdownFlag = true;
@@ -124,7 +123,7 @@ void GameEngine::runPunt() {
             const ReturnMatchup matchup = returnMatchup(*this);
             const Int roll =
                 adjustedRoll(1 + randomBelow(100), (matchup.returning - matchup.covering) / 2);
-            const Int yards = drawOutcomeYards(playOutcomeTable("punt"), roll);
+            const Int yards = drawOutcomeYards(playOutcomeTable(PlayType::punt), roll);
             // Never past the kicking side's goal line, never back behind the returner's own 1.
             puntReturnYards =
                 std::max(std::min(yards, puntDistance - y + 100), puntDistance - y + 1);

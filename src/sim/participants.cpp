@@ -53,13 +53,20 @@ constexpr RoleRule puntRoles[] = {
     {Role::kickReturn, Side::defence, &GameStatTemp::probReturn, Pick::highest},
 };
 
-std::span<const RoleRule> rolesOf(std::string_view kind) {
-    if (kind == "spass") return shortPassRoles;
-    if (kind == "dpass") return deepPassRoles;
-    if (kind == "rush") return runRoles;
-    if (kind == "fg" || kind == "onsideKick" || kind == "safetyKick" || kind == "kick")
-        return kickRoles;
-    if (kind == "punt") return puntRoles;
+std::span<const RoleRule> rolesOf(PlayType kind) {
+    switch (kind) {
+        case PlayType::spass: return shortPassRoles;
+        case PlayType::dpass: return deepPassRoles;
+        case PlayType::rush: return runRoles;
+        case PlayType::fg:
+        case PlayType::kick:
+        case PlayType::onsideKick:
+        case PlayType::safetyKick: return kickRoles;
+        case PlayType::punt: return puntRoles;
+        case PlayType::none:
+        case PlayType::NA:
+        case PlayType::score: return {};
+    }
     return {};
 }
 

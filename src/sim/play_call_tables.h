@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "sim/play_types.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -32,8 +33,10 @@ inline constexpr std::size_t strategyCount = 11;
 extern const std::array<std::string_view, strategyCount> strategyNames;
 
 // The play kinds in the order of a play mix's cumulative thresholds.
-inline constexpr std::array<std::string_view, 7> playKindNames{"NA", "spass", "dpass", "rush",
-                                                               "fg", "punt",  "score"};
+inline constexpr std::array<PlayType, 7> playKindNames{PlayType::NA,    PlayType::spass,
+                                                       PlayType::dpass, PlayType::rush,
+                                                       PlayType::fg,    PlayType::punt,
+                                                       PlayType::score};
 
 // Cumulative thresholds over playKindNames; six or seven entries, or none.
 struct PlayMix {
@@ -43,7 +46,7 @@ struct PlayMix {
 };
 
 inline constexpr std::array<Int, 9> twoPointMargins{-18, -16, -12, -10, -9, -5, -2, 1, 5};
-inline constexpr std::array<std::string_view, 2> twoPointPlayKinds{"spass", "rush"};
+inline constexpr std::array<PlayType, 2> twoPointPlayKinds{PlayType::spass, PlayType::rush};
 
 // The situation a scrimmage call is made in.
 struct CallSituation {

@@ -16,9 +16,8 @@ void GameEngine::choosePlayCall() {
     if (tryPendingFlag) {
         const bool goForTwo = std::find(twoPointMargins.begin(), twoPointMargins.end(),
                                         possessionScoreMargin) != twoPointMargins.end();
-        curPlayType = goForTwo
-                          ? std::string(twoPointPlayKinds[static_cast<std::size_t>(randomBelow(2))])
-                          : "fg";
+        curPlayType = goForTwo ? twoPointPlayKinds[static_cast<std::size_t>(randomBelow(2))]
+                               : PlayType::fg;
         return;
     }
 
@@ -27,11 +26,11 @@ void GameEngine::choosePlayCall() {
         Int runOff = 0;
         runOffClock(Tempo::Null, runOff);
         if (prevSafetyFlag)
-            curPlayType = "safetyKick";
+            curPlayType = PlayType::safetyKick;
         else if (curQuarter == 4 && possessionScoreMargin < 0 && quarterSecsLeft <= 119)
-            curPlayType = "onsideKick";
+            curPlayType = PlayType::onsideKick;
         else
-            curPlayType = "kick";
+            curPlayType = PlayType::kick;
         return;
     }
 
@@ -116,7 +115,7 @@ void GameEngine::chooseOffensivePlay(Strategy strategy) {
     const Int roll = randomBelow(100) + 1;
     for (std::size_t i = 0; i < playMixThresholds.size; ++i) {
         if (playMixThresholds.thresholds[i] >= roll) {
-            curPlayType = std::string(playKindNames[i]);
+            curPlayType = playKindNames[i];
             return;
         }
     }

@@ -93,7 +93,7 @@ void GameEngine::runScrimmagePlay() {
     }
 
     const Participants participants = selectPlayParticipants();
-    const std::string kind = curPlayType;
+    const PlayType kind = curPlayType;
 
     // The offence's edge over the defence on this kind of play.
     const TeamFactors& offence = p == 0 ? awayTeamFactors : homeTeamFactors;
@@ -128,11 +128,11 @@ void GameEngine::runScrimmagePlay() {
         playYards -= turnoverReturnYards;
     };
 
-    if (kind == "spass" || kind == "dpass") {
+    if (isPassPlay(kind)) {
         const GameStatTemp blank;
         const GameStatTemp& passer =
             participants[Role::passPass] ? *participants[Role::passPass] : blank;
-        const bool deep = kind == "dpass";
+        const bool deep = kind == PlayType::dpass;
         const Int sackChance = sackChancePercent(defence.sack[p], offence.sack[p], curDown, deep);
         const auto band = static_cast<std::size_t>(randomBelow(4));
         if (randomBelow(100) < sackChance) {

@@ -38,8 +38,8 @@ class Commentary : public testing::EngineTest {
         roles[Role::kickReturn] = &line("HOM Back2");
         return roles;
     }
-    const GameLogNew& record(std::string kind, Int yards) {
-        e.curPlayType = std::move(kind);
+    const GameLogNew& record(PlayType kind, Int yards) {
+        e.curPlayType = kind;
         e.playYards = yards;
         e.recordPlay(cast());
         return e.gameLogRows.back();
@@ -50,7 +50,7 @@ class Commentary : public testing::EngineTest {
 TEST_F(Commentary, AFailedTwoPointPass) {
     e.tryPendingFlag = true;
     e.ballYardsToGoal = 2;
-    const GameLogNew& row = record("spass", 0);
+    const GameLogNew& row = record(PlayType::spass, 0);
     EXPECT_EQ(row.downPosition, "2PT Attempt");
     EXPECT_EQ(row.playType, "2PT ATTEMPT");
     EXPECT_EQ(row.yardChange, "");
@@ -62,19 +62,19 @@ TEST_F(Commentary, AFailedTwoPointPass) {
     EXPECT_EQ(line("AWY Passer").passAtt, 0);
 
     e.touchdownFlag = true;
-    EXPECT_EQ(record("rush", 2).playDetail, "AWY successfully run in the 2 point attempt");
+    EXPECT_EQ(record(PlayType::rush, 2).playDetail, "AWY successfully run in the 2 point attempt");
     EXPECT_EQ(e.gameLogRows.back().outcome, "SUCCESS");
 }
 
 TEST_F(Commentary, ShortGainsOnShortPassesGoToTheVeryShortReceiver) {
     e.clockRunningFlag = true;
-    record("spass", 2);
+    record(PlayType::spass, 2);
     EXPECT_EQ(line("AWY Back1").recComp, 1);
-    record("spass", -1);
+    record(PlayType::spass, -1);
     EXPECT_EQ(line("AWY Back1").recComp, 2);
     EXPECT_EQ(line("AWY Back1").recYd, 1);
-    record("spass", 4);
-    record("dpass", 2);
+    record(PlayType::spass, 4);
+    record(PlayType::dpass, 2);
     EXPECT_EQ(line("AWY Wide2").recComp, 2);
     EXPECT_EQ(line("AWY Passer").passComp, 4);
     EXPECT_EQ(stat(TeamStat::PassYards, 0), 7);
@@ -82,7 +82,7 @@ TEST_F(Commentary, ShortGainsOnShortPassesGoToTheVeryShortReceiver) {
 }
 
 TEST_F(Commentary, AZeroYardPassIsAnIncompletion) {
-    const GameLogNew& row = record("dpass", 0);
+    const GameLogNew& row = record(PlayType::dpass, 0);
     EXPECT_EQ(row.yardChange, "INCOMPLETE");
     EXPECT_EQ(row.playType, "Deep Pass");
     EXPECT_EQ(row.playDetail.rfind("Pass ", 0), 0u);
@@ -95,12 +95,12 @@ TEST_F(Commentary, AZeroYardPassIsAnIncompletion) {
 TEST_F(Commentary, ACompletionWithTheClockStoppedWentOutOfBounds) {
     e.clockRunningFlag = false;
     for (int i = 0; i < 20; ++i)
-        EXPECT_NE(record("spass", 8)
+        EXPECT_NE(record(PlayType::spass, 8)
                       .playDetail.find(" caught on the sideline and out of bounds by AWY Wide2"),
                   std::string::npos);
     e.touchdownFlag = true;
     for (int i = 0; i < 20; ++i) {
-        const GameLogNew& row = record("spass", 8);
+        const GameLogNew& row = record(PlayType::spass, 8);
         EXPECT_EQ(row.playDetail.find("out of bounds"), std::string::npos);
         EXPECT_EQ(row.playDetail.rfind("TOUCHDOWN! ", 0), 0u);
         EXPECT_EQ(row.outcome, "TOUCHDOWN");
@@ -109,7 +109,7 @@ TEST_F(Commentary, ACompletionWithTheClockStoppedWentOutOfBounds) {
 }
 
 TEST_F(Commentary, Runs) {
-    const GameLogNew& none = record("rush", 0);
+    const GameLogNew& none = record(PlayType::rush, 0);
     EXPECT_TRUE(none.playDetail == "AWY Back2 runs up the middle, but is stopped by HOM Def6" ||
                 none.playDetail ==
                     "AWY Back2 runs outside the numbers, but is stopped by HOM Def6" ||
@@ -118,13 +118,13 @@ TEST_F(Commentary, Runs) {
     EXPECT_EQ(none.playType, "Rush");
 
     line("AWY Back2").playerPos = "WR";
-    EXPECT_EQ(record("rush", 7).playDetail,
+    EXPECT_EQ(record(PlayType::rush, 7).playDetail,
               "7 yards gained on the play as AWY Back2 runs out wide on the jet sweep, tackled by "
               "HOM Def6");
     EXPECT_EQ(e.gameLogRows.back().playerIden, "AWY-AWY Back2");
     EXPECT_EQ(e.gameLogRows.back().playerStats, "0 REC, 2 RUN, 7 YDS");
 
-    const GameLogNew& loss = record("rush", -3);
+    const GameLogNew& loss = record(PlayType::rush, -3);
     EXPECT_NE(loss.playDetail.find(", but is stopped before line of scrimmage by HOM Def6"),
               std::string::npos);
     EXPECT_EQ(stat(TeamStat::TFLAgainst, 0), 1);
@@ -133,7 +133,7 @@ TEST_F(Commentary, Runs) {
     EXPECT_EQ(line("AWY Line4").offTFL, 1);
 
     e.touchdownFlag = true;
-    EXPECT_EQ(record("rush", 12).playDetail,
+    EXPECT_EQ(record(PlayType::rush, 12).playDetail,
               "AWY Back2 takes it into the endzone untouched on the jet sweep for a touchdown");
     EXPECT_EQ(stat(TeamStat::RushTDs, 0), 1);
 }
@@ -141,7 +141,7 @@ TEST_F(Commentary, Runs) {
 TEST_F(Commentary, ALostFumbleOnARun) {
     e.possessionChangeFlag = e.fumbleFlag = true;
     e.turnoverReturnYards = 10;
-    const GameLogNew& row = record("rush", -6);  // a 4-yard gain returned 10 yards
+    const GameLogNew& row = record(PlayType::rush, -6);  // a 4-yard gain returned 10 yards
     EXPECT_EQ(row.playType, "FUMBLE");
     EXPECT_EQ(row.outcome, "TURNOVER");
     EXPECT_NE(row.playDetail.find(" by HOM Def6 and and returned for 10 yards"), std::string::npos);
@@ -155,13 +155,13 @@ TEST_F(Commentary, ALostFumbleOnARun) {
 TEST_F(Commentary, StripSacksAreRecoveredByTheRusherOnShortReturns) {
     e.possessionChangeFlag = e.fumbleFlag = e.sackFlag = true;
     e.turnoverReturnYards = 20;
-    record("spass", -25);
+    record(PlayType::spass, -25);
     EXPECT_EQ(e.gameLogRows.back().playerIden, "HOM-HOM Def0");
     EXPECT_EQ(line("HOM Def0").defFumbleRecovered, 1);
     EXPECT_NE(e.gameLogRows.back().playDetail.find(" before returning it for 20 yards"),
               std::string::npos);
     e.turnoverReturnYards = 21;
-    record("spass", -26);
+    record(PlayType::spass, -26);
     EXPECT_EQ(e.gameLogRows.back().playerIden, "HOM-HOM Def7");
     EXPECT_EQ(line("HOM Def7").defFumbleRecovered, 1);
     EXPECT_NE(e.gameLogRows.back().playDetail.find(" and scooped up by HOM Def7 for 21 yards"),
@@ -171,7 +171,7 @@ TEST_F(Commentary, StripSacksAreRecoveredByTheRusherOnShortReturns) {
 
     // A plain sack is no pass attempt.
     e.possessionChangeFlag = e.fumbleFlag = false;
-    const GameLogNew& sack = record("dpass", -7);
+    const GameLogNew& sack = record(PlayType::dpass, -7);
     EXPECT_EQ(sack.playType, "SACK");
     EXPECT_EQ(stat(TeamStat::PassAtts, 0), 2);
     EXPECT_EQ(stat(TeamStat::PassYards, 0), -7);
@@ -180,7 +180,7 @@ TEST_F(Commentary, StripSacksAreRecoveredByTheRusherOnShortReturns) {
 TEST_F(Commentary, FieldGoalsAndExtraPoints) {
     e.ballYardsToGoal = 30;
     e.fieldGoalGoodFlag = true;
-    const GameLogNew& row = record("fg", 0);
+    const GameLogNew& row = record(PlayType::fg, 0);
     EXPECT_EQ(row.playDetail, "The field goal is good from 47 yards");
     EXPECT_EQ(row.yardChange, "KICK IS GOOD");
     EXPECT_EQ(row.playerStats, "1/1 FG, 0/0 PAT");
@@ -189,7 +189,7 @@ TEST_F(Commentary, FieldGoalsAndExtraPoints) {
 
     e.tryPendingFlag = true;
     e.fieldGoalGoodFlag = false;
-    const GameLogNew& pat = record("fg", 0);
+    const GameLogNew& pat = record(PlayType::fg, 0);
     EXPECT_EQ(pat.downPosition, "PAT");
     EXPECT_EQ(pat.playDetail, "AWY Kicker misses the extra point");
     EXPECT_EQ(pat.outcome, "MISSED");
@@ -200,7 +200,7 @@ TEST_F(Commentary, Punts) {
     e.ballYardsToGoal = 45;
     e.puntDistance = 52;
     e.touchbackFlag = true;
-    const GameLogNew& row = record("punt", 20);
+    const GameLogNew& row = record(PlayType::punt, 20);
     EXPECT_EQ(row.yardChange, "TOUCHBACK");
     EXPECT_EQ(row.playerIden, "HOM-HOM Back2");
     EXPECT_EQ(line("AWY Punter").puntYd, 45);
@@ -209,7 +209,7 @@ TEST_F(Commentary, Punts) {
     e.touchbackFlag = false;
     e.puntDownedFlag = true;
     e.puntDistance = 40;
-    EXPECT_EQ(record("punt", 40).playDetail,
+    EXPECT_EQ(record(PlayType::punt, 40).playDetail,
               "AWY Punter punts it 40 yards. HOM Back2 lets it bounce and it is downed on the 5 "
               "yard line");
 }
@@ -217,7 +217,7 @@ TEST_F(Commentary, Punts) {
 TEST_F(Commentary, Kickoffs) {
     e.kickoffPendingFlag = true;
     e.ballYardsToGoal = 65;
-    e.curPlayType = "onsideKick";
+    e.curPlayType = PlayType::onsideKick;
     e.possessionChangeFlag = true;
     e.kickoffDistance = 12;
     e.kickoffReturnYards = 0;
@@ -232,7 +232,7 @@ TEST_F(Commentary, Kickoffs) {
               "HOM to receive. AWY Kicker attempts an onside kick, but it's recovered by the "
               "receiving team");
 
-    e.curPlayType = "kick";
+    e.curPlayType = PlayType::kick;
     e.touchbackFlag = true;
     e.recordPlay(cast());
     EXPECT_EQ(e.gameLogRows.back().playerIden, "AWY-AWY Kicker");
@@ -254,9 +254,9 @@ TEST_F(Commentary, Kickoffs) {
 
 TEST_F(Commentary, TheSpotIsToldFromTheOffencesSide) {
     e.ballYardsToGoal = 50;
-    EXPECT_EQ(record("rush", 3).downPosition, "1 & 10 on AWY 50");
+    EXPECT_EQ(record(PlayType::rush, 3).downPosition, "1 & 10 on AWY 50");
     e.ballYardsToGoal = 49;
-    EXPECT_EQ(record("rush", 3).downPosition, "1 & 10 on HOM 49");
+    EXPECT_EQ(record(PlayType::rush, 3).downPosition, "1 & 10 on HOM 49");
     EXPECT_EQ(e.gameLogRows.back().timeOnClock, "10:00 - Q2");
 }
 

@@ -31,7 +31,7 @@ TEST_F(GameFlow, ClockTexts) {
 
 TEST_F(GameFlow, PlayClockByKindOfPlay) {
     struct Case {
-        std::string kind;
+        PlayType kind;
         bool moved;
         bool tryPending;
         bool touchback;
@@ -41,16 +41,17 @@ TEST_F(GameFlow, PlayClockByKindOfPlay) {
         bool running;
     };
     const Case cases[] = {
-        {"spass", false, false, false, 0, 3, 5, false},  // incomplete
-        {"dpass", true, false, false, 25, 4, 9, true},   // completed, outside the late window
-        {"rush", true, false, false, 35, 5, 5, true},
-        {"rush", true, false, false, -7, 3, 5, true},
-        {"spass", true, true, false, 2, 0, 0, false},  // two-point pass
-        {"fg", false, true, false, 0, 0, 0, false},    // extra point
-        {"fg", false, false, false, 0, 4, 6, false},
-        {"punt", false, false, true, 0, 0, 0, false},
-        {"kick", false, false, true, 0, 0, 0, false},
-        {"kick", false, false, false, 0, 3, 5, false},
+        {PlayType::spass, false, false, false, 0, 3, 5, false},  // incomplete
+        {PlayType::dpass, true, false, false, 25, 4, 9,
+         true},  // completed, outside the late window
+        {PlayType::rush, true, false, false, 35, 5, 5, true},
+        {PlayType::rush, true, false, false, -7, 3, 5, true},
+        {PlayType::spass, true, true, false, 2, 0, 0, false},  // two-point pass
+        {PlayType::fg, false, true, false, 0, 0, 0, false},    // extra point
+        {PlayType::fg, false, false, false, 0, 4, 6, false},
+        {PlayType::punt, false, false, true, 0, 0, 0, false},
+        {PlayType::kick, false, false, true, 0, 0, 0, false},
+        {PlayType::kick, false, false, false, 0, 3, 5, false},
     };
     for (const Case& c : cases) {
         for (int draw = 0; draw < 20; ++draw) {
@@ -65,17 +66,17 @@ TEST_F(GameFlow, PlayClockByKindOfPlay) {
             const Int before = e.teamStat(TeamStat::TimePoss, e.possessionIdx);
             e.runPlayClock(c.moved);
             const Int elapsed = 800 - e.quarterSecsLeft;
-            EXPECT_GE(elapsed, c.minSeconds) << c.kind;
-            EXPECT_LE(elapsed, c.maxSeconds) << c.kind;
+            EXPECT_GE(elapsed, c.minSeconds) << playTypeName(c.kind);
+            EXPECT_LE(elapsed, c.maxSeconds) << playTypeName(c.kind);
             EXPECT_EQ(e.teamStat(TeamStat::TimePoss, e.possessionIdx) - before, elapsed);
-            EXPECT_EQ(e.clockRunningFlag, c.running) << c.kind;
+            EXPECT_EQ(e.clockRunningFlag, c.running) << playTypeName(c.kind);
         }
     }
 }
 
 TEST_F(GameFlow, LateCompletionsStopTheClockByScoreAndTime) {
     auto completion = [&](Int secondsLeft, Int margin) {
-        e.curPlayType = "spass";
+        e.curPlayType = PlayType::spass;
         e.playYards = 0;  // takes 4 to 9 seconds
         e.curQuarter = 2;
         e.quarterSecsLeft = secondsLeft;
@@ -233,7 +234,7 @@ TEST_F(GameFlow, ATurnoverOnThirdDownCountsTheAttemptForTheClubThatGainsTheBall)
     e.kickoffPendingFlag = false;
     e.curDown = 3;
     e.ballYardsToGoal = 40;
-    e.curPlayType = "spass";
+    e.curPlayType = PlayType::spass;
     e.possessionChangeFlag = e.interceptionFlag = true;
     e.playYards = 10;
     e.applyPlayResult();
@@ -244,7 +245,7 @@ TEST_F(GameFlow, ATurnoverOnThirdDownCountsTheAttemptForTheClubThatGainsTheBall)
 
     e.curDown = 3;
     e.yardsToFirstDown = 4;
-    e.curPlayType = "rush";
+    e.curPlayType = PlayType::rush;
     e.playYards = 6;
     e.applyPlayResult();
     EXPECT_EQ(e.teamStat(TeamStat::ThirdDownComp, 1), 1);
@@ -255,7 +256,7 @@ TEST_F(GameFlow, ScoringAndTheTryAfterATouchdown) {
     e.kickoffPendingFlag = false;
     e.possessionIdx = 1;
     e.ballYardsToGoal = 5;
-    e.curPlayType = "rush";
+    e.curPlayType = PlayType::rush;
     e.touchdownFlag = true;
     e.playYards = 5;
     e.applyPlayResult();
@@ -264,7 +265,7 @@ TEST_F(GameFlow, ScoringAndTheTryAfterATouchdown) {
     EXPECT_TRUE(e.tryPendingFlag);
     EXPECT_EQ(e.ballYardsToGoal, 2);
 
-    e.curPlayType = "fg";
+    e.curPlayType = PlayType::fg;
     e.fieldGoalGoodFlag = true;
     e.applyPlayResult();
     EXPECT_EQ(e.gameScore, (std::array<Int, 2>{0, 7}));
@@ -276,7 +277,7 @@ TEST_F(GameFlow, ScoringAndTheTryAfterATouchdown) {
     // A sack of the away club in its own end zone.
     e.possessionIdx = 0;
     e.kickoffPendingFlag = false;
-    e.curPlayType = "spass";
+    e.curPlayType = PlayType::spass;
     e.safetyFlag = true;
     e.applyPlayResult();
     EXPECT_EQ(e.gameScore, (std::array<Int, 2>{0, 9}));
@@ -290,7 +291,7 @@ TEST_F(GameFlow, MissedFieldGoalsHandTheBallOver) {
         e.kickoffPendingFlag = false;
         e.possessionIdx = 0;
         e.ballYardsToGoal = from;
-        e.curPlayType = "fg";
+        e.curPlayType = PlayType::fg;
         e.applyPlayResult();
         EXPECT_EQ(e.possessionIdx, 1);
         EXPECT_EQ(e.ballYardsToGoal, expected);
@@ -319,7 +320,7 @@ class Overtime : public EngineTest {
         e.gameScore = {20, 20};
     }
     void scoreTouchdown() {
-        e.curPlayType = "rush";
+        e.curPlayType = PlayType::rush;
         e.touchdownFlag = true;
         e.applyPlayResult();
     }
@@ -347,19 +348,19 @@ TEST_F(Overtime, APlayoffTouchdownOnTheFirstPossessionIsFollowedByATry) {
 }
 
 TEST_F(Overtime, AFieldGoalOnTheFirstPossessionLeavesTheOtherClubItsChance) {
-    e.curPlayType = "fg";
+    e.curPlayType = PlayType::fg;
     e.fieldGoalGoodFlag = true;
     e.applyPlayResult();
     EXPECT_FALSE(e.gameOverFlag);
     EXPECT_TRUE(e.kickoffPendingFlag);
 
     // The kickoff starts the second possession; a punt by the trailing club then ends it.
-    e.curPlayType = "kick";
+    e.curPlayType = PlayType::kick;
     e.overtimePossessionCount = 2;
     e.possessionChangeFlag = true;
     e.applyPlayResult();
     EXPECT_FALSE(e.gameOverFlag);
-    e.curPlayType = "punt";
+    e.curPlayType = PlayType::punt;
     e.possessionChangeFlag = true;
     e.applyPlayResult();
     EXPECT_TRUE(e.gameOverFlag);
@@ -370,14 +371,14 @@ TEST_F(Overtime, AGoodExtraPointFromTheSecondPossessionOnDecidesIt) {
     e.overtimePossessionCount = 2;
     e.gameScore = {26, 26};
     e.tryPendingFlag = true;
-    e.curPlayType = "fg";
+    e.curPlayType = PlayType::fg;
     e.fieldGoalGoodFlag = true;
     e.applyPlayResult();
     EXPECT_TRUE(e.gameOverFlag);
 }
 
 TEST_F(Overtime, ASafetyEndsIt) {
-    e.curPlayType = "rush";
+    e.curPlayType = PlayType::rush;
     e.safetyFlag = true;
     e.applyPlayResult();
     EXPECT_TRUE(e.gameOverFlag);
@@ -388,7 +389,7 @@ TEST_F(Overtime, ATurnoverOnDownsCountsAPossession) {
     e.curDown = 4;
     e.yardsToFirstDown = 3;
     e.ballYardsToGoal = 40;
-    e.curPlayType = "rush";
+    e.curPlayType = PlayType::rush;
     e.playYards = 1;
     e.applyPlayResult();
     EXPECT_EQ(e.overtimePossessionCount, 2);

@@ -51,24 +51,25 @@ TEST(GameLine, SummaryFollowsThePlayKindThenThePosition) {
 
     struct Case {
         const GameStatTemp& line;
-        std::string_view kind;
+        PlayType kind;
         std::string_view text;
     };
     const Case cases[] = {
-        {punter, "kick", "4 PUNT, 52 LONG"},
-        {punter, "rush", ""},
-        {kicker, "punt", "0 RET, 0 YDS, 0 TD"},
-        {kicker, "onsideKick", "2/3 FG, 4/4 PAT"},
-        {qb, "spass", "12/20, 150 YDS, 2 TD, 1 INT"},
-        {rb, "rush", "10 RUN, 2 REC, 55 YDS, 1 TD"},
-        {wr, "dpass", "3 REC, 1 RUN, 38 YDS"},
-        {lineAt("WR"), "dpass", "0 REC, 0 YDS"},
-        {te, "spass", "1 REC, 9 YDS, 1 TD"},
-        {cb, "rush", "5 TKL, 1 SACK, 2 TO"},
-        {lineAt("OG"), "rush", ""},
+        {punter, PlayType::kick, "4 PUNT, 52 LONG"},
+        {punter, PlayType::rush, ""},
+        {kicker, PlayType::punt, "0 RET, 0 YDS, 0 TD"},
+        {kicker, PlayType::onsideKick, "2/3 FG, 4/4 PAT"},
+        {qb, PlayType::spass, "12/20, 150 YDS, 2 TD, 1 INT"},
+        {rb, PlayType::rush, "10 RUN, 2 REC, 55 YDS, 1 TD"},
+        {wr, PlayType::dpass, "3 REC, 1 RUN, 38 YDS"},
+        {lineAt("WR"), PlayType::dpass, "0 REC, 0 YDS"},
+        {te, PlayType::spass, "1 REC, 9 YDS, 1 TD"},
+        {cb, PlayType::rush, "5 TKL, 1 SACK, 2 TO"},
+        {lineAt("OG"), PlayType::rush, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.line.statSummary(c.kind), c.text) << c.line.playerPos << " " << c.kind;
+        EXPECT_EQ(c.line.statSummary(c.kind), c.text)
+            << c.line.playerPos << " " << playTypeName(c.kind);
 }
 
 TEST(GameLine, FantasyPoints) {

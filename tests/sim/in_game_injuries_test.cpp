@@ -41,7 +41,7 @@ class InGameInjuries : public testing::LeagueFixture {
     // Checks until someone is hurt; false when nobody ever is.
     bool injureSomeone(GameEngine& e) {
         for (int i = 0; i < 20000; ++i) {
-            e.curPlayType = "rush";
+            e.curPlayType = PlayType::rush;
             const std::size_t before = e.gameLogRows.size();
             e.checkInGameInjury();
             if (e.gameLogRows.size() > before) return true;

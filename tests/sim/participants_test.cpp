@@ -19,7 +19,7 @@ class Participants : public ::testing::Test {
         middle = &testing::addLine(e, "AWY", "WR", "Middle", {{&G::probShortRec, 30}});
         last = &testing::addLine(e, "AWY", "WR", "Last", {{&G::probShortRec, 60}});
         testing::addLine(e, "HOM", "WR", "Opponent", {{&G::probShortRec, 500}});
-        e.curPlayType = "spass";
+        e.curPlayType = PlayType::spass;
     }
     // How often each receiver is drawn in n plays.
     std::map<std::string, int> receivers(int n) {
@@ -71,16 +71,16 @@ TEST_F(Participants, TheReturnerHasTheHighestWeightTheEarliestAmongEquals) {
     testing::addLine(e, "HOM", "WR", "EarlyForty", {{&G::probReturn, 40}});
     testing::addLine(e, "HOM", "WR", "LateForty", {{&G::probReturn, 40}});
     testing::addLine(e, "AWY", "WR", "KickingSide", {{&G::probReturn, 90}});
-    e.curPlayType = "kick";
+    e.curPlayType = PlayType::kick;
     EXPECT_EQ(e.selectPlayParticipants()[Role::kickReturn]->playerName, "EarlyForty");
-    e.curPlayType = "punt";
+    e.curPlayType = PlayType::punt;
     EXPECT_EQ(e.selectPlayParticipants()[Role::kickReturn]->playerName, "EarlyForty");
 }
 
 TEST_F(Participants, ARunHasThePasserAndItsThreeRoles) {
     GameEngine game;
     testing::setUpHandMadeGame(game);
-    game.curPlayType = "rush";
+    game.curPlayType = PlayType::rush;
     const ostrel::Participants roles = game.selectPlayParticipants();
     EXPECT_EQ(roles[Role::passPass]->playerName, "AWY Passer");
     EXPECT_EQ(roles[Role::rushRun]->team, "AWY");

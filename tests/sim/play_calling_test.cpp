@@ -20,9 +20,10 @@ TEST_F(PlayCalling, TheTryIsForTwoPointsOnlyAtSomeMargins) {
             e.quarterSecsLeft = 300;
             e.choosePlayCall();
             if (forTwo)
-                EXPECT_TRUE(e.curPlayType == "spass" || e.curPlayType == "rush") << margin;
+                EXPECT_TRUE(e.curPlayType == PlayType::spass || e.curPlayType == PlayType::rush)
+                    << margin;
             else
-                EXPECT_EQ(e.curPlayType, "fg") << margin;
+                EXPECT_EQ(e.curPlayType, PlayType::fg) << margin;
             EXPECT_EQ(e.quarterSecsLeft, 300);
             EXPECT_FALSE(e.noPlayFlag);
         }
@@ -35,12 +36,12 @@ TEST_F(PlayCalling, TheKindOfKickoff) {
         Int secondsLeft;
         Int margin;
         bool afterSafety;
-        std::string_view kind;
+        PlayType kind;
     };
     const Case cases[] = {
-        {4, 120, -3, false, "kick"}, {4, 119, -3, false, "onsideKick"},
-        {4, 119, 0, false, "kick"},  {5, 100, -3, false, "kick"},
-        {3, 60, -3, false, "kick"},  {4, 30, -3, true, "safetyKick"},
+        {4, 120, -3, false, PlayType::kick}, {4, 119, -3, false, PlayType::onsideKick},
+        {4, 119, 0, false, PlayType::kick},  {5, 100, -3, false, PlayType::kick},
+        {3, 60, -3, false, PlayType::kick},  {4, 30, -3, true, PlayType::safetyKick},
     };
     for (const Case& c : cases) {
         e.kickoffPendingFlag = true;
@@ -230,11 +231,11 @@ TEST_F(PlayCalling, FourthAndOneAtMidfieldIsNeverAFieldGoal) {
         e.curDown = 4;
         e.yardsToFirstDown = 1;
         e.ballYardsToGoal = 50;
-        e.curPlayType.clear();
+        e.curPlayType = PlayType::none;
         e.chooseOffensivePlay(Strategy::Normal);
         EXPECT_EQ(e.playMixThresholds, (PlayMix{{0, 5, 5, 40, 40, 100}, 6}));
-        EXPECT_NE(e.curPlayType, "fg");
-        punts += e.curPlayType == "punt";
+        EXPECT_NE(e.curPlayType, PlayType::fg);
+        punts += e.curPlayType == PlayType::punt;
     }
     EXPECT_NEAR(punts / 1000.0, 0.6, 0.05);
 }
@@ -254,7 +255,7 @@ TEST_F(PlayCalling, EarlyDownsUseTheSchemeMixAndTheDownRow) {
     e.ballYardsToGoal = 30;
     e.chooseOffensivePlay(Strategy::LastPlayTD);
     EXPECT_EQ(e.playMixThresholds, (PlayMix{{0, 0, 100, 100, 100, 100}, 6}));
-    EXPECT_EQ(e.curPlayType, "dpass");
+    EXPECT_EQ(e.curPlayType, PlayType::dpass);
 }
 
 TEST_F(PlayCalling, AScrimmageDownRunsOffTimeThenCallsAPlay) {
@@ -264,7 +265,8 @@ TEST_F(PlayCalling, AScrimmageDownRunsOffTimeThenCallsAPlay) {
     e.choosePlayCall();
     EXPECT_GE(e.quarterSecsLeft, 860);
     EXPECT_LE(e.quarterSecsLeft, 870);
-    EXPECT_TRUE(e.curPlayType == "spass" || e.curPlayType == "dpass" || e.curPlayType == "rush");
+    EXPECT_TRUE(e.curPlayType == PlayType::spass || e.curPlayType == PlayType::dpass ||
+                e.curPlayType == PlayType::rush);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ class Scrimmage : public EngineTest {
     }
     void noFouls() { e.awayTeamFactors.penalty = e.homeTeamFactors.penalty = {-100000, -100000}; }
     // One play of `kind` from `yardsToGoal`, the state reset as a fresh step would leave it.
-    void play(std::string kind, Int yardsToGoal, Int possession = 0) {
-        e.curPlayType = std::move(kind);
+    void play(PlayType kind, Int yardsToGoal, Int possession = 0) {
+        e.curPlayType = kind;
         e.ballYardsToGoal = yardsToGoal;
         e.possessionIdx = possession;
         e.kickoffPendingFlag = false;
@@ -84,32 +84,32 @@ class Scrimmage : public EngineTest {
 };
 
 TEST_F(Scrimmage, TheCloseToGoalBonusDependsOnWhoHasTheBall) {
-    play("rush", 10, 1);
+    play(PlayType::rush, 10, 1);
     EXPECT_EQ(e.playMatchupEdge, 2);
-    play("rush", 11, 1);
+    play(PlayType::rush, 11, 1);
     EXPECT_EQ(e.playMatchupEdge, 0);
-    play("rush", 11, 0);
+    play(PlayType::rush, 11, 0);
     EXPECT_EQ(e.playMatchupEdge, 2);
-    play("rush", 10, 0);
+    play(PlayType::rush, 10, 0);
     EXPECT_EQ(e.playMatchupEdge, 0);
 }
 
 TEST_F(Scrimmage, PlayoffGamesWidenTheEdge) {
     e.awayTeamFactors.rush = {77, 70};
-    play("rush", 5);
+    play(PlayType::rush, 5);
     EXPECT_EQ(e.playMatchupEdge, 3);
     gameState().curWeek = 19;
-    play("rush", 5);
+    play(PlayType::rush, 5);
     EXPECT_EQ(e.playMatchupEdge, 4);
     e.awayTeamFactors.rush = {200, 70};
-    play("rush", 5);
+    play(PlayType::rush, 5);
     EXPECT_EQ(e.playMatchupEdge, 15);
 }
 
 TEST_F(Scrimmage, AGainNeverPassesTheGoalLineAndReachingItScores) {
     int touchdowns = 0;
     for (int i = 0; i < 600; ++i) {
-        play("rush", 12);
+        play(PlayType::rush, 12);
         if (e.possessionChangeFlag) continue;
         EXPECT_LE(e.playYards, 12);
         EXPECT_EQ(e.touchdownFlag, e.playYards == 12);
@@ -121,7 +121,7 @@ TEST_F(Scrimmage, AGainNeverPassesTheGoalLineAndReachingItScores) {
 TEST_F(Scrimmage, ALossIntoTheOwnEndZoneIsASafetyWithoutAFumble) {
     int safeties = 0;
     for (int i = 0; i < 600; ++i) {
-        play("rush", 98);
+        play(PlayType::rush, 98);
         if (e.playYards <= -2) {
             EXPECT_TRUE(e.safetyFlag);
             EXPECT_FALSE(e.fumbleFlag);
@@ -137,7 +137,7 @@ TEST_F(Scrimmage, TurnoversAndTheirReturns) {
     e.gameLines[0].qbIntRating = 0;  // 15 in 100 short passes are picked
     int picks = 0, touchbacks = 0;
     for (int i = 0; i < 2000; ++i) {
-        play(i % 2 ? "spass" : "dpass", i % 3 ? 5 : 12);
+        play(i % 2 ? PlayType::spass : PlayType::dpass, i % 3 ? 5 : 12);
         if (!e.possessionChangeFlag) continue;
         const Int ownGoal = 100 - e.ballYardsToGoal + e.playYards;
         EXPECT_EQ(e.touchdownFlag, ownGoal <= 0);
@@ -163,7 +163,7 @@ TEST_F(Scrimmage, NoTurnoverOnATry) {
     e.homeTeamFactors.sack = {99, 40};  // the home rush beats the away line
     for (int i = 0; i < 1000; ++i) {
         e.tryPendingFlag = true;
-        play(i % 2 ? "spass" : "rush", 2);
+        play(i % 2 ? PlayType::spass : PlayType::rush, 2);
         EXPECT_FALSE(e.possessionChangeFlag);
         EXPECT_FALSE(e.interceptionFlag);
         if (e.sackFlag) {
@@ -174,7 +174,7 @@ TEST_F(Scrimmage, NoTurnoverOnATry) {
 
 TEST_F(Scrimmage, AFoulDuringThePlayNeverEndsThePeriod) {
     e.awayTeamFactors.penalty = {100000, 100000};  // the offence always holds
-    e.curPlayType = "rush";
+    e.curPlayType = PlayType::rush;
     e.kickoffPendingFlag = false;
     e.ballYardsToGoal = 94;
     e.quarterSecsLeft = 2;
@@ -197,7 +197,7 @@ TEST_F(Scrimmage, AFoulDuringThePlayNeverEndsThePeriod) {
 
 TEST_F(Scrimmage, DefensiveFoulsGiveAFirstDown) {
     e.homeTeamFactors.penalty = {100000, 100000};
-    play("spass", 20);
+    play(PlayType::spass, 20);
     EXPECT_EQ(e.penaltyName, "Holding: Defense");
     EXPECT_EQ(e.playYards, 5);
     EXPECT_TRUE(e.penaltyFirstDownFlag);
@@ -209,14 +209,14 @@ TEST_F(Scrimmage, DefensiveFoulsGiveAFirstDown) {
 TEST_F(Scrimmage, ARunWithoutAnEligibleRunnerIsCarriedByABlankLine) {
     for (GameStatTemp& line : e.gameLines)
         if (line.team == "AWY" && line.probRush > 0) line.injured = true;
-    for (int i = 0; i < 50; ++i) play("rush", 50);
+    for (int i = 0; i < 50; ++i) play(PlayType::rush, 50);
     EXPECT_EQ(e.gameLogRows.size(), 50u);
 }
 
 class Kicks : public EngineTest {
   protected:
-    void kick(std::string kind, Int quarter = 1, Int secondsLeft = 800) {
-        e.curPlayType = std::move(kind);
+    void kick(PlayType kind, Int quarter = 1, Int secondsLeft = 800) {
+        e.curPlayType = kind;
         e.kickoffPendingFlag = true;
         e.ballYardsToGoal = 65;
         e.curQuarter = quarter;
@@ -225,7 +225,7 @@ class Kicks : public EngineTest {
         e.runKickoff();
     }
     void punt(Int yardsToGoal) {
-        e.curPlayType = "punt";
+        e.curPlayType = PlayType::punt;
         e.kickoffPendingFlag = false;
         e.ballYardsToGoal = yardsToGoal;
         e.touchdownFlag = e.touchbackFlag = e.possessionChangeFlag = false;
@@ -237,7 +237,7 @@ class Kicks : public EngineTest {
 TEST_F(Kicks, KickoffTouchbacksExceptLateInAHalf) {
     int touchbacks = 0;
     for (int i = 0; i < 2000; ++i) {
-        kick("kick");
+        kick(PlayType::kick);
         EXPECT_TRUE(e.possessionChangeFlag);
         if (e.touchbackFlag) {
             EXPECT_EQ(e.playYards, 40);  // the receiving side starts on its own 25
@@ -252,9 +252,9 @@ TEST_F(Kicks, KickoffTouchbacksExceptLateInAHalf) {
     }
     EXPECT_NEAR(touchbacks / 2000.0, 0.68, 0.03);
     for (int i = 0; i < 200; ++i) {
-        kick("kick", 2, 14);
+        kick(PlayType::kick, 2, 14);
         EXPECT_FALSE(e.touchbackFlag);
-        kick("kick", 4, 3);
+        kick(PlayType::kick, 4, 3);
         EXPECT_FALSE(e.touchbackFlag);
     }
 }
@@ -262,7 +262,7 @@ TEST_F(Kicks, KickoffTouchbacksExceptLateInAHalf) {
 TEST_F(Kicks, OnsideKicks) {
     int kept = 0;
     for (int i = 0; i < 2000; ++i) {
-        kick("onsideKick");
+        kick(PlayType::onsideKick);
         EXPECT_EQ(e.kickoffReturnYards, 0);
         EXPECT_FALSE(e.touchdownFlag || e.touchbackFlag);
         EXPECT_GE(e.playYards, 10);
@@ -274,8 +274,8 @@ TEST_F(Kicks, OnsideKicks) {
 
 TEST_F(Kicks, KickoffsInOvertimeCountPossessions) {
     e.overtimeFlag = true;
-    kick("kick");
-    kick("safetyKick");
+    kick(PlayType::kick);
+    kick(PlayType::safetyKick);
     EXPECT_EQ(e.overtimePossessionCount, 2);
 }
 
@@ -311,7 +311,7 @@ TEST_F(Kicks, Punts) {
 TEST_F(Kicks, FieldGoalsFollowTheOdds) {
     int good = 0;
     for (int i = 0; i < 4000; ++i) {
-        e.curPlayType = "fg";
+        e.curPlayType = PlayType::fg;
         e.ballYardsToGoal = 43;
         e.fieldGoalGoodFlag = false;
         e.runFieldGoal();
