@@ -4,7 +4,7 @@
 #include "bench.h"
 #include "core/random.h"
 #include "records/game_state.h"
-#include "sim/exhibition.h"
+#include "season/exhibition.h"
 #include "store/slots.h"
 
 namespace ostrel::bench {

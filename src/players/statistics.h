@@ -1,6 +1,5 @@
-// Player statistics: game lines summed into season and career totals, one line subtracted
-// from another, fantasy points (with a post about a great game), the award scores, and a
-// player's place in a list.
+// Player statistics: fantasy points (with a post about a great game), the award scores, and a
+// player's place in a list. Totals of lines are in players/stat_totals.h.
 #pragma once
 
 #include <vector>
@@ -9,18 +8,6 @@
 #include "store/store.h"
 
 namespace ostrel {
-
-// Adds one game into a totals line: one more game played, every counter summed, the longest
-// field goal and punt kept; identity fields stay. Changes only `total`.
-void addGameStatToSeason(GameStat& total, const GameStat& game);
-// addGameStatToSeason on the stored totals row with this iden, written without reading it,
-// provided the row is still the game's player's totals of that season (0: career). Whether it
-// was.
-bool addGameStatToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season,
-                               const GameStat& game);
-// Subtracts every counter and the games; longest values stay, and fantasy points never go
-// below 0. Used on unmanaged copies (post-season totals = career line - season lines).
-void subtractGameStat(GameStat& into, const GameStat& other);
 
 // The line's fantasy points (0 for a blank line, whose team is empty). A great game posts
 // about it inside the caller's write: defence above 20, or offence above 40 for a

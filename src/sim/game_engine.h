@@ -1,23 +1,23 @@
 // The play-by-play game engine: one object holding the state of the game being simulated and
-// the steps a driver calls, one play per step. A driver sets currentGameIden, calls
-// prepareGame, then repeats playStep (or its parts: choosePlayCall, runPlay, the injury check
-// after runs and passes, applyPlayResult) until gameOverFlag, and finally saveGameSync.
-// Screens read the state between steps. Two engines never share anything.
+// the steps a driver calls, one play per step. A driver calls prepareGame with the game's
+// set-up, then repeats playStep (or its parts: choosePlayCall, runPlay, the injury check after
+// runs and passes, applyPlayResult) until gameOverFlag, and takes the result, which the season
+// layer stores (saveGameSync); playGame does it all at once. Screens read the state between
+// steps. Two engines never share anything.
 #pragma once
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "records/game.h"
 #include "sim/engine_tables.h"
 #include "sim/game_club.h"
 #include "sim/game_line.h"
+#include "sim/game_result.h"
 #include "sim/play_call_tables.h"
 #include "sim/play_types.h"
 
@@ -171,14 +171,6 @@ struct EngineState {
 // role of the lineup, his own weight (the unit value raised to the role's power, over its
 // divisor, times the position's weight).
 inline constexpr std::size_t lineupRoleCount = 15;
-class SaveWorker;
-
-// The idens of a player's season and career totals rows, as the engine's saves last saw them.
-struct TotalsIdens {
-    std::string season;
-    std::string career;
-};
-using TotalsRows = std::unordered_map<std::string, TotalsIdens>;
 
 struct PlayerGameValues {
     bool read = false;
@@ -205,15 +197,15 @@ struct PhysioValues {
 PhysioValues physioValues(const StaffSkill& sheet);
 
 // A new line of a player in a game (it joins the game only inside his position's rotation).
-GameStatTemp makeGameStatTemp(const PlayerNew& player, const GameNew& game);
+GameStatTemp makeGameStatTemp(const PlayerNew& player, const GameSetup& setup);
 
 class GameEngine : public EngineState {
   public:
-    GameEngine();
-    ~GameEngine();
+    // Plays the game of the set-up from its start to its end and hands back the result.
+    GameResult playGame(const GameSetup& setup);
 
-    // Set-up: loads the game of currentGameIden and starts it from a clean state.
-    void prepareGame();
+    // Set-up: starts the game of the set-up from a clean state.
+    void prepareGame(const GameSetup& setup);
 
     // One step of the week-results driver: play call, resolution, injury check, bookkeeping.
     void playStep();
@@ -229,11 +221,9 @@ class GameEngine : public EngineState {
     void applyPlayResult();
     void updateClockText();
 
-    // Stores the finished game in one write, on a worker thread while the caller waits. A game
-    // already stored is left as it is.
-    void saveGameSync();
-    // The same write on the calling thread.
-    void saveFinishedGame();
+    // The result of the finished game. The lines and the play-by-play move into it: the
+    // engine holds none until the next set-up.
+    GameResult takeResult();
 
     // The parts of play calling.
     void runOffClock(Tempo tempo, Int& runOff);
@@ -262,8 +252,8 @@ class GameEngine : public EngineState {
     void buildGameLineups();
     void choosePassers();
 
-    // The game and clubs being played, as loaded by prepareGame.
-    const GameNew& game() const { return game_; }
+    // The game and clubs being played, as set up by prepareGame.
+    const GameSetup& setup() const { return setup_; }
     const GameClub& club(std::size_t side) const { return clubs_[side]; }
 
   private:
@@ -294,7 +284,7 @@ class GameEngine : public EngineState {
     void endOvertimeIfDecided();
     bool isPlayoffGame() const;
 
-    GameNew game_;
+    GameSetup setup_;
     std::array<GameClub, 2> clubs_;
     std::array<std::vector<PlayerGameValues>, 2> clubValues_;
     static constexpr std::size_t noSideLines = static_cast<std::size_t>(-1);
@@ -305,8 +295,6 @@ class GameEngine : public EngineState {
     std::vector<std::tuple<std::string_view, std::size_t, GameStatTemp*>> lineIndex_;
     void indexGameLines();
     GameStatTemp* indexedLineOf(std::string_view playerIden) const;
-    std::unique_ptr<SaveWorker> saveWorker_;
-    TotalsRows totalsRows_;
 };
 
 }  // namespace ostrel

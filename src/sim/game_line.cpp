@@ -1,4 +1,4 @@
-// A game line's summary text, its counters table and its fantasy score.
+// A game line's summary text, its stored statistics line and its fantasy score.
 #include "sim/game_line.h"
 
 #include <algorithm>
@@ -48,6 +48,23 @@ std::string GameStatTemp::statSummary(PlayType curPlayType) const {
     if (playerPos == "K")
         return n(fgComp) + "/" + n(fgAtt) + " FG, " + n(patComp) + "/" + n(patAtt) + " PAT";
     return "";
+}
+
+GameStat statLineOf(const GameStatTemp& line) {
+    GameStat row;
+    row.gameIden = line.gameIden;
+    row.playerIden = line.playerIden;
+    row.playerPos = line.playerPos;
+    row.season = line.season;
+    row.week = line.week;
+    row.gamesPlayed = line.gamesPlayed;
+    row.team = line.team;
+    row.oppo = line.oppo;
+#define OSTREL_COPY_COUNTER(name, ...) row.name = line.name;
+    OSTREL_BOX_SCORE_COUNTERS(OSTREL_COPY_COUNTER)
+#undef OSTREL_COPY_COUNTER
+    row.complete = true;
+    return row;
 }
 
 double GameStatTemp::passerRating() const {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "records/box_score_counters.h"
+#include "records/players.h"
 #include "sim/play_types.h"
 #include "store/record.h"
 
@@ -65,6 +65,10 @@ struct GameStatTemp {
 };
 
 using LineField = Int GameStatTemp::*;
+
+// The statistics line a game line is stored as: who played, in which game and his box score
+// (the snaps stay 0), marked complete. The write adds the fantasy points.
+GameStat statLineOf(const GameStatTemp& line);
 
 // The fantasy score by which the end-of-game text picks the best performer; 0 for a blank line.
 double gameLineFantasyPoints(const GameStatTemp& line);

@@ -1,8 +1,6 @@
-// Starting a game: the scheduled game, filled staff roles, a clean state with the opening
-// toss, both clubs' factors and styles from their ratings, coaches and players, and both
-// lineups.
+// Starting a game: filled staff roles, a clean state with the opening toss, both clubs' factors
+// and styles from their ratings, coaches and players, and both lineups.
 #include "core/random.h"
-#include "records/game_state.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
 #include "sim/game_engine.h"
@@ -10,14 +8,11 @@
 
 namespace ostrel {
 
-void GameEngine::prepareGame() {
-    const std::string& gameIden = gameState().currentGameIden;
-    auto game = store().find<GameNew>(gameIden);
-    OSTREL_CHECK(game.has_value(), "no game " + gameIden);
-    game_ = std::move(*game);
+void GameEngine::prepareGame(const GameSetup& setup) {
+    setup_ = setup;
     // Every staff role of both clubs is filled before the game; the staff read here serves
     // the set-up unless a role had to be filled.
-    const std::array<std::string, 2> names{game_.teamAway, game_.teamHome};
+    const std::array<std::string, 2>& names = setup_.clubs;
     std::array<std::vector<StaffNew>, 2> staff;
     loadClubStaff(names, staff);
     for (std::size_t side = 0; side < 2; ++side) {
@@ -34,7 +29,7 @@ void GameEngine::prepareGame() {
     static_cast<EngineState&>(*this) = EngineState{};
     gameLogRows = std::move(rows);
     sideLinesCount_ = noSideLines;
-    gameTeamNames = {game_.teamAway, game_.teamHome};
+    gameTeamNames = setup_.clubs;
     openingKickoffIdx = possessionIdx = randomBelow(2);
 
     const std::string userClub = userClubName();

@@ -7,7 +7,6 @@
 #include "core/random.h"
 #include "players/position_change.h"
 #include "players/sim_units.h"
-#include "records/game_state.h"
 #include "sim/game_engine.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
@@ -83,19 +82,19 @@ std::size_t positionSlot(const std::string& position) {
 
 }  // namespace
 
-GameStatTemp makeGameStatTemp(const PlayerNew& player, const GameNew& game) {
+GameStatTemp makeGameStatTemp(const PlayerNew& player, const GameSetup& setup) {
     GameStatTemp line;
     line.iden = newUuid();
-    line.week = game.week;
-    line.season = game.season;
-    line.gameIden = gameState().currentGameIden;
+    line.week = setup.week;
+    line.season = setup.season;
+    line.gameIden = setup.gameIden;
     line.playerIden = player.iden;
     line.playerName = player.forename + " " + player.surname;
     line.playerPos = player.basePosition;
     line.injured = player.injuryFlag && !player.playInjFlag;
-    const bool away = player.team == game.teamAway;
-    line.team = away ? game.teamAway : game.teamHome;
-    line.oppo = away ? game.teamHome : game.teamAway;
+    const bool away = player.team == setup.clubs[0];
+    line.team = setup.clubs[away ? 0 : 1];
+    line.oppo = setup.clubs[away ? 1 : 0];
     return line;
 }
 
@@ -180,7 +179,7 @@ void GameEngine::buildGameLineups() {
             const PlayerNew& player = club.players[index];
             GameStatTemp* existing = indexedLineOf(player.iden);
             GameStatTemp fresh;
-            if (!existing) fresh = makeGameStatTemp(player, game_);
+            if (!existing) fresh = makeGameStatTemp(player, setup_);
             GameStatTemp& line = existing ? *existing : fresh;
             const PlayerGameValues& values = gameValuesOf(side, index);
             line.ballSecurity = values.ballSecurity;

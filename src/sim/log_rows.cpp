@@ -1,12 +1,11 @@
 // The fields every play-by-play row shares: numbering, clock, scores, clubs, down and spot.
-#include "records/game_state.h"
 #include "sim/game_engine.h"
 
 namespace ostrel {
 
 GameLogNew& GameEngine::newLogRow(std::string_view logType) {
     GameLogNew& row = gameLogRows.emplace_back();
-    row.gameIden = gameState().currentGameIden;
+    row.gameIden = setup_.gameIden;
     row.playNum = playCounter++;
     row.logType = logType;
     row.awayTmScore = std::to_string(gameScore[0]);

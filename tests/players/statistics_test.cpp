@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "players/services.h"
+#include "players/stat_totals.h"
 #include "players/sim_units.h"
 #include "records/gm.h"
 #include "records/staff.h"

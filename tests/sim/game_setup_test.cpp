@@ -2,19 +2,19 @@
 // and a clean start for every game.
 #include <gtest/gtest.h>
 
-#include "league_fixture.h"
 #include "records/game_state.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
 #include "store/store.h"
+#include "support/game_fixture.h"
 
 namespace ostrel {
 namespace {
 
-class GameSetup : public testing::LeagueFixture {
+class GameSetup : public testing::GameFixture {
   protected:
     void SetUp() override {
-        LeagueFixture::SetUp();
+        GameFixture::SetUp();
         addRoster("AAA", 80);
         addRoster("HHH", 75);
     }
@@ -124,7 +124,7 @@ TEST_F(GameSetup, VacantRolesAreFilledBeforeTheGame) {
     EXPECT_EQ(filled, (std::vector<std::string>{"AAA", "HHH"}));
 }
 
-class CoachFactors : public testing::LeagueFixture {
+class CoachFactors : public testing::GameFixture {
   protected:
     GameClub club(const std::string& name) {
         GameClub loaded;

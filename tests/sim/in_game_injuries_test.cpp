@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "league_fixture.h"
 #include "records/game_state.h"
 #include "store/store.h"
+#include "support/game_fixture.h"
 
 namespace ostrel {
 namespace {
@@ -36,7 +36,7 @@ TEST(InjuryOutcome, LengthsAndTheRehabOfThePhysio) {
     EXPECT_EQ(physioValues(physio).rehab, 60);
 }
 
-class InGameInjuries : public testing::LeagueFixture {
+class InGameInjuries : public testing::GameFixture {
   protected:
     // Checks until someone is hurt; false when nobody ever is.
     bool injureSomeone(GameEngine& e) {

@@ -1,14 +1,14 @@
 // Lineups: who takes part, the cumulative weights by depth order and scheme, and the passers.
 #include <gtest/gtest.h>
 
-#include "league_fixture.h"
 #include "records/game_state.h"
 #include "store/store.h"
+#include "support/game_fixture.h"
 
 namespace ostrel {
 namespace {
 
-class Lineups : public testing::LeagueFixture {
+class Lineups : public testing::GameFixture {
   protected:
     GameStatTemp* lineOf(GameEngine& e, const PlayerNew& player) {
         return e.gameLineOfPlayer(player.iden);

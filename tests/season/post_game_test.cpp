@@ -1,23 +1,26 @@
 // The post-game write: box score, statistics lines, injuries with their news, results of
 // staff, clubs and GM, and the play-by-play.
+#include "season/post_game.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 
-#include "league_fixture.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
+#include "sim/engine_services.h"
 #include "store/store.h"
+#include "support/game_fixture.h"
 
 namespace ostrel {
 namespace {
 
-class PostGame : public testing::LeagueFixture {
+class PostGame : public testing::GameFixture {
   protected:
     void SetUp() override {
-        LeagueFixture::SetUp();
+        GameFixture::SetUp();
         addRoster("AAA", 80);
         addRoster("HHH", 75);
         addStaffOf("AAA");
@@ -30,10 +33,20 @@ class PostGame : public testing::LeagueFixture {
         e.quarterScores = {{{0, 0}, {away, 0}, {away, home}, {away, home}, {away, home}}};
         e.gameOverFlag = true;
     }
-    GameStatTemp& lineAt(GameEngine& e, const std::string& club, const std::string& position) {
-        for (GameStatTemp& line : e.gameLines)
+    static GameStatTemp& lineAt(std::deque<GameStatTemp>& lines, const std::string& club,
+                                const std::string& position) {
+        for (GameStatTemp& line : lines)
             if (line.team == club && line.playerPos == position) return line;
         throw std::runtime_error("no line");
+    }
+    GameStatTemp& lineAt(GameEngine& e, const std::string& club, const std::string& position) {
+        return lineAt(e.gameLines, club, position);
+    }
+    // Stores the engine's game on the calling thread and gives back what was stored.
+    static GameResult storeGame(GameEngine& e) {
+        GameResult result = e.takeResult();
+        storeGameResult(result);
+        return result;
     }
     PlayerNew playerOf(const GameStatTemp& line) {
         return *store().find<PlayerNew>(line.playerIden);
@@ -49,6 +62,17 @@ class PostGame : public testing::LeagueFixture {
     void setPlayer(const std::string& iden, const std::function<void(PlayerNew&)>& change) {
         store().write([&](WriteTx& tx) { tx.update(*tx.find<PlayerNew>(iden), change); });
     }
+    // Stores the game after the club's player at the position, changed first, took this
+    // injury; gives back his line.
+    GameStatTemp storeInjured(GameEngine& e, const std::string& club, const std::string& position,
+                              const std::string& type, Int weeks,
+                              const std::function<void(PlayerNew&)>& change) {
+        GameStatTemp& line = lineAt(e, club, position);
+        setPlayer(line.playerIden, change);
+        injure(line, type, weeks);
+        GameResult result = storeGame(e);
+        return lineAt(result.lines, club, position);
+    }
     std::vector<MailSocial> news(const std::string& type) {
         return store().fetch<MailSocial>(field(&MailSocial::type) == type);
     }
@@ -63,7 +87,8 @@ TEST_F(PostGame, AWholeGameIsStored) {
     const std::size_t rows = e.gameLogRows.size();
     const std::size_t lines = e.gameLines.size();
     const auto score = e.gameScore;
-    e.saveGameSync();
+    const GameResult result = e.takeResult();
+    saveGameSync(result);
 
     EXPECT_TRUE(e.gameLogRows.empty());
     const GameNew game = *store().find<GameNew>(gameIden);
@@ -74,8 +99,8 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(game.awayBox.back(), score[0]);
     EXPECT_EQ(game.aPoints, score[0]);
     EXPECT_EQ(game.hPoints, score[1]);
-    EXPECT_EQ(game.aPassAtts, e.teamStat(TeamStat::PassAtts, 0));
-    EXPECT_EQ(game.hThirdDownAtt, e.teamStat(TeamStat::ThirdDownAtts, 1));
+    EXPECT_EQ(game.aPassAtts, result.teamStat(TeamStat::PassAtts, 0));
+    EXPECT_EQ(game.hThirdDownAtt, result.teamStat(TeamStat::ThirdDownAtts, 1));
     EXPECT_EQ(store().count<GameLogNew>(field(&GameLogNew::gameIden) == gameIden), Int(rows));
     EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
     EXPECT_EQ(
@@ -91,8 +116,8 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(gm.regWin + gm.regLoss + gm.regTie, 1);
 
     // Saving it again changes nothing, nor does an engine that read it before it was stored.
-    e.saveGameSync();
-    stale.saveGameSync();
+    saveGameSync(result);
+    saveGameSync(stale.takeResult());
     EXPECT_EQ(recordOf("AAA").pointsFor, score[0]);
     EXPECT_EQ(recordOf("AAA").win + recordOf("AAA").loss + recordOf("AAA").tie, 1);
     EXPECT_EQ(store().first<GenManSeason>()->pointsFor, score[0]);
@@ -100,18 +125,42 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(store().count<GameLogNew>(field(&GameLogNew::gameIden) == gameIden), Int(rows));
 }
 
+// A write that fails on the worker rolls back whole and the failure reaches the caller; the
+// game can be stored afterwards.
+TEST_F(PostGame, AFailedWriteReachesTheCallerAndChangesNothing) {
+    engineServices().makeWeekName = [](Int) -> std::string {
+        throw std::runtime_error("disk full");
+    };
+    GameEngine e;
+    finishAt(e, 10, 7);
+    GameStatTemp& back = lineAt(e, "AAA", "RB");
+    setPlayer(back.playerIden, [](PlayerNew& p) { p.curRatingOVR = 90; });
+    injure(back, "Knee Sprain", 5);
+    const GameResult result = e.takeResult();
+    EXPECT_THROW(saveGameSync(result), std::runtime_error);
+    EXPECT_FALSE(store().find<GameNew>(gameIden)->complete);
+    EXPECT_EQ(store().count<GameStat>(), 0);
+    EXPECT_EQ(store().count<Injury>(), 0);
+
+    engineServices().makeWeekName = nullptr;
+    saveGameSync(result);
+    EXPECT_TRUE(store().find<GameNew>(gameIden)->complete);
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == 0), Int(result.lines.size()));
+    EXPECT_EQ(store().count<Injury>(), 1);
+}
+
 TEST_F(PostGame, ResultsOfAWin) {
     GameEngine e;
     finishAt(e, 24, 17);
-    GameStatTemp& qb = lineAt(e, "AAA", "QB");
-    qb.passYd = 500;  // 20 fantasy points
+    lineAt(e, "AAA", "QB").passYd = 500;  // 20 fantasy points
     const Int staffMorale = store().first<StaffNew>(field(&StaffNew::team) == "HHH")->morale;
-    e.saveFinishedGame();
+    GameResult result = storeGame(e);
 
+    const GameStatTemp& qb = lineAt(result.lines, "AAA", "QB");
     const PlayerNew passer = playerOf(qb);
     EXPECT_DOUBLE_EQ(passer.sznFantasyPoints, 25.0);
     EXPECT_EQ(passer.morale, 65);
-    EXPECT_EQ(playerOf(lineAt(e, "HHH", "QB")).morale, 35);
+    EXPECT_EQ(playerOf(lineAt(result.lines, "HHH", "QB")).morale, 35);
     const GameStat row = *store().first<GameStat>(field(&GameStat::playerIden) == qb.playerIden &&
                                                   field(&GameStat::week) == 3);
     EXPECT_DOUBLE_EQ(row.fantasyPoints, 20.0);
@@ -140,8 +189,8 @@ TEST_F(PostGame, ALevelGame) {
     GameEngine e;
     finishAt(e, 20, 20);
     const Int morale = playerOf(lineAt(e, "AAA", "QB")).morale;
-    e.saveFinishedGame();
-    EXPECT_EQ(playerOf(lineAt(e, "AAA", "QB")).morale, morale);
+    GameResult result = storeGame(e);
+    EXPECT_EQ(playerOf(lineAt(result.lines, "AAA", "QB")).morale, morale);
     EXPECT_EQ(recordOf("AAA").tie, 1);
     EXPECT_EQ(recordOf("HHH").tie, 1);
     EXPECT_EQ(recordOf("HHH").streak, 0);
@@ -157,14 +206,13 @@ TEST_F(PostGame, APlayoffGameFeedsOnlyTheCareerLines) {
     });
     GameEngine e;
     finishAt(e, 20, 20);
-    GameStatTemp& qb = lineAt(e, "AAA", "QB");
-    qb.passYd = 500;
-    e.saveFinishedGame();
+    lineAt(e, "AAA", "QB").passYd = 500;
+    GameResult result = storeGame(e);
     EXPECT_EQ(
         store().count<GameStat>(field(&GameStat::week) == 0 && field(&GameStat::season) == 2026),
         0);
-    EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == 0), Int(e.gameLines.size()));
-    EXPECT_DOUBLE_EQ(playerOf(qb).sznFantasyPoints, 0.0);
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == 0), Int(result.lines.size()));
+    EXPECT_DOUBLE_EQ(playerOf(lineAt(result.lines, "AAA", "QB")).sznFantasyPoints, 0.0);
     const SeasonRecord away = recordOf("AAA"), home = recordOf("HHH");
     EXPECT_EQ(away.pointsFor, 0);
     EXPECT_EQ(away.tie, 1);
@@ -201,7 +249,7 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
         kick.fgLong = fieldGoal;
         qb = passer.playerIden;
         kicker = kick.playerIden;
-        e.saveFinishedGame();
+        storeGame(e);
     };
     auto totals = [&](const std::string& player, Int season) {
         const auto rows = store().fetch<GameStat>(field(&GameStat::playerIden) == player &&
@@ -243,10 +291,8 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
 TEST_F(PostGame, ANewInjuryWithItsMailAndPost) {
     GameEngine e;
     finishAt(e, 10, 7);
-    GameStatTemp& back = lineAt(e, "AAA", "RB");
-    setPlayer(back.playerIden, [](PlayerNew& p) { p.curRatingOVR = 86; });
-    injure(back, "Knee Sprain", 5);
-    e.saveFinishedGame();
+    const GameStatTemp back =
+        storeInjured(e, "AAA", "RB", "Knee Sprain", 5, [](PlayerNew& p) { p.curRatingOVR = 86; });
 
     const PlayerNew player = playerOf(back);
     EXPECT_TRUE(player.injuryFlag);
@@ -276,13 +322,10 @@ TEST_F(PostGame, ANewInjuryWithItsMailAndPost) {
 TEST_F(PostGame, AThirdSeriousInjuryMakesHimThinkOfRetiring) {
     GameEngine e;
     finishAt(e, 10, 7);
-    GameStatTemp& end = lineAt(e, "AAA", "DE");
-    setPlayer(end.playerIden, [](PlayerNew& p) {
+    const GameStatTemp end = storeInjured(e, "AAA", "DE", "Torn ACL", 16, [](PlayerNew& p) {
         p.seriousInj = 2;
         p.curRatingOVR = 90;
     });
-    injure(end, "Torn ACL", 16);
-    e.saveFinishedGame();
     const PlayerNew player = playerOf(end);
     EXPECT_TRUE(player.retiring);
     EXPECT_EQ(player.deferRetire, 1);
@@ -328,10 +371,8 @@ TEST_F(PostGame, InjuredReserveForComputerClubs) {
         });
         GameEngine e;
         finishAt(e, 10, 7);
-        GameStatTemp& back = lineAt(e, "HHH", "RB");
-        setPlayer(back.playerIden, [&](PlayerNew& p) { p.curRatingOVR = c.rating; });
-        injure(back, "Hamstring Strain", c.weeks);
-        e.saveFinishedGame();
+        const GameStatTemp back = storeInjured(e, "HHH", "RB", "Hamstring Strain", c.weeks,
+                                               [&](PlayerNew& p) { p.curRatingOVR = c.rating; });
         EXPECT_EQ(playerOf(back).irFlag, c.reserve)
             << "week " << c.week << ", " << c.weeks << " weeks";
         EXPECT_EQ(gameState().teamsToValidate.size(), c.reserve ? 1u : 0u);
@@ -342,14 +383,14 @@ TEST_F(PostGame, AnInjuredKickerOfTheUsersClubHasItsRosterChecked) {
     GameEngine e;
     finishAt(e, 10, 7);
     injure(lineAt(e, "AAA", "K"), "Calf Strain", 1);
-    e.saveFinishedGame();
+    storeGame(e);
     EXPECT_EQ(gameState().teamsToValidate, (std::vector<std::string>{"AAA"}));
 }
 
 TEST_F(PostGame, AReinjuryAddsWeeksToTheLatestInjury) {
     GameEngine e;
     finishAt(e, 10, 7);
-    GameStatTemp& back = lineAt(e, "AAA", "RB");
+    const GameStatTemp back = lineAt(e, "AAA", "RB");
     store().write([&](WriteTx& tx) {
         PlayerNew* p = tx.find<PlayerNew>(back.playerIden);
         Injury old;
@@ -364,8 +405,8 @@ TEST_F(PostGame, AReinjuryAddsWeeksToTheLatestInjury) {
             x.injuryLen = 2;
         });
     });
-    injure(back, "Turf Toe", 2);
-    e.saveFinishedGame();
+    injure(lineAt(e, "AAA", "RB"), "Turf Toe", 2);
+    storeGame(e);
     const PlayerNew player = playerOf(back);
     const Injury injury = *store().first<Injury>(field(&Injury::playerIden) == back.playerIden);
     const Int extra = player.injuryLen - 2;

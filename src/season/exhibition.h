@@ -1,6 +1,7 @@
 // Exhibition games: two generated clubs with players, sheets, coaches and a physio in the
-// current slot, a run of games between them played through the engine's steps, and a
-// signature of their play-by-play. The engine's bench and its tests play them.
+// current slot, a run of games between them played through the engine and stored as the
+// season stores games, and a signature of their play-by-play. The engine's bench and its
+// tests play them.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace ostrel {
 
 struct ExhibitionLeague {
     std::array<std::string, 2> clubs;
-    std::vector<std::string> gameIdens;
+    std::vector<GameSetup> games;
 };
 
 // Stores the two clubs (the first is the GM's), their season rows and `games` scheduled
@@ -30,8 +31,9 @@ struct ExhibitionResult {
     double seconds = 0;  // in the engine's steps and writes
 };
 
-// Plays every game of the league in turn; with `save`, stores each one and then, untimed,
-// heals the clubs' injured players (no weekly processing runs here), so the rosters stay whole.
+// Plays every game of the league in turn; with `save`, stores each one (saveGameSync) and then,
+// untimed, heals the clubs' injured players (no weekly processing runs here), so the rosters stay
+// whole.
 ExhibitionResult playExhibitionGames(GameEngine& engine, const ExhibitionLeague& league, bool save);
 
 // Folds a game's play-by-play into a signature; the texts only, never the record idens.

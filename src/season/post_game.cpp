@@ -1,24 +1,26 @@
-// The one write that stores a finished game: every player's game, season and career lines,
-// fantasy points and morale, new injuries with their mails and posts, the staff's and clubs'
-// results, the playoff status, the box score, the GM's season and the play-by-play.
+#include "season/post_game.h"
+
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "core/random.h"
-#include "core/uuid.h"
 #include "news/injury_posts.h"
 #include "news/post_author.h"
+#include "players/stat_totals.h"
 #include "players/statistics.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
+#include "records/staff.h"
+#include "records/team.h"
 #include "sim/engine_services.h"
-#include "sim/game_engine.h"
 #include "store/projected_reads.h"
 #include "store/store.h"
 #include "tables/positions.h"
@@ -151,55 +153,26 @@ Int moraleAfter(Int morale, int result) {
     return morale;
 }
 
-GameStat gameRowOf(const GameStatTemp& line) {
-    GameStat row;
-    row.gameIden = line.gameIden;
-    row.playerIden = line.playerIden;
-    row.playerPos = line.playerPos;
-    row.season = line.season;
-    row.week = line.week;
-    row.gamesPlayed = line.gamesPlayed;
-    row.team = line.team;
-    row.oppo = line.oppo;
-#define OSTREL_COPY_COUNTER(name, ...) row.name = line.name;
-    OSTREL_BOX_SCORE_COUNTERS(OSTREL_COPY_COUNTER)
-#undef OSTREL_COPY_COUNTER
-    row.complete = true;
-    return row;
-}
-
-// A first totals row: a copy of the game row for the season (or, with season 0, the career).
-GameStat firstTotalsRow(const GameStat& game, Int season) {
-    GameStat totals = game;
-    totals.iden = newUuid();
-    totals.week = 0;
-    totals.season = season;
-    totals.gameIden.clear();
-    totals.oppo.clear();
-    totals.gamesPlayed = 1;
-    return totals;
-}
-
 }  // namespace
 
 // The write of one finished game, with what it reads before it starts.
 class GameSave {
   public:
-    GameSave(GameEngine& engine, WriteTx& tx, TotalsRows& totalsRows)
-        : e_(engine), tx_(tx), state_(gameState()), totalsRows_(totalsRows) {}
+    GameSave(const GameResult& result, WriteTx& tx, TotalsKeeper& totals)
+        : r_(result), tx_(tx), state_(gameState()), totals_(totals) {}
     void run();
 
   private:
     bool regularWeek(Int week) const { return week < state_.curSeasonLength + 1; }
     // +1 when the side won, -1 when it lost, 0 for a level game.
     int resultOf(Int side) const {
-        const Int own = e_.gameScore[static_cast<std::size_t>(side)];
-        const Int opp = e_.gameScore[static_cast<std::size_t>(1 - side)];
+        const Int own = r_.score[static_cast<std::size_t>(side)];
+        const Int opp = r_.score[static_cast<std::size_t>(1 - side)];
         return own > opp ? 1 : own < opp ? -1 : 0;
     }
     int resultOfClub(const std::string& club) const {
-        if (club == e_.gameTeamNames[0]) return resultOf(0);
-        if (club == e_.gameTeamNames[1]) return resultOf(1);
+        if (club == r_.setup.clubs[0]) return resultOf(0);
+        if (club == r_.setup.clubs[1]) return resultOf(1);
         return 0;
     }
     void storePlayerLine(const GameStatTemp& line);
@@ -214,51 +187,16 @@ class GameSave {
     void storeSeasonTotals(SeasonRecord& record, Int own);
     void storeGmSeason(const std::string& gmClub);
 
-    // The totals rows of the lines' players, looked up in a few queries.
-    void loadLinePlayers();
-    void lookUpTotals(const std::vector<std::string>& players);
-
-    GameEngine& e_;
+    const GameResult& r_;
     WriteTx& tx_;
     const GameState& state_;
-    TotalsRows& totalsRows_;
+    TotalsKeeper& totals_;
     std::string userClub_;
-    struct LinePlayer {
-        bool lookedUp = false;
-        GameStat* seasonTotals = nullptr;
-        GameStat* careerTotals = nullptr;
-    };
-    std::unordered_map<std::string, LinePlayer> linePlayers_;
 };
 
-// Players whose totals rows no earlier game found, looked up together.
-void GameSave::loadLinePlayers() {
-    std::vector<std::string> unknown;
-    for (const GameStatTemp& line : e_.gameLines) {
-        auto cached = totalsRows_.find(line.playerIden);
-        const bool known = cached != totalsRows_.end() && !cached->second.career.empty() &&
-                           (!regularWeek(line.week) || !cached->second.season.empty());
-        if (!known) unknown.push_back(line.playerIden);
-    }
-    lookUpTotals(unknown);
-}
-
-// Queries select by the owner's iden alone and filter the rest here: an owner has few rows,
-// while a season holds every row of the league.
-void GameSave::lookUpTotals(const std::vector<std::string>& players) {
-    if (players.empty()) return;
-    for (const std::string& iden : players) linePlayers_[iden].lookedUp = true;
-    for (GameStat* totals : tx_.query<GameStat>(field(&GameStat::playerIden).in(players) &&
-                                                field(&GameStat::week) == 0)) {
-        LinePlayer& entry = linePlayers_[totals->playerIden];
-        GameStat*& slot = totals->season == 0 ? entry.careerTotals : entry.seasonTotals;
-        if (!slot && (totals->season == 0 || totals->season == state_.curSeason)) slot = totals;
-    }
-}
-
 void GameSave::run() {
-    GameNew* game = tx_.find<GameNew>(state_.currentGameIden);
-    OSTREL_CHECK(game, "no game " + state_.currentGameIden + " to save");
+    GameNew* game = tx_.find<GameNew>(r_.setup.gameIden);
+    OSTREL_CHECK(game, "no game " + r_.setup.gameIden + " to save");
     // A stored game is never counted twice.
     if (game->complete) return;
     auto gm = tx_.first<GenMan>();
@@ -267,11 +205,15 @@ void GameSave::run() {
         return tx_.first<SeasonRecord>(field(&SeasonRecord::teamName) == club &&
                                        field(&SeasonRecord::season) == state_.curSeason);
     };
-    SeasonRecord* away = seasonRecordOf(e_.gameTeamNames[0]);
-    SeasonRecord* home = seasonRecordOf(e_.gameTeamNames[1]);
+    SeasonRecord* away = seasonRecordOf(r_.setup.clubs[0]);
+    SeasonRecord* home = seasonRecordOf(r_.setup.clubs[1]);
 
-    loadLinePlayers();
-    for (const GameStatTemp& line : e_.gameLines) storePlayerLine(line);
+    std::vector<TotalsKeeper::Player> players;
+    players.reserve(r_.lines.size());
+    for (const GameStatTemp& line : r_.lines)
+        players.push_back({line.playerIden, regularWeek(line.week)});
+    totals_.startGame(tx_, state_.curSeason, players);
+    for (const GameStatTemp& line : r_.lines) storePlayerLine(line);
     storeStaffResults();
     storeClubResults(away, home);
     storeGame(*game, userClub_);
@@ -280,13 +222,12 @@ void GameSave::run() {
         if (home) storeSeasonTotals(*home, 1);
     }
     storeGmSeason(userClub_);
-    tx_.addAll(e_.gameLogRows);
-    e_.gameLogRows.clear();
+    tx_.addAll(r_.logRows);
     tx_.update(*game, [](GameNew& g) { g.complete = true; });
 }
 
 void GameSave::storePlayerLine(const GameStatTemp& line) {
-    GameStat row = gameRowOf(line);
+    GameStat row = statLineOf(line);
     row.fantasyPoints = computeFantasyPoints(tx_, row);
     const bool regular = regularWeek(row.week);
     // A player record is wide and a game changes two of its fields: only those are read.
@@ -298,23 +239,7 @@ void GameSave::storePlayerLine(const GameStatTemp& line) {
                 row.fantasyPoints * (p.position == "QB" ? quarterbackFantasyBonus : 1.0);
         p.morale = moraleAfter(p.morale, resultOfClub(p.team));
     });
-    const GameStat& stored = tx_.add(row);
-    // A totals row an earlier game found takes the game's figures without being read, while it
-    // is still the player's totals of that season; otherwise the player's rows are looked up.
-    TotalsIdens& known = totalsRows_[line.playerIden];
-    LinePlayer& found = linePlayers_[line.playerIden];
-    auto addToTotals = [&](std::string& knownIden, GameStat* LinePlayer::*slot, Int season) {
-        if (!knownIden.empty() && addGameStatToStoredTotals(tx_, knownIden, season, stored)) return;
-        if (!found.lookedUp) lookUpTotals({line.playerIden});
-        GameStat*& totals = found.*slot;
-        if (totals)
-            tx_.update(*totals, [&](GameStat& t) { addGameStatToSeason(t, stored); });
-        else
-            totals = &tx_.add(firstTotalsRow(stored, season == 0 ? 0 : stored.season));
-        knownIden = totals->season == season ? totals->iden : std::string();
-    };
-    if (regular) addToTotals(known.season, &LinePlayer::seasonTotals, state_.curSeason);
-    addToTotals(known.career, &LinePlayer::careerTotals, 0);
+    totals_.addGame(tx_, tx_.add(row), regular);
     if (line.injuryNew && hasPlayer) storeInjury(line, *tx_.find<PlayerNew>(line.playerIden));
 }
 
@@ -450,7 +375,7 @@ void GameSave::storeStaffResults() {
     std::array<std::vector<StaffNew*>, 2> staff;
     std::vector<std::string> idens;
     for (Int side = 0; side < 2; ++side) {
-        staff[side] = tx_.query<StaffNew>(field(&StaffNew::team) == e_.gameTeamNames[side]);
+        staff[side] = tx_.query<StaffNew>(field(&StaffNew::team) == r_.setup.clubs[side]);
         for (const StaffNew* member : staff[side]) idens.push_back(member->iden);
     }
     // Each member's first row of the season, in the store's order.
@@ -507,37 +432,37 @@ void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {
 
 void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
     tx_.update(game, [&](GameNew& g) {
-        if (gmClub == e_.gameTeamNames[0] || gmClub == e_.gameTeamNames[1]) g.user = gmClub;
-        for (const auto& period : e_.quarterScores) {
+        if (gmClub == r_.setup.clubs[0] || gmClub == r_.setup.clubs[1]) g.user = gmClub;
+        for (const auto& period : r_.quarterScores) {
             g.awayBox.push_back(period[0]);
             g.homeBox.push_back(period[1]);
         }
-        g.aPoints = e_.gameScore[0];
-        g.hPoints = e_.gameScore[1];
+        g.aPoints = r_.score[0];
+        g.hPoints = r_.score[1];
         for (const BoxField& box : boxFields) {
-            g.*box.away = e_.teamStat(box.key, 0);
-            g.*box.home = e_.teamStat(box.key, 1);
+            g.*box.away = r_.teamStat(box.key, 0);
+            g.*box.home = r_.teamStat(box.key, 1);
         }
-        g.gameLog = e_.gameLogText;
+        g.gameLog = r_.logText;
     });
 }
 
 void GameSave::storeSeasonTotals(SeasonRecord& record, Int own) {
     const Int opp = 1 - own;
     tx_.update(record, [&](SeasonRecord& r) {
-        r.pointsFor += e_.gameScore[static_cast<std::size_t>(own)];
-        r.pointsAgainst += e_.gameScore[static_cast<std::size_t>(opp)];
+        r.pointsFor += r_.score[static_cast<std::size_t>(own)];
+        r.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
         for (const SeasonTotal& total : seasonTotals) {
             const Int side = total.whose == Whose::own ? own : opp;
             r.*total.field +=
-                e_.teamStat(total.first, side) + (total.plus ? e_.teamStat(*total.plus, side) : 0);
+                r_.teamStat(total.first, side) + (total.plus ? r_.teamStat(*total.plus, side) : 0);
         }
-        r.fgLong = std::max(r.fgLong, e_.teamStat(TeamStat::FGLong, own));
+        r.fgLong = std::max(r.fgLong, r_.teamStat(TeamStat::FGLong, own));
     });
 }
 
 void GameSave::storeGmSeason(const std::string& gmClub) {
-    const Int own = gmClub == e_.gameTeamNames[0] ? 0 : gmClub == e_.gameTeamNames[1] ? 1 : -1;
+    const Int own = gmClub == r_.setup.clubs[0] ? 0 : gmClub == r_.setup.clubs[1] ? 1 : -1;
     if (own < 0) return;
     GenManSeason* season =
         tx_.first<GenManSeason>(field(&GenManSeason::season) == state_.curSeason);
@@ -546,9 +471,9 @@ void GameSave::storeGmSeason(const std::string& gmClub) {
     const bool regular = regularWeek(state_.curWeek);
     const int result = resultOf(own);
     tx_.update(*season, [&](GenManSeason& s) {
-        auto stat = [&](TeamStat key, Int side) { return e_.teamStat(key, side); };
-        s.pointsFor += e_.gameScore[static_cast<std::size_t>(own)];
-        s.pointsAgainst += e_.gameScore[static_cast<std::size_t>(opp)];
+        auto stat = [&](TeamStat key, Int side) { return r_.teamStat(key, side); };
+        s.pointsFor += r_.score[static_cast<std::size_t>(own)];
+        s.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
         s.passYardsFor += stat(TeamStat::PassYards, own);
         s.passYardsAgainst += stat(TeamStat::PassYards, opp);
         s.rushYardsFor += stat(TeamStat::RushYards, own);
@@ -564,12 +489,10 @@ void GameSave::storeGmSeason(const std::string& gmClub) {
     });
 }
 
-void GameEngine::saveFinishedGame() {
-    store().write([&](WriteTx& tx) { GameSave(*this, tx, totalsRows_).run(); });
-}
+namespace {
 
-// The thread that stores finished games while the caller waits. It lives as long as its
-// engine.
+// The thread that stores finished games while the caller waits. A job's exception reaches the
+// caller, as if the job had run on its own thread.
 class SaveWorker {
   public:
     SaveWorker() : thread_([this] { serve(); }) {}
@@ -586,6 +509,7 @@ class SaveWorker {
         job_ = std::move(job);
         wake_.notify_all();
         done_.wait(lock, [&] { return !job_; });
+        if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     }
 
   private:
@@ -595,8 +519,14 @@ class SaveWorker {
             wake_.wait(lock, [&] { return stopping_ || job_; });
             if (!job_) return;
             lock.unlock();
-            job_();
+            std::exception_ptr failure;
+            try {
+                job_();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             lock.lock();
+            failure_ = failure;
             job_ = nullptr;
             done_.notify_all();
         }
@@ -604,21 +534,45 @@ class SaveWorker {
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::function<void()> job_;
+    std::exception_ptr failure_;
     bool stopping_ = false;
     std::thread thread_;
 };
 
-GameEngine::GameEngine() = default;
-GameEngine::~GameEngine() = default;
+// What the post-game write keeps from game to game: the players' totals rows, and the worker,
+// made on first use. One game is stored at a time.
+struct PostGame {
+    std::mutex storing;
+    TotalsKeeper totals;
+    std::unique_ptr<SaveWorker> worker;
+};
+PostGame& postGame() {
+    static PostGame kept;
+    return kept;
+}
 
-void GameEngine::saveGameSync() {
-    if (!saveWorker_) saveWorker_ = std::make_unique<SaveWorker>();
+void storeWhileHolding(PostGame& kept, const GameResult& result) {
+    store().write([&](WriteTx& tx) { GameSave(result, tx, kept.totals).run(); });
+}
+
+}  // namespace
+
+void storeGameResult(const GameResult& result) {
+    PostGame& kept = postGame();
+    std::lock_guard lock(kept.storing);
+    storeWhileHolding(kept, result);
+}
+
+void saveGameSync(const GameResult& result) {
+    PostGame& kept = postGame();
+    std::lock_guard lock(kept.storing);
+    if (!kept.worker) kept.worker = std::make_unique<SaveWorker>();
     // The caller waits, so its connection is free: the write goes through it rather than a
     // connection of the worker's own, whose page cache every other write would empty.
     Store& caller = store();
-    saveWorker_->runAndWait([this, &caller] {
+    kept.worker->runAndWait([&] {
         Store::Borrow borrow(caller);
-        saveFinishedGame();
+        storeWhileHolding(kept, result);
     });
 }
 

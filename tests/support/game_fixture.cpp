@@ -1,4 +1,4 @@
-#include "league_fixture.h"
+#include "support/game_fixture.h"
 
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -25,7 +25,7 @@ void fillSheet(Skill& s, Int r) {
 
 }  // namespace
 
-void LeagueFixture::SetUp() {
+void GameFixture::SetUp() {
     StoreTest::SetUp();
     // The clubs keep the staff each test gives them.
     engineServices().fillVacantStaffRoles = nullptr;
@@ -72,13 +72,13 @@ void LeagueFixture::SetUp() {
     });
 }
 
-void LeagueFixture::TearDown() {
+void GameFixture::TearDown() {
     engineServices() = EngineServices{};
     StoreTest::TearDown();
 }
 
-PlayerNew LeagueFixture::addPlayer(const std::string& club, const std::string& position, Int rating,
-                                   const std::function<void(PlayerNew&, Skill&)>& change) {
+PlayerNew GameFixture::addPlayer(const std::string& club, const std::string& position, Int rating,
+                                 const std::function<void(PlayerNew&, Skill&)>& change) {
     PlayerNew player;
     player.forename = position;
     player.surname = club + std::to_string(store().count<PlayerNew>());
@@ -101,8 +101,8 @@ PlayerNew LeagueFixture::addPlayer(const std::string& club, const std::string& p
     return player;
 }
 
-StaffNew LeagueFixture::addStaff(const std::string& club, const std::string& role, Int rating,
-                                 const std::function<void(StaffNew&, StaffSkill&)>& change) {
+StaffNew GameFixture::addStaff(const std::string& club, const std::string& role, Int rating,
+                               const std::function<void(StaffNew&, StaffSkill&)>& change) {
     StaffNew member;
     member.forename = role;
     member.surname = club;
@@ -130,7 +130,7 @@ StaffNew LeagueFixture::addStaff(const std::string& club, const std::string& rol
     return member;
 }
 
-void LeagueFixture::addRoster(const std::string& club, Int rating) {
+void GameFixture::addRoster(const std::string& club, Int rating) {
     const std::pair<const char*, int> counts[] = {
         {"QB", 2}, {"RB", 3},  {"WR", 5},  {"TE", 2}, {"OT", 2}, {"OG", 2}, {"C", 1}, {"DT", 3},
         {"DE", 3}, {"OLB", 3}, {"MLB", 3}, {"CB", 4}, {"S", 3},  {"K", 1},  {"P", 1}};
@@ -138,18 +138,17 @@ void LeagueFixture::addRoster(const std::string& club, Int rating) {
         for (int i = 0; i < count; ++i) addPlayer(club, position, rating - i);
 }
 
-void LeagueFixture::addStaffOf(const std::string& club) {
+void GameFixture::addStaffOf(const std::string& club) {
     for (const char* role :
          {"Head Coach", "Off Co-ord", "Def Co-ord", "Special Teams", "Head Physio"})
         addStaff(club, role, 70);
 }
 
-void LeagueFixture::prepare(GameEngine& engine) {
-    gameState().currentGameIden = gameIden;
-    engine.prepareGame();
+void GameFixture::prepare(GameEngine& engine) {
+    engine.prepareGame(GameSetup::of(*store().find<GameNew>(gameIden)));
 }
 
-void LeagueFixture::playToTheEnd(GameEngine& engine) {
+void GameFixture::playToTheEnd(GameEngine& engine) {
     for (int step = 0; step < 3000 && !engine.gameOverFlag; ++step) engine.playStep();
     ASSERT_TRUE(engine.gameOverFlag);
     engine.updateClockText();

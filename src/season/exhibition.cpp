@@ -1,5 +1,5 @@
 // Generating the exhibition clubs and playing games between them.
-#include "sim/exhibition.h"
+#include "season/exhibition.h"
 
 #include <chrono>
 
@@ -8,6 +8,7 @@
 #include "players/ratings.h"
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "season/post_game.h"
 #include "store/store.h"
 #include "tables/names.h"
 #include "tables/positions.h"
@@ -136,7 +137,7 @@ ExhibitionLeague createExhibitionLeague(Int games) {
             game.week = state.curWeek;
             game.teamAway = league.clubs[static_cast<std::size_t>(i % 2)];
             game.teamHome = league.clubs[static_cast<std::size_t>(1 - i % 2)];
-            league.gameIdens.push_back(game.iden);
+            league.games.push_back(GameSetup::of(game));
             tx.add(std::move(game));
         }
     });
@@ -146,17 +147,14 @@ ExhibitionLeague createExhibitionLeague(Int games) {
 ExhibitionResult playExhibitionGames(GameEngine& engine, const ExhibitionLeague& league,
                                      bool save) {
     ExhibitionResult result;
-    for (const std::string& iden : league.gameIdens) {
+    for (const GameSetup& setup : league.games) {
         const auto start = std::chrono::steady_clock::now();
-        gameState().currentGameIden = iden;
-        engine.prepareGame();
-        while (!engine.gameOverFlag) engine.playStep();
-        engine.updateClockText();
+        const GameResult game = engine.playGame(setup);
         result.games += 1;
-        result.plays += static_cast<Int>(engine.gameLogRows.size());
-        result.points += engine.gameScore[0] + engine.gameScore[1];
-        result.signature = playByPlaySignature(result.signature, engine.gameLogRows);
-        if (save) engine.saveGameSync();
+        result.plays += static_cast<Int>(game.logRows.size());
+        result.points += game.score[0] + game.score[1];
+        result.signature = playByPlaySignature(result.signature, game.logRows);
+        if (save) saveGameSync(game);
         result.seconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (save) healInjuries(league);

@@ -1,5 +1,5 @@
 // Exhibition games: the same seed plays the same games, stored or not.
-#include "sim/exhibition.h"
+#include "season/exhibition.h"
 
 #include <gtest/gtest.h>
 

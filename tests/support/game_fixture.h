@@ -1,6 +1,6 @@
 // Two stored clubs, "AAA" (away) and "HHH" (home), with hand-made players, sheets, staff,
-// ratings and season rows, and a scheduled game between them: the set-up, lineup, injury and
-// save tests start from it and change what they need.
+// ratings and season rows, and a scheduled game between them: the engine's set-up, lineup and
+// injury tests and those of storing a game start from it and change what they need.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,7 @@
 
 namespace ostrel::testing {
 
-class LeagueFixture : public StoreTest {
+class GameFixture : public StoreTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,7 +27,7 @@ class LeagueFixture : public StoreTest {
     void addRoster(const std::string& club, Int rating);
     // The coaches and the physio.
     void addStaffOf(const std::string& club);
-    // Sets currentGameIden to the scheduled game and prepares it.
+    // Prepares the scheduled game as it is stored now.
     void prepare(GameEngine& engine);
     // Plays the prepared game to its end.
     static void playToTheEnd(GameEngine& engine);
