@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "league/season_length.h"
+#include "players/scouting.h"
 #include "records/game_state.h"
 #include "records/team.h"
 #include "staff/staff_ratings.h"
@@ -318,7 +319,9 @@ void applyStaffSigning(WriteTx& tx, bool poachForHeadCoach, StaffNew& member, st
         m.eGuarantee = ask.eGuarantee;
     });
     if (&member != &staff) member = staff;
-    if (scoutJoinsUser && state.curWeek >= 1 && onUserScoutJoined) onUserScoutJoined(tx);
+    // A scout joining the user's club in season has the user's estimates drawn again
+    // (averaged with the old ones).
+    if (scoutJoinsUser && state.curWeek >= 1) updateUserScoutedPotDiff(tx, true);
 }
 
 Int staffDeadCap(const StaffNew& staff, Int week) {

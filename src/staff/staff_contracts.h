@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "players/scouting.h"
 #include "records/staff.h"
 #include "store/store.h"
 
@@ -58,12 +57,6 @@ Int staffContractInterest(const StaffNew& staff);
 
 // Judges an offer from the user's club and sets offerResponse to "Yes", "Close" or "No".
 bool staffAcceptsOffer(const StaffNew& staff, Int salary, Int guarantee, Int length);
-
-// Called when a scout joins the user's club in season, so the user's scouting estimates are
-// drawn again (averaged with the old ones).
-inline void (*onUserScoutJoined)(WriteTx& tx) = [](WriteTx& tx) {
-    updateUserScoutedPotDiff(tx, true);
-};
 
 // Signs him to a club on a "New" schedule of the weight, in one write.
 void signStaffToTeam(const StaffNew& staff, std::string_view team, Int salary, Int guarantee,

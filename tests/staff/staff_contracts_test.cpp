@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "records/game_state.h"
+#include "records/players.h"
 #include "records/team.h"
 #include "support/temp_store.h"
 
@@ -265,15 +266,23 @@ TEST_F(StaffContractsTest, ScoutJoiningTheUserInSeasonRedrawsScouting) {
     makeLeague(0);
     gameState().curSeasonLength = 18;
     gameState().curWeek = 4;
-    static int calls = 0;
-    const auto scoutingRule = onUserScoutJoined;
-    onUserScoutJoined = [](WriteTx&) { ++calls; };
-    signStaffToTeam(storedMember("Free Agent", 70, 50), "USR", 500000, 0, 1, false, 0.5);
-    signStaffToTeam(storedMember("Free Agent", 70, 50), "OTH", 500000, 0, 1, false, 0.5);
+    // A veteran's error on potential goes to 0 whenever the user's estimates are drawn again.
+    Skill veteran;
+    veteran.season = gameState().curSeason;
+    veteran.playerPosition = "QB";
+    veteran.playerExperience = 6;
+    store().write([&](WriteTx& tx) { tx.add(veteran); });
+    auto redrawnBy = [&](const std::string& club) {
+        store().write([&](WriteTx& tx) {
+            tx.update(*tx.find<Skill>(veteran.iden), [](Skill& s) { s.userScoutedPotDiff = 4; });
+        });
+        signStaffToTeam(storedMember("Free Agent", 70, 50), club, 500000, 0, 1, false, 0.5);
+        return store().find<Skill>(veteran.iden)->userScoutedPotDiff == 0;
+    };
+    EXPECT_TRUE(redrawnBy("USR"));
+    EXPECT_FALSE(redrawnBy("OTH"));
     gameState().curWeek = 0;
-    signStaffToTeam(storedMember("Free Agent", 70, 50), "USR", 500000, 0, 1, false, 0.5);
-    onUserScoutJoined = scoutingRule;
-    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(redrawnBy("USR"));
 }
 
 TEST_F(StaffContractsTest, DeadCapAndRelease) {

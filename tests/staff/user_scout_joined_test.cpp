@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "records/game_state.h"
+#include "records/players.h"
 #include "staff/staff_contracts.h"
 #include "support/temp_store.h"
 
