@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/services.h"
 #include "bench.h"
 #include "core/paths.h"
-#include "news/news_services.h"
 
 namespace ostrel::bench {
 namespace {
@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
         sub->callback([run, &chosen] { chosen = *run; });
     }
     CLI11_PARSE(app, argc, argv);
-    ostrel::installNewsServices();
+    ostrel::installServices();
     return chosen ? chosen() : 1;
 }

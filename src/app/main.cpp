@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/services.h"
 #include "core/paths.h"
-#include "news/news_services.h"
 #include "ui/kit/run_loop.h"
 #include "ui/storyboard/storyboard.h"
 #include "ui/web/web_server.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     using namespace ostrel;
-    installNewsServices();
+    installServices();
     if (!dataDir.empty()) setDataDirectory(dataDir);
     std::printf("Ostrel keeps its saves in %s\n", dataDirectory().string().c_str());
 

@@ -44,7 +44,6 @@ void runSeasonEndRetirements(bool setupFlag) {
     const bool decide = details && details->seasonProgress;
     auto staff = store().fetch<StaffNew>(field(&StaffNew::retireYear) == 0 &&
                                          field(&StaffNew::retiring) == false);
-    const StaffFreeAgentAsk staffAsk = staffFreeAgentAsk();
 
     store().write([&](WriteTx& tx) {
         for (PlayerNew& player : players) {
@@ -61,12 +60,11 @@ void runSeasonEndRetirements(bool setupFlag) {
                                      player.basePosition, player.team, setupFlag);
             tx.update(player, [&](PlayerNew& p) { setExpectedContract(p, terms); });
         }
-        if (!staffAsk) return;
         for (StaffNew& member : staff) {
             const ExpectedContract terms =
-                staffAsk(member.age, member.curRatingOVR, member.role,
-                         greedOf<StaffSkill>(member, &StaffSkill::staffIden), member.team,
-                         member.length, false);
+                staffFreeAgentAsk(member.age, member.curRatingOVR, member.role,
+                                  greedOf<StaffSkill>(member, &StaffSkill::staffIden), member.team,
+                                  member.length, false);
             tx.update(member, [&](StaffNew& s) {
                 s.eLength = terms.eLength;
                 s.eSalary = terms.eSalary;

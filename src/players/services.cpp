@@ -1,27 +1,12 @@
 #include "players/services.h"
 
-#include <atomic>
-
 namespace ostrel {
-namespace {
-std::atomic<GreatGamePostWriter> greatGamePost{nullptr};
-std::atomic<StaffFreeAgentAsk> staffAsk{nullptr};
-}  // namespace
 
-void installGreatGamePostWriter(GreatGamePostWriter writer) {
-    greatGamePost = writer;
-}
+ServiceHook<void(WriteTx& tx, const GameStat& line, double score)> greatGamePostWriter{
+    "greatGamePostWriter"};
 
-GreatGamePostWriter greatGamePostWriter() {
-    return greatGamePost;
-}
-
-void installStaffFreeAgentAsk(StaffFreeAgentAsk ask) {
-    staffAsk = ask;
-}
-
-StaffFreeAgentAsk staffFreeAgentAsk() {
-    return staffAsk;
-}
+ServiceHook<ExpectedContract(Int age, Int rating, std::string_view role, Int greed,
+                             std::string_view team, Int length, bool flag)>
+    staffFreeAgentAsk{"staffFreeAgentAsk"};
 
 }  // namespace ostrel

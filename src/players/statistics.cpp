@@ -41,12 +41,10 @@ double computeFantasyPoints(WriteTx& tx, const GameStat& line) {
     const double d = defence(line);
     const double k = kicking(line);
     const double bigOffence = line.playerPos == "QB" ? 40 : 30;
-    if (GreatGamePostWriter post = greatGamePostWriter()) {
-        if (d > 20)
-            post(tx, line, d);
-        else if (o > bigOffence)
-            post(tx, line, o);
-    }
+    if (d > 20)
+        greatGamePostWriter(tx, line, d);
+    else if (o > bigOffence)
+        greatGamePostWriter(tx, line, o);
     return k + (o + d);
 }
 

@@ -14,6 +14,7 @@
 #include "news/injury_posts.h"
 #include "news/post_author.h"
 #include "players/stat_totals.h"
+#include "players/roster_upkeep.h"
 #include "players/statistics.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -288,8 +289,7 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
         const Int extra = randomInRange(2, 4);
         tx_.update(*latest, [&](Injury& injury) { injury.length += extra; });
         tx_.update(player, [&](PlayerNew& p) { p.injuryLen += extra; });
-        if (const auto& setPlayInjured = engineServices().setPlayInjured)
-            setPlayInjured(tx_, player, false);
+        setPlayInjured(tx_, player, false);
         if (userClub)
             addMail(line, line.playerName + " Reinjury",
                     who + " will be out for an additional " + std::to_string(extra) +
@@ -330,7 +330,7 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
         addMail(line, line.playerName + " Injury",
                 who + " will be out for " + std::to_string(line.injuryLength) + " weeks due to a " +
                     line.injuryType + ".");
-    const EngineServices& services = engineServices();
+    EngineServices& services = engineServices();
     if (player.retiring && player.deferRetire == 1) {
         if (userClub)
             addMail(line, line.playerName + " Considering Retirement",
@@ -343,15 +343,13 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
                                                 "season after a serious injury "
                                                 "towards the end of their career.");
         const std::string prefix = pick(retirementPrefixes);
-        const std::string rolePhrase =
-            services.makeRosterRolePhrase ? services.makeRosterRolePhrase(player) : "";
+        const std::string rolePhrase = services.makeRosterRolePhrase(player);
         std::string body = prefix + " " + line.playerName + " suffers a " + line.injuryType +
                            ".  " + line.team + rolePhrase + " " + line.playerPos +
                            " is considering hanging up his cleats.";
         addPost(line, std::move(body), pick(retirementHashtags));
     } else if (player.curRatingOVR >= 86) {
-        const std::string back =
-            services.makeWeekName ? services.makeWeekName(line.injuryLength) : "";
+        const std::string back = services.makeWeekName(line.injuryLength);
         PostText text =
             injuryPostText(line.playerName, line.playerPos, line.team, back, line.injuryType);
         addPost(line, std::move(text.text), std::move(text.hashtag));

@@ -16,9 +16,8 @@ void GameEngine::prepareGame(const GameSetup& setup) {
     std::array<std::vector<StaffNew>, 2> staff;
     loadClubStaff(names, staff);
     for (std::size_t side = 0; side < 2; ++side) {
-        const auto& fill = engineServices().fillVacantStaffRoles;
-        if (fill && hasVacantStaffRole(staff[side])) {
-            fill(names[side]);
+        if (hasVacantStaffRole(staff[side])) {
+            engineServices().fillVacantStaffRoles(names[side]);
             loadClubStaff(names, staff);
         }
     }

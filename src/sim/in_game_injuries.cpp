@@ -146,7 +146,7 @@ void GameEngine::checkInGameInjury() {
     hurt->injuryLength = outcome.weeks;
 
     buildGameLineups();
-    if (const auto& update = engineServices().updateTeamRatingByName) update(club.team.name);
+    engineServices().updateTeamRatingByName(club.team.name);
     buildTeamFactors(side);
 }
 

@@ -14,6 +14,15 @@
 namespace ostrel {
 namespace {
 
+struct StaffCall {
+    Int age = 0, rating = 0, greed = 0, length = 0;
+    std::string role, team;
+    bool flag = true;
+    int calls = 0;
+};
+StaffCall lastStaffCall;
+
+// The staff market's ask is set aside: the pass's calls are recorded and answered with fixed terms.
 class Retirement : public testing::StoreTest {
   protected:
     void SetUp() override {
@@ -21,12 +30,21 @@ class Retirement : public testing::StoreTest {
         applySalaryCapEra(2026);
         gameState().curSeason = 2030;
         gameState().curWeek = 0;
-        installStaffFreeAgentAsk(nullptr);
+        lastStaffCall = {};
     }
-    void TearDown() override {
-        installStaffFreeAgentAsk(nullptr);
-        testing::StoreTest::TearDown();
-    }
+    decltype(staffFreeAgentAsk)::Replacement staffAsk =
+        staffFreeAgentAsk.replaceFor([](Int age, Int rating, std::string_view role, Int greed,
+                                        std::string_view team, Int length, bool flag) {
+            lastStaffCall = {age,
+                             rating,
+                             greed,
+                             length,
+                             std::string(role),
+                             std::string(team),
+                             flag,
+                             lastStaffCall.calls + 1};
+            return ExpectedContract{3, 2'000'000, 500'000};
+        });
     void seasonEnd(bool inProgress) {
         GameDetails details;
         details.seasonProgress = inProgress;
@@ -95,14 +113,6 @@ TEST_F(Retirement, OutsideTheSeasonEndOnlyTermsChange) {
     EXPECT_EQ(store().find<PlayerNew>(prospect.iden)->eLength, 9);
 }
 
-struct StaffCall {
-    Int age = 0, rating = 0, greed = 0, length = 0;
-    std::string role, team;
-    bool flag = true;
-    int calls = 0;
-};
-StaffCall lastStaffCall;
-
 TEST_F(Retirement, StaffTermsComeFromTheInstalledAsk) {
     StaffNew coach;
     coach.age = 55;
@@ -121,22 +131,6 @@ TEST_F(Retirement, StaffTermsComeFromTheInstalledAsk) {
         tx.add(gone);
     });
 
-    runSeasonEndRetirements(false);  // nothing installed: staff unchanged
-    EXPECT_EQ(store().find<StaffNew>(coach.iden)->eLength, 0);
-
-    lastStaffCall = {};
-    installStaffFreeAgentAsk([](Int age, Int rating, std::string_view role, Int greed,
-                                std::string_view team, Int length, bool flag) {
-        lastStaffCall = {age,
-                         rating,
-                         greed,
-                         length,
-                         std::string(role),
-                         std::string(team),
-                         flag,
-                         lastStaffCall.calls + 1};
-        return ExpectedContract{3, 2'000'000, 500'000};
-    });
     runSeasonEndRetirements(true);
     EXPECT_EQ(lastStaffCall.calls, 1);
     EXPECT_EQ(lastStaffCall.age, 55);

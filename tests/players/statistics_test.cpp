@@ -82,14 +82,11 @@ class FantasyPoints : public testing::StoreTest {
     void SetUp() override {
         StoreTest::SetUp();
         posts().clear();
-        installGreatGamePostWriter([](WriteTx&, const GameStat& line, double score) {
+    }
+    decltype(greatGamePostWriter)::Replacement posting =
+        greatGamePostWriter.replaceFor([](WriteTx&, const GameStat& line, double score) {
             posts().push_back({line.playerIden, score});
         });
-    }
-    void TearDown() override {
-        installGreatGamePostWriter(nullptr);
-        StoreTest::TearDown();
-    }
     double points(const GameStat& line) {
         double result = 0;
         store().write([&](WriteTx& tx) { result = computeFantasyPoints(tx, line); });
@@ -174,12 +171,6 @@ TEST_F(FantasyPoints, ScoresAndGreatGamePosts) {
     EXPECT_NEAR(defensiveAwardScore(lb), 21, 1e-9);
     EXPECT_EQ(offensiveAwardScore(blank), 0);
     EXPECT_EQ(defensiveAwardScore(blank), 0);
-
-    // With no news layer installed nothing is posted, and the points are the same.
-    installGreatGamePostWriter(nullptr);
-    posts().clear();
-    EXPECT_NEAR(points(wr), 38, 1e-9);
-    EXPECT_TRUE(posts().empty());
 }
 
 TEST(SimUnits, ValuesAtAndAwayFromTheBasePosition) {

@@ -115,12 +115,12 @@ TEST_F(GameSetup, EitherClubKicksOffFirst) {
 
 TEST_F(GameSetup, VacantRolesAreFilledBeforeTheGame) {
     std::vector<std::string> filled;
-    engineServices().fillVacantStaffRoles = [&](const std::string& club) {
-        filled.push_back(club);
-    };
-    GameEngine e;
-    prepare(e);
-    engineServices() = {};
+    {
+        auto recording = engineServices().fillVacantStaffRoles.replaceFor(
+            [&](const std::string& club) { filled.push_back(club); });
+        GameEngine e;
+        prepare(e);
+    }
     EXPECT_EQ(filled, (std::vector<std::string>{"AAA", "HHH"}));
 }
 

@@ -2,7 +2,6 @@
 
 #include "records/game_state.h"
 #include "records/gm.h"
-#include "sim/engine_services.h"
 #include "store/store.h"
 
 namespace ostrel::testing {
@@ -27,8 +26,6 @@ void fillSheet(Skill& s, Int r) {
 
 void GameFixture::SetUp() {
     StoreTest::SetUp();
-    // The clubs keep the staff each test gives them.
-    engineServices().fillVacantStaffRoles = nullptr;
     GameState& state = gameState();
     state.curSeason = 2026;
     state.curWeek = 3;
@@ -70,11 +67,6 @@ void GameFixture::SetUp() {
         gameIden = game.iden;
         tx.add(game);
     });
-}
-
-void GameFixture::TearDown() {
-    engineServices() = EngineServices{};
-    StoreTest::TearDown();
 }
 
 PlayerNew GameFixture::addPlayer(const std::string& club, const std::string& position, Int rating,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "sim/engine_services.h"
 #include "sim/game_engine.h"
 #include "support/temp_store.h"
 
@@ -14,7 +15,6 @@ namespace ostrel::testing {
 class GameFixture : public StoreTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A player of the club at the position; `change` adjusts him and his sheet before they are
     // stored. Sheets start with every skill and archetype at `rating`.
@@ -33,6 +33,9 @@ class GameFixture : public StoreTest {
     static void playToTheEnd(GameEngine& engine);
 
     std::string gameIden;
+    // The clubs keep the staff each test gives them.
+    decltype(EngineServices::fillVacantStaffRoles)::Replacement staffKept =
+        engineServices().fillVacantStaffRoles.replaceFor([](const std::string&) {});
 };
 
 }  // namespace ostrel::testing

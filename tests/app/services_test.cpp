@@ -1,12 +1,15 @@
-// Great-game posts reach the feed through the player statistics once the news services are
-// installed.
-#include "news/news_services.h"
+// The wiring the test programs start with (as the game and the bench do): every hook is
+// filled, and the great-game posts of the player statistics reach the feed.
+#include "app/services.h"
 
 #include <gtest/gtest.h>
 
+#include "core/random.h"
 #include "news/media_accounts.h"
+#include "players/services.h"
 #include "players/statistics.h"
 #include "records/news.h"
+#include "staff/staff_contracts.h"
 #include "support/temp_store.h"
 
 namespace ostrel {
@@ -16,7 +19,6 @@ class NewsServicesTest : public testing::StoreTest {
   protected:
     void SetUp() override {
         testing::StoreTest::SetUp();
-        installNewsServices();
         store().write([](WriteTx& tx) { seedMediaAccounts(tx); });
     }
     // The posts written while the line's fantasy points are computed.
@@ -35,6 +37,20 @@ class NewsServicesTest : public testing::StoreTest {
         return store().fetch<MailSocial>(field(&MailSocial::playerIden) == player.iden);
     }
 };
+
+// The season-end pass of the player rules asks the staff market's terms through its hook.
+TEST_F(NewsServicesTest, StaffAskIsTheStaffMarketsTerms) {
+    for (const bool poach : {false, true}) {
+        seedRandom(7);
+        const ExpectedContract hooked =
+            staffFreeAgentAsk(50, 80, "Head Coach", 60, "KPT", 1, poach);
+        seedRandom(7);
+        const StaffAsk market =
+            staffFreeAgentContractAsk(50, 80, "Head Coach", 60, "KPT", 1, poach);
+        EXPECT_GT(market.eSalary, 0);
+        EXPECT_EQ(hooked, (ExpectedContract{market.eLength, market.eSalary, market.eGuarantee}));
+    }
+}
 
 TEST_F(NewsServicesTest, OnlyGreatGamesArePosted) {
     GameStat qb;  // 500 yards and 5 touchdowns passing: 40.0 points, not above 40

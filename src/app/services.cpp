@@ -1,0 +1,45 @@
+#include "app/services.h"
+
+#include "core/service_hook.h"
+#include "news/great_game_posts.h"
+#include "players/services.h"
+#include "sim/engine_services.h"
+#include "staff/staff_contracts.h"
+#include "staff/staff_vacancies.h"
+
+namespace ostrel {
+namespace {
+
+ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int greed,
+                                std::string_view team, Int length, bool flag) {
+    const StaffAsk ask = staffFreeAgentContractAsk(age, rating, role, greed, team, length, flag);
+    return {ask.eLength, ask.eSalary, ask.eGuarantee};
+}
+
+// Stand-ins for the season's texts until their rules are built: the injury news goes without
+// the week's name and the player's standing, as it does today.
+std::string weekNameStandIn(Int) {
+    return "";
+}
+// The in-game injury step leaves the club's stored rating as it is for now.
+void teamRatingStandIn(const std::string&) {}
+std::string rosterRolePhraseStandIn(const PlayerNew&) {
+    return "";
+}
+
+}  // namespace
+
+void installServices() {
+    greatGamePostWriter.install(&writeGreatGamePost);
+    staffFreeAgentAsk.install(&staffMarketAsk);
+
+    EngineServices& engine = engineServices();
+    engine.fillVacantStaffRoles.install(&fillVacantStaffRoles);
+    engine.updateTeamRatingByName.install(&teamRatingStandIn);
+    engine.makeWeekName.install(&weekNameStandIn);
+    engine.makeRosterRolePhrase.install(&rosterRolePhraseStandIn);
+
+    requireServiceHooksInstalled();
+}
+
+}  // namespace ostrel
