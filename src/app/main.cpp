@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Ostrel: a management game of a 32-club football league"};
     int port = 8080;
     std::string dataDir;
-    app.add_option("--port", port, "Port of the local server")->check(CLI::Range(1, 65535));
+    app.add_option("--port", port, "Port of the local server (0: any free one)")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", dataDir, "Folder of the save slots and settings");
     CLI11_PARSE(app, argc, argv);
 

@@ -1,20 +1,17 @@
-// The client draws any view tree: a screen with one of every widget kind is drawn without a
-// script error, and each widget's touch comes back to the server as its event. A second tab
-// draws the shared list cells and the inbox's rows (faces in club shirts, tinted arrows).
+// The client draws any view tree: a screen with one of every widget kind is drawn (a script
+// error fails the walk), and each widget's touch comes back to the server as its event. A second
+// tab draws the shared list cells and the inbox's rows (faces in club shirts, tinted arrows).
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { freePort, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const lines = [];
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-gallery-"));
-const server = await startProgram(args.gallery, [String(freePort(2)), args.web, dataDir], lines);
-const browser = await openBrowser(args.web);
-const page = browser.page;
+const server = await startProgram(args.gallery, ["0", args.web, dataDir], lines);
+const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "gallery"));
-const errors = [];
-page.on("pageerror", (error) => errors.push(error.message));
 
 const heard = async (what) => {
   for (let i = 0; i < 400; ++i) {
@@ -76,11 +73,8 @@ await report(
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
     if (likes !== "12.3k") throw new Error(`likes read "${likes}"`);
-    if (errors.length) throw new Error(`script errors: ${errors.join("; ")}`);
   },
   async () => {
-    await browser.close();
-    server.child.kill("SIGTERM");
     rmSync(dataDir, { recursive: true, force: true });
   },
 );

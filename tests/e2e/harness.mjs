@@ -1,5 +1,8 @@
-// What the browser walks share: their options, a program that prints an address to open, and
-// Debian's headless Chromium with a fresh profile of its own.
+// What the browser walks share: their options, the programs they start (each on a port of its
+// own choosing, read back from the address it prints), and Debian's headless Chromium with a
+// fresh profile of its own. A walk fails at once on a script error of the page, on an error
+// reply to one of its requests, and on a server that stops or reports a sanitizer finding; a
+// server that does not stop cleanly when the walk ends fails it too.
 import { spawn } from "node:child_process";
 import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -13,14 +16,42 @@ export function options() {
   return args;
 }
 
-export function freePort(offset) {
-  return 20000 + ((process.pid * 7 + offset) % 20000);
+// The first failure seen outside the walk's own steps; it ends the walk at once.
+let failNow;
+const failure = new Promise((_, reject) => {
+  failNow = reject;
+});
+failure.catch(() => {});
+function fail(message) {
+  failNow(new Error(message));
 }
 
-// Starts a program and resolves with its address once it prints one; `lines` gathers its output.
+const sanitizerReport = /Sanitizer|runtime error:/;
+const programs = [];
+const browsers = [];
+// A walk that stops before its report (a program that never printed its address) leaves no
+// program running.
+process.on("exit", () => {
+  for (const program of programs) if (program.child.exitCode === null) program.child.kill("SIGKILL");
+});
+
+// Starts a program and resolves with its address once it prints one; `lines` gathers its
+// standard output. Its standard error is passed on and watched for sanitizer reports.
 export async function startProgram(path, args, lines = []) {
-  const child = spawn(path, args, { stdio: ["ignore", "pipe", "inherit"] });
+  const child = spawn(path, args, { stdio: ["ignore", "pipe", "pipe"] });
+  const program = { path, child, stopping: false };
+  program.closed = new Promise((resolve) => child.on("close", (code, signal) => resolve({ code, signal })));
+  programs.push(program);
+  child.stderr.on("data", (chunk) => {
+    process.stderr.write(chunk);
+    const report = String(chunk).split("\n").find((line) => sanitizerReport.test(line));
+    if (report) fail(`${path} reported: ${report}`);
+  });
+  program.closed.then(({ code, signal }) => {
+    if (!program.stopping) fail(`${path} stopped during the walk (exit ${code}, signal ${signal})`);
+  });
   let text = "";
+  let timer;
   const address = await new Promise((resolve, reject) => {
     child.stdout.on("data", (chunk) => {
       text += chunk;
@@ -28,9 +59,9 @@ export async function startProgram(path, args, lines = []) {
       const m = /open (http:\/\/127\.0\.0\.1:\d+\/)/.exec(text);
       if (m) resolve(m[1]);
     });
-    child.on("exit", (code) => reject(new Error(`${path} stopped with ${code}: ${text}`)));
-    setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 20000);
-  });
+    program.closed.then(({ code }) => reject(new Error(`${path} stopped with ${code}: ${text}`)));
+    timer = setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 20000);
+  }).finally(() => clearTimeout(timer));
   return { child, address };
 }
 
@@ -46,13 +77,19 @@ export async function openBrowser(webDir) {
       "--disable-component-update", "--disable-sync"],
   });
   const page = context.pages()[0] || (await context.newPage());
-  return {
+  page.on("pageerror", (error) => fail(`script error on the page: ${error.message}`));
+  page.on("response", (response) => {
+    if (response.status() >= 400) fail(`the server answered ${response.status()} to ${response.request().method()} ${response.url()}`);
+  });
+  const browser = {
     page,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
     },
   };
+  browsers.push(browser);
+  return browser;
 }
 
 // Numbered screenshots in the test's output folder.
@@ -62,16 +99,37 @@ export function shooter(page, folder) {
   return (name) => page.screenshot({ path: join(folder, `${String(++step).padStart(2, "0")}-${name}.png`) });
 }
 
-// Runs a walk and prints the closing line the test runner reads.
-export async function report(walk, cleanup) {
-  let failed = null;
-  try {
-    await walk();
-  } catch (error) {
-    failed = error;
-  } finally {
-    await cleanup();
+// Stops a program as the player would (SIGTERM) and requires a clean exit.
+async function stopProgram(program) {
+  program.stopping = true;
+  program.child.kill("SIGTERM");
+  let timer;
+  const timeout = new Promise((resolve) => {
+    timer = setTimeout(() => resolve(null), 15000);
+  });
+  const ended = await Promise.race([program.closed, timeout]);
+  clearTimeout(timer);
+  if (!ended) {
+    program.child.kill("SIGKILL");
+    throw new Error(`${program.path} did not stop within 15 s of SIGTERM`);
   }
+  if (ended.code !== 0) throw new Error(`${program.path} stopped with exit ${ended.code}, signal ${ended.signal}`);
+}
+
+// Runs a walk until it ends or something fails, closes the browsers, stops the programs, runs
+// `cleanup` and prints the closing line the test runner reads.
+export async function report(walk, cleanup = async () => {}) {
+  let failed = null;
+  const note = (error) => {
+    failed ??= error;
+  };
+  const walking = walk();
+  walking.catch(() => {}); // a walk cut short by a failure may reject later
+  await Promise.race([walking, failure]).catch(note);
+  for (const browser of browsers) await browser.close().catch(note);
+  for (const program of programs) await stopProgram(program).catch(note);
+  await Promise.race([failure, Promise.resolve()]).catch(note); // reports made while stopping
+  await cleanup().catch(note);
   if (failed) {
     console.error(failed);
     console.log("0 passed, 1 failed");

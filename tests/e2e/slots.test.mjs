@@ -5,14 +5,13 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { freePort, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
 execFileSync(args.prepare, [dataDir, "damaged"]);
-const game = await startProgram(args.ostrel, ["--port", String(freePort(1)), "--data-dir", dataDir]);
-const browser = await openBrowser(args.web);
-const page = browser.page;
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "slots"));
 
 const expectText = async (id, text) => {
@@ -53,9 +52,5 @@ await report(
     await page.locator('button[data-id="slotThreeNew"]').waitFor();
     await shot("damaged-deleted");
   },
-  async () => {
-    await browser.close();
-    game.child.kill("SIGTERM");
-    rmSync(dataDir, { recursive: true, force: true });
-  },
+  async () => rmSync(dataDir, { recursive: true, force: true }),
 );

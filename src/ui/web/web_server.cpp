@@ -60,14 +60,13 @@ void WebServer::publish() {
 bool WebServer::start(std::string* error) {
     server_ = std::make_unique<httplib::Server>();
     httplib::Server& s = *server_;
-    const int port = options_.port;
-
     // Only pages of this machine's own address may talk to the game: a page of any other site
-    // (or a rebinding DNS name) is refused before it reaches a handler.
-    s.set_pre_routing_handler([port](const httplib::Request& req, httplib::Response& res) {
+    // (or a rebinding DNS name) is refused before it reaches a handler. The port is the bound
+    // one, set before the server takes requests.
+    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         const std::string origin = req.get_header_value("Origin");
-        if (!allowedHost(req.get_header_value("Host"), port) ||
-            (!origin.empty() && !allowedOrigin(origin, port))) {
+        if (!allowedHost(req.get_header_value("Host"), options_.port) ||
+            (!origin.empty() && !allowedOrigin(origin, options_.port))) {
             res.status = 403;
             res.set_content("Forbidden", "text/plain");
             return httplib::Server::HandlerResponse::Handled;
@@ -124,12 +123,17 @@ bool WebServer::start(std::string* error) {
     s.set_file_extension_and_mimetype_mapping("woff2", "font/woff2");
     s.set_file_extension_and_mimetype_mapping("svg", "image/svg+xml");
 
-    if (!s.bind_to_port("127.0.0.1", port)) {
+    // Port 0 takes any free port; port() and address() then give the one bound.
+    const int port = options_.port;
+    const int bound = port == 0 ? s.bind_to_any_port("127.0.0.1")
+                                : (s.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) {
         if (error)
             *error = "port " + std::to_string(port) +
                      " on 127.0.0.1 is in use; try --port with another number";
         return false;
     }
+    options_.port = bound;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     return true;
 }

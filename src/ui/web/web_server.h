@@ -18,7 +18,7 @@ class Server;
 namespace ostrel {
 
 struct WebServerOptions {
-    int port = 8080;
+    int port = 8080;                // 0: any free port
     std::filesystem::path webRoot;  // the folder holding index.html, style.css, dist/, icons/
 };
 
@@ -27,8 +27,8 @@ class WebServer {
     explicit WebServer(WebServerOptions options);
     ~WebServer();
 
-    // Binds 127.0.0.1:port and serves on a thread of its own; false with a reason when the
-    // port cannot be had.
+    // Binds 127.0.0.1:port (port 0: any free one) and serves on a thread of its own; false with
+    // a reason when the port cannot be had.
     bool start(std::string* error);
     void stop();
     int port() const { return options_.port; }

@@ -39,10 +39,11 @@ class WebServerTest : public ::testing::Test {
         application().setRootViewController(screen);
         auto* b = screen->view().add<Button>("pressMe");
         b->onTap = [this] { ++taps; };
-        port = 21000 + static_cast<int>(::getpid() % 20000);
-        server = std::make_unique<WebServer>(WebServerOptions{port, dir_.path()});
+        server = std::make_unique<WebServer>(WebServerOptions{0, dir_.path()});
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
+        port = server->port();
+        ASSERT_GT(port, 0);
     }
     void TearDown() override {
         server->stop();
@@ -66,6 +67,8 @@ class WebServerTest : public ::testing::Test {
 };
 
 TEST_F(WebServerTest, TreeAndEventsOnlyForTheLocalAddress) {
+    // Started on port 0, it answers at the port it bound and names it in its address.
+    EXPECT_EQ(server->address(), "http://127.0.0.1:" + std::to_string(port) + "/");
     httplib::Client client("127.0.0.1", port);
     auto tree = request([&] { return client.Get("/api/tree", local()); });
     ASSERT_TRUE(tree);
