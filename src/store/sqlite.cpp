@@ -211,7 +211,11 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
 
 void Database::awaitCheckpoint() const {
     // Below the bound the copy goes on beside the write; past it the log is let start over.
-    if (logPages_ >= kLogPagesBeforeWait) Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main"));
+    if (logPages_ >= kLogPagesBeforeWait) awaitLogCopied();
+}
+
+void Database::awaitLogCopied() const {
+    Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main"));
 }
 
 Database::~Database() {

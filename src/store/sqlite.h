@@ -77,6 +77,8 @@ public:
     // When the write-ahead log has grown long, returns once no copy of it into this file is
     // due or running, so that the next write starts it over.
     void awaitCheckpoint() const;
+    // Returns once no copy of the log into this file is due or running, however long the log.
+    void awaitLogCopied() const;
     static constexpr int kLogPagesBeforeWait = 4000;
     // The log's length after this connection's last commit.
     void noteLogPages(int pages) { logPages_ = pages; }

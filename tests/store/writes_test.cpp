@@ -3,7 +3,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <future>
 #include <stdexcept>
@@ -129,9 +128,7 @@ TEST_F(WritesTest, TheLogIsCopiedBackIntoTheStoreFileAfterALargeWrite) {
         }
     });
     // The copy runs on a thread of its own; the commit did not wait for it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::filesystem::file_size(file) < 4'000'000 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    store().db().awaitLogCopied();
     EXPECT_GE(std::filesystem::file_size(file), 4'000'000u);
     EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "bulk"), 3000);
 }
