@@ -21,8 +21,6 @@ ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int 
 std::string weekNameStandIn(Int) {
     return "";
 }
-// The in-game injury step leaves the club's stored rating as it is for now.
-void teamRatingStandIn(const std::string&) {}
 std::string rosterRolePhraseStandIn(const PlayerNew&) {
     return "";
 }
@@ -35,7 +33,6 @@ void installServices() {
 
     EngineServices& engine = engineServices();
     engine.fillVacantStaffRoles.install(&fillVacantStaffRoles);
-    engine.updateTeamRatingByName.install(&teamRatingStandIn);
     engine.makeWeekName.install(&weekNameStandIn);
     engine.makeRosterRolePhrase.install(&rosterRolePhraseStandIn);
 

@@ -1,7 +1,7 @@
 // Rules the engine calls that it does not own: the staff market fills a club's vacant roles
-// before each game (a hook so the engine's tests keep the staff they give), the club's rating
-// is recomputed after an in-game injury, and the season's texts name a week and a player's
-// standing in injury news. The program's wiring installs every one at start-up.
+// before each game (a hook so the engine's tests keep the staff they give), and the season's
+// texts name a week and a player's standing in injury news. The program's wiring installs
+// every one at start-up.
 #pragma once
 
 #include <string>
@@ -13,7 +13,6 @@ namespace ostrel {
 
 struct EngineServices {
     ServiceHook<void(const std::string& clubName)> fillVacantStaffRoles{"fillVacantStaffRoles"};
-    ServiceHook<void(const std::string& clubName)> updateTeamRatingByName{"updateTeamRatingByName"};
     ServiceHook<std::string(Int weeksAhead)> makeWeekName{"makeWeekName"};
     ServiceHook<std::string(const PlayerNew& player)> makeRosterRolePhrase{"makeRosterRolePhrase"};
 };

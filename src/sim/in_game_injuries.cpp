@@ -4,8 +4,8 @@
 #include <span>
 
 #include "core/random.h"
+#include "players/team_ratings.h"
 #include "records/game_state.h"
-#include "sim/engine_services.h"
 #include "sim/game_engine.h"
 
 namespace ostrel {
@@ -146,7 +146,7 @@ void GameEngine::checkInGameInjury() {
     hurt->injuryLength = outcome.weeks;
 
     buildGameLineups();
-    engineServices().updateTeamRatingByName(club.team.name);
+    updateTeamRatingByName(club.team.name);
     buildTeamFactors(side);
 }
 

@@ -1,7 +1,10 @@
 // In-game injuries: who can be hurt, how long for, the physio, the row and the rebuild.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/random.h"
+#include "players/team_ratings.h"
 #include "records/game_state.h"
 #include "store/store.h"
 #include "support/game_fixture.h"
@@ -112,8 +115,14 @@ TEST_F(InGameInjuries, AnInjuryIsLoggedMarkedAndTheLineupsRebuilt) {
     EXPECT_NE(row.playDetail.find(hurt->injuryType), std::string::npos);
     ASSERT_NE(e.gameLineOfPlayer(second.iden), nullptr);
     EXPECT_EQ(e.passerLines[1], e.gameLineOfPlayer(second.iden));
-    // The injured club's factors are rebuilt in the home order.
-    EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{62, 61}));
+    // The injured club's stored rating is recomputed from its players (the hand-set lines are
+    // gone) and its factors are rebuilt from it in the home order.
+    const TeamRating rated = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
+    const TeamRating fresh = computeTeamRating("HHH", rated.teamIden);
+    EXPECT_EQ(std::tie(rated.overall, rated.passOffLine, rated.passDefLine),
+              std::tie(fresh.overall, fresh.passOffLine, fresh.passDefLine));
+    EXPECT_NE(rated.passOffLine, 61);
+    EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{rated.passDefLine, rated.passOffLine}));
 }
 
 TEST_F(InGameInjuries, ARecurrenceDoesNotNameTheInjury) {
