@@ -147,6 +147,17 @@ Store::Borrow::Borrow(Store& lender) : previous_(borrowedStore) { borrowedStore 
 
 Store::Borrow::~Borrow() { borrowedStore = previous_; }
 
+Store::Pin::Pin(const std::string& path) : previous_(borrowedStore) {
+    OSTREL_CHECK(!previous_ || !previous_->activeTx_, "a store pinned inside a write");
+    std::string error;
+    auto db = Database::open(path, &error);
+    if (!db) OSTREL_FATAL("cannot open the store " + path + ": " + error);
+    store_.reset(new Store(std::move(db), 0));
+    borrowedStore = store_.get();
+}
+
+Store::Pin::~Pin() { borrowedStore = previous_; }
+
 void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_release); }
 
 Store::TableState& Store::tableState(const RecordTableBase& table) {
@@ -511,6 +522,18 @@ bool Store::addToColumns(const RecordTableBase& table, std::string_view iden, co
     if (db_->changes() == 0) return false;
     bumpGeneration();
     return true;
+}
+
+void Store::deleteEveryRecord(const RecordTableBase& table) {
+    OSTREL_CHECK(activeTx_, "records are removed only inside a write");
+    tableState(table);
+    db_->exec("DELETE FROM " + quoteName(table.name()));
+    for (const auto& field : table.fields())
+        if (field->kind == FieldKind::RecordList) db_->exec("DELETE FROM " + quoteName(table.linkTableName(*field)));
+    for (const Inbound& in : inboundLinks(table.name()))
+        db_->exec(in.isList ? "DELETE FROM " + quoteName(in.ownerTable + "." + in.field)
+                            : "UPDATE " + quoteName(in.ownerTable) + " SET " + quoteName(in.field) + " = ''");
+    bumpGeneration();
 }
 
 Int Store::countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args) {

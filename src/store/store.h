@@ -90,6 +90,20 @@ public:
         Store* previous_;
     };
 
+    // For a job that must stay with one file whatever is selected meanwhile (the league
+    // build): while it lives, store() on this thread is a connection of its own to `path`.
+    class Pin {
+    public:
+        explicit Pin(const std::string& path);
+        ~Pin();
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+
+    private:
+        std::unique_ptr<Store> store_;
+        Store* previous_;
+    };
+
     // Type-erased core used by the templates above.
     void ensureTable(const RecordTableBase& table);
     void select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
@@ -115,6 +129,8 @@ public:
                       const std::vector<SqlValue>& args, const void* by,
                       const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
+    // Every row of the class, its lists, and every list entry and link pointing at it.
+    void deleteEveryRecord(const RecordTableBase& table);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
     std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
     // (owner table, field, kind) of every list or link that points at `target`.
@@ -210,6 +226,9 @@ public:
                const std::vector<const FieldInfo*>& atLeast);
     template <class R> void remove(const R& record);
     template <class R> void removeAll(const Query<R>& q);
+    // Removes every record of the class in a few statements (a league's wipe). Only at the
+    // start of a write: the write may hold no records yet.
+    template <class R> void removeEvery();
 
     Store& store() { return store_; }
 
@@ -430,6 +449,12 @@ void WriteTx::remove(const R& record) {
 template <class R>
 void WriteTx::removeAll(const Query<R>& q) {
     for (R* record : query<R>(q)) remove(*record);
+}
+
+template <class R>
+void WriteTx::removeEvery() {
+    OSTREL_CHECK(maps_.empty(), "removeEvery after records were read or added in the write");
+    store_.deleteEveryRecord(tableOf<R>());
 }
 
 }  // namespace ostrel

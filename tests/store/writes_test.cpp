@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "store/projected_reads.h"
+#include "store/slots.h"
 #include "store/store.h"
 #include "support/temp_store.h"
 #include "test_records.h"
@@ -194,6 +195,42 @@ TEST_F(WritesTest, ABorrowingThreadUsesTheLendersStore) {
     EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "borrowed"), 1);
 }
 
+// A job tied to one file keeps writing there while another file is selected.
+TEST_F(WritesTest, APinnedThreadStaysWithItsFile) {
+    const std::string first = selectedStoreFile();
+    std::promise<void> pinned, moved;
+    std::thread worker([&] {
+        Store::Pin pin(first);
+        pinned.set_value();
+        moved.get_future().wait();
+        store().write([&](WriteTx& tx) { tx.add(testRecord("pinned", 1)); });
+    });
+    pinned.get_future().wait();
+    ASSERT_TRUE(openSaveSlot(2));
+    moved.set_value();
+    worker.join();
+    EXPECT_EQ(store().count<TestRecord>(), 0);
+    ASSERT_TRUE(openSaveSlot(1));
+    EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "pinned"), 1);
+}
+
+// Removing every record of a class also empties the lists and links that point at them.
+TEST_F(WritesTest, RemovingEveryRecordOfAClass) {
+    store().write([&](WriteTx& tx) {
+        TestChild& c = tx.add(TestChild{});
+        TestRecord r = testRecord("r", 1);
+        r.children.append(c);
+        r.favourite.set(c);
+        tx.add(r);
+        tx.add(TestChild{});
+    });
+    store().write([](WriteTx& tx) { tx.removeEvery<TestChild>(); });
+    EXPECT_EQ(store().count<TestChild>(), 0);
+    const TestRecord r = *store().first<TestRecord>();
+    EXPECT_TRUE(r.children.empty());
+    EXPECT_FALSE(r.favourite.present());
+}
+
 // A patch reads and writes only the fields it names; the rest of the record stays as stored.
 TEST_F(WritesTest, APatchChangesOnlyTheFieldsItNames) {
     TestRecord r = testRecord("r", 5, 7);
@@ -297,6 +334,11 @@ TEST_F(WritesTest, MisuseStopsTheProgram) {
                  "only numbers add up");
     EXPECT_DEATH(store().write([&](WriteTx& tx) { tx.addAll(std::vector<TestRecord>(2)); }),
                  "added one at a time");
+    EXPECT_DEATH(store().write([&](WriteTx& tx) {
+                     tx.first<TestRecord>();
+                     tx.removeEvery<TestChild>();
+                 }),
+                 "removeEvery after");
 }
 
 }  // namespace
