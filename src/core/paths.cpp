@@ -33,19 +33,35 @@ void setDataDirectory(const std::filesystem::path& directory) {
     chosenDirectory = directory;
 }
 
-void writeFileAtomically(const std::filesystem::path& file, const std::string& contents) {
+bool tryWriteFileAtomically(const std::filesystem::path& file, const std::string& contents,
+                            std::string* error) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        OSTREL_CHECK(out.good(), "cannot write " + temporary.string());
         out << contents;
         out.flush();
-        OSTREL_CHECK(out.good(), "cannot write " + temporary.string());
+        if (!out.good()) {
+            if (error) *error = "cannot write " + temporary.string();
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    OSTREL_CHECK(!error, "cannot replace " + file.string() + ": " + error.message());
+    std::error_code failure;
+    std::filesystem::rename(temporary, file, failure);
+    if (failure) {
+        if (error) *error = "cannot replace " + file.string() + ": " + failure.message();
+        std::filesystem::remove(temporary, failure);
+        return false;
+    }
+    return true;
+}
+
+void writeFileAtomically(const std::filesystem::path& file, const std::string& contents) {
+    std::string error;
+    OSTREL_CHECK(tryWriteFileAtomically(file, contents, &error), error);
 }
 
 }  // namespace ostrel

@@ -10,6 +10,11 @@ std::filesystem::path dataDirectory();  // created on first use
 void setDataDirectory(const std::filesystem::path& directory);
 
 // Writes a whole file through a temporary file and a rename, so a crash leaves the old one.
+// A failure stops the program (files the game itself keeps, such as the user defaults).
 void writeFileAtomically(const std::filesystem::path& file, const std::string& contents);
+// The same, with a failure told in words and the old file left as it was (files the player
+// asks for, such as an export).
+bool tryWriteFileAtomically(const std::filesystem::path& file, const std::string& contents,
+                            std::string* error);
 
 }  // namespace ostrel
