@@ -1,0 +1,48 @@
+// Storing a whole new league in the selected save, replacing the one it held: the clubs with
+// their first season and ratings, every player with his sheets, five college intakes, the
+// staff dealt to the clubs, the schedule, the social-media accounts, the draft picks of the
+// coming drafts in their projected order, and fresh expected contracts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "setup/setup_rosters.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+// What became of a build. A stopped one wrote nothing after the stop; a refused one wrote
+// nothing at all.
+struct LeagueOutcome {
+    enum class Kind { Built, Stopped, Refused };
+    Kind kind = Kind::Built;
+    std::string problem;  // why it was refused
+    bool built() const { return kind == Kind::Built; }
+};
+
+// Why a league cannot be made of these lists (no players or staff, clubs other than the 32 of
+// the league, a person who is in the lists twice, a value the tables do not know); nullopt
+// when it can.
+std::optional<std::string> checkLeagueLists(const SetupRosters& league);
+
+// Checks the lists, then replaces the selected save's league with them in nine writes and
+// the services' own. Adds a point of progress per player, club and staff member stored. The
+// set-up's stop flag, seen on entry or at a check between records, stops it: the write under
+// way is undone, nothing more is written and the progress falls to 0. Reads curWeek: 0 starts
+// the league in the off-season (picks of three drafts from this season's), else in the
+// regular season (picks of the next two drafts).
+LeagueOutcome commitLeague(const std::vector<PlayerSimple>& players,
+                           const std::vector<TeamSimple>& teams,
+                           const std::vector<StaffSimple>& staff);
+
+// A club's staff budget from the finish its owner expects (1 = champions): 20,000,000 for
+// the best, falling by whole 100,000s to 10,300,000 for the last.
+Int ownerStaffBudget(Int expectedRank);
+
+// New jersey numbers for every player of the 32 clubs, preferring his position's usual
+// numbers; no club-mate keeps or takes a number another one held. Inside the caller's write.
+void assignSetupJerseyNumbers(WriteTx& tx);
+
+}  // namespace ostrel
