@@ -1,6 +1,7 @@
 #include "league/team_cap.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "core/random.h"
@@ -57,6 +58,11 @@ std::string releaseOne(Int overage, const std::string& teamName, Release release
 
 Int contractCapCost(const std::vector<Int>& salary, const std::vector<Int>& guarantee) {
     return (salary.empty() ? 0 : salary.front()) + (guarantee.empty() ? 0 : guarantee.front());
+}
+
+Int contractYearMean(const std::vector<Int>& amounts, Int length) {
+    if (length <= 0 || static_cast<Int>(amounts.size()) != length) return 0;
+    return std::accumulate(amounts.begin(), amounts.end(), Int{0}) / length;
 }
 
 Int teamCapHit(const TeamNew& team) {

@@ -17,6 +17,10 @@ namespace ostrel {
 // only when its list has one.
 Int contractCapCost(const std::vector<Int>& salary, const std::vector<Int>& guarantee);
 
+// The mean yearly amount of a contract's list (salary or guarantee), truncated; 0 unless the
+// list holds an entry for each of its `length` years.
+Int contractYearMean(const std::vector<Int>& amounts, Int length);
+
 // The cap cost of every player under contract with the club, plus its dead cap.
 Int teamCapHit(const TeamNew& team);
 // The current season's staff budget less the cap cost of every staff member under contract;

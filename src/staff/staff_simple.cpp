@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <variant>
 
+#include "league/team_cap.h"
 #include "records/game_state.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
@@ -277,12 +279,8 @@ StaffSimple makeStaffSimple(const StaffNew& m) {
     form.physType = m.physioStyle;
     form.physBoost = m.physioBoost;
     form.length = m.length;
-    auto average = [&](const std::vector<Int>& list) -> Int {
-        if (m.length <= 0 || static_cast<Int>(list.size()) != m.length) return 0;
-        return std::accumulate(list.begin(), list.end(), Int{0}) / m.length;
-    };
-    form.salary = average(m.salary);
-    form.guarantee = average(m.guarantee);
+    form.salary = contractYearMean(m.salary, m.length);
+    form.guarantee = contractYearMean(m.guarantee, m.length);
     form.eSalary = m.eSalary;
     form.eGuarantee = m.eGuarantee;
     form.eLength = m.eLength;
