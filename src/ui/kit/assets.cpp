@@ -35,6 +35,7 @@ constexpr NamedColorRow kColors[] = {
     {"CustomLightGray", hex(0xA3A7AD), hex(0x7D8187)},
     {"CustomThemeLightGray", hex(0xE6E8EB), hex(0x2A2D31)},
     {"NavDarkGray", hex(0x5B6068), hex(0x9AA0A8)},
+    {"setup1", hex(0x1F5C99), hex(0x2D6FB5)},
 };
 
 constexpr std::string_view kSymbols[] = {

@@ -5,6 +5,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/segue.h"
 #include "ui/news/news_vc.h"
+#include "ui/newgame/gen_roster_vc.h"
 #include "ui/shell/app_delegate.h"
 #include "ui/shell/club_tabs.h"
 #include "ui/shell/home_vc.h"
@@ -70,9 +71,12 @@ void registerStoryboard() {
     addSegue(presentSegue<SlotsVC>("HomeVC", "toSlot"));
     addSegue(unwindSegue("SlotsVC", "unwindFromSlot", "unwindToHome"));
     addSegue({"SlotsVC", "loadSlot", SegueKind::Present, loadedGame, {}});
-    // The upgrade of old saves and the new-game flow replace these rows when they are built.
+    // The upgrade of old saves replaces this row when it is built.
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "updateSlot"));
-    addSegue(presentSegue<NotBuiltVC>("SlotsVC", "newRosterType"));
+    // The new game: the league's set-up, then the GM's creation (still to come).
+    addSegue(presentSegue<GenRosterVC>("SlotsVC", "newRosterType"));
+    addSegue(presentSegue<NotBuiltVC>("GenRosterVC", "rosterToGM"));
+    addSegue(unwindSegue("GenRosterVC", "rosterToSlots", "unwindToSlots"));
     addSegue(unwindSegue("NotBuiltVC", "unwindToSlots", "unwindToSlots"));
     // The in-game menu, from every club tab; the editors come back by "unwindToMenu".
     addSegue(showSegue<InGameMenuVC>("NotBuiltVC", "goToMenu"));

@@ -140,13 +140,13 @@ TEST_F(SlotsScreen, NewGameWritesFreshDetailsAndCancelOrDeleteAsked) {
     writeSave(1, 31, {});
     SlotsVC& slots = show();
     slots.newSlotGame(2);
-    EXPECT_EQ(application().topScreen()->screenName(), "NotBuiltVC");
+    EXPECT_EQ(application().topScreen()->screenName(), "GenRosterVC");
     EXPECT_EQ(gameState().initialSeason, 2026);
     EXPECT_EQ(gameState().salaryCapAmount, 279'200'000);
     ASSERT_TRUE(openSaveSlot(2));
     ASSERT_EQ(store().count<GameDetails>(), 1);
     EXPECT_EQ(store().first<GameDetails>()->season, 0);
-    application().topScreen()->performSegue("unwindToSlots");
+    application().topScreen()->performSegue("rosterToSlots");
 
     slots.confirmDeleteSlot(1);
     EXPECT_EQ(application().currentAlert()->actionTitles(),
