@@ -16,15 +16,6 @@ ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int 
     return {ask.eLength, ask.eSalary, ask.eGuarantee};
 }
 
-// Stand-ins for the season's texts until their rules are built: the injury news goes without
-// the week's name and the player's standing, as it does today.
-std::string weekNameStandIn(Int) {
-    return "";
-}
-std::string rosterRolePhraseStandIn(const PlayerNew&) {
-    return "";
-}
-
 }  // namespace
 
 void installServices() {
@@ -33,8 +24,6 @@ void installServices() {
 
     EngineServices& engine = engineServices();
     engine.fillVacantStaffRoles.install(&fillVacantStaffRoles);
-    engine.makeWeekName.install(&weekNameStandIn);
-    engine.makeRosterRolePhrase.install(&rosterRolePhraseStandIn);
 
     requireServiceHooksInstalled();
 }

@@ -11,17 +11,17 @@
 #include <utility>
 
 #include "core/random.h"
+#include "league/week_names.h"
 #include "news/injury_posts.h"
 #include "news/post_author.h"
-#include "players/stat_totals.h"
 #include "players/roster_upkeep.h"
+#include "players/stat_totals.h"
 #include "players/statistics.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
 #include "records/staff.h"
 #include "records/team.h"
-#include "sim/engine_services.h"
 #include "store/projected_reads.h"
 #include "store/store.h"
 #include "tables/positions.h"
@@ -330,7 +330,6 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
         addMail(line, line.playerName + " Injury",
                 who + " will be out for " + std::to_string(line.injuryLength) + " weeks due to a " +
                     line.injuryType + ".");
-    EngineServices& services = engineServices();
     if (player.retiring && player.deferRetire == 1) {
         if (userClub)
             addMail(line, line.playerName + " Considering Retirement",
@@ -343,13 +342,13 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
                                                 "season after a serious injury "
                                                 "towards the end of their career.");
         const std::string prefix = pick(retirementPrefixes);
-        const std::string rolePhrase = services.makeRosterRolePhrase(player);
+        const std::string rolePhrase = makeRosterRolePhrase(player);
         std::string body = prefix + " " + line.playerName + " suffers a " + line.injuryType +
                            ".  " + line.team + rolePhrase + " " + line.playerPos +
                            " is considering hanging up his cleats.";
         addPost(line, std::move(body), pick(retirementHashtags));
     } else if (player.curRatingOVR >= 86) {
-        const std::string back = services.makeWeekName(line.injuryLength);
+        const std::string back = makeWeekName(line.injuryLength);
         PostText text =
             injuryPostText(line.playerName, line.playerPos, line.team, back, line.injuryType);
         addPost(line, std::move(text.text), std::move(text.hashtag));

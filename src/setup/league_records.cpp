@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/random.h"
+#include "players/attributes.h"
 #include "players/player_contracts.h"
 #include "players/ratings.h"
 #include "players/team_ratings.h"
@@ -56,14 +57,16 @@ bool listsPosition(std::string_view positions, std::string_view position) {
     return false;
 }
 
-Int PlayerSimple::*formMember(std::string_view key) {
-    for (const PlayerSimpleIntKey& k : playerSimpleAttributeKeys)
-        if (k.key == key) return k.member;
-    OSTREL_FATAL("PlayerSimple has no skill \"" + std::string(key) + "\"");
+Int PlayerSimple::*formMember(Attribute attribute) {
+    for (const PlayerSimpleAttribute& a : playerSimpleAttributes)
+        if (a.attribute == attribute) return a.member;
+    OSTREL_FATAL("PlayerSimple has no skill \"" + std::string(attributeKey(attribute)) + "\"");
 }
 
 void copySkill(Skill& row, const PlayerSimple& form, std::string_view key) {
-    row.*skillValueField(key) = form.*formMember(key);
+    const std::optional<Attribute> attribute = attributeNamed(key);
+    OSTREL_CHECK(attribute.has_value(), "No attribute \"" + std::string(key) + "\"");
+    row.*skillMemberOf(*attribute) = form.*formMember(*attribute);
 }
 
 // A whole number uniform in 0 ... n - 1, for n of at least 1.

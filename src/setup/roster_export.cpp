@@ -5,6 +5,7 @@
 
 #include "core/paths.h"
 #include "league/team_cap.h"
+#include "players/attributes.h"
 #include "records/game_state.h"
 #include "staff/staff_simple.h"
 #include "store/store.h"
@@ -45,8 +46,8 @@ std::optional<PlayerSimple> makePlayerSimple(const PlayerNew& p) {
     form.teamNum = p.teamNum;
     form.potential = sheet->potential;
     form.growthType = sheet->growthType;
-    for (const PlayerSimpleIntKey& key : playerSimpleAttributeKeys)
-        form.*key.member = sheet->skillValue(key.key);
+    for (const PlayerSimpleAttribute& a : playerSimpleAttributes)
+        form.*a.member = (*sheet).*skillMemberOf(a.attribute);
     form.rating = p.curRatingOVR;
     form.length = p.length;
     form.salary = contractYearMean(p.salary, p.length);

@@ -7,10 +7,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "players/services.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
-#include "sim/engine_services.h"
 #include "store/store.h"
 #include "support/game_fixture.h"
 
@@ -128,21 +128,22 @@ TEST_F(PostGame, AWholeGameIsStored) {
 // A write that fails on the worker rolls back whole and the failure reaches the caller; the
 // game can be stored afterwards.
 TEST_F(PostGame, AFailedWriteReachesTheCallerAndChangesNothing) {
-    engineServices().makeWeekName = [](Int) -> std::string {
-        throw std::runtime_error("disk full");
-    };
     GameEngine e;
     finishAt(e, 10, 7);
     GameStatTemp& back = lineAt(e, "AAA", "RB");
+    back.rushYd = 400;  // a great game, so its post is written
     setPlayer(back.playerIden, [](PlayerNew& p) { p.curRatingOVR = 90; });
     injure(back, "Knee Sprain", 5);
     const GameResult result = e.takeResult();
-    EXPECT_THROW(saveGameSync(result), std::runtime_error);
+    {
+        auto failing = greatGamePostWriter.replaceFor(
+            [](WriteTx&, const GameStat&, double) { throw std::runtime_error("disk full"); });
+        EXPECT_THROW(saveGameSync(result), std::runtime_error);
+    }
     EXPECT_FALSE(store().find<GameNew>(gameIden)->complete);
     EXPECT_EQ(store().count<GameStat>(), 0);
     EXPECT_EQ(store().count<Injury>(), 0);
 
-    engineServices().makeWeekName = nullptr;
     saveGameSync(result);
     EXPECT_TRUE(store().find<GameNew>(gameIden)->complete);
     EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == 0), Int(result.lines.size()));
@@ -341,7 +342,7 @@ TEST_F(PostGame, AThirdSeriousInjuryMakesHimThinkOfRetiring) {
     const auto posts = news("Social");
     ASSERT_EQ(posts.size(), 1u);  // the retirement post only
     EXPECT_NE(posts[0].body.find(" " + end.playerName +
-                                 " suffers a Torn ACL.  AAA DE is considering hanging up "
+                                 " suffers a Torn ACL.  AAAs top DE is considering hanging up "
                                  "his cleats."),
               std::string::npos)
         << posts[0].body;

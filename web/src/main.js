@@ -265,12 +265,9 @@ const kinds = {
 function imageTag(name, parent) {
   const img = el("img", null, parent);
   img.alt = "";
-  img.src = `/images/${encodeURIComponent(name)}.png`;
-  img.onerror = () => {
-    // Our art is SVG where it is drawn, PNG where it is painted; a name we lack shows nothing.
-    if (img.src.endsWith(".png")) img.src = `/images/${encodeURIComponent(name)}.svg`;
-    else img.remove();
-  };
+  // All our art is SVG; a name we lack shows nothing.
+  img.src = `/images/${encodeURIComponent(name)}.svg`;
+  img.onerror = () => img.remove();
   return img;
 }
 
