@@ -70,6 +70,11 @@ void releasePlayerWithDeadCap(WriteTx& tx, PlayerNew& player, Int week) {
     closeOpenPlayerOffers(tx, player.iden);
 }
 
+void releasePlayerWithoutDeadCap(WriteTx& tx, PlayerNew& player) {
+    leaveRoster(tx, player);
+    tx.update(player, [](PlayerNew& p) { p.morale = releasedMorale; });
+}
+
 void moveExpiredContractsToFreeAgency() {
     const GameState& state = gameState();
     auto expired = store().fetch<PlayerNew>(field(&PlayerNew::length) == 0 &&

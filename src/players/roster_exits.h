@@ -15,6 +15,11 @@ namespace ostrel {
 // His open contract offers are closed. Inside the caller's write.
 void releasePlayerWithDeadCap(WriteTx& tx, PlayerNew& player, Int week);
 
+// Releases him to free agency at his base position without charging his club anything: no
+// contract, depth place, flags or holdout, and unhappy (his number, chemistry and asking terms
+// stay). Inside the caller's write.
+void releasePlayerWithoutDeadCap(WriteTx& tx, PlayerNew& player);
+
 // Every player of the user's club with no contract years left becomes a free agent at his
 // base position, in one write; his morale, chemistry, number and asking terms stay.
 void moveExpiredContractsToFreeAgency();

@@ -29,6 +29,9 @@ PlayerNew& addClubPlayer(WriteTx& tx, const std::string& club, std::string_view 
     p.length = std::max<Int>(made.length, 1);
     p.salary.assign(static_cast<std::size_t>(p.length), made.salary);
     p.guarantee.assign(static_cast<std::size_t>(p.length), made.guarantee);
+    p.eSalary = made.eSalary;
+    p.eGuarantee = made.eGuarantee;
+    p.eLength = made.eLength;
     p.draftSeason = made.draftSeason;
     p.draftNum = made.draftNum;
     return tx.add(std::move(p));
