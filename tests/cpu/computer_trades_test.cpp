@@ -14,14 +14,7 @@ class ComputerTradesTest : public TradeLeagueTest {
   protected:
     void SetUp() override {
         TradeLeagueTest::SetUp();
-        clearBlocks();
-    }
-
-    static void clearBlocks() {
-        store().write([](WriteTx& tx) {
-            for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::tradeBlock) == true))
-                tx.update(*p, [](PlayerNew& q) { q.tradeBlock = false; });
-        });
+        clearTradeBlocks();
     }
 
     // A good running back on his club's block, on a modest contract.
@@ -96,7 +89,7 @@ TEST_F(ComputerTradesTest, NoTradeForPlayersTheRuleLeavesAloneOrWhenNobodyCanPay
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rebuild();
-        clearBlocks();
+        clearTradeBlocks();
         c.arrange();
         EXPECT_FALSE(aiMakeTrades());
         EXPECT_EQ(tradesMade(), 0);

@@ -77,6 +77,13 @@ class TradeLeagueTest : public StoreTest {
             tx.update(*tx.first<TeamNew>(field(&TeamNew::name) == name), edit);
         });
     }
+    // Nobody on any club's trade block.
+    static void clearTradeBlocks() {
+        store().write([](WriteTx& tx) {
+            for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::tradeBlock) == true))
+                tx.update(*p, [](PlayerNew& q) { q.tradeBlock = false; });
+        });
+    }
     static void removePlayer(const PlayerNew& p) {
         store().write([&](WriteTx& tx) { tx.remove(*tx.find<PlayerNew>(p.iden)); });
     }

@@ -1,0 +1,182 @@
+#include "cpu/trade_blocks.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "players/player_contracts.h"
+#include "records/game_state.h"
+#include "records/news.h"
+#include "records/players.h"
+#include "store/projected_reads.h"
+#include "tables/positions.h"
+#include "tables/schemes.h"
+
+namespace ostrel {
+namespace {
+
+// Surplus players go on the block from this current rating up.
+constexpr Int surplusBlockRating = 80;
+// Players in their last contract year: the good ones now and then, the fair ones always.
+constexpr Int occasionalBlockLow = 78, occasionalBlockHigh = 91;
+constexpr Int expiringBlockLow = 75, expiringBlockHigh = 79;
+constexpr Int expiringLength = 2;  // fewer years left than this
+// Demands come only from established players: drafted more than this many seasons ago.
+constexpr Int establishedSeasons = 3;
+constexpr Int demandRating = 80;
+constexpr std::size_t demandsPerCall = 2;
+// The off-season stage at which players demand trades.
+constexpr Int freeAgencyStage = 2;
+
+constexpr std::string_view demandBody =
+    "I don't believe the team can challenge for Championships. I will not play for the team "
+    "again, unless we become contenders.";
+constexpr std::string_view withdrawalBody =
+    "I've changed my mind and would be happy to stay based on the progress the team is making.";
+
+void putOnBlock(WriteTx& tx, const std::string& iden) {
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>({"tradeBlock"});
+    tx.patch<PlayerNew>(iden, fields, [](PlayerNew& p) { p.tradeBlock = true; });
+}
+
+Query<PlayerNew> ratedBetween(Int low, Int high) {
+    return field(&PlayerNew::curRatingOVR) >= low && field(&PlayerNew::curRatingOVR) <= high;
+}
+
+// The club's players with fewer than two contract years left rated within the bounds.
+std::vector<PlayerNew> expiringRated(const TeamNew& club, Int low, Int high) {
+    return fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
+                                         field(&PlayerNew::length) < expiringLength &&
+                                         ratedBetween(low, high),
+                                     {"iden"});
+}
+
+void blockSurplusUnder(WriteTx& tx, const TeamNew& club, std::string_view position,
+                       std::string_view offStyle, std::string_view defStyle) {
+    std::vector<PlayerNew> players =
+        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
+                                      field(&PlayerNew::position) == std::string(position),
+                                  {"iden", "curRatingOVR", "valRatingOVR"});
+    std::stable_sort(players.begin(), players.end(), [](const PlayerNew& a, const PlayerNew& b) {
+        return a.valRatingOVR > b.valRatingOVR;
+    });
+    const std::string_view scheme = positionCountStyle(position, offStyle, defStyle);
+    const auto starters = static_cast<std::size_t>(starterCountsByStyle(scheme, position));
+    for (std::size_t i = starters; i < players.size(); ++i)
+        if (players[i].curRatingOVR >= surplusBlockRating) putOnBlock(tx, players[i].iden);
+}
+
+void blockSurplus(WriteTx& tx, const TeamNew& club) {
+    const std::string off = club.hcOffStyle(), def = club.hcDefStyle();
+    for (std::string_view position : positionList) blockSurplusUnder(tx, club, position, off, def);
+}
+
+std::vector<TeamNew> computerClubs() {
+    return store().fetch<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name);
+}
+
+// Healthy players under contract who were drafted more than three seasons ago.
+Query<PlayerNew> establishedAndFit() {
+    return field(&PlayerNew::injuryFlag) == false && field(&PlayerNew::irFlag) == false &&
+           field(&PlayerNew::suspFlag) == false && field(&PlayerNew::length) > 0 &&
+           field(&PlayerNew::draftSeason) < gameState().curSeason - establishedSeasons;
+}
+
+void setDemand(WriteTx& tx, PlayerNew& player, bool on) {
+    tx.update(player, [&](PlayerNew& p) {
+        p.tradeBlockReq = on;
+        p.tradeBlock = on;
+        p.tagHoldout = on;
+    });
+}
+
+// A mail from the player himself.
+void mailFromPlayer(WriteTx& tx, const PlayerNew& player, std::string_view subject,
+                    std::string_view body) {
+    const GameState& state = gameState();
+    MailSocial mail;
+    mail.type = "Mail";
+    mail.detail = "Trade";
+    mail.season = state.curSeason;
+    mail.week = state.curWeek;
+    mail.preSeasonWeek = state.curPreSeasonWeek;
+    mail.playerIden = player.iden;
+    mail.senderIden = player.iden;
+    mail.subject = player.fullName() + std::string(subject);
+    mail.body = std::string(body);
+    tx.add(std::move(mail));
+}
+
+void makeTradeDemands(WriteTx& tx) {
+    const TeamNew& userClub = gameState().userTeam;
+    std::size_t demands = 0;
+    for (PlayerNew* player :
+         tx.query<PlayerNew>(field(&PlayerNew::team) == userClub.name && establishedAndFit() &&
+                                 field(&PlayerNew::tradeBlockReq) == false &&
+                                 field(&PlayerNew::tagHoldout) == false,
+                             {by(&PlayerNew::iden)})) {
+        if (demands == demandsPerCall) return;
+        if (player->curRatingOVR < demandRating || playerContractInterest(*player, userClub) != 0)
+            continue;
+        setDemand(tx, *player, true);
+        mailFromPlayer(tx, *player, " Trade Demand", demandBody);
+        ++demands;
+    }
+}
+
+void withdrawTradeDemands(WriteTx& tx) {
+    std::vector<std::string> clubNames;
+    for (const TeamNew& club : store().fetch<TeamNew>()) clubNames.push_back(club.name);
+    for (PlayerNew* player :
+         tx.query<PlayerNew>(field(&PlayerNew::team).in(clubNames) && establishedAndFit() &&
+                                 field(&PlayerNew::tradeBlockReq) == true,
+                             {by(&PlayerNew::iden)})) {
+        const std::optional<TeamNew> club =
+            store().first<TeamNew>(field(&TeamNew::name) == player->team);
+        if (!club || playerContractInterest(*player, *club) == 0) continue;
+        setDemand(tx, *player, false);
+        if (club->name == gameState().userTeam.name)
+            mailFromPlayer(tx, *player, " Happy To Stay", withdrawalBody);
+    }
+}
+
+}  // namespace
+
+void blockSurplusAtPosition(WriteTx& tx, const TeamNew& club, std::string_view position) {
+    blockSurplusUnder(tx, club, position, club.hcOffStyle(), club.hcDefStyle());
+}
+
+void aiSetTradeBlocks() {
+    const std::string& userClub = gameState().userTeam.name;
+    if (store().count<PlayerNew>(field(&PlayerNew::tradeBlock) == true &&
+                                 field(&PlayerNew::team) == userClub) > 0)
+        return;
+    const std::vector<TeamNew> clubs = computerClubs();
+    store().write([&](WriteTx& tx) {
+        for (const TeamNew& club : clubs) {
+            blockSurplus(tx, club);
+            if (randomBelow(2) == 0) {
+                const std::vector<PlayerNew> good =
+                    expiringRated(club, occasionalBlockLow, occasionalBlockHigh);
+                for (const PlayerNew& player : good)
+                    if (randomBelow(static_cast<Int>(good.size())) == 0)
+                        putOnBlock(tx, player.iden);
+            }
+            for (const PlayerNew& player : expiringRated(club, expiringBlockLow, expiringBlockHigh))
+                putOnBlock(tx, player.iden);
+        }
+    });
+}
+
+void checkTradeDemands() {
+    const GameState& state = gameState();
+    const std::vector<TeamNew> clubs = computerClubs();
+    store().write([&](WriteTx& tx) {
+        for (const TeamNew& club : clubs) blockSurplus(tx, club);
+        if (state.curWeek == 0 && state.curPreSeasonWeek == freeAgencyStage) makeTradeDemands(tx);
+        if (state.curWeek > 0) withdrawTradeDemands(tx);
+    });
+}
+
+}  // namespace ostrel
