@@ -67,8 +67,10 @@ void writeContractYears(WriteTx& tx, PlayerNew& player, const TeamNew& club, Sig
 }
 
 // What every signing does besides the contract: his sheet follows him, the user's club places
-// him in its depth order (and counts the signing when asked to), and he is happy.
+// him in its depth order (and counts the signing when asked to), and he is happy. An offer
+// still open to him can never be answered now, and would hold its club's room.
 void joinClub(WriteTx& tx, PlayerNew& player, const TeamNew& club, bool countForGM) {
+    closeOpenPlayerOffers(tx, player.iden);
     if (Skill* sheet = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
                                        field(&Skill::season) == gameState().curSeason))
         tx.update(*sheet, [&](Skill& s) { s.playerTeam = club.name; });

@@ -37,14 +37,15 @@ bool evaluateContractOffer(const PlayerNew& player, Int salary, Int guarantee, I
 // sheet, his morale goes to 80, his expected terms are drawn again, a retiring player puts
 // off retiring this season, and unless `keepFlags` his tag, holdout and trade-block flags are
 // cleared. For the user's club his depth order is placed and a re-signing counts for the GM.
-// Inside the caller's write; `years` must be at least 1.
+// Every offer still open to him is closed. Inside the caller's write; `years` must be at
+// least 1.
 void signPlayerContract(WriteTx& tx, PlayerNew& player, const TeamNew& club, Int salary,
                         Int guarantee, Int years, bool keepFlags, double split);
 
 // As signPlayerContract with the same salary and guarantee every year, for the computer
 // clubs' roster upkeep: expected terms, tag and retirement are left alone, a renewal keeps his
 // holdout and trade-block flags, and every signing of the user's club counts for the GM.
-// Inside the caller's write.
+// Every offer still open to him is closed. Inside the caller's write.
 void signPlayerFlatContract(WriteTx& tx, PlayerNew& player, const TeamNew& club, Int salary,
                             Int guarantee, Int years);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "league/era_salaries.h"
 #include "power_clubs.h"
@@ -286,6 +287,43 @@ TEST_F(ContractOffers, FlatContractsPayTheSameEveryYear) {
     EXPECT_EQ(extended.length, 3);
     EXPECT_FALSE(extended.tradeBlock);
     EXPECT_EQ(signedByGM(), 1);
+}
+
+// An offer to a player who has signed could never be answered, and would keep holding its
+// club's room.
+TEST_F(ContractOffers, SigningClosesEveryOfferStillOpenToHim) {
+    const auto offerTo = [](const PlayerNew& p, const std::string& club, bool answered) {
+        PlayerOffer offer;
+        offer.playerIden = p.iden;
+        offer.offerTeam = club;
+        offer.responseFlag = offer.acceptFlag = answered;
+        store().write([&](WriteTx& tx) { tx.add(offer); });
+        return offer.iden;
+    };
+    const auto answeredOf = [](const std::string& iden) {
+        const PlayerOffer offer = *store().find<PlayerOffer>(iden);
+        return std::pair(offer.responseFlag, offer.acceptFlag);
+    };
+    using Sign = std::function<void(WriteTx&, PlayerNew&)>;
+    const Sign signings[] = {
+        [&](WriteTx& tx, PlayerNew& q) {
+            signPlayerContract(tx, q, clubs[3], 2'000'000, 500'000, 2, false, 0.5);
+        },
+        [&](WriteTx& tx, PlayerNew& q) {
+            signPlayerFlatContract(tx, q, clubs[3], 2'000'000, 500'000, 2);
+        },
+    };
+    for (const Sign& how : signings) {
+        const PlayerNew freeAgent = stored(player("Free Agent"));
+        const std::string open = offerTo(freeAgent, "C5", false);
+        const std::string accepted = offerTo(freeAgent, "C3", true);
+        const PlayerNew other = stored(player("Free Agent"));
+        const std::string othersOffer = offerTo(other, "C5", false);
+        sign(freeAgent, how);
+        EXPECT_EQ(answeredOf(open), std::pair(true, false));
+        EXPECT_EQ(answeredOf(accepted), std::pair(true, true));
+        EXPECT_EQ(answeredOf(othersOffer), std::pair(false, false));
+    }
 }
 
 TEST_F(ContractOffers, ARestructureReplacesTheListsButNotTheYears) {
