@@ -50,17 +50,17 @@ void declineOffer(PlayerOffer& offer) {
     offer.acceptFlag = false;
 }
 
-// Signs him to the offer's club; false when no such club is stored.
-bool signOffer(WriteTx& tx, PlayerOffer& offer, PlayerNew& player) {
+// Signs him to the offer's club; an offer of no years, or from a club the store lacks, cannot
+// be signed and is declined with the rest.
+void signOffer(WriteTx& tx, PlayerOffer& offer, PlayerNew& player) {
     const TeamNew* club = tx.first<TeamNew>(field(&TeamNew::name) == offer.offerTeam);
-    if (!club) return false;
+    if (!club || offer.length < 1) return;
     tx.update(offer, [](PlayerOffer& o) {
         o.responseFlag = true;
         o.acceptFlag = true;
     });
     signPlayerContract(tx, player, *club, offer.salary, offer.guarantee, offer.length, false,
                        offer.weight);
-    return true;
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void resolveFreeAgentOffers() {
             offersByPlayer[offer->playerIden].push_back(offer);
         if (offersByPlayer.empty()) return;
 
-        // Only the free agents' idens are read in full order; a player is loaded when he has
+        // The free agents are listed by iden alone; a player is read in full only when he has
         // offers to answer.
         const auto freeAgents = fetchProjected<PlayerNew>(
             field(&PlayerNew::team) == "Free Agent" && field(&PlayerNew::retiring) == false,

@@ -135,6 +135,20 @@ TEST_F(FreeAgentDecisions, NothingAboveTheBarLeavesHimFreeForTheNextOffers) {
     EXPECT_EQ(reread(fa).team, "ELK");
 }
 
+// A damaged save: the best offer names no stored club, or offers no years.
+TEST_F(FreeAgentDecisions, AnOfferThatCannotBeSignedIsDeclined) {
+    addClub("ELK", 90);
+    for (const auto& [club, years] : {std::pair("ZZZ", 3), std::pair("ELK", 0)}) {
+        SCOPED_TRACE(club);
+        const PlayerNew fa = addFreeAgent("MLB");
+        const PlayerOffer offer = addOffer(fa, club, 9'000'000, 6'000'000, years, 99);
+        resolveFreeAgentOffers();
+        EXPECT_EQ(reread(fa).team, "Free Agent");
+        EXPECT_TRUE(reread(offer).responseFlag);
+        EXPECT_FALSE(reread(offer).acceptFlag);
+    }
+}
+
 TEST_F(FreeAgentDecisions, EqualBestOffersSignOneAndDeclineTheOther) {
     addClub("ELK", 85);
     addClub("IRN", 85);
