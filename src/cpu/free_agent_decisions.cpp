@@ -22,7 +22,7 @@ constexpr Int ambitionBase = 25;
 constexpr Int offSeasonBarTenths = 13;
 constexpr double seasonBar = 0.7;
 
-// Part of what he expects; an expectation of nothing is met in full.
+// How much of his expectation is offered; an expectation of nothing is met in full.
 double partOf(Int offered, Int expected) {
     return expected > 0 ? static_cast<double>(offered) / static_cast<double>(expected) : 1;
 }
