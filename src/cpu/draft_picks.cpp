@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cpu/draft_choice.h"
+#include "cpu/draft_class.h"
 #include "players/roster_upkeep.h"
 #include "records/game_state.h"
 #include "records/offer.h"
@@ -132,6 +133,12 @@ std::optional<PlayerNew> makeComputerDraftPick() {
         completePick(tx, pick, t);
     });
     return drafted;
+}
+
+void prepareNewDraft(WriteTx& tx) {
+    const Int season = gameState().curSeason;
+    generateDraftClass(tx, season, season, false);
+    updateGameDetails(tx, [](GameDetails& d) { d.draftPickIndex = 0; });
 }
 
 void releaseUndraftedProspects() {

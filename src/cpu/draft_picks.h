@@ -1,7 +1,7 @@
-// Carrying out the draft: the pick and the drafted player at a draft index, making a pick
-// with its rookie contract (one write moves the index, uses the pick and voids open trade
-// offers), the computer's pick for the club on the clock, and sending the prospects nobody
-// drafted into free agency.
+// Carrying out the draft: a new season's draft prepared, the pick and the drafted player at a draft
+// index, making a pick with its rookie contract (one write moves the index, uses the pick and voids
+// open trade offers), the computer's pick for the club on the clock, and sending the prospects
+// nobody drafted into free agency.
 #pragma once
 
 #include <optional>
@@ -41,6 +41,11 @@ bool makeDraftPick(WriteTx& tx, const PlayerNew& prospect, const TeamNew& club);
 // a write of its own. With nobody left to draft the pick passes and the draft goes on. The
 // drafted player; nullopt when the pick passed or the draft was already over.
 std::optional<PlayerNew> makeComputerDraftPick();
+
+// A new season's draft, inside the roll-over's write: the college intake of curSeason joins the
+// pool and the save's draft index goes back to the first pick (the game state follows when it
+// is next reloaded).
+void prepareNewDraft(WriteTx& tx);
 
 // After the draft, in a write of its own: this season's prospects nobody drafted become free
 // agents asking for one year at half the lowest rookie pay in salary and in guarantee.

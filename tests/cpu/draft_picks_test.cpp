@@ -232,5 +232,19 @@ TEST_F(DraftPicksTest, UndraftedProspectsBecomeFreeAgents) {
     EXPECT_EQ(sheetOf(signedSince).playerTeam, "Rookie");
 }
 
+// The roll-over's new draft: this season's intake joins the pool and the draft starts again at
+// its first pick, while the game state keeps its index until it is reloaded.
+TEST_F(DraftPicksTest, ANewDraftAddsThisSeasonsIntakeAndRewindsTheIndex) {
+    const TeamNew nh = addClub("NH");
+    addPick(0, nh);
+    ASSERT_TRUE(pick(addProspect("QB", 1500), nh));
+    ASSERT_EQ(savedIndex(), 1);
+
+    store().write([](WriteTx& tx) { prepareNewDraft(tx); });
+    EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::draftCollegeIntake) == season), 320);
+    EXPECT_EQ(savedIndex(), 0);
+    EXPECT_EQ(gameState().curDraftPickIndex, 1);
+}
+
 }  // namespace
 }  // namespace ostrel::testing
