@@ -13,6 +13,7 @@
 #include "ui/kit/segue.h"
 #include "ui/kit/text_field.h"
 #include "ui/newgame/setup_job.h"
+#include "ui/newgame/setup_look.h"
 #include "ui/shell/circular_progress_view.h"
 #include "ui/shell/not_built_vc.h"
 
@@ -39,16 +40,6 @@ constexpr ImportLook importLooks[] = {
     {importInvalidRosterUrl, "IMPORT FAILED - INVALID ROSTER URL", true},
     {importInvalidUrls, "IMPORT FAILED - STAFF AND ROSTER URL INVALID", true},
 };
-
-Label* addLabel(View& parent, const std::string& name, const std::string& text, double size,
-                bool bold, std::optional<Color> color = Color::white()) {
-    auto* label = parent.add<Label>(name);
-    label->text = text;
-    label->font = bold ? Font::bundledBold(size) : Font::system(size);
-    label->textColor = color;
-    label->numberOfLines = 0;
-    return label;
-}
 
 Button* addButton(View& parent, const std::string& name, const std::string& title,
                   const std::string& color) {
@@ -77,8 +68,8 @@ void addTile(View& parent, const std::string& prefix, const std::string& tile,
     auto* texts = view->add<View>();
     texts->layout().grow = 1;
     texts->layout().spacing = 2;
-    addLabel(*texts, prefix + "HeadText", head, 17, true);
-    addLabel(*texts, prefix + "SubText", sub, 13, false);
+    addSetupLabel(*texts, prefix + "HeadText", head, 17, true);
+    addSetupLabel(*texts, prefix + "SubText", sub, 13, false);
     view->addTapGesture({std::move(tap)});
 }
 
@@ -108,12 +99,12 @@ void GenRosterVC::loadView() {
     back->symbol = "chevron.left";
     back->titleColor = Color::white();
     back->onTap = [this] { backButton(); };
-    addLabel(*header, "setupTitle", "NEW LEAGUE", 22, true);
+    addSetupLabel(*header, "setupTitle", "NEW LEAGUE", 22, true);
 
     auto* choices = root->add<View>("allTypesView");
     choices->layout().spacing = 10;
-    addLabel(*choices, "rosterHeading", "WHERE DOES YOUR LEAGUE COME FROM?", 13, true,
-             Color::named("ThemeLightGray"));
+    addSetupLabel(*choices, "rosterHeading", "WHERE DOES YOUR LEAGUE COME FROM?", 13, true,
+                  Color::named("ThemeLightGray"));
     addTile(*choices, "def", "defaultRost", "OSTREL LEAGUE",
             "The game's own 32 clubs with their players and staff.", "star.fill",
             [this] { defaultRostAct(); });
@@ -123,8 +114,8 @@ void GenRosterVC::loadView() {
     addTile(*choices, "imp", "importRost", "IMPORT ROSTERS",
             "Players and staff shared by other managers, from a web address.",
             "arrow.down.circle.fill", [this] { importRostAct(); });
-    addLabel(*choices, "startHeading", "WHEN DOES YOUR FIRST SEASON START?", 13, true,
-             Color::named("ThemeLightGray"));
+    addSetupLabel(*choices, "startHeading", "WHEN DOES YOUR FIRST SEASON START?", 13, true,
+                  Color::named("ThemeLightGray"));
     auto* starts = choices->add<View>("startRow");
     starts->layout().axis = Axis::Horizontal;
     starts->layout().spacing = 8;
@@ -145,7 +136,7 @@ void GenRosterVC::loadView() {
     outer->layout().axis = Axis::Overlay;
     outer->layout().width = outer->layout().height = 200;
     outer->add<CircularProgressView>("progressWheelView", Size{200, 200});
-    auto* percent = addLabel(*outer, "progLabel", "0%", 34, true);
+    auto* percent = addSetupLabel(*outer, "progLabel", "0%", 34, true);
     percent->alignment = "center";
     auto* steps = build->add<View>("setupSteps");
     steps->layout().spacing = 6;
@@ -161,22 +152,22 @@ void GenRosterVC::loadView() {
         check->setSymbol("checkmark.circle.fill");
         check->tintColor = Color::named("RatGreen");
         check->layout().width = check->layout().height = 20;
-        addLabel(*row, std::string(mark) + "Text", text, 15, false);
+        addSetupLabel(*row, std::string(mark) + "Text", text, 15, false);
     }
 
     auto* import = root->add<View>("importView");
     import->layout().spacing = 10;
-    addLabel(*import, "importHeading", "ROSTER FILE ADDRESS (LEAVE EMPTY FOR OUR PLAYERS)", 13,
-             true, Color::named("ThemeLightGray"));
+    addSetupLabel(*import, "importHeading", "ROSTER FILE ADDRESS (LEAVE EMPTY FOR OUR PLAYERS)", 13,
+                  true, Color::named("ThemeLightGray"));
     auto* roster = import->add<TextField>("importURLTextField");
     roster->placeholder = "https://...";
     roster->keyboard = "url";
-    addLabel(*import, "importStaffHeading", "STAFF FILE ADDRESS (LEAVE EMPTY FOR OUR STAFF)", 13,
-             true, Color::named("ThemeLightGray"));
+    addSetupLabel(*import, "importStaffHeading", "STAFF FILE ADDRESS (LEAVE EMPTY FOR OUR STAFF)",
+                  13, true, Color::named("ThemeLightGray"));
     auto* staff = import->add<TextField>("importURLTextFieldStaff");
     staff->placeholder = "https://...";
     staff->keyboard = "url";
-    auto* outcome = addLabel(*import, "importOutcome", "", 14, true);
+    auto* outcome = addSetupLabel(*import, "importOutcome", "", 14, true);
     outcome->alignment = "center";
     addButton(*import, "importBut", "IMPORT", "ThemeGreen")->onTap = [this] { importAct(); };
 

@@ -3,8 +3,13 @@
 #include "records/game_state.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
+#include "ui/kit/navigation_controller.h"
 #include "ui/kit/segue.h"
+#include "ui/newgame/create_gm_vc.h"
 #include "ui/newgame/gen_roster_vc.h"
+#include "ui/newgame/select_difficulty_vc.h"
+#include "ui/newgame/select_team_detail_vc.h"
+#include "ui/newgame/select_team_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/shell/app_delegate.h"
 #include "ui/shell/club_tabs.h"
@@ -27,9 +32,9 @@ SegueRow laterPage(std::string source, std::string identifier, std::string what)
             {}};
 }
 
-// Loading a save: the between-phase screen would reload the calendar and the user's club before
-// the tab bar; until it exists the load does so here. A save whose GM has no club yet has no tab
-// bar to show.
+// Entering a game, from a loaded save or a new game's club just taken: the between-phase screen
+// would reload the calendar and the user's club before the tab bar; until it exists this does
+// so here. A save whose GM has no club yet has no tab bar to show.
 std::shared_ptr<ViewController> loadedGame() {
     reloadGameState();
     if (gameState().userTeam.name.empty()) return std::make_shared<NotBuiltVC>();
@@ -73,10 +78,20 @@ void registerStoryboard() {
     addSegue({"SlotsVC", "loadSlot", SegueKind::Present, loadedGame, {}});
     // The upgrade of old saves replaces this row when it is built.
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "updateSlot"));
-    // The new game: the league's set-up, then the GM's creation (still to come).
+    // The new game: the league's set-up, then, in a navigation stack of their own, the GM, the
+    // difficulty, the grid of clubs and a club's preview, which enters the game.
     addSegue(presentSegue<GenRosterVC>("SlotsVC", "newRosterType"));
-    addSegue(presentSegue<NotBuiltVC>("GenRosterVC", "rosterToGM"));
+    addSegue({"GenRosterVC",
+              "rosterToGM",
+              SegueKind::Present,
+              [] { return std::make_shared<NavigationController>(std::make_shared<CreateGMVC>()); },
+              {}});
     addSegue(unwindSegue("GenRosterVC", "rosterToSlots", "unwindToSlots"));
+    addSegue(showSegue<SelectDifficultyVC>("CreateGMVC", "gmToSetupGame"));
+    addSegue(showSegue<SelectTeamVC>("SelectDifficultyVC", "goToSelectTeam"));
+    addSegue(showSegue<SelectTeamDetailVC>("SelectDifficultyVC", "randomTeamSelect"));
+    addSegue(showSegue<SelectTeamDetailVC>("SelectTeamVC", "SelectTeam"));
+    addSegue({"SelectTeamDetailVC", "teamSelected", SegueKind::Present, loadedGame, {}});
     addSegue(unwindSegue("NotBuiltVC", "unwindToSlots", "unwindToSlots"));
     // The in-game menu, from every club tab; the editors come back by "unwindToMenu".
     addSegue(showSegue<InGameMenuVC>("NotBuiltVC", "goToMenu"));

@@ -102,7 +102,7 @@ TEST_F(GenRosterScreen, TheDefaultLeagueIsBuiltBehindTheRingAndContinueLeadsOn) 
     get<Button>("contBut")->sendTap();
     EXPECT_TRUE(setupStopped());
     EXPECT_FALSE(screen->timer()->isValid());
-    EXPECT_EQ(application().topScreen()->screenName(), "NotBuiltVC");
+    EXPECT_EQ(application().visibleScreen()->screenName(), "CreateGMVC");
 }
 
 TEST_F(GenRosterScreen, BackDuringABuildStopsItBeforeAnythingMoreIsWritten) {
