@@ -14,8 +14,8 @@ void SelectTeamVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("ThemePrimary");
     auto* grid = root->add<CollectionView>("selectTeamCollectionView");
-    grid->layout().width = gridSize.width;
-    grid->layout().height = gridSize.height;
+    grid->layout().grow = 1;
+    grid->setFrameSize(gridSize);
     grid->registerCell("SelectTeam", [] { return std::make_unique<SelectTeamCellVC>(); });
     setView(std::move(root));
 }
