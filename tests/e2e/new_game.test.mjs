@@ -1,0 +1,81 @@
+// The browser walk of a new game: from the save slots through the league's set-up (the game's
+// own league), the GM's face, name and trait, the difficulty and reputation, and the grid of
+// clubs to a club's preview, whose button takes the club and enters the game at its tab bar.
+// Every screen leaves a screenshot in the output folder.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+
+const args = options();
+const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+const { page } = await openBrowser(args.web);
+const shot = shooter(page, join(args.out, "new-game"));
+
+const on = (screen) => page.locator(`[data-screen="${screen}"]`);
+const tap = (screen, id) => on(screen).locator(`button[data-id="${id}"]`).first().click();
+const readText = async (screen, id) => (await on(screen).locator(`[data-id="${id}"]`).first().textContent()).trim();
+
+await report(
+  async () => {
+    await page.goto(game.address);
+    await on("HomeVC").waitFor({ timeout: 15000 });
+    await page.locator('button[data-id="LoadGame"]').click();
+    await on("SlotsVC").waitFor();
+    await tap("SlotsVC", "slotOneNew");
+
+    await on("GenRosterVC").waitFor();
+    await shot("set-up");
+    await tap("GenRosterVC", "selRosterBut");
+    // The league is built in the background; Continue shows once it is stored.
+    await on("GenRosterVC").locator('button[data-id="contBut"]').waitFor({ timeout: 120000 });
+    await shot("league-built");
+    await tap("GenRosterVC", "contBut");
+
+    await on("CreateGMVC").waitFor();
+    await tap("CreateGMVC", "headUpBut");
+    await tap("CreateGMVC", "randomBut");
+    await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");
+    await on("CreateGMVC").locator('input[data-id="surnameField"]').fill("Quill");
+    // Without a trait the GM cannot continue.
+    await tap("CreateGMVC", "contBut");
+    const alert = page.locator('[role="alertdialog"]');
+    await alert.waitFor();
+    if (!(await alert.textContent()).includes("Select Trait")) throw new Error("expected the trait alert");
+    await shot("trait-alert");
+    await alert.locator("button", { hasText: "OK" }).click();
+    await alert.waitFor({ state: "detached" });
+    await tap("CreateGMVC", "traitsExplainedBut");
+    await tap("CreateGMVC", "traitMot");
+    await page.waitForTimeout(300);
+    if ((await on("CreateGMVC").locator(".face svg").count()) === 0) throw new Error("the GM's face is not drawn");
+    await shot("gm");
+    await tap("CreateGMVC", "contBut");
+
+    await on("SelectDifficultyVC").waitFor();
+    if (!(await readText("SelectDifficultyVC", "gmName")).includes("Ada Quill")) throw new Error("the GM's name is missing");
+    await on("SelectDifficultyVC").locator('[data-id="repSeg"] button').nth(2).click();
+    await page.waitForFunction(() => document.body.textContent.includes("EVERYONE wants you"));
+    await shot("difficulty");
+    await tap("SelectDifficultyVC", "selTmBut");
+
+    await on("SelectTeamVC").waitFor();
+    await page.waitForTimeout(300);
+    await shot("clubs");
+    await on("SelectTeamVC").locator(".citem").first().click();
+
+    await on("SelectTeamDetailVC").waitFor();
+    if ((await readText("SelectTeamDetailVC", "userTeamSetDisplay")) !== "SELECT TEAM") throw new Error("the club should be open");
+    await page.waitForTimeout(700);
+    await shot("preview");
+    await on("SelectTeamDetailVC").locator('[data-id="rosterStaffSeg"] button').nth(1).click();
+    await on("SelectTeamDetailVC").locator('[data-id="staffSummaryView"]').first().waitFor();
+    await shot("preview-staff");
+    await tap("SelectTeamDetailVC", "userTeamSetDisplay");
+
+    await page.locator(".tab-bar").waitFor();
+    await shot("club");
+  },
+  async () => rmSync(dataDir, { recursive: true, force: true }),
+);
