@@ -299,7 +299,7 @@ void CreateGMVC::contButAct() {
     GenMan gm = createGenMan(first, surname, traitChosen_, outputAppearance_);
     // Exactly one GM per save, also when the player comes back here and continues again.
     store().write([&](WriteTx& tx) {
-        for (GenMan* old : tx.query<GenMan>()) tx.remove(*old);
+        tx.removeAll<GenMan>({});
         tx.add(std::move(gm));
     });
     userDefaults().set("gmFirst", first);
