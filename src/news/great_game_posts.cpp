@@ -6,6 +6,7 @@
 
 #include "core/fatal.h"
 #include "core/random.h"
+#include "news/calendar_news.h"
 #include "news/post_author.h"
 #include "records/game_state.h"
 #include "records/news.h"
@@ -222,13 +223,7 @@ PostText greatGamePostText(std::string_view name, std::string_view position, std
 void writeGreatGamePost(WriteTx& tx, const GameStat& line, double points) {
     const PlayerNew* player = tx.first<PlayerNew>(field(&PlayerNew::iden) == line.playerIden);
     if (!player) return;
-    const GameState& state = gameState();
-    MailSocial post;
-    post.type = "Social";
-    post.detail = "GreatGame";
-    post.season = state.curSeason;
-    post.week = state.curWeek;
-    post.preSeasonWeek = state.curPreSeasonWeek;
+    MailSocial post = calendarNews("Social", "GreatGame");
     post.playerIden = line.playerIden;
     const Int touchdowns =
         line.defTD + line.recTD + line.passTD + line.rushTD + line.kickReturnTD + line.puntReturnTD;

@@ -12,6 +12,7 @@
 
 #include "core/random.h"
 #include "league/week_names.h"
+#include "news/calendar_news.h"
 #include "news/injury_posts.h"
 #include "news/post_author.h"
 #include "players/roster_upkeep.h"
@@ -245,12 +246,7 @@ void GameSave::storePlayerLine(const GameStatTemp& line) {
 }
 
 MailSocial GameSave::injuryNews(std::string type, const GameStatTemp& line) const {
-    MailSocial news;
-    news.type = std::move(type);
-    news.detail = "Injury";
-    news.season = state_.curSeason;
-    news.week = state_.curWeek;
-    news.preSeasonWeek = state_.curPreSeasonWeek;
+    MailSocial news = calendarNews(std::move(type), "Injury");
     news.playerIden = line.playerIden;
     return news;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "news/calendar_news.h"
 #include "records/game_state.h"
 #include "records/news.h"
 #include "records/players.h"
@@ -62,13 +63,7 @@ SkillMember specialtyOf(std::string_view basePosition) {
 }
 
 MailSocial staffMail(std::string detail, std::string subject, std::string body) {
-    const GameState& state = gameState();
-    MailSocial mail;
-    mail.type = "Mail";
-    mail.detail = std::move(detail);
-    mail.season = state.curSeason;
-    mail.week = state.curWeek;
-    mail.preSeasonWeek = state.curPreSeasonWeek;
+    MailSocial mail = calendarNews("Mail", std::move(detail));
     mail.subject = std::move(subject);
     mail.body = std::move(body);
     return mail;
