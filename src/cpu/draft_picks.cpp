@@ -5,6 +5,7 @@
 
 #include "cpu/draft_choice.h"
 #include "cpu/draft_class.h"
+#include "players/growth_schedule.h"
 #include "players/roster_upkeep.h"
 #include "records/game_state.h"
 #include "records/offer.h"
@@ -45,9 +46,7 @@ void moveProspectSheet(WriteTx& tx, const PlayerNew& player, const std::string& 
     const Int year = gameState().curSeason - player.draftSeason;
     tx.update(*sheet, [&](Skill& s) {
         s.playerTeam = team;
-        s.sznSkillPointsLeft = year >= 0 && static_cast<std::size_t>(year) < s.growthType.size()
-                                   ? s.growthType[static_cast<std::size_t>(year)]
-                                   : 0;
+        s.sznSkillPointsLeft = growthTypeEntry(s.growthType, year);
         s.userScoutedPotDiff = player.userDraftPotential - player.potRatingOVR;
     });
 }

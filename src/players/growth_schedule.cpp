@@ -97,4 +97,10 @@ std::vector<Int> growthSchedule(const GrowthShares& shares, Int growthPoints,
     return schedule;
 }
 
+Int growthTypeEntry(const std::vector<Int>& growthType, Int yearIndex) {
+    if (growthType.empty()) return 0;
+    const Int last = static_cast<Int>(growthType.size()) - 1;
+    return growthType[static_cast<std::size_t>(std::clamp<Int>(yearIndex, 0, last))];
+}
+
 }  // namespace ostrel

@@ -42,4 +42,8 @@ Int declineAlreadySuffered(const DeclineLosses& losses, Int yearsToDecline);
 std::vector<Int> growthSchedule(const GrowthShares& shares, Int growthPoints,
                                 const DeclineLosses& losses, Int declineStart);
 
+// The development points of year `yearIndex` since the draft: a year past the list's end
+// counts as its last entry, a year before the draft as entry 0, and an empty list gives 0.
+Int growthTypeEntry(const std::vector<Int>& growthType, Int yearIndex);
+
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 
 #include "core/random.h"
 #include "players/draft_scores.h"
+#include "players/growth_schedule.h"
 #include "records/game_state.h"
 #include "support/temp_store.h"
 #include "tables/names.h"
@@ -77,6 +78,15 @@ TEST_F(ProspectTest, GrowthComesFirstThenDecline) {
                 }
             }
         }
+}
+
+// A career longer than the list keeps the last year's decline; no read runs past the list.
+TEST(GrowthTypeEntry, YearsOutsideTheListReadItsEnds) {
+    const std::vector<Int> growth{300, 200, -50, -120};
+    const std::pair<Int, Int> cases[] = {{0, 300},  {2, -50},   {3, -120},
+                                         {4, -120}, {40, -120}, {-1, 300}};
+    for (auto [year, points] : cases) EXPECT_EQ(growthTypeEntry(growth, year), points) << year;
+    EXPECT_EQ(growthTypeEntry({}, 3), 0);
 }
 
 bool inPools(const std::string& name, std::initializer_list<NamePool> pools) {
