@@ -60,12 +60,20 @@ Int playerArchetypeChange(std::string_view key, const PlayerNew& player) {
 
 Int positionPeerBestRating(std::string_view team, std::string_view position,
                            std::string_view playerIden) {
+    const std::vector<Skill> rows = store().fetch<Skill>(
+        field(&Skill::playerTeam) == team && field(&Skill::playerPosition) == position &&
+        field(&Skill::season) == gameState().curSeason);
+    std::vector<const Skill*> sheets;
+    for (const Skill& row : rows) sheets.push_back(&row);
+    return bestMentorScore(sheets, position, playerIden);
+}
+
+Int bestMentorScore(std::span<const Skill* const> sheets, std::string_view position,
+                    std::string_view playerIden) {
     Int best = 0;
-    for (const Skill& row : store().fetch<Skill>(field(&Skill::playerTeam) == team &&
-                                                 field(&Skill::playerPosition) == position &&
-                                                 field(&Skill::season) == gameState().curSeason &&
-                                                 field(&Skill::playerIden) != playerIden))
-        best = std::max(best, mentorScore(row));
+    for (const Skill* row : sheets)
+        if (row->playerPosition == position && row->playerIden != playerIden)
+            best = std::max(best, mentorScore(*row));
     return best;
 }
 

@@ -2,6 +2,7 @@
 // one, and the best mentor among his team-mates at his position.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "records/players.h"
@@ -20,6 +21,10 @@ Int playerArchetypeChange(std::string_view key, const PlayerNew& player);
 // position; 0 when he has no peer.
 Int positionPeerBestRating(std::string_view team, std::string_view position,
                            std::string_view playerIden);
+// The same over sheets at hand (a club's sheets of this season): the best mentorScore of those
+// at the position other than the player's own.
+Int bestMentorScore(std::span<const Skill* const> sheets, std::string_view position,
+                    std::string_view playerIden);
 
 // The mentoring value of a sheet, 1 to 99: character, experience (never more than the peak)
 // and peak rating.

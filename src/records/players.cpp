@@ -164,8 +164,13 @@ double passerRating(Int passAtt, Int passComp, Int passYd, Int passTD, Int passI
 }
 
 Int Playbook::familiarity(std::string_view scheme) const {
+    Int Playbook::*member = playbookSchemeField(scheme);
+    return member ? this->*member : 0;
+}
+
+Int Playbook::*playbookSchemeField(std::string_view scheme) {
     const auto* f = findNamed(schemeFields, scheme);
-    return f ? this->*(f->member) : 0;
+    return f ? f->member : nullptr;
 }
 
 std::string PlayerNew::fullName() const {

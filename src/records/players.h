@@ -189,6 +189,8 @@ struct Playbook {
     // By the scheme's display name ("West Coast", "4-3 Man"); 0 for any other name.
     Int familiarity(std::string_view scheme) const;
 };
+// The familiarity field of a scheme by its display name; nullptr for any other name.
+Int Playbook::*playbookSchemeField(std::string_view scheme);
 OSTREL_RECORD(Playbook, OSTREL_FIELD(iden), OSTREL_INDEXED(playerIden), OSTREL_FIELD(smashmouth),
               OSTREL_FIELD(option), OSTREL_FIELD(proStyle), OSTREL_FIELD(westCoast),
               OSTREL_FIELD(spread), OSTREL_FIELD(airRaid), OSTREL_FIELD(fourThreeMan),

@@ -60,6 +60,14 @@ inline constexpr auto teamFilterList = [] {
     return list;
 }();
 
+// The conference of a club code: "A" for the clubs of the first four divisions, "N" for
+// those of the last four, "F" for any other code (a free agent, a blank line).
+constexpr std::string_view teamConference(std::string_view code) {
+    for (std::size_t i = 0; i < teamNameList.size(); ++i)
+        if (teamNameList[i] == code) return i < teamNameList.size() / 2 ? "A" : "N";
+    return "F";
+}
+
 inline constexpr auto playoffRoundNames =
     std::to_array<std::string_view>({"Wildcard", "Divisional", "Conference", "Champions Bowl"});
 

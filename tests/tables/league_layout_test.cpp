@@ -21,6 +21,14 @@ TEST(RefLeague, TeamNameListIsTheDivisionsInOrder) {
     }
 }
 
+TEST(RefLeague, ConferenceOfAClubCode) {
+    for (std::size_t d = 0; d < divisionTeams.size(); ++d)
+        for (std::string_view code : divisionTeams[d])
+            EXPECT_EQ(teamConference(code), d < 4 ? "A" : "N") << code;
+    EXPECT_EQ(teamConference("Free Agent"), "F");
+    EXPECT_EQ(teamConference(""), "F");
+}
+
 TEST(RefLeague, ClubCodesAreDistinctShortCapitals) {
     std::set<std::string_view> seen;
     for (std::string_view code : teamNameList) {
