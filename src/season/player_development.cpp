@@ -1,0 +1,326 @@
+#include "season/player_development.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/fatal.h"
+#include "core/random.h"
+#include "players/position_change.h"
+#include "players/ratings.h"
+#include "records/game_state.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "season/skill_steps.h"
+#include "tables/league_layout.h"
+#include "tables/positions.h"
+#include "tables/schemes.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::string_view freeAgents = "Free Agent";
+
+// A missing coach counts as a very poor one: each head-coach part and each coordinator.
+constexpr Int absentHeadCoachPart = -38;
+constexpr Int absentCoordinatorPart = -76;
+// The best mentor's score plus 20, held in this range, in hundredths of a factor.
+constexpr Int mentorBonus = 20;
+constexpr Int mentorLow = 80;
+constexpr Int mentorHigh = 120;
+
+// Roster factors: a starter or a player in his first two seasons, a rotation player, anyone
+// else, and a player used away from his base position who is not on his position's list.
+constexpr double starterFactor = 1.2;
+constexpr double rotationFactor = 1.0;
+constexpr double benchFactor = 0.8;
+constexpr double outOfPositionFactor = 0.9;
+constexpr Int youngSeasons = 2;
+
+// Growth steps a factor above 1 may make free: a further draw below this.
+constexpr double freeStepChance = 0.2;
+
+// An unavailable player idles: his allotment is a draw from -20 to 0, unless one of these
+// injuries of the week just played cuts up to 300 points from his season's budget.
+constexpr Int idleAllotmentLow = -20;
+constexpr std::array<std::string_view, 3> budgetCuttingInjuries{"Torn ACL", "Broken Leg",
+                                                                "Lisfranc"};
+constexpr Int injuryBudgetCutMax = 300;
+
+constexpr SkillDrawLists growthLists{growthPhysicalSkills, growthMentalTechSkills, 6};
+constexpr SkillDrawLists declineLists{declineTechSkills, declinePhysicalSkills, 6};
+
+constexpr Int chemistryGain = 2;
+constexpr Int adaptabilityGain = 3;
+constexpr Int scaleTop = 99;
+
+// The coordinator who coaches a position, and his own rating.
+struct Coordinator {
+    const StaffSkill* ClubCoachSheets::*sheet;
+    Int StaffSkill::*rating;
+};
+constexpr Coordinator offensiveCoordinator{&ClubCoachSheets::offence, &StaffSkill::OCcoach};
+constexpr Coordinator defensiveCoordinator{&ClubCoachSheets::defence, &StaffSkill::DCcoach};
+constexpr Coordinator specialTeamsCoach{&ClubCoachSheets::special, &StaffSkill::STcoach};
+
+const Coordinator& coordinatorOf(std::string_view position) {
+    if (std::ranges::find(offPositionList, position) != offPositionList.end())
+        return offensiveCoordinator;
+    if (std::ranges::find(defPositionList, position) != defPositionList.end())
+        return defensiveCoordinator;
+    return specialTeamsCoach;
+}
+
+// The roles whose sheets coach the players, and where a club keeps each.
+struct CoachRole {
+    std::string_view role;
+    const StaffSkill* ClubCoachSheets::*sheet;
+};
+constexpr std::array<CoachRole, 4> coachRoles{{
+    {"Head Coach", &ClubCoachSheets::head},
+    {"Off Co-ord", &ClubCoachSheets::offence},
+    {"Def Co-ord", &ClubCoachSheets::defence},
+    {"Special Teams", &ClubCoachSheets::special},
+}};
+
+// Every club's coaching sheets: the current sheet of the club's first member in each role,
+// none when he has no sheet this season.
+std::unordered_map<std::string, ClubCoachSheets> coachSheets(WriteTx& tx, Int season) {
+    std::unordered_map<std::string, StaffSkill*> sheetOf;
+    for (StaffSkill* sheet : tx.query<StaffSkill>(field(&StaffSkill::season) == season))
+        sheetOf.try_emplace(sheet->staffIden, sheet);
+    std::vector<std::string_view> roles;
+    for (const CoachRole& role : coachRoles) roles.push_back(role.role);
+    std::unordered_map<std::string, ClubCoachSheets> coaches;
+    std::unordered_map<std::string, std::vector<std::string>> seen;
+    for (StaffNew* member : tx.query<StaffNew>(field(&StaffNew::role).in(roles))) {
+        std::vector<std::string>& roleSeen = seen[member->team];
+        if (std::ranges::find(roleSeen, member->role) != roleSeen.end()) continue;
+        roleSeen.push_back(member->role);
+        auto sheet = sheetOf.find(member->iden);
+        if (sheet == sheetOf.end()) continue;
+        for (const CoachRole& role : coachRoles)
+            if (role.role == member->role) coaches[member->team].*role.sheet = sheet->second;
+    }
+    return coaches;
+}
+
+// Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120.
+std::array<Int, positionList.size()> positionMentorValues(const std::vector<Skill*>& sheets) {
+    const std::vector<const Skill*> peers(sheets.begin(), sheets.end());
+    std::array<Int, positionList.size()> mentor{};
+    for (std::size_t p = 0; p < positionList.size(); ++p)
+        mentor[p] = std::clamp(bestMentorScore(peers, positionList[p], "") + mentorBonus, mentorLow,
+                               mentorHigh);
+    return mentor;
+}
+
+// The club's depth order as the development reads it: the user's own depth chart, a computer
+// club's ratings; equal players keep the store's order.
+bool ranksBefore(const PlayerNew& a, std::size_t aOrder, const PlayerNew& b, std::size_t bOrder,
+                 bool userClub) {
+    if (userClub && a.posOrder != b.posOrder) return a.posOrder > b.posOrder;
+    if (a.curRatingOVR != b.curRatingOVR) return a.curRatingOVR > b.curRatingOVR;
+    return aOrder < bOrder;
+}
+
+double characterFactor(const Skill& sheet) {
+    return static_cast<double>((sheet.workEthic + sheet.ambition + sheet.personality) / 7 + 80) /
+           100.0;
+}
+
+// The weekly steps of one sheet. `factor` is his development factor; `available` false when he
+// cannot play this week, `injury` his injury of the week just played (nullptr: none).
+void developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
+                  Int divisor) {
+    SkillTally tally{};
+    Int budget = sheet.sznSkillPointsLeft;
+    Int allotment = budget / divisor;
+    if (!available) {
+        if (!injury) {
+            if (allotment >= 0) allotment = randomInRange(idleAllotmentLow, 0);
+        } else if (std::ranges::find(budgetCuttingInjuries, injury->type) !=
+                   budgetCuttingInjuries.end()) {
+            budget -= randomInRange(0, injuryBudgetCutMax);
+            allotment = budget / divisor;
+        } else {
+            allotment = randomInRange(idleAllotmentLow, 0);
+        }
+    }
+    if (budget < 1) {
+        while (allotment < 0) {
+            const SkillStep step = drawSkillStep(sheet.playerPosition, declineLists);
+            allotment += step.price;
+            budget = std::min<Int>(budget + step.price, 0);
+            --tally[step.skill];
+        }
+    } else {
+        while (allotment > 0) {
+            const SkillStep step = drawSkillStep(sheet.playerPosition, growthLists);
+            const bool free =
+                factor > randomFraction(1, 2) && randomFraction(0, 1) < freeStepChance;
+            if (!free) allotment -= step.price;
+            budget = std::max<Int>(budget - step.price, 0);
+            if (randomFraction(0, 1) < factor) ++tally[step.skill];
+        }
+    }
+    tx.update(sheet, [&](Skill& s) {
+        s.sznSkillPointsLeft = budget;
+        addSkillTally(s, tally);
+    });
+    recomputePlayerRatings(tx, sheet);
+}
+
+// Chemistry and the familiarity with the head coach's schemes of a club's players.
+void clubUpkeep(WriteTx& tx, const std::vector<PlayerNew*>& players,
+                const std::unordered_map<std::string, Skill*>& sheetOf, const std::string& offStyle,
+                const std::string& defStyle) {
+    Int Playbook::*offField = playbookSchemeField(offStyle);
+    Int Playbook::*defField = playbookSchemeField(defStyle);
+    for (PlayerNew* player : players) {
+        if (player->chemistry < scaleTop)
+            tx.update(*player, [](PlayerNew& p) {
+                p.chemistry = std::min<Int>(p.chemistry + chemistryGain, scaleTop);
+            });
+        auto sheet = sheetOf.find(player->iden);
+        const Int learning = sheet == sheetOf.end() ? 0 : sheet->second->intelligence / 25 + 1;
+        Int Playbook::*scheme = nullptr;
+        if (std::ranges::find(offPositionList, player->position) != offPositionList.end())
+            scheme = offField;
+        else if (std::ranges::find(defPositionList, player->position) != defPositionList.end())
+            scheme = defField;
+        if (!scheme || !player->playbook.present()) continue;
+        Playbook* book = tx.find<Playbook>(player->playbook.iden);
+        if (!book) continue;
+        const Int learned = std::min<Int>(book->*scheme + learning, scaleTop);
+        if (learned != book->*scheme) tx.update(*book, [&](Playbook& b) { b.*scheme = learned; });
+    }
+}
+
+}  // namespace
+
+Int developmentDivisor() {
+    const GameState& state = gameState();
+    return std::max<Int>(state.curSeasonLength + 3 - state.curWeek, 1);
+}
+
+Int coachingReach(Int rating) {
+    return std::clamp<Int>(rating - 82, -14, 14) / 2;
+}
+
+std::array<Int, positionList.size()> positionCoachValues(const ClubCoachSheets& coaches) {
+    const StaffSkill* head = coaches.head;
+    const Int base = head ? coachingReach(head->HCcoach) : absentHeadCoachPart;
+    std::array<Int, positionList.size()> values{};
+    for (std::size_t p = 0; p < positionList.size(); ++p) {
+        const std::string_view position = positionList[p];
+        const Int headPart =
+            head ? coachingReach(head->positionCoachSkill(position)) : absentHeadCoachPart;
+        const Coordinator& role = coordinatorOf(position);
+        const StaffSkill* coordinator = coaches.*role.sheet;
+        const Int coordinatorPart = coordinator
+                                        ? coachingReach(coordinator->positionCoachSkill(position)) +
+                                              coachingReach(coordinator->*role.rating)
+                                        : absentCoordinatorPart;
+        values[p] = base + headPart + coordinatorPart;
+    }
+    return values;
+}
+
+RosterPlace rosterPlace(const Skill& sheet, const std::vector<PlayerNew*>& depth, bool userClub,
+                        std::string_view offStyle, std::string_view defStyle) {
+    auto onList = [&](const PlayerNew& p) {
+        return p.position == sheet.playerPosition && !p.injuryFlag && !p.suspFlag && !p.tagHoldout;
+    };
+    auto me = std::ranges::find_if(depth,
+                                   [&](const PlayerNew* p) { return p->iden == sheet.playerIden; });
+    if (me == depth.end()) return {};
+    const PlayerNew& player = **me;
+    if (!onList(player)) {
+        if (player.injuryFlag || player.suspFlag || player.irFlag) return {};
+        if (player.position != player.basePosition) return {outOfPositionFactor, true};
+        return {};
+    }
+    const auto myOrder = static_cast<std::size_t>(me - depth.begin());
+    Int place = 0;
+    for (std::size_t i = 0; i < depth.size(); ++i)
+        if (i != myOrder && onList(*depth[i]) &&
+            ranksBefore(*depth[i], i, player, myOrder, userClub))
+            ++place;
+    const std::string_view style = positionCountStyle(sheet.playerPosition, offStyle, defStyle);
+    if (place < starterCountsByStyle(style, sheet.playerPosition) ||
+        sheet.playerExperience < youngSeasons)
+        return {starterFactor, true};
+    if (place < rotationCountsByStyle(style, sheet.playerPosition)) return {rotationFactor, true};
+    return {benchFactor, true};
+}
+
+void developPlayersWeekly(WriteTx& tx) {
+    const GameState& state = gameState();
+    const Int divisor = developmentDivisor();
+    const std::string& userClub = state.userTeam.name;
+
+    // Every current sheet once: by club in store order, and each player's first.
+    std::unordered_map<std::string, std::vector<Skill*>> sheetsOf;
+    std::unordered_map<std::string, Skill*> sheetOf;
+    for (Skill* sheet : tx.query<Skill>(field(&Skill::season) == state.curSeason)) {
+        sheetsOf[sheet->playerTeam].push_back(sheet);
+        sheetOf.try_emplace(sheet->playerIden, sheet);
+    }
+    std::unordered_map<std::string, const Injury*> injuryOf;
+    for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
+                                                 field(&Injury::week) == state.curWeek - 1))
+        injuryOf.try_emplace(injury->playerIden, injury);
+    const auto coaches = coachSheets(tx, state.curSeason);
+
+    std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
+    clubs.push_back(freeAgents);
+    for (std::string_view clubName : clubs) {
+        const std::string club(clubName);
+        const std::vector<Skill*>& sheets = sheetsOf[club];
+        if (club == freeAgents) {
+            for (Skill* sheet : sheets) developSheet(tx, *sheet, 0, true, nullptr, divisor);
+            continue;
+        }
+        const TeamNew* team = tx.first<TeamNew>(field(&TeamNew::name) == club);
+        const std::string offStyle = team ? team->hcOffStyle() : std::string(defaultOffScheme);
+        const std::string defStyle = team ? team->hcDefStyle() : std::string(defaultDefScheme);
+        const auto clubCoaches = coaches.find(club);
+        const auto coachValues = positionCoachValues(
+            clubCoaches == coaches.end() ? ClubCoachSheets{} : clubCoaches->second);
+        const auto mentorValues = positionMentorValues(sheets);
+        const std::vector<PlayerNew*> depth = tx.query<PlayerNew>(field(&PlayerNew::team) == club);
+        const bool userOwn = club == userClub;
+
+        for (Skill* sheet : sheets) {
+            double factor = 0;
+            bool available = true;
+            if (sheet->sznSkillPointsLeft >= 1) {
+                const RosterPlace place = rosterPlace(*sheet, depth, userOwn, offStyle, defStyle);
+                available = place.available;
+                const auto p = positionIndex(sheet->playerPosition);
+                OSTREL_CHECK(p.has_value(), "a sheet of no position: " + sheet->playerPosition);
+                const double coach = 1 + 2 * static_cast<double>(coachValues[*p]) / 100;
+                const double mentor = static_cast<double>(mentorValues[*p]) / 100;
+                factor = characterFactor(*sheet) * mentor * place.factor * (coach + 1) * 0.5;
+            }
+            const Injury* injury = nullptr;
+            if (!available)
+                if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
+                    injury = it->second;
+            developSheet(tx, *sheet, factor, available, injury, divisor);
+        }
+        clubUpkeep(tx, depth, sheetOf, offStyle, defStyle);
+    }
+
+    for (PlayerNew* player :
+         tx.query<PlayerNew>(field(&PlayerNew::position) != field(&PlayerNew::basePosition))) {
+        const Int adapted = std::min<Int>(player->adaptability + adaptabilityGain, scaleTop);
+        if (adapted != player->adaptability)
+            tx.update(*player, [&](PlayerNew& p) { p.adaptability = adapted; });
+    }
+}
+
+}  // namespace ostrel

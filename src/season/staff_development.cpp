@@ -1,0 +1,76 @@
+#include "season/staff_development.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/random.h"
+#include "records/game_state.h"
+#include "records/staff.h"
+#include "season/player_development.h"
+#include "staff/staff_ratings.h"
+#include "tables/staff.h"
+
+namespace ostrel {
+namespace {
+
+constexpr std::string_view freeAgents = "Free Agent";
+
+struct StaffStep {
+    std::size_t skill = 0;  // index in staffSkillKeys
+    Int price = 0;
+};
+
+// A skill the role does not weight is drawn again.
+StaffStep drawStaffStep(const StaffSkillWeights& weights) {
+    for (;;) {
+        const auto skill = static_cast<std::size_t>(randomBelow(staffSkillCount));
+        if (weights[skill] > 0) return {skill, weights[skill]};
+    }
+}
+
+}  // namespace
+
+void developStaffWeekly(WriteTx& tx) {
+    const Int divisor = developmentDivisor();
+    for (StaffSkill* sheet :
+         tx.query<StaffSkill>(field(&StaffSkill::season) == gameState().curSeason &&
+                              field(&StaffSkill::sznSkillPointsLeft) != 0)) {
+        const int role = staffRoleIndex(sheet->staffRole);
+        const StaffSkillWeights& weights = staffRoleSkillWeights(sheet->staffRole);
+        std::array<Int, staffSkillCount> tally{};
+        Int budget = sheet->sznSkillPointsLeft;
+        Int allotment = budget / divisor;
+        if (budget < 1) {
+            while (allotment < 0) {
+                const StaffStep step = drawStaffStep(weights);
+                allotment += step.price;
+                budget = std::min<Int>(budget + step.price, 0);
+                --tally[step.skill];
+            }
+        } else {
+            const bool gains = sheet->staffTeam != freeAgents;
+            while (allotment > 0) {
+                const StaffStep step = drawStaffStep(weights);
+                allotment -= step.price;
+                budget = std::max<Int>(budget - step.price, 0);
+                if (gains) ++tally[step.skill];
+            }
+        }
+        tx.update(*sheet, [&](StaffSkill& s) {
+            s.sznSkillPointsLeft = budget;
+            for (std::size_t k = 0; k < staffSkillCount; ++k) {
+                if (tally[k] == 0) continue;
+                const StaffSkillRange range = staffSkillRange(static_cast<int>(k), role);
+                // A weighted skill always has a range for the role; without one the value is
+                // only kept within the scale.
+                const Int low = range.present() ? range.low : 1;
+                const Int high = range.present() ? range.high : 99;
+                Int& value = s.*staffSkillMember(static_cast<int>(k));
+                value = std::clamp(value + tally[k], low, high);
+            }
+        });
+        recomputeStaffRatings(tx, *sheet);
+    }
+}
+
+}  // namespace ostrel
