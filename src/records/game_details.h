@@ -21,6 +21,12 @@ struct GameDetails {
     bool weekProgress = false;
     bool seasonProgress = false;
     Int seasonProgressStage = 0;
+    // The weekly processing of week weeklyStepWeek of weeklyStepSeason has done its first
+    // weeklyStepsDone steps, each recorded in the write of its work: a run stopped half-way
+    // resumes after them instead of applying them twice.
+    Int weeklyStepSeason = 0;
+    Int weeklyStepWeek = 0;
+    Int weeklyStepsDone = 0;
     Int level = 1;
     Int injury = 2;
     Int scout = 1;
@@ -42,11 +48,13 @@ OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(
               OSTREL_FIELD(draftPickIndex), OSTREL_FIELD(firedStaffHC), OSTREL_FIELD(firedStaffOC),
               OSTREL_FIELD(firedStaffDC), OSTREL_FIELD(firedStaffScout),
               OSTREL_FIELD(firedStaffPhysio), OSTREL_FIELD(weekProgress),
-              OSTREL_FIELD(seasonProgress), OSTREL_FIELD(seasonProgressStage), OSTREL_FIELD(level),
-              OSTREL_FIELD(injury), OSTREL_FIELD(scout), OSTREL_FIELD(rosterSize),
-              OSTREL_FIELD(salaryCap), OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay),
-              OSTREL_FIELD(plyrDevDisplay), OSTREL_FIELD(quickResignDisplay),
-              OSTREL_FIELD(maxPotential), OSTREL_FIELD(sznYearDisplay), OSTREL_FIELD(versionNum),
-              OSTREL_FIELD(seasonLength), OSTREL_FIELD(initialSeasonGame))
+              OSTREL_FIELD(seasonProgress), OSTREL_FIELD(seasonProgressStage),
+              OSTREL_FIELD(weeklyStepSeason), OSTREL_FIELD(weeklyStepWeek),
+              OSTREL_FIELD(weeklyStepsDone), OSTREL_FIELD(level), OSTREL_FIELD(injury),
+              OSTREL_FIELD(scout), OSTREL_FIELD(rosterSize), OSTREL_FIELD(salaryCap),
+              OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay), OSTREL_FIELD(plyrDevDisplay),
+              OSTREL_FIELD(quickResignDisplay), OSTREL_FIELD(maxPotential),
+              OSTREL_FIELD(sznYearDisplay), OSTREL_FIELD(versionNum), OSTREL_FIELD(seasonLength),
+              OSTREL_FIELD(initialSeasonGame))
 
 }  // namespace ostrel

@@ -1,0 +1,45 @@
+// ostrel-bench weekly: the weekly processing of a league at week 5 (the count-down, the trading
+// window's steps, offer expiry, player and staff development, the clubs' ratings, roster repair
+// and discipline), timed whole and step by step. The league is the one the weekly tests build:
+// 32 clubs with full rosters and backrooms, free agents and the user's club.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bench.h"
+#include "core/random.h"
+#include "records/game_state.h"
+#include "season/weekly_league.h"
+#include "season/weekly_processing.h"
+#include "store/slots.h"
+
+namespace ostrel::bench {
+namespace {
+
+int runWeekly(std::uint64_t seed) {
+    useTemporaryDataDirectory();
+    if (!openSaveSlot(1)) return 1;
+    seedRandom(seed);
+    resetGameState();
+    testing::buildWeeklyLeague(5);
+
+    const auto steps = weeklySteps(gameState().curWeek);
+    Stopwatch whole;
+    for (const WeeklyStep& step : steps) {
+        Stopwatch clock;
+        runWeeklySteps(1);
+        printFigure("ms_step_" + std::string(step.name), clock.seconds() * 1000);
+    }
+    printFigure("ms_weekly_processing", whole.seconds() * 1000);
+    return weeklyStepsDone() == steps.size() ? 0 : 1;
+}
+
+Command weeklyCommand("weekly", "the weekly processing of a 32-club league at week 5",
+                      [](CLI::App& app) {
+                          auto seed = std::make_shared<std::uint64_t>(7);
+                          app.add_option("--seed", *seed, "Seed of the random source");
+                          return [seed] { return runWeekly(*seed); };
+                      });
+
+}  // namespace
+}  // namespace ostrel::bench

@@ -1,0 +1,176 @@
+#include "season/weekly_processing.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "players/roster_upkeep.h"
+#include "players/team_ratings.h"
+#include "records/game_state.h"
+#include "records/players.h"
+#include "season/discipline.h"
+#include "season/player_development.h"
+#include "season/staff_development.h"
+
+namespace ostrel {
+namespace {
+
+// A step that is one write: its work and its record.
+template <void (*body)(WriteTx&)>
+void inOneWrite(const WeeklyStepDone& done) {
+    store().write([&](WriteTx& tx) {
+        body(tx);
+        done(tx);
+    });
+}
+
+void rateEveryClub(WriteTx& tx) {
+    updateTeamRatings(tx, tx.query<TeamRating>());
+}
+
+// ---- Stand-ins for the computer clubs' trading and roster rules, which are not in the game
+// yet. Each keeps its place and its record in the week and changes nothing; when the rules
+// land, each body becomes its call: checkTradeDemands(), aiMakeTrades(),
+// aiMakeOffersForUserBlock(), expireTradeOffers() (each opening its own writes, recorded done
+// right after) and aiValidateRoster(tx, club).
+void checkTradeDemandsStandIn(const WeeklyStepDone& done) {
+    store().write(done);
+}
+void aiMakeTradesStandIn(const WeeklyStepDone& done) {
+    store().write(done);
+}
+void aiMakeOffersForUserBlockStandIn(const WeeklyStepDone& done) {
+    store().write(done);
+}
+void expireTradeOffersStandIn(const WeeklyStepDone& done) {
+    store().write(done);
+}
+void aiValidateRosterStandIn(WriteTx&, const TeamNew&) {}
+// ---- End of the stand-ins.
+
+void repairRosters(const WeeklyStepDone& done) {
+    store().write([&](WriteTx& tx) {
+        for (const TeamNew* club : clubsToValidate(tx)) aiValidateRosterStandIn(tx, *club);
+        done(tx);
+    });
+    gameState().teamsToValidate.clear();
+}
+
+constexpr WeeklyStep countDownStep{"countDownInjuries", inOneWrite<countDownInjuries>};
+constexpr WeeklyStep tradeDemandsStep{"checkTradeDemands", checkTradeDemandsStandIn};
+constexpr WeeklyStep tradeRoundStep{"aiMakeTrades", aiMakeTradesStandIn};
+constexpr WeeklyStep userBlockOffersStep{"aiMakeOffersForUserBlock",
+                                         aiMakeOffersForUserBlockStandIn};
+constexpr WeeklyStep offerExpiryStep{"expireTradeOffers", expireTradeOffersStandIn};
+constexpr WeeklyStep laterSteps[] = {
+    offerExpiryStep,
+    {"developPlayersWeekly", inOneWrite<developPlayersWeekly>},
+    {"developStaffWeekly", inOneWrite<developStaffWeekly>},
+    {"updateTeamRatings", inOneWrite<rateEveryClub>},
+    {"validateAiRosters", repairRosters},
+    {"runDisciplineEvents", inOneWrite<runDisciplineEvents>},
+};
+
+void recordStepsDone(WriteTx& tx, std::size_t count) {
+    const GameState& state = gameState();
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.weeklyStepSeason = state.curSeason;
+        d.weeklyStepWeek = state.curWeek;
+        d.weeklyStepsDone = static_cast<Int>(count);
+    });
+}
+
+}  // namespace
+
+Int tradeRoundsForWeek(Int week) {
+    for (const TradeRoundsRow& row : tradeRoundsByWeek)
+        if (week <= row.upToWeek) return row.rounds;
+    return 0;
+}
+
+std::vector<WeeklyStep> weeklySteps(Int week) {
+    std::vector<WeeklyStep> steps{countDownStep};
+    // Demands and offers for the user's block belong to the trading window too.
+    if (const Int rounds = tradeRoundsForWeek(week); rounds > 0) {
+        steps.push_back(tradeDemandsStep);
+        steps.insert(steps.end(), static_cast<std::size_t>(rounds), tradeRoundStep);
+        steps.push_back(userBlockOffersStep);
+    }
+    steps.insert(steps.end(), std::begin(laterSteps), std::end(laterSteps));
+    return steps;
+}
+
+std::size_t weeklyStepsDone() {
+    const GameState& state = gameState();
+    const std::optional<GameDetails> details = firstGameDetails();
+    if (!details || details->weeklyStepSeason != state.curSeason ||
+        details->weeklyStepWeek != state.curWeek)
+        return 0;
+    return static_cast<std::size_t>(std::max<Int>(details->weeklyStepsDone, 0));
+}
+
+void runWeeklySteps(std::size_t limit) {
+    const std::vector<WeeklyStep> steps = weeklySteps(gameState().curWeek);
+    const std::size_t from = weeklyStepsDone();
+    for (std::size_t i = from; i < steps.size() && i - from < limit; ++i) {
+        const WeeklyStepDone done = [count = i + 1](WriteTx& tx) { recordStepsDone(tx, count); };
+        steps[i].run(done);
+    }
+}
+
+void runWeeklyProcessing() {
+    runWeeklySteps(std::numeric_limits<std::size_t>::max());
+}
+
+void countDownInjuries(WriteTx& tx) {
+    GameState& state = gameState();
+    std::unordered_set<std::string> hurtLastWeek;
+    for (const Injury* injury : tx.query<Injury>(field(&Injury::week) == state.curWeek - 1 &&
+                                                 field(&Injury::season) == state.curSeason))
+        hurtLastWeek.insert(injury->playerIden);
+
+    for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::injuryFlag) == true)) {
+        if (hurtLastWeek.contains(player->iden)) continue;
+        const bool back = player->injuryLen <= 1;
+        tx.update(*player, [&](PlayerNew& p) {
+            p.injuryLen = std::max<Int>(p.injuryLen - 1, 0);
+            if (back) p.injuryFlag = false;
+        });
+        if (!back) continue;
+        setPlayInjured(tx, *player, false);
+        state.teamsToValidate.push_back(player->team);
+    }
+    // The three passes are apart: a player both injured and on injured reserve counts down
+    // both.
+    struct Absence {
+        bool PlayerNew::*flag;
+        Int PlayerNew::*length;
+    };
+    for (const Absence absence : {Absence{&PlayerNew::irFlag, &PlayerNew::irLen},
+                                  Absence{&PlayerNew::suspFlag, &PlayerNew::suspLen}}) {
+        for (PlayerNew* player : tx.query<PlayerNew>(field(absence.flag) == true)) {
+            const bool back = player->*absence.length <= 1;
+            tx.update(*player, [&](PlayerNew& p) {
+                p.*absence.length = std::max<Int>(p.*absence.length - 1, 0);
+                if (back) p.*absence.flag = false;
+            });
+            if (back) state.teamsToValidate.push_back(player->team);
+        }
+    }
+}
+
+std::vector<TeamNew*> clubsToValidate(WriteTx& tx) {
+    const std::vector<std::string>& listed = gameState().teamsToValidate;
+    std::vector<TeamNew*> clubs;
+    for (TeamNew* club : tx.query<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name))
+        if (std::ranges::find(listed, club->name) != listed.end()) clubs.push_back(club);
+    return clubs;
+}
+
+void validateAiRosters() {
+    repairRosters([](WriteTx&) {});
+}
+
+}  // namespace ostrel
