@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "players/ratings.h"
 #include "records/game_state.h"
@@ -37,10 +38,15 @@ Int changeSinceLastSeason(const PlayerNew& player, Read read) {
 }  // namespace
 
 Int ovrChangeAtPosition(const PlayerNew& player) {
-    auto row = store().first<Skill>(field(&Skill::playerIden) == player.iden &&
-                                    field(&Skill::season) == gameState().curSeason);
-    if (!row) return 0;
-    Skill copy = *row;
+    // By his own few sheets: with the season in the query the store would walk the season's.
+    std::optional<Skill> current;
+    for (Skill& sheet : store().fetch<Skill>(field(&Skill::playerIden) == player.iden))
+        if (sheet.season == gameState().curSeason) {
+            current = std::move(sheet);
+            break;
+        }
+    if (!current) return 0;
+    Skill copy = std::move(*current);
     copy.playerPosition = player.position;
     rateSkillArchetypes(copy);
     const Int off = positionOffset(player.position, player.basePosition);

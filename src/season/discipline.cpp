@@ -13,6 +13,7 @@
 #include "records/players.h"
 #include "records/staff.h"
 #include "season/coach_mail.h"
+#include "store/projected_reads.h"
 #include "tables/league_layout.h"
 
 namespace ostrel {
@@ -140,13 +141,16 @@ class DisciplineWeek {
     }
 
   private:
-    // Every sheet of the season with a club or free agency, least disciplined first; read once,
-    // as suspensions change no sheet.
-    const std::vector<Skill*>& suspects() {
+    // The players of every sheet of the season with a club or free agency, least disciplined
+    // first (equals in the store's order); read once, as suspensions change no sheet.
+    const std::vector<Skill>& suspects() {
         if (!suspectsRead_) {
-            suspects_ = tx_.query<Skill>(
+            static const std::vector<const FieldInfo*> fields =
+                projectedFields<Skill>({"playerIden", "discipline"});
+            suspects_ = fetchProjected<Skill>(
                 field(&Skill::season) == state_.curSeason && field(&Skill::playerTeam) != "",
-                {by(&Skill::discipline)});
+                fields);
+            std::ranges::stable_sort(suspects_, {}, &Skill::discipline);
             suspectsRead_ = true;
         }
         return suspects_;
@@ -155,11 +159,11 @@ class DisciplineWeek {
     // nullptr when the drawn player is already suspended, holding out, retired or a prospect of
     // a later draft: the event is lost.
     PlayerNew* chooseOffender() {
-        const std::vector<Skill*>& rows = suspects();
+        const std::vector<Skill>& rows = suspects();
         const Int index = frontWeightedIndex(static_cast<Int>(rows.size()), offenderReach);
         if (index < 0) return nullptr;
         return tx_.first<PlayerNew>(
-            field(&PlayerNew::iden) == rows[static_cast<std::size_t>(index)]->playerIden &&
+            field(&PlayerNew::iden) == rows[static_cast<std::size_t>(index)].playerIden &&
             field(&PlayerNew::suspFlag) == false && field(&PlayerNew::tagHoldout) == false &&
             field(&PlayerNew::retireYear) == 0 &&
             field(&PlayerNew::draftSeason) <= state_.curSeason);
@@ -192,7 +196,7 @@ class DisciplineWeek {
 
     WriteTx& tx_;
     const GameState& state_;
-    std::vector<Skill*> suspects_;
+    std::vector<Skill> suspects_;
     bool suspectsRead_ = false;
 };
 

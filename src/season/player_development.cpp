@@ -166,11 +166,14 @@ void developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
             if (randomFraction(0, 1) < factor) ++tally[step.skill];
         }
     }
+    // A sheet without a step keeps its ratings: only its budget may have moved.
+    const bool stepped = std::ranges::any_of(tally, [](Int n) { return n != 0; });
+    if (!stepped && budget == sheet.sznSkillPointsLeft) return;
     tx.update(sheet, [&](Skill& s) {
         s.sznSkillPointsLeft = budget;
         addSkillTally(s, tally);
     });
-    recomputePlayerRatings(tx, sheet);
+    if (stepped) recomputePlayerRatings(tx, sheet);
 }
 
 // Chemistry and the familiarity with the head coach's schemes of a club's players.
