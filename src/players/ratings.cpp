@@ -71,6 +71,10 @@ Skill& rateSkillArchetypes(Skill& row) {
 
 void recomputePlayerRatings(WriteTx& tx, Skill& row) {
     tx.update(row, [](Skill& r) { rateSkillArchetypes(r); });
+    ratePlayerFromSheet(tx, row);
+}
+
+void ratePlayerFromSheet(WriteTx& tx, const Skill& row) {
     PlayerNew* player = tx.find<PlayerNew>(row.playerIden);
     if (!player) return;
     const Int season = gameState().curSeason;

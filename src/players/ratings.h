@@ -71,6 +71,8 @@ Skill& rateSkillArchetypes(Skill& row);
 // Inside the caller's write: rates the stored row, and when it is the current season's row
 // of an existing player, sets his current, potential and value ratings.
 void recomputePlayerRatings(WriteTx& tx, Skill& row);
+// Its second half, for a row already rated: the player's ratings from it.
+void ratePlayerFromSheet(WriteTx& tx, const Skill& row);
 // The overall rating of the row at its playerPosition, writing nothing.
 Int skillOverallAtPosition(const Skill& row);
 

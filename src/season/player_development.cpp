@@ -171,15 +171,18 @@ void developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     if (!stepped && budget == sheet.sznSkillPointsLeft) return;
     tx.update(sheet, [&](Skill& s) {
         s.sznSkillPointsLeft = budget;
+        if (!stepped) return;
         addSkillTally(s, tally);
+        rateSkillArchetypes(s);
     });
-    if (stepped) recomputePlayerRatings(tx, sheet);
+    if (stepped) ratePlayerFromSheet(tx, sheet);
 }
 
 // Chemistry and the familiarity with the head coach's schemes of a club's players.
 void clubUpkeep(WriteTx& tx, const std::vector<PlayerNew*>& players,
-                const std::unordered_map<std::string, Skill*>& sheetOf, const std::string& offStyle,
-                const std::string& defStyle) {
+                const std::unordered_map<std::string, Skill*>& sheetOf,
+                const std::unordered_map<std::string, Playbook*>& playbooks,
+                const std::string& offStyle, const std::string& defStyle) {
     Int Playbook::*offField = playbookSchemeField(offStyle);
     Int Playbook::*defField = playbookSchemeField(defStyle);
     for (PlayerNew* player : players) {
@@ -195,8 +198,9 @@ void clubUpkeep(WriteTx& tx, const std::vector<PlayerNew*>& players,
         else if (std::ranges::find(defPositionList, player->position) != defPositionList.end())
             scheme = defField;
         if (!scheme || !player->playbook.present()) continue;
-        Playbook* book = tx.find<Playbook>(player->playbook.iden);
-        if (!book) continue;
+        auto found = playbooks.find(player->playbook.iden);
+        if (found == playbooks.end()) continue;
+        Playbook* book = found->second;
         const Int learned = std::min<Int>(book->*scheme + learning, scaleTop);
         if (learned != book->*scheme) tx.update(*book, [&](Playbook& b) { b.*scheme = learned; });
     }
@@ -277,6 +281,9 @@ void developPlayersWeekly(WriteTx& tx) {
                                                  field(&Injury::week) == state.curWeek - 1))
         injuryOf.try_emplace(injury->playerIden, injury);
     const auto coaches = coachSheets(tx, state.curSeason);
+    // Every playbook at once: reading them one by one costs more.
+    std::unordered_map<std::string, Playbook*> playbooks;
+    for (Playbook* book : tx.query<Playbook>()) playbooks.emplace(book->iden, book);
 
     std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
     clubs.push_back(freeAgents);
@@ -315,7 +322,7 @@ void developPlayersWeekly(WriteTx& tx) {
                     injury = it->second;
             developSheet(tx, *sheet, factor, available, injury, divisor);
         }
-        clubUpkeep(tx, depth, sheetOf, offStyle, defStyle);
+        clubUpkeep(tx, depth, sheetOf, playbooks, offStyle, defStyle);
     }
 
     for (PlayerNew* player :
