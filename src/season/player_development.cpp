@@ -14,6 +14,7 @@
 #include "records/players.h"
 #include "records/staff.h"
 #include "season/skill_steps.h"
+#include "store/projected_reads.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
@@ -133,7 +134,8 @@ double characterFactor(const Skill& sheet) {
 
 // The weekly steps of one sheet. `factor` is his development factor; `available` false when he
 // cannot play this week, `injury` his injury of the week just played (nullptr: none).
-void developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
+// True when a skill moved, and with it the player's ratings.
+bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
                   Int divisor) {
     SkillTally tally{};
     Int budget = sheet.sznSkillPointsLeft;
@@ -168,7 +170,7 @@ void developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     }
     // A sheet without a step keeps its ratings: only its budget may have moved.
     const bool stepped = std::ranges::any_of(tally, [](Int n) { return n != 0; });
-    if (!stepped && budget == sheet.sznSkillPointsLeft) return;
+    if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
     tx.update(sheet, [&](Skill& s) {
         s.sznSkillPointsLeft = budget;
         if (!stepped) return;
@@ -176,6 +178,20 @@ void developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
         rateSkillArchetypes(s);
     });
     if (stepped) ratePlayerFromSheet(tx, sheet);
+    return stepped;
+}
+
+// What the pass reads of a club's players: their places, chemistry and playbook. The rest of
+// each wide record stays unread, and chemistry is written alone.
+const std::vector<const FieldInfo*>& squadFields() {
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
+        {"iden", "position", "basePosition", "injuryFlag", "suspFlag", "irFlag", "tagHoldout",
+         "curRatingOVR", "posOrder", "chemistry", "playbook"});
+    return fields;
+}
+const std::vector<const FieldInfo*>& chemistryField() {
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>({"chemistry"});
+    return fields;
 }
 
 // Chemistry and the familiarity with the head coach's schemes of a club's players.
@@ -187,7 +203,7 @@ void clubUpkeep(WriteTx& tx, const std::vector<PlayerNew*>& players,
     Int Playbook::*defField = playbookSchemeField(defStyle);
     for (PlayerNew* player : players) {
         if (player->chemistry < scaleTop)
-            tx.update(*player, [](PlayerNew& p) {
+            tx.patch<PlayerNew>(player->iden, chemistryField(), [](PlayerNew& p) {
                 p.chemistry = std::min<Int>(p.chemistry + chemistryGain, scaleTop);
             });
         auto sheet = sheetOf.find(player->iden);
@@ -301,7 +317,14 @@ void developPlayersWeekly(WriteTx& tx) {
         const auto coachValues = positionCoachValues(
             clubCoaches == coaches.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
-        const std::vector<PlayerNew*> depth = tx.query<PlayerNew>(field(&PlayerNew::team) == club);
+        std::vector<PlayerNew> squad =
+            fetchProjected<PlayerNew>(field(&PlayerNew::team) == club, squadFields());
+        std::vector<PlayerNew*> depth;
+        std::unordered_map<std::string_view, PlayerNew*> inSquad;
+        for (PlayerNew& player : squad) {
+            depth.push_back(&player);
+            inSquad.emplace(player.iden, &player);
+        }
         const bool userOwn = club == userClub;
 
         for (Skill* sheet : sheets) {
@@ -320,7 +343,12 @@ void developPlayersWeekly(WriteTx& tx) {
             if (!available)
                 if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
                     injury = it->second;
-            developSheet(tx, *sheet, factor, available, injury, divisor);
+            if (!developSheet(tx, *sheet, factor, available, injury, divisor)) continue;
+            // The later sheets' places follow his new rating.
+            auto mine = inSquad.find(sheet->playerIden);
+            if (mine == inSquad.end()) continue;
+            if (const PlayerNew* rated = tx.find<PlayerNew>(sheet->playerIden))
+                mine->second->curRatingOVR = rated->curRatingOVR;
         }
         clubUpkeep(tx, depth, sheetOf, playbooks, offStyle, defStyle);
     }
