@@ -1,10 +1,12 @@
 #include "season/skill_steps.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/fatal.h"
 #include "core/random.h"
+#include "players/attributes.h"
 #include "tables/skills.h"
 
 namespace ostrel {
@@ -30,6 +32,23 @@ const StepPrices& stepPrices() {
     return prices;
 }
 
+// The sheet's field of each skill, by skillKeys index.
+using SkillMembers = std::array<Int Skill::*, skillKeys.size()>;
+
+const SkillMembers& skillMembers() {
+    static const SkillMembers members = [] {
+        SkillMembers built{};
+        for (std::size_t i = 0; i < skillKeys.size(); ++i) {
+            const std::optional<Attribute> attribute = attributeNamed(skillKeys[i]);
+            OSTREL_CHECK(attribute.has_value(),
+                         "a skill without a field: " + std::string(skillKeys[i]));
+            built[i] = skillMemberOf(*attribute);
+        }
+        return built;
+    }();
+    return members;
+}
+
 }  // namespace
 
 SkillStep drawSkillStep(std::string_view position, const SkillDrawLists& lists) {
@@ -46,7 +65,7 @@ SkillStep drawSkillStep(std::string_view position, const SkillDrawLists& lists) 
 void addSkillTally(Skill& sheet, const SkillTally& tally) {
     for (std::size_t i = 0; i < tally.size(); ++i) {
         if (tally[i] == 0) continue;
-        Int& value = sheet.*skillValueField(skillKeys[i]);
+        Int& value = sheet.*skillMembers()[i];
         const SkillRange* range = skillRangeByPosition(skillKeys[i], sheet.playerPosition);
         // Every priced skill has a range at its position; without one the value is only kept
         // within the scale.

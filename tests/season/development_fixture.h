@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "players/attributes.h"
 #include "records/game_state.h"
 #include "records/players.h"
 #include "records/staff.h"
@@ -54,7 +55,7 @@ class DevelopmentTest : public StoreTest {
         sheet.playerExperience = 4;
         sheet.sznSkillPointsLeft = budget;
         sheet.workEthic = sheet.ambition = sheet.personality = 50;
-        for (std::string_view skill : skillKeys) sheet.*skillValueField(skill) = 85;
+        for (std::string_view skill : skillKeys) sheet.*skillMemberOf(*attributeNamed(skill)) = 85;
         Playbook book;
         book.playerIden = player.iden;
         player.playbook.set(book);
