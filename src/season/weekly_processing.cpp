@@ -6,6 +6,11 @@
 #include <string>
 #include <unordered_set>
 
+#include "cpu/block_offers.h"
+#include "cpu/computer_trades.h"
+#include "cpu/offer_expiry.h"
+#include "cpu/roster_legality.h"
+#include "cpu/trade_blocks.h"
 #include "players/roster_upkeep.h"
 #include "players/team_ratings.h"
 #include "records/game_state.h"
@@ -30,40 +35,28 @@ void rateEveryClub(WriteTx& tx) {
     updateTeamRatings(tx, tx.query<TeamRating>());
 }
 
-// ---- Stand-ins for the computer clubs' trading and roster rules, which are not in the game
-// yet. Each keeps its place and its record in the week and changes nothing; when the rules
-// land, each body becomes its call: checkTradeDemands(), aiMakeTrades(),
-// aiMakeOffersForUserBlock(), expireTradeOffers() (each opening its own writes, recorded done
-// right after) and aiValidateRoster(tx, club).
-void checkTradeDemandsStandIn(const WeeklyStepDone& done) {
+// A step that opens its own writes, recorded done in a write right after it: a stop between
+// the two repeats that one step.
+template <auto body>
+void thenRecorded(const WeeklyStepDone& done) {
+    body();
     store().write(done);
 }
-void aiMakeTradesStandIn(const WeeklyStepDone& done) {
-    store().write(done);
-}
-void aiMakeOffersForUserBlockStandIn(const WeeklyStepDone& done) {
-    store().write(done);
-}
-void expireTradeOffersStandIn(const WeeklyStepDone& done) {
-    store().write(done);
-}
-void aiValidateRosterStandIn(WriteTx&, const TeamNew&) {}
-// ---- End of the stand-ins.
 
 void repairRosters(const WeeklyStepDone& done) {
     store().write([&](WriteTx& tx) {
-        for (const TeamNew* club : clubsToValidate(tx)) aiValidateRosterStandIn(tx, *club);
+        for (const TeamNew* club : clubsToValidate(tx)) aiValidateRoster(tx, *club);
         done(tx);
     });
     gameState().teamsToValidate.clear();
 }
 
 constexpr WeeklyStep countDownStep{"countDownInjuries", inOneWrite<countDownInjuries>};
-constexpr WeeklyStep tradeDemandsStep{"checkTradeDemands", checkTradeDemandsStandIn};
-constexpr WeeklyStep tradeRoundStep{"aiMakeTrades", aiMakeTradesStandIn};
+constexpr WeeklyStep tradeDemandsStep{"checkTradeDemands", thenRecorded<checkTradeDemands>};
+constexpr WeeklyStep tradeRoundStep{"aiMakeTrades", thenRecorded<aiMakeTrades>};
 constexpr WeeklyStep userBlockOffersStep{"aiMakeOffersForUserBlock",
-                                         aiMakeOffersForUserBlockStandIn};
-constexpr WeeklyStep offerExpiryStep{"expireTradeOffers", expireTradeOffersStandIn};
+                                         thenRecorded<aiMakeOffersForUserBlock>};
+constexpr WeeklyStep offerExpiryStep{"expireTradeOffers", thenRecorded<expireTradeOffers>};
 constexpr WeeklyStep laterSteps[] = {
     offerExpiryStep,
     {"developPlayersWeekly", inOneWrite<developPlayersWeekly>},
