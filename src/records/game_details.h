@@ -41,6 +41,8 @@ struct GameDetails {
     Int versionNum = 31;
     Int seasonLength = 17;
     Int initialSeasonGame = 2026;
+    // The club whose job offer the GM accepted for the coming season; "" when he stays.
+    std::string gmNewTeamName;
 };
 
 OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(season),
@@ -55,6 +57,6 @@ OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(
               OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay), OSTREL_FIELD(plyrDevDisplay),
               OSTREL_FIELD(quickResignDisplay), OSTREL_FIELD(maxPotential),
               OSTREL_FIELD(sznYearDisplay), OSTREL_FIELD(versionNum), OSTREL_FIELD(seasonLength),
-              OSTREL_FIELD(initialSeasonGame))
+              OSTREL_FIELD(initialSeasonGame), OSTREL_FIELD(gmNewTeamName))
 
 }  // namespace ostrel

@@ -167,6 +167,16 @@ OSTREL_RECORD(Award, OSTREL_FIELD(iden), OSTREL_INDEXED(playerIden), OSTREL_FIEL
               OSTREL_FIELD(allPro), OSTREL_FIELD(offPoty), OSTREL_FIELD(defPoty),
               OSTREL_FIELD(offRook), OSTREL_FIELD(defRook), OSTREL_FIELD(mvp), OSTREL_FIELD(ring))
 
+// Which halves of a season's awards were given, written with them so they are given once.
+struct SeasonAwardsMark {
+    std::string iden = newUuid();
+    Int season = 0;
+    bool playerAwards = false;  // the selections, places and rings
+    bool coachOfYear = false;
+};
+OSTREL_RECORD(SeasonAwardsMark, OSTREL_FIELD(iden), OSTREL_INDEXED(season),
+              OSTREL_FIELD(playerAwards), OSTREL_FIELD(coachOfYear))
+
 // A player's familiarity with each offensive and defensive scheme.
 struct Playbook {
     std::string iden = newUuid();

@@ -66,4 +66,9 @@ Int computeOwnerExpectRank(const TeamRating& rating) {
     return expected;
 }
 
+Int ownerStaffBudget(Int expectedRank) {
+    const auto share = static_cast<Int>(static_cast<double>(33 - expectedRank) / 32 * 10'000'000);
+    return (share + 10'000'000) / 100'000 * 100'000;
+}
+
 }  // namespace ostrel

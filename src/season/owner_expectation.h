@@ -9,4 +9,8 @@ namespace ostrel {
 
 Int computeOwnerExpectRank(const TeamRating& rating);
 
+// A club's staff budget from the finish its owner expects (1 = champions): 20,000,000 for
+// the best, falling by whole 100,000s to 10,300,000 for the last.
+Int ownerStaffBudget(Int expectedRank);
+
 }  // namespace ostrel

@@ -213,11 +213,6 @@ std::optional<std::string> checkLeagueLists(const SetupRosters& league) {
     return checkStaff(league.staff);
 }
 
-Int ownerStaffBudget(Int expectedRank) {
-    const auto share = static_cast<Int>(static_cast<double>(33 - expectedRank) / 32 * 10'000'000);
-    return (share + 10'000'000) / 100'000 * 100'000;
-}
-
 void assignSetupJerseyNumbers(WriteTx& tx) {
     for (std::string_view code : teamNameList) {
         const std::vector<PlayerNew*> squad = tx.query<PlayerNew>(

@@ -37,10 +37,6 @@ LeagueOutcome commitLeague(const std::vector<PlayerSimple>& players,
                            const std::vector<TeamSimple>& teams,
                            const std::vector<StaffSimple>& staff);
 
-// A club's staff budget from the finish its owner expects (1 = champions): 20,000,000 for
-// the best, falling by whole 100,000s to 10,300,000 for the last.
-Int ownerStaffBudget(Int expectedRank);
-
 // New jersey numbers for every player of the 32 clubs, preferring his position's usual
 // numbers; no club-mate keeps or takes a number another one held. Inside the caller's write.
 void assignSetupJerseyNumbers(WriteTx& tx);

@@ -14,6 +14,7 @@
 #include "records/news.h"
 #include "records/players.h"
 #include "records/staff.h"
+#include "season/owner_expectation.h"
 #include "setup/default_league.h"
 #include "setup/random_league.h"
 #include "setup/start_date.h"

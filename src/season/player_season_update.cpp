@@ -1,0 +1,106 @@
+#include "season/player_season_update.h"
+
+#include <algorithm>
+
+#include "core/random.h"
+#include "core/uuid.h"
+#include "players/roster_upkeep.h"
+#include "records/game_state.h"
+#include "season/new_season_rollover.h"
+#include "tables/league_layout.h"
+
+namespace ostrel {
+namespace {
+
+bool onActiveTeam(const std::string& team) {
+    return std::find(teamFilterList.begin(), teamFilterList.end(), team) != teamFilterList.end();
+}
+
+Int workloadPenalty(WriteTx& tx, const PlayerNew& player) {
+    if (player.basePosition != "RB") return 0;
+    const GameStat* career = tx.first<GameStat>(field(&GameStat::playerIden) == player.iden &&
+                                                field(&GameStat::season) == 0);
+    if (!career || career->rushAtt <= workloadRushAttempts) return 0;
+    return randomBelow(workloadMaxPenalty + 1) - workloadMaxPenalty;
+}
+
+// The new season's sheet from the finished season's; nullopt when he has none.
+std::optional<Skill> newSeasonSheet(WriteTx& tx, const PlayerNew& player) {
+    const Int season = gameState().curSeason;
+    const Skill* finished = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
+                                            field(&Skill::season) == season - 1);
+    if (!finished) return std::nullopt;
+    Skill sheet = *finished;
+    sheet.season = season;
+    const Int years = std::min(season - player.draftSeason, maxPlayerExperience);
+    sheet.playerExperience = years;
+    if (season == player.draftSeason + 1)
+        if (const Skill* preDraft = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
+                                                    field(&Skill::season) == 0))
+            sheet.ALLavgHistory.push_back(preDraft->ALLavg);
+    sheet.ALLavgHistory.push_back(sheet.ALLavg);
+    const Int budget = years >= 0 && years < static_cast<Int>(sheet.growthType.size())
+                           ? sheet.growthType[static_cast<std::size_t>(years)]
+                           : 0;
+    sheet.sznSkillPointsLeft = budget + workloadPenalty(tx, player);
+    sheet.iden = newUuid();
+    const Int gain = randomBelow(std::min(sheet.playerExperience, maxYearlyInjuryProneGain) + 1);
+    sheet.injuryProne = std::min<Int>(99, sheet.injuryProne + gain);
+    return sheet;
+}
+
+void updatePlayer(WriteTx& tx, PlayerNew& player) {
+    const Int season = gameState().curSeason;
+    if (!onActiveTeam(player.team)) {
+        tx.update(player, [&](PlayerNew& p) {
+            p.team = "Retired";
+            p.retireYear = season;
+            p.retiring = false;
+        });
+        return;
+    }
+    tx.update(player, [&](PlayerNew& p) {
+        ++p.age;
+        if (p.length > 0) {
+            if (!p.salary.empty()) p.salary.erase(p.salary.begin());
+            if (!p.guarantee.empty()) p.guarantee.erase(p.guarantee.begin());
+        }
+        p.length = std::max<Int>(p.length - 1, 0);
+        p.tagFlag = false;
+        p.offered = 0;
+        p.tradeBlock = false;
+        p.injuryFlag = false;
+        p.injuryLen = 0;
+        p.irFlag = false;
+        p.irLen = 0;
+        p.sznFantasyPoints = 0;
+    });
+    // Playing hurt is undone on the finished season's sheet before it is copied on.
+    setPlayInjured(tx, player, false);
+    if (std::optional<Skill> sheet = newSeasonSheet(tx, player)) {
+        const Skill& added = tx.add(std::move(*sheet));
+        tx.update(player, [&](PlayerNew& p) { p.skill.append(added); });
+    }
+    Award award;
+    award.playerIden = player.iden;
+    award.playerPosition = player.basePosition;
+    award.season = season;
+    const Award& added = tx.add(std::move(award));
+    tx.update(player, [&](PlayerNew& p) { p.award.append(added); });
+}
+
+}  // namespace
+
+Query<PlayerNew> playersForNewSeason() {
+    return field(&PlayerNew::retireYear) == 0 &&
+           field(&PlayerNew::draftSeason) < gameState().curSeason;
+}
+
+void updatePlayersForNewSeason(WriteTx& tx, const std::vector<PlayerNew*>& players, Int& stage,
+                               GameDetails& details) {
+    for (PlayerNew* player : players) updatePlayer(tx, *player);
+    pruneSkillHistory(tx);
+    recordRolloverStage(tx, stage, details, rolloverStagePlayers);
+}
+
+}  // namespace ostrel

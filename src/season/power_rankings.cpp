@@ -1,0 +1,96 @@
+#include "season/power_rankings.h"
+
+#include <algorithm>
+
+#include "league/season_length.h"
+#include "records/game_state.h"
+#include "records/team.h"
+
+namespace ostrel {
+namespace {
+
+// How much the results count against the ratings: 0 up to week 1, 1 from the play-offs on.
+double resultsWeight() {
+    const double w =
+        static_cast<double>(gameState().curWeek - 1) / static_cast<double>(seasonLengthDivisor());
+    return std::clamp(w, 0.0, 1.0);
+}
+
+template <class R>
+std::vector<std::string> idenOrder(const std::vector<R>& rows) {
+    std::vector<std::string> out;
+    out.reserve(rows.size());
+    for (const R& r : rows) out.push_back(r.teamIden);
+    return out;
+}
+
+// A club missing from a list counts as below its last entry.
+double placeIn(const std::vector<std::string>& order, const std::string& iden) {
+    return static_cast<double>(std::find(order.begin(), order.end(), iden) - order.begin());
+}
+
+using Place = Int SeasonRecord::*;
+struct PowerColumns {
+    Place current;
+    Place previous;
+};
+constexpr PowerColumns overallColumns{&SeasonRecord::ovrPower, &SeasonRecord::prevOvrPower};
+constexpr PowerColumns offenseColumns{&SeasonRecord::offPower, &SeasonRecord::prevOffPower};
+constexpr PowerColumns defenseColumns{&SeasonRecord::defPower, &SeasonRecord::prevDefPower};
+
+void storePlace(WriteTx& tx, const std::string& iden, Int place, PowerColumns columns) {
+    SeasonRecord* row =
+        tx.first<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason &&
+                               field(&SeasonRecord::teamIden) == iden);
+    if (!row) return;
+    tx.update(*row, [&](SeasonRecord& r) {
+        r.*columns.previous = r.*columns.current == -1 ? place : r.*columns.current;
+        r.*columns.current = place;
+    });
+}
+
+}  // namespace
+
+void powerRankWriteBody(WriteTx& tx, const PowerOrder& overall, const PowerOrder& offense,
+                        const PowerOrder& defense) {
+    const std::size_t n = std::max({overall.size(), offense.size(), defense.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        const Int place = static_cast<Int>(i) + 1;
+        if (i < overall.size()) storePlace(tx, overall[i].first, place, overallColumns);
+        if (i < offense.size()) storePlace(tx, offense[i].first, place, offenseColumns);
+        if (i < defense.size()) storePlace(tx, defense[i].first, place, defenseColumns);
+    }
+}
+
+void updatePowerRankings() {
+    const auto byRating = [](Int TeamRating::*column) {
+        return idenOrder(store().fetch<TeamRating>({}, {by(column, false)}));
+    };
+    const auto byResult = [](auto column, bool ascending) {
+        return idenOrder(store().fetch<SeasonRecord>(
+            field(&SeasonRecord::season) == gameState().curSeason, {by(column, ascending)}));
+    };
+    const auto ratingOverall = byRating(&TeamRating::overall);
+    const auto ratingOffense = byRating(&TeamRating::offense);
+    const auto ratingDefense = byRating(&TeamRating::defense);
+    const auto resultOverall = byResult(&SeasonRecord::seasonScore, false);
+    const auto resultOffense = byResult(&SeasonRecord::pointsFor, false);
+    const auto resultDefense = byResult(&SeasonRecord::pointsAgainst, true);
+
+    const double w = resultsWeight();
+    PowerOrder overall, offense, defense;
+    for (const TeamNew& club : store().fetch<TeamNew>()) {
+        const auto blend = [&](const auto& results, const auto& ratings) {
+            return w * placeIn(results, club.iden) + (1 - w) * placeIn(ratings, club.iden);
+        };
+        overall.emplace_back(club.iden, blend(resultOverall, ratingOverall));
+        offense.emplace_back(club.iden, blend(resultOffense, ratingOffense));
+        defense.emplace_back(club.iden, blend(resultDefense, ratingDefense));
+    }
+    for (PowerOrder* order : {&overall, &offense, &defense})
+        std::stable_sort(order->begin(), order->end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    store().write([&](WriteTx& tx) { powerRankWriteBody(tx, overall, offense, defense); });
+}
+
+}  // namespace ostrel

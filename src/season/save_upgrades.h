@@ -1,0 +1,27 @@
+// Bringing an older save up to the current data version: a fixed chain of steps, each filling
+// in what one version added and recording the version it reached in the same write, so an
+// interrupted upgrade resumes at the first step not recorded.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "store/store.h"
+
+namespace ostrel {
+
+inline constexpr Int currentSaveVersion = 31;
+
+struct SaveUpgradeStep {
+    Int below;       // runs while versionNum is below this
+    Int newVersion;  // versionNum after the step
+    void (*work)(WriteTx& tx);
+};
+extern const std::array<SaveUpgradeStep, 13> saveUpgradeSteps;
+
+// Runs every step the save's version is below, each in one write of its own; a save at the
+// current version (or a later one) is not written. True when the draft prospects' projected
+// scores were recomputed, so a page listing them must take them again.
+bool upgradeSaveData();
+
+}  // namespace ostrel

@@ -1,0 +1,165 @@
+// The bodies of the roll-over's stages on small fixtures: the cap settled into the new
+// season, and the players moved into it.
+#include <gtest/gtest.h>
+
+#include "league_fixture.h"
+#include "records/gm.h"
+#include "records/news.h"
+#include "season/new_season_records.h"
+#include "season/player_season_update.h"
+
+namespace ostrel {
+namespace {
+
+class NewSeasonStagesTest : public testing::LeagueTest {
+  protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        gameState().curSeason = 2027;
+        gameState().curWeek = 0;
+        gameState().curPreSeasonWeek = 1;
+        gameState().salaryCapAmount = 200'000'000;
+        gameState().userTeam = team("HBR");
+    }
+    template <class Body>
+    static Int runStage(Body body) {
+        Int stage = 0;
+        store().write([&](WriteTx& tx) { body(tx, stage, *tx.first<GameDetails>()); });
+        return stage;
+    }
+    static void setClub(const std::string& club, Int deadCap, Int capCarry, Int salary) {
+        store().write([&](WriteTx& tx) {
+            tx.update(*tx.first<TeamNew>(field(&TeamNew::name) == club), [&](TeamNew& t) {
+                t.deadCap = deadCap;
+                t.capCarry = capCarry;
+            });
+            PlayerNew p;
+            p.team = club;
+            p.length = 2;
+            p.salary = {salary, salary};
+            p.guarantee = {1'000'000, 1'000'000};
+            tx.add(p);
+        });
+    }
+};
+
+TEST_F(NewSeasonStagesTest, SeasonRecordsSettleTheCapAndWriteTheUsersMail) {
+    setClub("HBR", 5'000'000, 0, 240'000'000);   // over the cap: nothing carried
+    setClub("KPT", 0, 10'000'000, 174'000'000);  // 35,000,000 left: the limit carries
+    setClub("MRS", 1'000'000, 0, 190'000'000);   // 8,000,000 left
+    GenMan gm;
+    gm.forename = "Robin";
+    gm.surname = "Vale";
+    for (int repeat = 0; repeat < 2; ++repeat)
+        EXPECT_EQ(runStage([&](WriteTx& tx, Int& stage, GameDetails& d) {
+                      createNewSeasonRecords(tx, gm, stage, d);
+                  }),
+                  4);
+    // A repeated stage still leaves one row per club.
+    EXPECT_EQ(store().count<SeasonRecord>(field(&SeasonRecord::season) == 2027), 32);
+    EXPECT_EQ(team("HBR").capCarry, 0);
+    EXPECT_EQ(team("HBR").deadCap, 0);
+    EXPECT_EQ(team("KPT").capCarry, maxCapCarry);
+    EXPECT_EQ(team("MRS").capCarry, 8'000'000);
+    EXPECT_EQ(team("HBR").seasonRecord.size(), 2u);
+    EXPECT_TRUE(gameState().teamRankCache.empty());
+
+    const auto mail = store().fetch<MailSocial>(field(&MailSocial::detail) == "Expectations");
+    ASSERT_FALSE(mail.empty());
+    const SeasonRecord hbr = row("HBR", 2027);
+    EXPECT_EQ(mail.back().subject, "Season Expectations: " + ownerExpectText(hbr.ownerExpectRank));
+    EXPECT_EQ(mail.back().body.rfind("Hi Robin Vale. It's great", 0), 0u);
+    EXPECT_EQ(mail.back().season, 2027);
+    EXPECT_EQ(mail.back().preSeasonWeek, 1);
+}
+
+class PlayerUpdateTest : public NewSeasonStagesTest {
+  protected:
+    static PlayerNew addPlayer(const std::string& club, Int draftSeason, Int length,
+                               Int rushAttempts = 0, Int experience = 3) {
+        PlayerNew p;
+        p.team = club;
+        p.basePosition = "RB";
+        p.age = 25;
+        p.draftSeason = draftSeason;
+        p.length = length;
+        p.salary = {1, 2};
+        p.guarantee = {3, 4};
+        p.tradeBlock = true;
+        p.injuryLen = 3;
+        store().write([&](WriteTx& tx) {
+            for (Int season : {Int{0}, Int{2026}}) {
+                Skill sheet;
+                sheet.playerIden = p.iden;
+                sheet.season = season;
+                sheet.ALLavg = season == 0 ? 55 : 61;
+                sheet.growthType = {10, 20, 30, 40};
+                sheet.injuryProne = 98;
+                sheet.playerExperience = experience;
+                p.skill.append(tx.add(sheet));
+            }
+            GameStat career;
+            career.playerIden = p.iden;
+            career.rushAtt = rushAttempts;
+            tx.add(career);
+            tx.add(p);
+        });
+        return p;
+    }
+    static Skill sheet(const PlayerNew& p) {
+        return *store().first<Skill>(field(&Skill::playerIden) == p.iden &&
+                                     field(&Skill::season) == 2027);
+    }
+};
+
+TEST_F(PlayerUpdateTest, PlayersMoveIntoTheNewSeason) {
+    const PlayerNew oldProspect = addPlayer("Rookie", 2026, 0);
+    const PlayerNew lastYear = addPlayer("HBR", 2026, 1);
+    const PlayerNew freeAgent = addPlayer("Free Agent", 2020, 0);
+    const PlayerNew heavyUse = addPlayer("KPT", 2024, 3, 1501);
+    const PlayerNew justUnder = addPlayer("KPT", 2024, 3, 1500);
+    EXPECT_EQ(runStage([](WriteTx& tx, Int& stage, GameDetails& d) {
+                  updatePlayersForNewSeason(tx, tx.query<PlayerNew>(playersForNewSeason()), stage,
+                                            d);
+              }),
+              7);
+
+    const PlayerNew retired = *store().find<PlayerNew>(oldProspect.iden);
+    EXPECT_EQ(retired.team, "Retired");
+    EXPECT_EQ(retired.retireYear, 2027);
+    EXPECT_EQ(retired.age, 25);
+
+    const PlayerNew signed_ = *store().find<PlayerNew>(lastYear.iden);
+    EXPECT_EQ(signed_.age, 26);
+    EXPECT_EQ(signed_.length, 0);
+    EXPECT_EQ(signed_.salary, std::vector<Int>{2});
+    EXPECT_EQ(signed_.guarantee, std::vector<Int>{4});
+    EXPECT_FALSE(signed_.tradeBlock);
+    EXPECT_EQ(signed_.injuryLen, 0);
+    // His first roll-over: the pre-draft average, then his first season's.
+    EXPECT_EQ(sheet(signed_).ALLavgHistory, (std::vector<Int>{55, 61}));
+    EXPECT_EQ(sheet(signed_).sznSkillPointsLeft, 20);
+    EXPECT_EQ(sheet(signed_).playerExperience, 1);
+    EXPECT_LE(sheet(signed_).injuryProne, 99);
+
+    const PlayerNew fa = *store().find<PlayerNew>(freeAgent.iden);
+    EXPECT_EQ(fa.age, 26);
+    EXPECT_EQ(fa.salary, (std::vector<Int>{1, 2}));  // no contract: lists kept
+    EXPECT_EQ(sheet(fa).ALLavgHistory, std::vector<Int>{61});
+
+    EXPECT_EQ(sheet(justUnder).sznSkillPointsLeft, 40);
+    EXPECT_LE(sheet(heavyUse).sznSkillPointsLeft, 40);
+    EXPECT_GE(sheet(heavyUse).sznSkillPointsLeft, 40 - workloadMaxPenalty);
+
+    for (const PlayerNew& p : {lastYear, freeAgent, heavyUse}) {
+        EXPECT_EQ(store().count<Skill>(field(&Skill::playerIden) == p.iden &&
+                                       field(&Skill::season) == 2027),
+                  1);
+        EXPECT_EQ(store().count<Award>(field(&Award::playerIden) == p.iden &&
+                                       field(&Award::season) == 2027),
+                  1);
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
