@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "league_fixture.h"
+#include "records/players.h"
 #include "records/staff.h"
 
 namespace ostrel {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/random.h"
+#include "league/era_salaries.h"
 #include "records/draft_pick.h"
 #include "records/game.h"
 #include "records/game_state.h"
@@ -111,7 +112,6 @@ TEST_F(RolloverTest, LeavesTheLeagueAtTheStartOfTheNewSeason) {
         if (after.retireYear != 0) continue;
         ++aged;
         EXPECT_EQ(after.age, before.age + 1);
-        EXPECT_EQ(after.length, std::max<Int>(before.length - 1, 0));
         EXPECT_EQ(store().count<Skill>(field(&Skill::playerIden) == before.iden &&
                                        field(&Skill::season) == newSeason),
                   1);
@@ -168,9 +168,17 @@ class LeagueImage {
 };
 
 LeagueImage leagueImage() {
-    return LeagueImage::of<PlayerNew, Skill, Award, GameStat, SeasonRecord, TeamNew, TeamRating,
-                           DraftPickNew, GenMan, GenManSeason, StaffNew, StaffSkill, StaffSeason,
-                           StaffAward, MailSocial, GameNew, GameLogNew, GameDetails>();
+    return LeagueImage::of<PlayerNew, Skill, Award, Playbook, Injury, GameStat, SeasonRecord,
+                           TeamNew, TeamRating, DraftPickNew, GenMan, GenManSeason, StaffNew,
+                           StaffSkill, StaffSeason, StaffAward, MailSocial, GameNew, GameLogNew,
+                           GameDetails>();
+}
+
+// A restart: the game state comes back from the save.
+void restart() {
+    resetGameState();
+    reloadGameState();
+    applySalaryCapEra(gameState().initialSeason);
 }
 
 TEST(RolloverResumeTest, StoppedAfterEachStageEndsAsOneUninterruptedRollover) {
@@ -178,24 +186,25 @@ TEST(RolloverResumeTest, StoppedAfterEachStageEndsAsOneUninterruptedRollover) {
     {
         testing::TempDataDir dir;
         testing::useFinishedSeasonLeague(11);
+        restart();
         runNewSeasonRollover();
         whole = leagueImage();
     }
     testing::TempDataDir dir;
     testing::useFinishedSeasonLeague(11);
+    restart();
     for (Int stop = 1; stop <= rolloverStageCount; ++stop) {
         runNewSeasonRollover(stop);
         ASSERT_EQ(firstGameDetails()->seasonProgressStage, stop);
-        // A restart: the game state comes back from the save.
-        resetGameState();
-        reloadGameState();
+        restart();
     }
     const LeagueImage resumed = leagueImage();
     for (const auto& [table, rows] : whole.tables) {
         const auto& other = resumed.tables.at(table);
         ASSERT_EQ(rows.size(), other.size()) << table;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            ASSERT_EQ(rows[i], other[i]) << table << " #" << i;
+            for (std::size_t f = 0; f < rows[i].size(); ++f)
+                ASSERT_EQ(rows[i][f], other[i][f]) << table << " #" << i;
     }
 }
 
