@@ -23,8 +23,6 @@ void UserDefaults::loadLocked() {
     if (!parsed.is_discarded() && parsed.is_object()) values_ = std::move(parsed);
 }
 
-void UserDefaults::saveLocked() { writeFileAtomically(defaultsFile(), values_.dump(2) + "\n"); }
-
 bool UserDefaults::contains(const std::string& key) {
     std::lock_guard lock(mutex_);
     loadLocked();
@@ -59,8 +57,15 @@ std::optional<bool> UserDefaults::boolean(const std::string& key) {
 void UserDefaults::setValue(const std::string& key, Json value) {
     std::lock_guard lock(mutex_);
     loadLocked();
-    values_[key] = std::move(value);
-    saveLocked();
+    changeLocked([&](Json& values) { values[key] = std::move(value); });
+}
+
+void UserDefaults::changeLocked(const std::function<void(Json&)>& change) {
+    // Kept in memory only once written: a change the disk refused is not half made.
+    Json changed = values_;
+    change(changed);
+    writeFileAtomically(defaultsFile(), changed.dump(2) + "\n");
+    values_ = std::move(changed);
 }
 
 void UserDefaults::set(const std::string& key, const std::string& value) { setValue(key, value); }
@@ -70,8 +75,7 @@ void UserDefaults::set(const std::string& key, bool value) { setValue(key, value
 void UserDefaults::remove(const std::string& key) {
     std::lock_guard lock(mutex_);
     loadLocked();
-    values_.erase(key);
-    saveLocked();
+    changeLocked([&](Json& values) { values.erase(key); });
 }
 
 void UserDefaults::reload() {

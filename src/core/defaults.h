@@ -1,8 +1,10 @@
 // User defaults: small settings that outlive a save (GM appearance, theme, import addresses),
-// kept in defaults.json in the data directory and rewritten atomically on every change.
+// kept in defaults.json in the data directory and rewritten atomically on every change. A change
+// the disk refuses throws a Failure and is not kept.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,7 +31,7 @@ public:
 
 private:
     void loadLocked();
-    void saveLocked();
+    void changeLocked(const std::function<void(Json&)>& change);
     void setValue(const std::string& key, Json value);
 
     std::mutex mutex_;

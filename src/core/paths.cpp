@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/fatal.h"
+#include "core/failure.h"
 
 namespace ostrel {
 namespace {
@@ -61,7 +61,8 @@ bool tryWriteFileAtomically(const std::filesystem::path& file, const std::string
 
 void writeFileAtomically(const std::filesystem::path& file, const std::string& contents) {
     std::string error;
-    OSTREL_CHECK(tryWriteFileAtomically(file, contents, &error), error);
+    if (!tryWriteFileAtomically(file, contents, &error))
+        throw Failure("The game could not write " + file.filename().string() + ".", error);
 }
 
 }  // namespace ostrel

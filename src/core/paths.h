@@ -9,8 +9,8 @@ namespace ostrel {
 std::filesystem::path dataDirectory();  // created on first use
 void setDataDirectory(const std::filesystem::path& directory);
 
-// Writes a whole file through a temporary file and a rename, so a crash leaves the old one.
-// A failure stops the program (files the game itself keeps, such as the user defaults).
+// Writes a whole file through a temporary file and a rename, so a crash leaves the old one. A
+// file that cannot be written throws a Failure and leaves the old one as it was.
 void writeFileAtomically(const std::filesystem::path& file, const std::string& contents);
 // The same, with a failure told in words and the old file left as it was (files the player
 // asks for, such as an export).

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
@@ -14,9 +15,38 @@
 
 namespace ostrel {
 namespace {
+
+// The failures of the file, in the player's words, by SQLite's primary result code. Any other
+// code is a programming error (bad SQL, a broken constraint, misuse).
+struct FileFailure {
+    int code;
+    const char* message;
+};
+constexpr FileFailure kFileFailures[] = {
+    {SQLITE_FULL, "The disk is full."},
+    {SQLITE_READONLY, "The save file cannot be written: it is read-only."},
+    {SQLITE_PERM, "The save file cannot be written: permission was refused."},
+    {SQLITE_IOERR, "The disk reported an error while reading or writing the save file."},
+    {SQLITE_CORRUPT, "The save file is damaged."},
+    {SQLITE_NOTADB, "The save file is damaged: it is not a database."},
+    {SQLITE_CANTOPEN, "The save file cannot be opened."},
+    {SQLITE_BUSY, "The save file is in use by another program."},
+    {SQLITE_LOCKED, "The save file is in use by another program."},
+    {SQLITE_PROTOCOL, "The save file is in use by another program."},
+    {SQLITE_NOMEM, "The computer ran out of memory."},
+    {SQLITE_NOLFS, "The save file is too large for this disk."},
+};
+
+const FileFailure* fileFailure(int code) {
+    for (const FileFailure& failure : kFileFailures)
+        if (failure.code == (code & 0xFF)) return &failure;
+    return nullptr;
+}
+
 [[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {
     std::string message = "store failure (" + std::to_string(code) + ") in " + std::string(what) +
                           ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    if (fileFailure(code)) throw StoreError(code, std::move(message));
     fatalStop(message, file, line);
 }
 // Process-wide set-up before the first connection; returns the file layer every connection uses.
@@ -113,6 +143,19 @@ int onWalCommit(void* database, sqlite3* db, const char* name, int pages) {
 
 }  // namespace
 
+StoreError::StoreError(int code, std::string detail)
+    : Failure(fileFailure(code) ? fileFailure(code)->message : "The save file cannot be used.",
+              std::move(detail)),
+      code_(code & 0xFF) {}
+
+bool StoreError::isDamage(int code) {
+    return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
+
+bool StoreError::isFileFailure(int code) {
+    return fileFailure(code) != nullptr;
+}
+
 #define OSTREL_SQLITE_CHECK(db, code, what) \
     do {                                     \
         int rc_ = (code);                    \
@@ -185,12 +228,13 @@ std::string_view Statement::columnText(int column) const {
 }
 bool Statement::columnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-std::unique_ptr<Database> Database::open(const std::string& path, std::string* error) {
+std::unique_ptr<Database> Database::open(const std::string& path, std::string* error, int* code) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, storeVfs());
     if (rc != SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        if (code) *code = rc;
         sqlite3_close(db);
         return nullptr;
     }
@@ -198,14 +242,53 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
     sqlite3_busy_timeout(db, 10000);
     // The first statement that reads the file tells whether it is a store at all.
     std::string message;
-    if (!database->tryExec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; "
-                                   "PRAGMA mmap_size=268435456; PRAGMA temp_store=MEMORY;", &message) ||
-        !database->tryExec("SELECT count(*) FROM sqlite_master", &message)) {
+    if (!database->tryExec(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; "
+            "PRAGMA mmap_size=268435456; PRAGMA temp_store=MEMORY;",
+            &message, code) ||
+        !database->tryExec("SELECT count(*) FROM sqlite_master", &message, code)) {
         if (error) *error = message;
         return nullptr;
     }
     // Replaces SQLite's own checkpoint after commits.
     sqlite3_wal_hook(db, &onWalCommit, database.get());
+    return database;
+}
+
+std::unique_ptr<Database> Database::openForReading(const std::string& path) {
+    // Even a reader of a file in log mode makes the log and its shared memory beside it. With
+    // no log there, the file is all there is to read and is read as it stands (immutable), so
+    // nothing is made; the name goes in a URI, with the characters a URI gives meaning to
+    // escaped.
+    std::error_code ignored;
+    const bool logged = std::filesystem::exists(path + "-wal", ignored);
+    std::string name = path;
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    if (!logged) {
+        name = "file:";
+        for (char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                static const char* digits = "0123456789ABCDEF";
+                name += '%';
+                name += digits[static_cast<unsigned char>(c) >> 4];
+                name += digits[c & 15];
+            } else {
+                name += c;
+            }
+        }
+        name += "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, storeVfs());
+    if (rc != SQLITE_OK) {
+        std::string detail =
+            "opening " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw StoreError(rc, std::move(detail));
+    }
+    std::unique_ptr<Database> database(new Database(db, path));
+    sqlite3_busy_timeout(db, 2000);
     return database;
 }
 
@@ -225,21 +308,17 @@ Database::~Database() {
 
 void Database::exec(std::string_view sql) {
     std::string text(sql);
-    char* message = nullptr;
-    int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        std::string detail = message ? message : "";
-        sqlite3_free(message);
-        fatalStop("store failure (" + std::to_string(rc) + ") in " + text + ": " + detail, __FILE__, __LINE__);
-    }
+    int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqliteFailure(db_, rc, text, __FILE__, __LINE__);
 }
 
-bool Database::tryExec(std::string_view sql, std::string* error) {
+bool Database::tryExec(std::string_view sql, std::string* error, int* code) {
     std::string text(sql);
     char* message = nullptr;
     int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         if (error) *error = message ? message : sqlite3_errstr(rc);
+        if (code) *code = rc;
         sqlite3_free(message);
         return false;
     }

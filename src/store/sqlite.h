@@ -1,5 +1,6 @@
-// The one thin layer over SQLite's C API: every return code is checked here, and a failure
-// stops the program with the code and SQLite's message.
+// The one thin layer over SQLite's C API: every return code is checked here. A failure of the
+// file (disk full, read-only, I/O error, damage found) throws a StoreError; any other failure is
+// a programming error and stops the program with the code and SQLite's message.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,28 @@
 #include <unordered_map>
 #include <variant>
 
+#include "core/failure.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace ostrel {
+
+// A failure of the store file. what() says it plainly for the player; the write it interrupted
+// is rolled back by the store.
+class StoreError : public Failure {
+  public:
+    StoreError(int code, std::string detail);
+    int code() const { return code_; }  // SQLite's primary result code
+    // The file's content is damaged (found corrupt, or not a database at all).
+    bool damaged() const { return isDamage(code_); }
+    static bool isDamage(int code);
+    // Whether a SQLite result code is a failure of the file rather than of the program.
+    static bool isFileFailure(int code);
+
+  private:
+    int code_;
+};
 
 // A value bound to or read from SQL.
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
@@ -54,15 +73,20 @@ private:
 class Database {
 public:
     // Opens (creating when missing) and configures the file. Returns nullptr with a message
-    // when the file cannot be used.
-    static std::unique_ptr<Database> open(const std::string& path, std::string* error);
+    // (and SQLite's code) when the file cannot be used.
+    static std::unique_ptr<Database> open(const std::string& path, std::string* error,
+                                          int* code = nullptr);
+    // Opens an existing file only to read it: nothing in or beside the file is changed or made
+    // (no journal switch, no settings written, no log made). Throws a StoreError when it cannot
+    // be read.
+    static std::unique_ptr<Database> openForReading(const std::string& path);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     void exec(std::string_view sql);
-    // Runs sql, returning a message instead of stopping when it fails.
-    bool tryExec(std::string_view sql, std::string* error);
+    // Runs sql, returning a message (and SQLite's code) instead of throwing when it fails.
+    bool tryExec(std::string_view sql, std::string* error, int* code = nullptr);
 
     // A cached prepared statement for sql, reset and ready to bind.
     Statement& prepare(const std::string& sql);

@@ -66,6 +66,21 @@ std::string selectedStoreFile() {
     return selectedPath;
 }
 
+void releaseStoreFile(const std::string& path) {
+    {
+        std::lock_guard lock(selectionMutex);
+        if (selectedPath == path) {
+            selectedPath.clear();
+            ++selectionEpoch;
+            generationCounter.fetch_add(1);
+        }
+    }
+    if (threadStore && threadStore->db().path() == path) {
+        OSTREL_CHECK(!threadStore->inWrite(), "a store file released during its write");
+        threadStore.reset();
+    }
+}
+
 std::uint64_t storeGeneration() { return generationCounter.load(std::memory_order_relaxed); }
 
 Store::Store(std::unique_ptr<Database> db, std::uint64_t epoch) : db_(std::move(db)), epoch_(epoch) {
@@ -137,8 +152,9 @@ Store& Store::current() {
     OSTREL_CHECK(!threadStore || !threadStore->activeTx_, "the save slot changed during a write");
     threadStore.reset();
     std::string error;
-    auto db = Database::open(path, &error);
-    if (!db) OSTREL_FATAL("cannot open the store " + path + ": " + error);
+    int code = 0;
+    auto db = Database::open(path, &error, &code);
+    if (!db) throw StoreError(code, "cannot open the store " + path + ": " + error);
     threadStore.reset(new Store(std::move(db), epoch));
     return *threadStore;
 }

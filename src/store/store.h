@@ -32,6 +32,11 @@ void rollbackWrite(Store& store);
 void selectStoreFile(const std::string& path);
 // The selected file, empty when none is selected.
 std::string selectedStoreFile();
+// Before a store file is removed: this thread's connection to it is closed and it is no longer
+// selected, so nothing writes into a file of that name until a slot is selected again. Other
+// threads' connections close at their next use; SQLite sees the file has gone and leaves any
+// new file of that name alone.
+void releaseStoreFile(const std::string& path);
 // Counts every change made through any store, so kept results know when to re-run.
 std::uint64_t storeGeneration();
 
@@ -50,8 +55,8 @@ public:
     template <class R> std::optional<R> find(const std::string& iden);
     template <class R> Int count(const Query<R>& q = {});
 
-    // One transaction: committed when body returns, rolled back when it throws. A write inside
-    // a write is a programming error.
+    // One transaction: committed when body returns, rolled back when it throws or the commit
+    // fails (a StoreError reaches the caller). A write inside a write is a programming error.
     template <class F> void write(F&& body);
     // Removes every record of every class in one write.
     void deleteAll();
@@ -345,11 +350,12 @@ void Store::write(F&& body) {
     detail::beginWrite(*this, &tx);
     try {
         body(tx);
+        detail::commitWrite(*this);
     } catch (...) {
+        // A body that threw, or a commit the file refused (a full disk): nothing is kept.
         detail::rollbackWrite(*this);
         throw;
     }
-    detail::commitWrite(*this);
 }
 
 template <class R>

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/defaults.h"
+#include "core/failure.h"
 #include "core/paths.h"
 #include "support/temp_store.h"
 
@@ -36,6 +37,19 @@ TEST(UserDefaults, DamagedFileReadsAsEmpty) {
     userDefaults().set("rosterURL", "");
     userDefaults().reload();
     EXPECT_EQ(userDefaults().string("rosterURL"), "");
+}
+
+TEST(UserDefaults, AChangeTheDiskRefusesIsReportedAndNotKept) {
+    testing::TempDataDir dir;
+    UserDefaults& defaults = userDefaults();
+    defaults.set("colorIndex", std::int64_t{3});
+    // The temporary file cannot be made: its name is taken by a folder.
+    std::filesystem::create_directory(dir.path() / "defaults.json.tmp");
+    EXPECT_THROW(defaults.set("colorIndex", std::int64_t{4}), Failure);
+    EXPECT_THROW(defaults.remove("colorIndex"), Failure);
+    EXPECT_EQ(defaults.integer("colorIndex"), 3);
+    defaults.reload();
+    EXPECT_EQ(defaults.integer("colorIndex"), 3);
 }
 
 }  // namespace

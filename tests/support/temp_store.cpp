@@ -1,6 +1,7 @@
 #include "support/temp_store.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "core/clock.h"
 #include "core/defaults.h"
@@ -8,6 +9,7 @@
 #include "core/random.h"
 #include "records/game_state.h"
 #include "store/slots.h"
+#include "store/store.h"
 
 namespace ostrel::testing {
 
@@ -23,6 +25,26 @@ TempDataDir::TempDataDir() {
 TempDataDir::~TempDataDir() {
     std::error_code error;
     std::filesystem::remove_all(path_, error);
+}
+
+void damageTable(const std::filesystem::path& file, const std::string& table) {
+    std::int64_t root = 0, pageSize = 0;
+    {
+        std::string error;
+        auto db = Database::open(file.string(), &error);
+        ASSERT_TRUE(db) << error;
+        Statement stmt(db->handle(),
+                       "SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'");
+        ASSERT_TRUE(stmt.step()) << "no table " << table;
+        root = stmt.columnInt(0);
+        pageSize = db->pragmaInt("page_size");
+    }
+    // The last connection copies the log into the file as it closes.
+    releaseStoreFile(file.string());
+    ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp((root - 1) * pageSize);
+    out << std::string(static_cast<std::size_t>(pageSize), '\x5a');
 }
 
 void StoreTest::SetUp() {

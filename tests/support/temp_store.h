@@ -18,6 +18,10 @@ private:
     std::filesystem::path path_;
 };
 
+// Closes every connection of this thread to a store file and overwrites the first page of one
+// of its tables, as a disk that lost a write would leave it.
+void damageTable(const std::filesystem::path& file, const std::string& table);
+
 // Each test runs in its own data directory with slot 1 selected and the random source seeded.
 class StoreTest : public ::testing::Test {
 protected:

@@ -1,6 +1,10 @@
 #include "ui/kit/application.h"
 
+#include <cstdio>
+
+#include "core/failure.h"
 #include "ui/kit/alert_controller.h"
+#include "ui/kit/events.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/tab_bar_controller.h"
@@ -56,6 +60,22 @@ void Application::reset() {
     root_.reset();
     systemStyle_ = InterfaceStyle::Light;
     opened_.clear();
+    waitingFailures_.clear();
+}
+
+void Application::reportFailure(const Failure& failure) {
+    std::fprintf(stderr, "Ostrel: %s %s\n", failure.what(), failure.detail().c_str());
+    waitingFailures_.push_back(std::string(failure.what()) + " Nothing was changed.");
+    showWaitingFailure();
+}
+
+void Application::showWaitingFailure() {
+    ViewController* top = topScreen();
+    if (waitingFailures_.empty() || !top || currentAlert()) return;
+    auto alert = AlertController::make(kFailureTitle, waitingFailures_.front());
+    alert->addAction("OK", AlertController::ActionStyle::Default);
+    waitingFailures_.pop_front();
+    top->present(alert);
 }
 
 namespace {
@@ -101,7 +121,31 @@ Json Application::tree() {
     return build(*this).tree;
 }
 
+namespace {
+// Whether the player can touch the view now: neither it nor a view around it is hidden,
+// see-through or closed to touches. A disabled control is touchable but does nothing (the views
+// around it still hear the tap).
+bool touchable(const View& target) {
+    for (const View* v = &target; v; v = v->superview())
+        if (v->hidden || v->alpha <= 0.01 || !v->userInteractionEnabled) return false;
+    return true;
+}
+}  // namespace
+
 bool Application::handleEvent(const Json& event) {
+    if (eventProblem(event)) return false;
+    bool handled = false;
+    try {
+        handled = dispatch(event);
+    } catch (const Failure& failure) {
+        reportFailure(failure);
+        handled = true;
+    }
+    showWaitingFailure();
+    return handled;
+}
+
+bool Application::dispatch(const Json& event) {
     const std::string type = event.value("type", "");
     if (type == "style") {
         systemStyle_ =
@@ -116,13 +160,20 @@ bool Application::handleEvent(const Json& event) {
     if (!top) return false;
     if (type == "back") {
         for (ViewController* vc = visibleScreen(); vc; vc = vc->parent()) {
-            if (auto* nav = dynamic_cast<NavigationController*>(vc)) return nav->pop() != nullptr;
+            auto* nav = dynamic_cast<NavigationController*>(vc);
+            if (!nav) continue;
+            // Only the bar's back button sends it.
+            ViewController* shown = nav->topViewController();
+            if (nav->navigationBarHidden || (shown && shown->navigationItem().hidesBackButton))
+                return false;
+            return nav->pop() != nullptr;
         }
         return false;
     }
     if (type == "tab") {
         for (ViewController* vc = visibleScreen(); vc; vc = vc->parent()) {
             if (auto* tabs = dynamic_cast<TabBarController*>(vc)) {
+                if (tabs->tabBarHidden) return false;
                 tabs->setSelectedIndex(event.value("index", 0));
                 return true;
             }
@@ -131,7 +182,7 @@ bool Application::handleEvent(const Json& event) {
     }
     Built b = build(*this);
     View* target = b.writer.lookup(event.value("id", ""));
-    if (!target) return false;
+    if (!target || !touchable(*target)) return false;
     if (type == "tap") {
         const bool control = target->handleEvent(event);
         // Tap gestures of the views around the touch: the nearest one takes a touch no control

@@ -1,9 +1,11 @@
 // The window of the game: the root screen, what is presented over it, the system style the
 // browser reports, outside pages to open, and the two entry points a front end uses: the whole
 // visible view tree as JSON, and the player's events (tap, select row, change segment, swipe,
-// type, press, release, confirm alert).
+// type, press, release, confirm alert). Handling an event is the boundary where a failure of the
+// world (a full disk, a damaged save) becomes an alert and the game goes on.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace ostrel {
 
 class ViewController;
 class AlertController;
+class Failure;
 
 class Application {
   public:
@@ -35,14 +38,25 @@ class Application {
 
     // The visible tree: the top screen with its bars, and the alert over it.
     Json tree();
-    // Runs one event of the front end; false when its target is gone or unknown.
+    // Runs one event of the front end; false when its target is gone or unknown, or is a view
+    // the player cannot touch now (hidden or inside a hidden view, not on the screen shown), or
+    // the event is malformed (see eventProblem). A disabled control takes no action.
     bool handleEvent(const Json& event);
+
+    // A failure that reached an event boundary (an event, a timer, posted work): an alert says
+    // what happened and that nothing was changed. While another alert is up it waits its turn.
+    void reportFailure(const Failure& failure);
+    static constexpr const char* kFailureTitle = "Something Went Wrong";
 
     // Tests: closes every screen and forgets the state.
     void reset();
 
   private:
+    bool dispatch(const Json& event);
+    void showWaitingFailure();
+
     std::shared_ptr<ViewController> root_;
+    std::deque<std::string> waitingFailures_;
     InterfaceStyle systemStyle_ = InterfaceStyle::Light;
     std::vector<std::string> opened_;
 };

@@ -4,13 +4,26 @@
 #include <chrono>
 #include <limits>
 
+#include "core/failure.h"
 #include "core/fatal.h"
+#include "ui/kit/application.h"
 
 namespace ostrel {
 namespace {
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// Each timer, delayed call and posted work is an event boundary of its own: a failure of the
+// world it meets becomes an alert, and the loop goes on.
+template <class F>
+void runGuarded(F&& call) {
+    try {
+        call();
+    } catch (const Failure& failure) {
+        application().reportFailure(failure);
+    }
 }
 }  // namespace
 
@@ -91,7 +104,7 @@ bool RunLoop::drainPosted() {
             work = std::move(posted_.front());
             posted_.pop_front();
         }
-        work();
+        runGuarded(work);
         ran = true;
     }
     return ran;
@@ -130,9 +143,9 @@ bool RunLoop::runTurn() {
                 // One fire for this turn; the next one is the first scheduled time after now.
                 while (d.timer->fireAt_ <= t) d.timer->fireAt_ += d.timer->interval_;
             }
-            d.timer->fire();
+            runGuarded([&] { d.timer->fire(); });
         } else {
-            d.call();
+            runGuarded(d.call);
         }
         ran = true;
     }
@@ -235,8 +248,12 @@ void BackgroundQueue::async(std::function<void()> task) {
 void BackgroundQueue::sync(const std::function<void()>& task) {
     std::promise<void> done;
     async([&] {
-        task();
-        done.set_value();
+        try {
+            task();
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());  // the waiting caller meets it
+        }
     });
     done.get_future().get();
 }
@@ -255,7 +272,12 @@ void BackgroundQueue::work() {
         tasks_.pop_front();
         busy_ = true;
         lock.unlock();
-        task();
+        try {
+            task();
+        } catch (const Failure& failure) {
+            // Nobody waits on the task: the failure is told on the main loop.
+            mainRunLoop().post([failure] { throw failure; });
+        }
         lock.lock();
         busy_ = false;
         if (tasks_.empty()) idle_.notify_all();

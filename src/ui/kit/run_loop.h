@@ -1,6 +1,7 @@
 // The main run loop: it owns the views and runs all game logic. Timers, delayed calls and work
-// posted from other threads run here, one at a time. Tests switch it to a virtual clock and
-// step it with advance() and runUntilIdle(), so a 2-second delay needs no waiting.
+// posted from other threads run here, one at a time; a failure of the world one of them meets
+// becomes an alert (Application::reportFailure) and the loop goes on. Tests switch it to a virtual
+// clock and step it with advance() and runUntilIdle(), so a 2-second delay needs no waiting.
 #pragma once
 
 #include <condition_variable>
@@ -108,7 +109,8 @@ class BackgroundQueue {
     BackgroundQueue();
     ~BackgroundQueue();
     void async(std::function<void()> task);
-    // Runs the task on the queue and waits for it (the post-game write).
+    // Runs the task on the queue and waits for it (the post-game write); what it throws is
+    // thrown here. A failure of a task nobody waits for is told on the main loop.
     void sync(const std::function<void()>& task);
     void waitUntilIdle();
 

@@ -29,6 +29,7 @@ void SegmentedControl::describe(Json& props, TreeWriter& writer) const {
 
 bool SegmentedControl::handleEvent(const Json& event) {
     if (event.value("type", "") != "segment") return View::handleEvent(event);
+    if (!enabled) return true;  // a disabled control swallows the touch
     choose(event.value("index", -1));
     return true;
 }

@@ -1,0 +1,72 @@
+#include "ui/kit/events.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ostrel {
+namespace {
+
+enum class FieldKind { Text, Whole, Number, Flag };
+
+struct EventField {
+    const char* name;
+    FieldKind kind;
+};
+
+// Every field any event carries; a field an event does not use is not looked at.
+constexpr EventField kEventFields[] = {
+    {"type", FieldKind::Text},      {"id", FieldKind::Text},         {"action", FieldKind::Text},
+    {"direction", FieldKind::Text}, {"style", FieldKind::Text},      {"text", FieldKind::Text},
+    {"index", FieldKind::Whole},    {"section", FieldKind::Whole},   {"row", FieldKind::Whole},
+    {"item", FieldKind::Whole},     {"toSection", FieldKind::Whole}, {"toRow", FieldKind::Whole},
+    {"firstRow", FieldKind::Whole}, {"x", FieldKind::Number},        {"y", FieldKind::Number},
+    {"on", FieldKind::Flag},
+};
+
+bool ofKind(const Json& value, FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Text:
+            return value.is_string();
+        case FieldKind::Whole:
+            // Controls read these as int.
+            return value.is_number_integer() &&
+                   (value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                        : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                              value.get<std::int64_t>() <= std::numeric_limits<int>::max());
+        case FieldKind::Number:
+            return value.is_number() && std::isfinite(value.get<double>());
+        case FieldKind::Flag:
+            return value.is_boolean();
+    }
+    return false;
+}
+
+const char* kindName(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Text:
+            return "a text";
+        case FieldKind::Whole:
+            return "a whole number";
+        case FieldKind::Number:
+            return "a number";
+        case FieldKind::Flag:
+            return "true or false";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<std::string> eventProblem(const Json& event) {
+    if (!event.is_object()) return "an event is a JSON object";
+    if (!event.contains("type")) return "an event has a type";
+    for (const EventField& field : kEventFields) {
+        auto it = event.find(field.name);
+        if (it != event.end() && !ofKind(*it, field.kind))
+            return std::string("the field \"") + field.name + "\" must be " + kindName(field.kind);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,105 @@
+// Failures of the store file: a write the disk refuses (full, or at its commit) is rolled back
+// and reaches the caller as a StoreError in plain words; damage found by a read does too; the
+// store goes on afterwards. Programming errors still stop the program.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "store/slots.h"
+#include "store/store.h"
+#include "support/temp_store.h"
+#include "test_records.h"
+
+namespace ostrel {
+namespace {
+
+using StoreFailures = testing::StoreTest;
+
+void addRecords(int how, const std::string& prefix) {
+    store().write([&](WriteTx& tx) {
+        for (int i = 0; i < how; ++i) {
+            TestRecord r = testRecord(prefix + std::to_string(i), i);
+            r.texts.assign(20, std::string(200, 'x'));  // some pages' worth
+            tx.add(r);
+        }
+    });
+}
+
+TEST_F(StoreFailures, AFullDiskRollsTheWriteBackAndTheStoreGoesOn) {
+    addRecords(1, "kept");
+    // The file may not grow past its pages: as a disk with no room left.
+    const std::int64_t pages = store().db().pragmaInt("page_count");
+    store().db().exec("PRAGMA max_page_count = " + std::to_string(pages));
+    try {
+        addRecords(200, "lost");
+        FAIL() << "the write should have been refused";
+    } catch (const StoreError& failure) {
+        EXPECT_EQ(failure.code(), SQLITE_FULL);
+        EXPECT_STREQ(failure.what(), "The disk is full.");
+        EXPECT_FALSE(failure.damaged());
+    }
+    EXPECT_EQ(store().count<TestRecord>(), 1);
+    EXPECT_FALSE(store().inWrite());
+    store().db().exec("PRAGMA max_page_count = 1073741823");
+    addRecords(3, "after");
+    EXPECT_EQ(store().count<TestRecord>(), 4);
+}
+
+TEST_F(StoreFailures, ACommitTheDiskRefusesIsRolledBack) {
+    addRecords(1, "kept");
+    // Writes past this size fail (EFBIG) instead of stopping the process: the log cannot take
+    // the commit's pages.
+    const auto log = std::filesystem::path(selectedStoreFile() + "-wal");
+    const auto limit = static_cast<rlim_t>(std::filesystem::file_size(log) + 8192);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = before;
+    capped.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+    bool refused = false;
+    try {
+        addRecords(100, "lost");
+    } catch (const StoreError& failure) {
+        refused = true;
+        EXPECT_TRUE(failure.code() == SQLITE_IOERR || failure.code() == SQLITE_FULL)
+            << failure.detail();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, previous);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(store().count<TestRecord>(), 1);
+    addRecords(2, "after");
+    // What is on disk, read by a fresh connection.
+    ASSERT_TRUE(openStoreFile(selectedStoreFile()));
+    EXPECT_EQ(store().count<TestRecord>(), 3);
+}
+
+TEST_F(StoreFailures, DamageFoundByAReadIsAStoreError) {
+    addRecords(40, "r");
+    const std::string file = selectedStoreFile();
+    testing::damageTable(file, "TestRecord");
+    ASSERT_TRUE(openStoreFile(file));  // its first page is whole
+    try {
+        store().fetch<TestRecord>();
+        FAIL() << "the damaged table should not have been read";
+    } catch (const StoreError& failure) {
+        EXPECT_TRUE(failure.damaged());
+        EXPECT_STREQ(failure.what(), "The save file is damaged.");
+    }
+    // A write meeting the damage is rolled back the same way.
+    EXPECT_THROW(store().write([](WriteTx& tx) { tx.removeAll<TestRecord>({}); }), StoreError);
+    EXPECT_FALSE(store().inWrite());
+}
+
+TEST_F(StoreFailures, ProgrammingErrorsStillStopTheProgram) {
+    EXPECT_DEATH(store().db().exec("SELECT x FROM nowhere"), "no such table");
+    EXPECT_DEATH(store().write([](WriteTx&) { store().write([](WriteTx&) {}); }),
+                 "a write inside a write");
+}
+
+}  // namespace
+}  // namespace ostrel
