@@ -1,7 +1,5 @@
 #include "league/save_games.h"
 
-#include <filesystem>
-
 #include "league/era_salaries.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
@@ -37,19 +35,8 @@ StoreOpenResult startNewGameInSlot(int slot) {
 
 StoreOpenResult deleteSlot(int slot) {
     resetGameState();
-    StoreOpenResult opened = openSaveSlot(slot);
-    if (!opened) {
-        // Nothing readable is left to keep: remove the damaged file and its journals.
-        std::error_code error;
-        const std::filesystem::path file = slotFile(slot);
-        std::filesystem::remove(file, error);
-        std::filesystem::remove(file.string() + "-wal", error);
-        std::filesystem::remove(file.string() + "-shm", error);
-        if (std::filesystem::exists(file)) return {false, "The save file cannot be removed."};
-        return {};
-    }
-    store().deleteAll();
-    return {};
+    // The files go whole: nothing runs inside a save that may be damaged.
+    return removeStoreFile(slotFile(slot));
 }
 
 }  // namespace ostrel

@@ -1,5 +1,15 @@
 #include "store/slots.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <set>
+
 #include "core/paths.h"
 #include "store/sqlite.h"
 #include "store/store.h"
@@ -49,7 +59,117 @@ bool columnExists(Database& db, const std::string& table, const std::string& col
     return false;
 }
 
+// The files SQLite keeps beside a store file, in the order a removal takes them: the log
+// first, so that no log outlives its file and is replayed into a new one of the same name.
+constexpr const char* kCompanions[] = {"-wal", "-journal", "", "-shm"};
+
+std::filesystem::path companion(const std::filesystem::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
+StoreOpenResult problem(StoreFileState state, std::string message) {
+    return {false, state, std::move(message)};
+}
+
+const char* stateMessage(StoreFileState state) {
+    switch (state) {
+        case StoreFileState::Missing:
+            return "There is no save file.";
+        case StoreFileState::Usable:
+            return "";
+        case StoreFileState::Damaged:
+            return "The save file is damaged.";
+        case StoreFileState::Foreign:
+            return "This file is not a save of this game; it is left as it is.";
+        case StoreFileState::Newer:
+            return "The save file was written by a newer version of the game.";
+        case StoreFileState::ReadOnly:
+            return "The save file is read-only.";
+        case StoreFileState::Unreadable:
+            return "The save file cannot be read.";
+    }
+    return "";
+}
+
+StoreOpenResult problem(StoreFileState state) {
+    return problem(state, stateMessage(state));
+}
+
+// A file marked read-only counts as one even where the system would let us write it (as root).
+bool writable(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) &&
+           ::access(path.c_str(), W_OK) == 0;
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+// What the file's first bytes say, before SQLite is let near it: a foreign application id
+// means the file is not opened at all.
+std::optional<StoreOpenResult> inspectHeader(const std::filesystem::path& file,
+                                             std::uintmax_t size) {
+    if (size == 0) return std::nullopt;  // an empty database (its content, if any, is in the log)
+    std::array<unsigned char, 100> header{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    if (!in)
+        return in.gcount() < static_cast<std::streamsize>(header.size()) && !in.bad()
+                   ? problem(StoreFileState::Damaged)
+                   : problem(StoreFileState::Unreadable);
+    if (std::memcmp(header.data(), "SQLite format 3", 16) != 0)
+        return problem(StoreFileState::Damaged);
+    const std::uint32_t applicationId = bigEndian32(header.data() + 68);
+    if (applicationId != 0 && applicationId != static_cast<std::uint32_t>(kStoreApplicationId))
+        return problem(StoreFileState::Foreign);
+    return std::nullopt;
+}
+
 }  // namespace
+
+StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return errno == ENOENT ? problem(StoreFileState::Missing)
+                               : problem(StoreFileState::Unreadable,
+                                         std::string("The save file cannot be read (") +
+                                             std::strerror(errno) + ").");
+    if (!S_ISREG(info.st_mode)) return problem(StoreFileState::Foreign);
+    if (!(info.st_mode & S_IRUSR) || ::access(file.c_str(), R_OK) != 0)
+        return problem(StoreFileState::Unreadable);
+    // Our files keep a log, never a rollback journal: one beside it belongs to another program,
+    // caught in a change that only it can finish.
+    if (std::filesystem::exists(companion(file, "-journal")))
+        return problem(StoreFileState::Foreign);
+    if (auto found = inspectHeader(file, static_cast<std::uintmax_t>(info.st_size))) return *found;
+
+    std::int64_t applicationId = 0, version = 0;
+    std::set<std::string, std::less<>> tables;
+    try {
+        auto db = Database::openForReading(file.string());
+        applicationId = db->pragmaInt("application_id");
+        version = db->pragmaInt("user_version");
+        Statement names(
+            db->handle(),
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+        while (names.step()) tables.emplace(names.columnText(0));
+    } catch (const StoreError& error) {
+        return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
+    }
+    if (applicationId != kStoreApplicationId) {
+        // Saves written before the game set its id carry none; each has the game's details
+        // table from the slot screen's first look at it, and an empty database is anyone's.
+        const bool ours =
+            applicationId == 0 && version <= kStoreSchemaVersion &&
+            (tables.empty() || tables.contains("GameDetails") || tables.contains("_links"));
+        if (!ours) return problem(StoreFileState::Foreign);
+    }
+    if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
+    if (!writable(file) || !writable(file.parent_path())) return problem(StoreFileState::ReadOnly);
+    return {};
+}
 
 std::filesystem::path defaultStoreFile() {
     return dataDirectory() / "default.sqlite";
@@ -75,33 +195,77 @@ void migrateStore(Database& db, std::int64_t oldVersion) {
     }
 }
 
-StoreOpenResult openStoreFile(const std::filesystem::path& file) {
-    std::string error;
-    auto db = Database::open(file.string(), &error);
-    if (!db) return {false, "The save file cannot be opened (" + error + ")."};
-    const std::int64_t version = db->pragmaInt("user_version");
-    if (version > kStoreSchemaVersion)
-        return {false, "The save file was written by a newer version of the game."};
-    if (version < kStoreSchemaVersion) {
-        if (!db->tryExec("BEGIN IMMEDIATE", &error))
-            return {false, "The save file cannot be opened (" + error + ")."};
-        migrateStore(*db, version);
-        db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
-        db->exec("COMMIT");
+StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing missing) {
+    StoreOpenResult look = inspectStoreFile(file);
+    if (look.state == StoreFileState::Missing) {
+        if (missing == WhenMissing::Report) return look;
+        // A log left by a removed file would be replayed into the new one.
+        std::error_code ignored;
+        for (const char* suffix : kCompanions)
+            std::filesystem::remove(companion(file, suffix), ignored);
+    } else if (!look) {
+        return look;
     }
-    const std::int64_t pageSize = db->pragmaInt("page_size");
-    const std::int64_t pages = db->pragmaInt("page_count");
-    const std::int64_t freePages = db->pragmaInt("freelist_count");
-    const auto total = static_cast<std::uint64_t>(pages * pageSize);
-    const auto used = static_cast<std::uint64_t>((pages - freePages) * pageSize);
-    if (shouldCompact(total, used)) db->exec("VACUUM");
+    std::string error;
+    int code = 0;
+    auto db = Database::open(file.string(), &error, &code);
+    if (!db) {
+        const bool damaged = StoreError::isDamage(code);
+        return problem(
+            damaged ? StoreFileState::Damaged : StoreFileState::Unreadable,
+            std::string(damaged ? "The save file is damaged" : "The save file cannot be opened") +
+                " (" + error + ").");
+    }
+    try {
+        const std::int64_t version = db->pragmaInt("user_version");
+        if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
+        const bool stamped = db->pragmaInt("application_id") == kStoreApplicationId;
+        if (version < kStoreSchemaVersion || !stamped) {
+            try {
+                db->exec("BEGIN IMMEDIATE");
+                migrateStore(*db, version);
+                db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
+                db->exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
+                db->exec("COMMIT");
+            } catch (const StoreError&) {
+                db->tryExec("ROLLBACK", nullptr);
+                // Only the id missing: the save is whole and is stamped at a later opening.
+                if (version < kStoreSchemaVersion) throw;
+            }
+        }
+        const std::int64_t pageSize = db->pragmaInt("page_size");
+        const std::int64_t pages = db->pragmaInt("page_count");
+        const std::int64_t freePages = db->pragmaInt("freelist_count");
+        const auto total = static_cast<std::uint64_t>(pages * pageSize);
+        const auto used = static_cast<std::uint64_t>((pages - freePages) * pageSize);
+        // A compaction that fails (the disk has no room for the copy) leaves the file as it was.
+        if (shouldCompact(total, used)) db->tryExec("VACUUM", nullptr);
+    } catch (const StoreError& failure) {
+        return problem(failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
+                       std::string("The save file cannot be opened: ") + failure.what());
+    }
     db.reset();
     selectStoreFile(file.string());
     return {};
 }
 
-StoreOpenResult openSaveSlot(int slot) {
-    return openStoreFile(slotFile(slot));
+StoreOpenResult openSaveSlot(int slot, WhenMissing missing) {
+    return openStoreFile(slotFile(slot), missing);
+}
+
+StoreOpenResult removeStoreFile(const std::filesystem::path& file) {
+    StoreOpenResult look = inspectStoreFile(file);
+    if (look.state == StoreFileState::Missing) return {};
+    if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged) return look;
+    releaseStoreFile(file.string());
+    std::error_code error;
+    for (const char* suffix : kCompanions) {
+        std::filesystem::remove(companion(file, suffix), error);
+        if (error)
+            return problem(StoreFileState::Unreadable,
+                           "The save file cannot be removed (" + error.message() + ").");
+    }
+    return {};
 }
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 // Save slots: one store file per slot (1.sqlite, 2.sqlite, 3.sqlite beside default.sqlite in
 // the data directory). Selecting a slot migrates and compacts its file; every later store()
-// call, on any thread, lands in it.
+// call, on any thread, lands in it. A file is looked at before it is opened: one that is not a
+// save of this game, or is newer, read-only or damaged, is reported and never changed.
 #pragma once
 
 #include <cstdint>
@@ -12,21 +13,43 @@ namespace ostrel {
 class Database;
 
 inline constexpr int kStoreSchemaVersion = 36;
+// SQLite's application id of every save of the game ("OSTL").
+inline constexpr std::int32_t kStoreApplicationId = 0x4F53544C;
+
+// What a store file is, as far as the game can tell without changing it.
+enum class StoreFileState {
+    Missing,     // no file: an empty slot
+    Usable,      // one of our saves (or an empty database) that can be opened and written
+    Damaged,     // not a database any more, or damage was found in it
+    Foreign,     // not a save of this game: another program's file, never changed
+    Newer,       // written by a newer version of the game
+    ReadOnly,    // one of our saves that may not be written
+    Unreadable,  // it cannot be read now (permissions, an error of the disk)
+};
 
 struct StoreOpenResult {
     bool ok = true;
-    std::string message;  // why the file cannot be used
+    StoreFileState state = StoreFileState::Usable;
+    std::string message;  // why the file cannot be used, in the player's words
     explicit operator bool() const { return ok; }
 };
 
 std::filesystem::path defaultStoreFile();
 std::filesystem::path slotFile(int slot);
 
-// Opens a store file: creates it when missing, runs the migration steps its schema version
-// needs in one transaction, compacts it when the rule says so, and selects it. A file that
-// cannot be used is reported, never selected, and left untouched.
-StoreOpenResult openStoreFile(const std::filesystem::path& file);
-StoreOpenResult openSaveSlot(int slot);
+// Looks at a store file without creating, changing or selecting anything.
+StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
+// Opens a store file: creates it when missing (unless told not to, which reports Missing),
+// runs the migration steps its schema version needs in one transaction, compacts it when the
+// rule says so, and selects it. A file that cannot be used is reported, never selected, and
+// left untouched.
+enum class WhenMissing { Create, Report };
+StoreOpenResult openStoreFile(const std::filesystem::path& file,
+                              WhenMissing missing = WhenMissing::Create);
+StoreOpenResult openSaveSlot(int slot, WhenMissing missing = WhenMissing::Create);
+// Removes a store file with its log and shared-memory companions, without running anything in
+// it: one of our saves or a damaged file only. Any other file is reported and left as it is.
+StoreOpenResult removeStoreFile(const std::filesystem::path& file);
 
 // The migration steps from an older schema version, inside the caller's transaction.
 void migrateStore(Database& db, std::int64_t oldVersion);

@@ -34,7 +34,7 @@ await report(
     await expectText("slotTwoWeek", "WEEK 5");
     if (!(await visible("slotTwoLoad")) || (await visible("slotTwoNew"))) throw new Error("slot two should offer Load, not New");
     if (!(await visible("slotOneNew"))) throw new Error("slot one should be empty");
-    await expectText("slotThreeEmpty", "THIS SAVE CANNOT BE OPENED");
+    await expectText("slotThreeEmpty", "DAMAGED SAVE");
 
     await page.locator('button[data-id="slotTwoDelete"]').click();
     const alert = page.locator('[role="alertdialog"]');

@@ -27,8 +27,7 @@ TEST_F(SlotsTest, SlotsAreSeparateFilesSideBySide) {
     EXPECT_EQ(selectedStoreFile(), (dataDirectory() / "3.sqlite").string());
     EXPECT_EQ(slotFile(2).parent_path(), defaultStoreFile().parent_path());
     ASSERT_TRUE(deleteSlot(2).ok);
-    EXPECT_EQ(store().count<TestRecord>(), 0);
-    EXPECT_TRUE(std::filesystem::exists(slotFile(2)));
+    EXPECT_FALSE(std::filesystem::exists(slotFile(2)));  // its files go, nothing runs inside it
     for (int slot : {1, 3}) {
         ASSERT_TRUE(openSaveSlot(slot));
         auto rows = store().fetch<TestRecord>();
@@ -81,7 +80,7 @@ TEST_F(SlotsTest, LoadingRoutesBySaveVersionAndResetsState) {
     gameState().curSeason = 2040;
     ASSERT_TRUE(deleteSlot(1).ok);
     EXPECT_EQ(gameState().curSeason, 2026);
-    EXPECT_FALSE(firstGameDetails());
+    EXPECT_EQ(loadSlot(1), SlotLoad::Empty);
 }
 
 using SalaryEraSlots = testing::StoreTest;

@@ -1,9 +1,13 @@
-// Save slots: file selection, schema migration, compaction and what the slot screen does.
+// Save slots: file selection, schema migration, compaction, and what a look at a file finds:
+// a file that is not a usable save of ours is reported and never changed.
 #include "store/slots.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "core/paths.h"
 #include "records/game_state.h"
@@ -106,6 +110,167 @@ TEST_F(SlotsTest, IndexesCoverTheFilteredFields) {
     EXPECT_NE(indexes.find("TestRecord.by.iden"), std::string::npos);
     EXPECT_NE(indexes.find("TestRecord.by.name"), std::string::npos);
     EXPECT_EQ(indexes.find("TestRecord.by.count"), std::string::npos);
+}
+
+// ---- files that are not usable saves ----
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file made with SQLite's own defaults, as another program would.
+void rawDatabase(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// One of our saves with a record in it, closed so all of it is in the file.
+void ourSave(const std::filesystem::path& file) {
+    ASSERT_TRUE(openStoreFile(file));
+    store().write([](WriteTx& tx) { tx.add(testRecord("saved", 1)); });
+    releaseStoreFile(file.string());
+}
+
+void overwrite(const std::filesystem::path& file, std::streamoff at, std::size_t bytes) {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(at);
+    out << std::string(bytes, '\x5a');
+}
+
+struct FileCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    StoreFileState state;
+};
+
+const FileCase kFileCases[] = {
+    {"missing", [](const auto&) {}, StoreFileState::Missing},
+    {"empty file", [](const auto& f) { std::ofstream{f}; }, StoreFileState::Usable},
+    {"older save without an id",
+     [](const auto& f) {
+         rawDatabase(f, "CREATE TABLE GameDetails (iden TEXT); PRAGMA user_version = 30;");
+     },
+     StoreFileState::Usable},
+    {"not a database", [](const auto& f) { std::ofstream(f) << "this is not a save"; },
+     StoreFileState::Damaged},
+    {"truncated",
+     [](const auto& f) {
+         ourSave(f);
+         std::filesystem::resize_file(f, 60);
+     },
+     StoreFileState::Damaged},
+    {"first page overwritten",
+     [](const auto& f) {
+         ourSave(f);
+         overwrite(f, 100, 3000);  // the table of tables, past the header
+     },
+     StoreFileState::Damaged},
+    {"another program's file",
+     [](const auto& f) {
+         rawDatabase(f, "PRAGMA application_id = 1234; CREATE TABLE notes (body TEXT);");
+     },
+     StoreFileState::Foreign},
+    {"tables of another program",
+     [](const auto& f) {
+         rawDatabase(f, "CREATE TABLE customers (name TEXT); INSERT INTO customers VALUES ('x');");
+     },
+     StoreFileState::Foreign},
+    {"newer version",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "PRAGMA user_version = 99;");
+     },
+     StoreFileState::Newer},
+    {"read-only",
+     [](const auto& f) {
+         ourSave(f);
+         std::filesystem::permissions(
+             f, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+     },
+     StoreFileState::ReadOnly},
+    {"unreadable",
+     [](const auto& f) {
+         ourSave(f);
+         std::filesystem::permissions(f, std::filesystem::perms::none);
+     },
+     StoreFileState::Unreadable},
+};
+
+TEST_F(SlotsTest, EachKindOfFileIsToldApartAndOnlyOursOrDamagedOnesAreChanged) {
+    for (const FileCase& c : kFileCases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = slotFile(2);
+        c.make(file);
+        const bool exists = std::filesystem::exists(file);
+        const std::string before = exists ? contents(file) : "";
+        EXPECT_EQ(inspectStoreFile(file).state, c.state);
+        EXPECT_EQ(openSaveSlot(2, WhenMissing::Report).state, c.state);
+        EXPECT_EQ(std::filesystem::exists(file), exists);  // a look creates nothing
+
+        if (c.state == StoreFileState::Usable || c.state == StoreFileState::Missing) {
+            ASSERT_TRUE(openSaveSlot(2));
+            EXPECT_EQ(store().db().pragmaInt("application_id"), kStoreApplicationId);
+        } else {
+            StoreOpenResult opened = openSaveSlot(2);
+            EXPECT_FALSE(opened.ok);
+            EXPECT_EQ(opened.state, c.state);
+            EXPECT_FALSE(opened.message.empty());
+            EXPECT_NE(selectedStoreFile(), file.string());
+        }
+        const bool removable =
+            c.state != StoreFileState::Foreign && c.state != StoreFileState::Newer &&
+            c.state != StoreFileState::ReadOnly && c.state != StoreFileState::Unreadable;
+        EXPECT_EQ(removeStoreFile(file).ok, removable);
+        if (removable) {
+            EXPECT_FALSE(std::filesystem::exists(file));
+        } else {
+            EXPECT_EQ(contents(file), before);
+            for (const char* companion : {"-wal", "-shm", "-journal"})
+                EXPECT_FALSE(std::filesystem::exists(file.string() + companion)) << companion;
+            std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+            std::filesystem::remove(file);
+        }
+    }
+}
+
+TEST_F(SlotsTest, RemovingASaveTakesItsLogAndSharedMemoryAndDeselectsIt) {
+    ASSERT_TRUE(openSaveSlot(3));
+    store().write([](WriteTx& tx) { tx.add(testRecord("open", 1)); });
+    const std::string file = slotFile(3).string();
+    ASSERT_TRUE(std::filesystem::exists(file + "-wal"));  // the connection is still open
+    ASSERT_TRUE(removeStoreFile(slotFile(3)));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(file + suffix)) << suffix;
+    EXPECT_EQ(selectedStoreFile(), "");
+    ASSERT_TRUE(openSaveSlot(3));
+    EXPECT_EQ(store().count<TestRecord>(), 0);
+}
+
+TEST_F(SlotsTest, AConnectionLeftOnARemovedFileLeavesTheNextFileOfItsNameAlone) {
+    // SQLite checkpoints and deletes the log by name when its last connection to a file
+    // closes, unless it sees the file has moved; the file layer under it must pass that on.
+    const std::string file = slotFile(3).string();
+    std::string error;
+    auto db = Database::open(file, &error);
+    ASSERT_TRUE(db) << error;
+    db->exec("CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+    std::filesystem::remove(file);
+    int moved = 0;
+    ASSERT_EQ(sqlite3_file_control(db->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved),
+              SQLITE_OK);
+    EXPECT_EQ(moved, 1);
+}
+
+TEST_F(SlotsTest, NewFilesCarryOurIdAndOlderSavesAreStampedWhenOpened) {
+    ASSERT_TRUE(openSaveSlot(3));
+    EXPECT_EQ(store().db().pragmaInt("application_id"), kStoreApplicationId);
+    writeOldFile(slotFile(2), 30);
+    ASSERT_TRUE(openSaveSlot(2));
+    EXPECT_EQ(store().db().pragmaInt("application_id"), kStoreApplicationId);
 }
 
 }  // namespace

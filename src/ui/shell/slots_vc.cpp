@@ -7,6 +7,7 @@
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/team.h"
+#include "store/sqlite.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
@@ -17,7 +18,28 @@ namespace {
 
 constexpr const char* kSlotWords[] = {"One", "Two", "Three"};
 constexpr const char* kEmptyText = "EMPTY SLOT";
-constexpr const char* kDamagedText = "THIS SAVE CANNOT BE OPENED";
+
+// What a slot whose file cannot be used shows in place of its summary, and whether it may be
+// deleted: only a damaged file is, as the player can do nothing else with it. A file that is
+// not a save of the game, or is newer or read-only, is never changed.
+struct ProblemText {
+    StoreFileState state;
+    const char* text;
+    bool deletable;
+};
+constexpr ProblemText kProblemTexts[] = {
+    {StoreFileState::Damaged, "DAMAGED SAVE", true},
+    {StoreFileState::Foreign, "NOT A SAVE OF THIS GAME", false},
+    {StoreFileState::Newer, "SAVED BY A NEWER VERSION", false},
+    {StoreFileState::ReadOnly, "READ-ONLY SAVE", false},
+    {StoreFileState::Unreadable, "SAVE CANNOT BE READ", false},
+};
+
+const ProblemText& problemText(StoreFileState state) {
+    for (const ProblemText& row : kProblemTexts)
+        if (row.state == state) return row;
+    return kProblemTexts[std::size(kProblemTexts) - 1];
+}
 
 std::string outletName(int slot, const char* part) {
     return std::string("slot") + kSlotWords[slot - 1] + part;
@@ -127,25 +149,33 @@ void SlotsVC::viewWillAppear() {
 }
 
 void SlotsVC::fillSummary(int n) {
+    // A look at the file first: an empty slot gets no file, and one that is not a usable save
+    // of ours is shown as what it is without being opened.
+    StoreOpenResult opened = openSaveSlot(n, WhenMissing::Report);
+    if (opened.state == StoreFileState::Missing) return showEmpty(n);
+    if (!opened) return showProblem(n, opened.state);
+    try {
+        fillSaveSummary(n);
+    } catch (const StoreError& failure) {
+        // Damage found in the pages the summary reads.
+        showProblem(n, failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
+    }
+}
+
+void SlotsVC::fillSaveSummary(int n) {
     const SlotOutlets& o = slot(n);
-    if (!openSaveSlot(n)) return showDamaged(n);
     auto details = firstGameDetails();
     if (!details) return showEmpty(n);
     if (details->season == 0) {
         // A new game that was started and never built: wiped, so the slot is free again.
         o.empty->hidden = false;
-        store().deleteAll();
+        if (StoreOpenResult wiped = removeStoreFile(slotFile(n)); !wiped)
+            return showProblem(n, wiped.state);
         return showEmpty(n);
     }
-    o.empty->hidden = true;
     auto gm = store().first<GenMan>();
     const std::string team = gm ? gm->team : "";
-    o.team->text = team;
-    o.team->textColor = slotTeamColor(team).value_or(Color::named("CustomBlack"));
-    o.week->text = "WEEK " + std::to_string(details->week);
-    o.season->text = sznYearLabel(details->season);
-    o.last->text = slotDateText(details->date);
-    o.last->hidden = false;  // a deletion in this visit hid it
+    const std::optional<Color> teamColor = slotTeamColor(team);
     long wins = 0, losses = 0, ties = 0, rings = 0;
     for (const GenManSeason& s : store().fetch<GenManSeason>()) {
         wins += s.regWin + s.playoffWin;
@@ -153,14 +183,29 @@ void SlotsVC::fillSummary(int n) {
         ties += s.regTie;
         rings += s.ring;
     }
+    // Everything is read before anything is shown, so a read that fails shows no half summary.
+    o.empty->hidden = true;
+    o.team->text = team;
+    o.team->textColor = teamColor.value_or(Color::named("CustomBlack"));
+    o.week->text = "WEEK " + std::to_string(details->week);
+    o.season->text = sznYearLabel(details->season);
+    o.last->text = slotDateText(details->date);
     o.record->text = slotRecordText(wins, losses, ties, rings);
+    showSummaryLabels(n, true);
     o.newButton->hidden = true;
     o.load->hidden = false;
     o.deleteButton->hidden = false;
 }
 
+void SlotsVC::showSummaryLabels(int n, bool shown) {
+    const SlotOutlets& o = slot(n);
+    for (Label* l : {o.team, o.record, o.season, o.week, o.last}) l->hidden = !shown;
+}
+
 void SlotsVC::showEmpty(int n) {
     const SlotOutlets& o = slot(n);
+    // Nothing of a save that was there before stays beside the empty label.
+    showSummaryLabels(n, false);
     o.empty->text = kEmptyText;
     o.empty->hidden = false;
     o.newButton->hidden = false;
@@ -168,14 +213,15 @@ void SlotsVC::showEmpty(int n) {
     o.deleteButton->hidden = true;
 }
 
-void SlotsVC::showDamaged(int n) {
+void SlotsVC::showProblem(int n, StoreFileState state) {
     const SlotOutlets& o = slot(n);
-    for (Label* l : {o.team, o.record, o.season, o.week, o.last}) l->text.clear();
-    o.empty->text = kDamagedText;
+    const ProblemText& row = problemText(state);
+    showSummaryLabels(n, false);
+    o.empty->text = row.text;
     o.empty->hidden = false;
     o.newButton->hidden = true;
     o.load->hidden = true;
-    o.deleteButton->hidden = false;
+    o.deleteButton->hidden = !row.deletable;
 }
 
 std::optional<Color> SlotsVC::slotTeamColor(const std::string& teamCode) {
@@ -189,7 +235,7 @@ void SlotsVC::loadSlotGame(int n) {
     std::string why;
     switch (loadSlot(n, &why)) {
         case SlotLoad::Damaged:
-            showProblem("Save Cannot Be Opened", why.empty() ? "The save file is damaged." : why);
+            showAlert("Save Cannot Be Opened", why.empty() ? "The save file is damaged." : why);
             fillSummary(n);
             return;
         case SlotLoad::Empty:
@@ -211,7 +257,7 @@ void SlotsVC::newSlotGame(int n) {
     resetSelection();
     StoreOpenResult started = startNewGameInSlot(n);
     if (!started) {
-        showProblem("Save Cannot Be Opened", started.message);
+        showAlert("Save Cannot Be Opened", started.message);
         fillSummary(n);
         return;
     }
@@ -232,18 +278,18 @@ void SlotsVC::confirmDeleteSlot(int n) {
 void SlotsVC::deleteSlotGame(int n) {
     StoreOpenResult deleted = deleteSlot(n);
     if (!deleted) {
-        showProblem("Save Cannot Be Deleted", deleted.message);
+        showAlert("Save Cannot Be Deleted", deleted.message);
+        fillSummary(n);
         return;
     }
     showEmpty(n);
-    slot(n).last->hidden = true;
 }
 
 void SlotsVC::backToMain() {
     performSegue("unwindFromSlot", this);
 }
 
-void SlotsVC::showProblem(const std::string& title, const std::string& message) {
+void SlotsVC::showAlert(const std::string& title, const std::string& message) {
     auto alert = AlertController::make(title, message);
     alert->addAction("OK", AlertController::ActionStyle::Default);
     present(alert);

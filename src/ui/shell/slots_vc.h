@@ -1,12 +1,14 @@
 // The three save slots: each shows a summary of its save or that it is empty, and offers to
 // load the save, start a new game in an empty slot, or delete the save after asking. A slot
-// whose file cannot be opened is shown as damaged and can only be deleted.
+// whose file cannot be used says why (damaged, not a save of the game, newer, read-only); only
+// a damaged one can be deleted.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "core/clock.h"
+#include "store/slots.h"
 #include "ui/kit/view_controller.h"
 
 namespace ostrel {
@@ -56,9 +58,11 @@ class SlotsVC : public ViewController {
 
   private:
     void fillSummary(int slot);
+    void fillSaveSummary(int slot);
+    void showSummaryLabels(int slot, bool shown);
     void showEmpty(int slot);
-    void showDamaged(int slot);
-    void showProblem(const std::string& title, const std::string& message);
+    void showProblem(int slot, StoreFileState state);
+    void showAlert(const std::string& title, const std::string& message);
     std::array<SlotOutlets, 3> slots_{};
 };
 

@@ -1,9 +1,12 @@
-// The save-slot screen over real slot files: summaries, unfinished and damaged slots, loading,
-// a new game, and deleting through the alert.
+// The save-slot screen over real slot files: summaries, unfinished slots, files that are not
+// usable saves (each in its own words, the healthy slots still shown), loading, a new game, and
+// deleting through the alert.
 #include "ui/shell/slots_vc.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "league/save_games.h"
@@ -18,7 +21,7 @@ namespace ostrel::testing {
 namespace {
 
 class SlotsScreen : public ShellTest {
-  protected:
+  public:
     // A save in a slot: a GM of `team` with the given seasons.
     void writeSave(int slot, Int versionNum, std::vector<GenManSeason> seasons,
                    bool withGm = true) {
@@ -97,7 +100,7 @@ TEST_F(SlotsScreen, DamagedSlotIsShownAndCanBeDeleted) {
     { std::ofstream(slotFile(3)) << "this is not a save"; }
     SlotsVC& slots = show();
     const auto& three = slots.slot(3);
-    EXPECT_EQ(three.empty->text, "THIS SAVE CANNOT BE OPENED");
+    EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
     EXPECT_FALSE(three.deleteButton->hidden);
     EXPECT_TRUE(three.load->hidden);
     EXPECT_TRUE(three.newButton->hidden);
@@ -157,12 +160,101 @@ TEST_F(SlotsScreen, NewGameWritesFreshDetailsAndCancelOrDeleteAsked) {
 
     slots.confirmDeleteSlot(1);
     application().currentAlert()->tap("Delete");
+    EXPECT_FALSE(std::filesystem::exists(slotFile(1)));
     ASSERT_TRUE(openSaveSlot(1));
     EXPECT_EQ(store().count<GameDetails>(), 0);
     EXPECT_EQ(store().count<GenMan>(), 0);
     EXPECT_FALSE(slots.slot(1).newButton->hidden);
     EXPECT_TRUE(slots.slot(1).load->hidden);
-    EXPECT_TRUE(slots.slot(1).last->hidden);
+    // The empty card shows nothing of the club that was there.
+    const auto& one = slots.slot(1);
+    EXPECT_EQ(one.empty->text, "EMPTY SLOT");
+    for (Label* l : {one.last, one.team, one.record, one.season, one.week}) EXPECT_TRUE(l->hidden);
+}
+
+// Files that are not usable saves, each put in slot 3 beside a healthy save in slot 1.
+struct ProblemFile {
+    const char* text;
+    bool deletable;
+    std::function<void(SlotsScreen&)> make;
+};
+
+void foreignFile(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA application_id = 7; CREATE TABLE GameDetails (season INTEGER);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
+    const ProblemFile cases[] = {
+        {"DAMAGED SAVE", true,
+         [](SlotsScreen& t) {
+             t.writeSave(3, 31, {});
+             damageTable(slotFile(3), "GameDetails");  // the page the summary reads first
+         }},
+        {"DAMAGED SAVE", true,
+         [](SlotsScreen& t) {
+             t.writeSave(3, 31, {});
+             releaseStoreFile(slotFile(3).string());
+             std::filesystem::resize_file(slotFile(3), 4096 + 100);  // cut after its first page
+         }},
+        {"NOT A SAVE OF THIS GAME", false, [](SlotsScreen&) { foreignFile(slotFile(3)); }},
+        {"SAVED BY A NEWER VERSION", false,
+         [](SlotsScreen& t) {
+             t.writeSave(3, 31, {});
+             store().db().exec("PRAGMA user_version = 37");
+         }},
+        {"READ-ONLY SAVE", false,
+         [](SlotsScreen& t) {
+             t.writeSave(3, 31, {});
+             releaseStoreFile(slotFile(3).string());
+             std::filesystem::permissions(slotFile(3), std::filesystem::perms::owner_read);
+         }},
+    };
+    writeSave(1, 31, {});
+    for (const ProblemFile& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.make(*this);
+        SlotsVC& slots = show();
+        EXPECT_EQ(slots.slot(1).team->text, "ORK");
+        const auto& three = slots.slot(3);
+        EXPECT_EQ(three.empty->text, c.text);
+        EXPECT_FALSE(three.empty->hidden);
+        EXPECT_TRUE(three.team->hidden);
+        EXPECT_TRUE(three.load->hidden);
+        EXPECT_TRUE(three.newButton->hidden);
+        EXPECT_EQ(three.deleteButton->hidden, !c.deletable);
+        if (c.deletable) {
+            slots.confirmDeleteSlot(3);
+            application().currentAlert()->tap("Delete");
+            EXPECT_EQ(three.empty->text, "EMPTY SLOT");
+            for (const char* suffix : {"", "-wal", "-shm"})
+                EXPECT_FALSE(std::filesystem::exists(slotFile(3).string() + suffix)) << suffix;
+        } else {
+            // Not even a crafted tap on the hidden button removes it.
+            EXPECT_FALSE(application().handleEvent({{"type", "tap"}, {"id", "slotThreeDelete"}}));
+            EXPECT_TRUE(std::filesystem::exists(slotFile(3)));
+            releaseStoreFile(slotFile(3).string());
+            std::filesystem::permissions(slotFile(3), std::filesystem::perms::owner_all);
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::remove(slotFile(3).string() + suffix);
+        }
+    }
+}
+
+TEST_F(SlotsScreen, EmptySlotsGetNoFileAndHiddenButtonsTakeNoTaps) {
+    writeSave(1, 31, {});
+    std::filesystem::remove(slotFile(2));
+    show();
+    EXPECT_FALSE(std::filesystem::exists(slotFile(2)));
+    EXPECT_FALSE(std::filesystem::exists(slotFile(3)));
+    // Slot one holds a save: its hidden New button must not start a second game in it.
+    EXPECT_FALSE(application().handleEvent({{"type", "tap"}, {"id", "slotOneNew"}}));
+    ASSERT_TRUE(openSaveSlot(1));
+    EXPECT_EQ(store().count<GameDetails>(), 1);
+    EXPECT_EQ(application().topScreen(), screen.get());
 }
 
 }  // namespace
