@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/services.h"
+#include "core/failure.h"
+#include "core/instance_lock.h"
 #include "core/paths.h"
 #include "ui/kit/run_loop.h"
 #include "ui/storyboard/storyboard.h"
@@ -30,7 +32,21 @@ int main(int argc, char** argv) {
     using namespace ostrel;
     installServices();
     if (!dataDir.empty()) setDataDirectory(dataDir);
-    std::printf("Ostrel keeps its saves in %s\n", dataDirectory().string().c_str());
+    const std::string dataPath = dataDirectory().string();
+    // One game per data directory: a second one would write into the first one's saves.
+    InstanceLock lock(dataDirectory());
+    if (lock.outcome() == InstanceLock::Outcome::Busy) {
+        std::fprintf(stderr, "Ostrel is already running on %s: open %s in a browser.\n",
+                     dataPath.c_str(),
+                     lock.detail().empty() ? "the address it printed" : lock.detail().c_str());
+        return 1;
+    }
+    if (lock.outcome() == InstanceLock::Outcome::Unwritable) {
+        std::fprintf(stderr, "Ostrel cannot start: its data directory %s cannot be written (%s).\n",
+                     dataPath.c_str(), lock.detail().c_str());
+        return 1;
+    }
+    std::printf("Ostrel keeps its saves in %s\n", dataPath.c_str());
 
     WebServer server({port, OSTREL_WEB_DIR});
     std::string error;
@@ -38,9 +54,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Ostrel cannot start: %s\n", error.c_str());
         return 1;
     }
+    lock.setAddress(server.address());
     RunLoop& loop = mainRunLoop();
     loop.addTurnObserver([&server] { server.publish(); });
-    startGame();
+    try {
+        startGame();
+    } catch (const Failure& failure) {
+        // The first launch writes the player's defaults; a disk that refuses them refuses the game.
+        std::fprintf(stderr, "Ostrel cannot start: %s\n", failure.what());
+        return 1;
+    }
     std::printf("Ostrel is running: open %s in a browser (Ctrl+C to stop)\n",
                 server.address().c_str());
     std::fflush(stdout);
