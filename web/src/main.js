@@ -38,14 +38,26 @@ function send(event) {
   return queue;
 }
 
+// The game answers /api/ only to a page holding its launch's session cookie, which comes with
+// the page's own files; after the game restarts, the page fetches them again for the new one.
+function renewSession() {
+  return fetch("/", { cache: "no-store" });
+}
+
 async function post(event) {
   let tree = null;
-  try {
-    const reply = await fetch("/api/event", {
+  const attempt = () =>
+    fetch("/api/event", {
       method: "POST",
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify(event),
     });
+  try {
+    let reply = await attempt();
+    if (reply.status === 403) {
+      await renewSession();
+      reply = await attempt();
+    }
     if (reply.ok) tree = await reply.json();
   } catch {
     phone.dataset.state = "offline";
@@ -59,10 +71,24 @@ function connect() {
   source.onmessage = (message) => render(JSON.parse(message.data));
   source.onerror = () => {
     phone.dataset.state = "offline";
+    // The browser retries a dropped stream by itself, but not one the game refused (a new
+    // launch that does not know this page's session yet, or too many open pages).
+    if (source.readyState === EventSource.CLOSED) setTimeout(reconnect, 1000);
   };
   source.onopen = () => {
     phone.dataset.state = "live";
   };
+}
+
+function reconnect() {
+  renewSession()
+    .then(() => fetch("/api/tree"))
+    .then((reply) => (reply.ok ? reply.json() : Promise.reject(reply.status)))
+    .then((tree) => {
+      render(tree);
+      connect();
+    })
+    .catch(() => setTimeout(reconnect, 1000));
 }
 
 function reportSystemStyle() {
@@ -544,7 +570,10 @@ function drawAlert(alert) {
 // ---- one tree ----
 
 function render(tree) {
-  if (!tree || (current && tree.serial !== undefined && current.serial > tree.serial)) return;
+  // A tree older than the one shown is dropped; serials start again with each launch of the game.
+  const sameLaunch = current && tree && tree.launch === current.launch;
+  if (!tree || (sameLaunch && tree.serial !== undefined && current.serial > tree.serial)) return;
+  if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
   if (holding) {
     waiting = tree;
     return;

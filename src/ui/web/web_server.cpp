@@ -1,14 +1,71 @@
 #include "ui/web/web_server.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/random.h>
+#include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
 
 #include "core/json.h"
 #include "ui/kit/application.h"
+#include "ui/kit/events.h"
 #include "ui/kit/run_loop.h"
+#include "ui/web/connection_workers.h"
 
 namespace ostrel {
+namespace {
+
+// A secret for this launch, from the system's source of unpredictable bytes (not the game's
+// seedable random source).
+std::string newSessionSecret() {
+    unsigned char bytes[16];
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n > 0) got += static_cast<std::size_t>(n);
+    }
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    for (unsigned char b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+bool isApi(const std::string& path) {
+    return path.rfind("/api/", 0) == 0;
+}
+
+// The HTTP library listens with room for 5 waiting connections; a page opening more at once
+// would see the rest retried a second later. Listening again on the same socket widens it.
+void widenBacklog(int port) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_in address{};
+        socklen_t addressSize = sizeof address;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port)
+            ::listen(fd, SOMAXCONN);
+    }
+}
+
+void refuse(httplib::Response& res, int status, const std::string& why) {
+    res.status = status;
+    // The request's body, if any, is left unread: the connection cannot carry another request.
+    res.set_header("Connection", "close");
+    res.set_content(Json{{"error", why}}.dump(), "application/json");
+}
+
+}  // namespace
 
 WebServer::WebServer(WebServerOptions options) : options_(std::move(options)) {}
 
@@ -30,48 +87,134 @@ bool WebServer::allowedOrigin(const std::string& origin, int port) {
     return origin == "http://127.0.0.1" + p || origin == "http://localhost" + p;
 }
 
+std::string WebServer::sessionCookieName() const {
+    return "ostrel-session-" + std::to_string(options_.port);
+}
+
+bool WebServer::hasSession(const std::string& cookieHeader) const {
+    if (session_.empty()) return false;
+    const std::string wanted = sessionCookieName() + "=";
+    std::size_t at = 0;
+    while (at < cookieHeader.size()) {
+        std::size_t end = cookieHeader.find(';', at);
+        if (end == std::string::npos) end = cookieHeader.size();
+        std::size_t begin = cookieHeader.find_first_not_of(' ', at);
+        if (begin < end && cookieHeader.compare(begin, wanted.size(), wanted) == 0) {
+            const std::string value =
+                cookieHeader.substr(begin + wanted.size(), end - begin - wanted.size());
+            // Compared in full whatever differs, so the time taken tells nothing of the secret.
+            unsigned diff = value.size() != session_.size();
+            for (std::size_t i = 0; i < session_.size(); ++i)
+                diff |= static_cast<unsigned char>(i < value.size() ? value[i] : 0) ^
+                        static_cast<unsigned char>(session_[i]);
+            if (diff == 0) return true;
+        }
+        at = end + 1;
+    }
+    return false;
+}
+
 std::string WebServer::currentTree() {
     Json tree = application().tree();
     const double now = tree.value("now", 0.0);
     tree.erase("now");
     std::string content = tree.dump();
     std::lock_guard lock(mutex_);
+    bool changed = false;
     if (content != lastContent_ || lastTree_.empty()) {
         lastContent_ = std::move(content);
         ++serial_;
+        changed = true;
     }
     tree["now"] = now;
     tree["serial"] = serial_;
+    // A page that reconnects to a later launch takes its tree though the serial starts again.
+    tree["launch"] = launch_;
     lastTree_ = tree.dump();
+    // Every open page hears of a change at once, whichever page's event made it.
+    if (changed) changed_.notify_all();
     return lastTree_;
 }
 
 void WebServer::publish() {
-    unsigned long before;
-    {
-        std::lock_guard lock(mutex_);
-        before = serial_;
-    }
     currentTree();
+}
+
+bool WebServer::takeStream() {
     std::lock_guard lock(mutex_);
-    if (serial_ != before) changed_.notify_all();
+    if (streams_ >= kMaxStreams) return false;
+    ++streams_;
+    return true;
+}
+
+void WebServer::releaseStream() {
+    std::lock_guard lock(mutex_);
+    --streams_;
 }
 
 bool WebServer::start(std::string* error) {
+    session_ = newSessionSecret();
+    launch_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     server_ = std::make_unique<httplib::Server>();
     httplib::Server& s = *server_;
+    s.new_task_queue = [] { return new ConnectionWorkers(kMaxWorkers); };
+    s.set_read_timeout(kTimeoutSeconds, 0);
+    s.set_write_timeout(kTimeoutSeconds, 0);
+    s.set_keep_alive_timeout(kTimeoutSeconds);
+    s.set_payload_max_length(kMaxBodyBytes);
+
     // Only pages of this machine's own address may talk to the game: a page of any other site
-    // (or a rebinding DNS name) is refused before it reaches a handler. The port is the bound
-    // one, set before the server takes requests.
-    s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    // (or a rebinding DNS name) is refused. The port is the bound one, set before the server
+    // takes requests.
+    const auto local = [this](const httplib::Request& req) {
         const std::string origin = req.get_header_value("Origin");
-        if (!allowedHost(req.get_header_value("Host"), options_.port) ||
-            (!origin.empty() && !allowedOrigin(origin, options_.port))) {
-            res.status = 403;
-            res.set_content("Forbidden", "text/plain");
+        return allowedHost(req.get_header_value("Host"), options_.port) &&
+               (origin.empty() || allowedOrigin(origin, options_.port));
+    };
+    // Checked before a handler runs or a body is read.
+    s.set_pre_routing_handler([this, local](const httplib::Request& req, httplib::Response& res) {
+        if (!local(req)) {
+            refuse(res, 403, "Forbidden");
             return httplib::Server::HandlerResponse::Handled;
         }
+        // Another site's page cannot hold the cookie (SameSite=Strict), so it cannot open a
+        // stream or send an event, even with requests that need no permission (an image tag).
+        if (isApi(req.path) && !hasSession(req.get_header_value("Cookie"))) {
+            refuse(res, 403, "no session: reload the page");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        const bool reads = req.method == "GET" || req.method == "HEAD";
+        if (!reads && !(req.method == "POST" && req.path == "/api/event")) {
+            refuse(res, 405, "not allowed");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (req.has_header("Transfer-Encoding") && reads) {
+            refuse(res, 400, "no body is taken here");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (req.has_header("Content-Length")) {
+            const std::string text = req.get_header_value("Content-Length");
+            std::uint64_t length = 0;
+            const auto [end, failed] =
+                std::from_chars(text.data(), text.data() + text.size(), length);
+            if (failed != std::errc() || end != text.data() + text.size()) {
+                refuse(res, 400, "a bad length");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (length > kMaxBodyBytes) {
+                refuse(res, 413, "an event is at most 1 MB");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+        }
         return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // The page gets the session with the client's files.
+    s.set_post_routing_handler([this, local](const httplib::Request& req, httplib::Response& res) {
+        if (!isApi(req.path) && local(req))
+            res.set_header("Set-Cookie", sessionCookieName() + "=" + session_ +
+                                             "; Path=/; SameSite=Strict; HttpOnly");
     });
 
     s.Get("/api/tree", [this](const httplib::Request&, httplib::Response& res) {
@@ -79,13 +222,23 @@ bool WebServer::start(std::string* error) {
         res.set_content(mainRunLoop().invoke([this] { return currentTree(); }), "application/json");
     });
 
-    s.Post("/api/event", [this](const httplib::Request& req, httplib::Response& res) {
-        Json event = Json::parse(req.body, nullptr, false);
-        if (event.is_discarded() || !event.is_object()) {
-            res.status = 400;
-            res.set_content("{\"error\":\"an event is a JSON object\"}", "application/json");
-            return;
-        }
+    s.Post("/api/event", [this](const httplib::Request&, httplib::Response& res,
+                                const httplib::ContentReader& read) {
+        // Read here rather than by the library, so a body sent in chunks is capped too.
+        std::string body;
+        bool tooLarge = false;
+        read([&](const char* data, std::size_t length) {
+            if (body.size() + length > kMaxBodyBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (tooLarge) return refuse(res, 413, "an event is at most 1 MB");
+        Json event = Json::parse(body, nullptr, false);
+        if (event.is_discarded()) return refuse(res, 400, "an event is a JSON object");
+        if (auto problem = eventProblem(event)) return refuse(res, 400, *problem);
         std::string tree = mainRunLoop().invoke([this, &event] {
             application().handleEvent(event);
             return currentTree();
@@ -95,10 +248,21 @@ bool WebServer::start(std::string* error) {
     });
 
     s.Get("/api/stream", [this](const httplib::Request&, httplib::Response& res) {
+        if (!takeStream()) {
+            res.set_header("Retry-After", "5");
+            return refuse(res, 503, "too many open pages");
+        }
+        // Held by the stream's provider: the count drops when the stream ends, however it ends.
+        struct Hold {
+            explicit Hold(WebServer* s) : server(s) {}
+            ~Hold() { server->releaseStream(); }
+            WebServer* server;
+        };
+        auto held = std::make_shared<Hold>(this);
         res.set_header("Cache-Control", "no-store");
         auto sent = std::make_shared<unsigned long>(0);
         res.set_chunked_content_provider(
-            "text/event-stream", [this, sent](size_t, httplib::DataSink& sink) {
+            "text/event-stream", [this, sent, held](size_t, httplib::DataSink& sink) {
                 std::unique_lock lock(mutex_);
                 changed_.wait_for(lock, std::chrono::seconds(10),
                                   [&] { return stopping_ || serial_ != *sent; });
@@ -134,6 +298,7 @@ bool WebServer::start(std::string* error) {
         return false;
     }
     options_.port = bound;
+    widenBacklog(bound);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     return true;
 }

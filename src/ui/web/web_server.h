@@ -1,10 +1,14 @@
 // The local server that shows the game in a browser: it serves the client in web/, the current
 // view tree (GET /api/tree, and pushed on every change through server-sent events at
 // /api/stream) and takes the player's events (POST /api/event). It listens on the loopback
-// address only and refuses requests whose Host or Origin is not that address.
+// address only, refuses requests whose Host or Origin is not that address, and answers /api/
+// only to pages holding this launch's session cookie, which the client's page receives with it.
+// Each connection has a worker of its own (up to a bound), so open streams and slow clients
+// never keep the others waiting; streams are capped, bodies too, and half-sent requests time out.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -40,19 +44,35 @@ class WebServer {
     // The request checks (also used by the tests).
     static bool allowedHost(const std::string& host, int port);
     static bool allowedOrigin(const std::string& origin, int port);
+    // The session cookie's name: one per port, as browsers share cookies between the ports of
+    // one host.
+    std::string sessionCookieName() const;
+    // Whether a Cookie header holds this launch's session.
+    bool hasSession(const std::string& cookieHeader) const;
+
+    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+    static constexpr int kMaxStreams = 8;
+    static constexpr std::size_t kMaxWorkers = 128;
+    static constexpr int kTimeoutSeconds = 5;  // reading a request, writing a reply
 
   private:
-    // The view tree as text, with a serial that grows whenever its content changes.
+    // The view tree as text, with a serial that grows whenever its content changes; every open
+    // stream is woken when it does.
     std::string currentTree();
+    bool takeStream();
+    void releaseStream();
 
     WebServerOptions options_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    std::string session_;      // this launch's secret, in the page's cookie
+    std::int64_t launch_ = 0;  // when this launch started (ms), sent with the serial
     std::mutex mutex_;
     std::condition_variable changed_;
     std::string lastContent_;  // without the clock, to tell a real change
     std::string lastTree_;
     unsigned long serial_ = 0;
+    int streams_ = 0;
     bool stopping_ = false;
 };
 

@@ -1,12 +1,19 @@
-// The local server: only this machine's own address may use it, the tree and events go
-// through the main run loop, and a bad event is refused in words.
+// The local server: only this machine's own address and this launch's page may use it, the
+// tree and events go through the main run loop, bad or oversized requests are refused in
+// words, and open streams and half-sent requests do not keep other requests waiting.
 #include "ui/web/web_server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <vector>
 
 #include "support/temp_store.h"
 #include "ui/kit/application.h"
@@ -29,6 +36,51 @@ TEST(WebServerChecks, HostAndOriginMustBeTheLocalAddress) {
         EXPECT_FALSE(WebServer::allowedOrigin(origin, 8080)) << origin;
 }
 
+// A connection of our own, for requests sent by halves and streams read as they come. Reads
+// give up after a few seconds, well before the server's own time-outs and keep-alives.
+class Connection {
+  public:
+    explicit Connection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        timeval wait{4, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+    ~Connection() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    bool send(const std::string& text) {
+        return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(text.size());
+    }
+    // What came until `marker` (or `otherwise`) had come `times` times, or the reads gave up.
+    std::string readUntil(const std::string& marker, int times = 1,
+                          const std::string& otherwise = {}) {
+        char buffer[4096];
+        const auto count = [&](const std::string& text) {
+            int seen = 0;
+            for (std::size_t at = got_.find(text); at != std::string::npos;
+                 at = got_.find(text, at + 1))
+                ++seen;
+            return seen;
+        };
+        for (;;) {
+            if (count(marker) >= times || (!otherwise.empty() && count(otherwise) >= times))
+                return got_;
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0) return got_;
+            got_.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+  private:
+    int fd_;
+    bool connected_ = false;
+    std::string got_;
+};
+
 class WebServerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,6 +96,12 @@ class WebServerTest : public ::testing::Test {
         ASSERT_TRUE(server->start(&error)) << error;
         port = server->port();
         ASSERT_GT(port, 0);
+        // The page's files bring the session cookie.
+        httplib::Client client("127.0.0.1", port);
+        auto page = client.Get("/", {{"Host", host()}});
+        ASSERT_TRUE(page);
+        setCookie = page->get_header_value("Set-Cookie");
+        cookie = setCookie.substr(0, setCookie.find(';'));
     }
     void TearDown() override {
         server->stop();
@@ -58,12 +116,18 @@ class WebServerTest : public ::testing::Test {
             mainRunLoop().runUntilIdle();
         return reply.get();
     }
-    httplib::Headers local() const { return {{"Host", "127.0.0.1:" + std::to_string(port)}}; }
+    std::string host() const { return "127.0.0.1:" + std::to_string(port); }
+    httplib::Headers local() const { return {{"Host", host()}, {"Cookie", cookie}}; }
+    // A request as a browser page of the game sends it, headers only.
+    std::string head(const std::string& line, const std::string& more = "") const {
+        return line + " HTTP/1.1\r\nHost: " + host() + "\r\nCookie: " + cookie + "\r\n" + more;
+    }
 
     TempDataDir dir_;
     std::unique_ptr<WebServer> server;
     int port = 0;
     int taps = 0;
+    std::string setCookie, cookie;
 };
 
 TEST_F(WebServerTest, TreeAndEventsOnlyForTheLocalAddress) {
@@ -100,6 +164,115 @@ TEST_F(WebServerTest, TreeAndEventsOnlyForTheLocalAddress) {
         [&] { return client.Post("/api/event", local(), "{not json", "application/json"); });
     EXPECT_EQ(bad->status, 400);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WebServerTest, EveryApiRequestNeedsThisLaunchsSessionCookie) {
+    EXPECT_EQ(setCookie.substr(0, setCookie.find('=') + 1),
+              "ostrel-session-" + std::to_string(port) + "=");
+    EXPECT_NE(setCookie.find("; SameSite=Strict"), std::string::npos);
+    EXPECT_NE(setCookie.find("; HttpOnly"), std::string::npos);
+    EXPECT_EQ(cookie.size(),
+              std::string("ostrel-session-=").size() + std::to_string(port).size() + 32);
+
+    httplib::Client client("127.0.0.1", port);
+    const std::string forged =
+        cookie.substr(0, cookie.size() - 1) + (cookie.back() == '0' ? "1" : "0");
+    for (const httplib::Headers& headers :
+         {httplib::Headers{{"Host", host()}},
+          httplib::Headers{{"Host", host()}, {"Cookie", forged}}}) {
+        // An image tag of another site: our Host, no Origin, and no cookie of ours.
+        EXPECT_EQ(client.Get("/api/tree", headers)->status, 403);
+        EXPECT_EQ(client.Get("/api/stream", headers)->status, 403);
+        EXPECT_EQ(
+            client
+                .Post("/api/event", headers, R"({"type":"tap","id":"pressMe"})", "application/json")
+                ->status,
+            403);
+    }
+    EXPECT_EQ(taps, 0);
+    httplib::Headers both = local();
+    both.find("Cookie")->second = "theme=dark; " + cookie;
+    auto tree = request([&] { return client.Get("/api/tree", both); });
+    EXPECT_EQ(tree->status, 200);
+    EXPECT_TRUE(Json::parse(tree->body).contains("launch"));
+}
+
+TEST_F(WebServerTest, OversizedMalformedOrMistypedRequestsAreRefused) {
+    httplib::Client client("127.0.0.1", port);
+    const std::pair<std::string, int> cases[] = {
+        {head("POST /api/event", "Content-Length: 2000000\r\n\r\n"), 413},
+        {head("POST /api/event", "Transfer-Encoding: chunked\r\n\r\n") + "180000\r\n" +
+             std::string(0x180000, ' ') + "\r\n0\r\n\r\n",
+         413},
+        {head("PUT /api/event", "Content-Length: 2\r\n\r\n{}"), 405},
+        {head("GET /api/tree", "Transfer-Encoding: chunked\r\n\r\n"), 400},
+    };
+    for (const auto& [text, status] : cases) {
+        Connection c(port);
+        c.send(text);
+        const std::string reply = c.readUntil("\r\n");
+        EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 " + std::to_string(status)) << text.substr(0, 40);
+    }
+    auto mistyped = client.Post("/api/event", local(), R"({"type":5})", "application/json");
+    EXPECT_EQ(mistyped->status, 400);
+    EXPECT_EQ(Json::parse(mistyped->body)["error"], "the field \"type\" must be a text");
+    EXPECT_EQ(
+        client
+            .Post("/api/event", local(), R"({"type":"tap","id":["pressMe"]})", "application/json")
+            ->status,
+        400);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(WebServerTest, OpenStreamsAndHalfSentRequestsKeepNobodyWaiting) {
+    httplib::Client client("127.0.0.1", port);
+    ASSERT_EQ(request([&] { return client.Get("/api/tree", local()); })->status, 200);
+    std::vector<std::unique_ptr<Connection>> streams, halves;
+    int open = 0, refused = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto c = std::make_unique<Connection>(port);
+        c->send(head("GET /api/stream", "\r\n"));
+        // A refused stream's connection stays open for a next request: its reply ends its body.
+        const std::string reply = c->readUntil("\n\n", 1, "pages\"}");
+        if (reply.find("HTTP/1.1 200") == 0 && reply.find("data: {") != std::string::npos) ++open;
+        if (reply.find("HTTP/1.1 503") == 0) ++refused;
+        streams.push_back(std::move(c));
+    }
+    EXPECT_EQ(open, WebServer::kMaxStreams);
+    EXPECT_EQ(refused, 20 - WebServer::kMaxStreams);
+    for (int i = 0; i < 50; ++i) {
+        halves.push_back(std::make_unique<Connection>(port));
+        ASSERT_TRUE(halves.back()->connected());
+        halves.back()->send("GET /api/tree HTTP/1.1\r\nHost: " + host() + "\r\n");  // and no more
+    }
+    // Answered while all of them are held open, before the server gives up on the halves.
+    client.set_connection_timeout(4);
+    client.set_read_timeout(4);
+    auto tree = request([&] { return client.Get("/api/tree", local()); });
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->status, 200);
+}
+
+TEST_F(WebServerTest, AnEventFromOnePageReachesEveryOpenPageAtOnce) {
+    auto* shown = application().rootViewController()->view().add<Button>("shown");
+    httplib::Client client("127.0.0.1", port);
+    ASSERT_EQ(request([&] { return client.Get("/api/tree", local()); })->status, 200);
+    Connection first(port), second(port);
+    for (Connection* page : {&first, &second}) {
+        page->send(head("GET /api/stream", "\r\n"));
+        ASSERT_NE(page->readUntil("data: {").find("data: {"), std::string::npos);
+    }
+    static_cast<Button*>(application().rootViewController()->view().find("pressMe"))->onTap = [&] {
+        shown->title = "pressed";
+    };
+    ASSERT_EQ(request([&] {
+                  return client.Post("/api/event", local(), R"({"type":"tap","id":"pressMe"})",
+                                     "application/json");
+              })->status,
+              200);
+    // Well before the streams' ten-second keep-alive.
+    for (Connection* page : {&first, &second})
+        EXPECT_NE(page->readUntil("data: {", 2).find("\"pressed\""), std::string::npos);
 }
 
 }  // namespace

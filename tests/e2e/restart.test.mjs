@@ -1,0 +1,61 @@
+// The browser walk across a restart: a page left open while the game stops and starts again
+// reconnects by itself and shows the new launch's screen, and its taps reach the new launch.
+// A second game on the same data directory, and a first launch whose data directory cannot be
+// written, both stop at once with a message.
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { freePort, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+
+const args = options();
+const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-restart-"));
+const port = String(freePort(3));
+let game = await startProgram(args.ostrel, ["--port", port, "--data-dir", dataDir]);
+const browser = await openBrowser(args.web);
+const page = browser.page;
+const shot = shooter(page, join(args.out, "restart"));
+
+const stop = (child) =>
+  new Promise((resolve) => {
+    if (child.exitCode !== null) return resolve();
+    child.once("exit", resolve);
+    child.kill("SIGTERM");
+  });
+
+const refused = (programArgs, words) => {
+  const run = spawnSync(args.ostrel, programArgs, { encoding: "utf8", timeout: 10000 });
+  if (run.status === 0 || run.status === null) throw new Error(`ostrel ${programArgs.join(" ")} did not stop: ${run.status}`);
+  for (const word of words)
+    if (!run.stderr.includes(word)) throw new Error(`ostrel ${programArgs.join(" ")} said "${run.stderr}", not "${word}"`);
+};
+
+await report(
+  async () => {
+    await page.goto(game.address);
+    await page.locator('[data-screen="HomeVC"]').waitFor({ timeout: 15000 });
+    await page.locator('button[data-id="LoadGame"]').click();
+    await page.locator('[data-screen="SlotsVC"]').waitFor();
+    await shot("before-restart");
+
+    refused(["--port", String(freePort(4)), "--data-dir", dataDir], [dataDir, game.address]);
+    const blocker = join(dataDir, "not-a-folder");
+    writeFileSync(blocker, "in the way");
+    refused(["--port", String(freePort(5)), "--data-dir", join(blocker, "saves")], ["cannot be written"]);
+
+    await stop(game.child);
+    game = await startProgram(args.ostrel, ["--port", port, "--data-dir", dataDir]);
+    // The new launch begins at the title again; the open page follows it without a reload.
+    await page.locator('[data-screen="SlotsVC"]').waitFor({ state: "detached", timeout: 20000 });
+    await page.locator('[data-screen="HomeVC"]').waitFor({ timeout: 20000 });
+    await shot("after-restart");
+    await page.locator('button[data-id="LoadGame"]').click();
+    await page.locator('[data-screen="SlotsVC"]').waitFor({ timeout: 10000 });
+    await shot("tap-after-restart");
+  },
+  async () => {
+    await browser.close();
+    await stop(game.child);
+    rmSync(dataDir, { recursive: true, force: true });
+  },
+);
