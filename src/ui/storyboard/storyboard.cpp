@@ -1,6 +1,7 @@
 #include "ui/storyboard/storyboard.h"
 
 #include "records/game_state.h"
+#include "ui/draft/draft_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
@@ -66,7 +67,10 @@ std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     tabs.push_back(laterTab("Roster", "person.3.fill", "The roster"));
     tabs.push_back(laterTab("Club", "house.fill", "The club overview"));
     tabs.push_back(laterTab("Next Game", "sportscourt.fill", "The next game"));
-    tabs.push_back(laterTab("Draft", "list.number", "The draft room"));
+    // The draft room keeps its own menu button: while its panel is open it closes the panel.
+    auto draft = std::make_shared<DraftVC>();
+    draft->tabBarItem = {"Draft", "list.number", std::nullopt};
+    tabs.push_back(draft);
     tabs.push_back(tabRoot(std::make_shared<NewsVC>(), "Inbox", "envelope.fill"));
     return tabs;
 }
@@ -99,6 +103,12 @@ void registerStoryboard() {
     addSegue(unwindSegue("InGameMenuVC", "unwindToHome", "unwindToHome"));
     addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
     addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
+    // The draft room: the prospect card, the club page, the offer and the summary come later.
+    addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
+    addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
+    addSegue(laterPage("DraftVC", "draftTeam", "The club's page"));
+    addSegue(laterPage("DraftVC", "tradeDets", "The trade offer"));
+    addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
     addSegue(laterPage("NewsVC", "newsPlayer", "The player card"));
     addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));

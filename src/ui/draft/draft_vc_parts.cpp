@@ -1,0 +1,64 @@
+#include "ui/draft/draft_vc_parts.h"
+
+#include <cctype>
+
+#include "records/players.h"
+#include "ui/shell/cell_layout.h"
+#include "ui/shell/cell_steps.h"
+
+namespace ostrel {
+
+const std::array<DraftSortRow, 6> draftSortRows{{
+    {DraftSort::ScoutProj, "scoutRecommendBut", "SCOUT PROJ", "Sorted: Scout Proj",
+     [] { return by(&PlayerNew::userDraftScore, false); }},
+    {DraftSort::ScoutBest, "scoutBestBut", "SCOUT BPA", "Sorted: Scout BPA",
+     [] { return by(&PlayerNew::userBPAScore, false); }},
+    {DraftSort::ScoutCurrent, "scoutCurrentBut", "CURRENT", "Sorted: Scout Current",
+     [] { return by(&PlayerNew::userDraftCurrent, false); }},
+    {DraftSort::ScoutPotential, "scoutPotentialBut", "POTENTIAL", "Sorted: Scout Pot",
+     [] { return by(&PlayerNew::userDraftPotential, false); }},
+    {DraftSort::MediaProj, "mediaProjBut", "MEDIA PROJ", "Sorted: Media Proj",
+     [] { return by(&PlayerNew::projDraftScore, false); }},
+    {DraftSort::Combine, "combineResultsBut", "COMBINE", "Sorted: Combine",
+     [] { return by(&PlayerNew::relCombineScore, false); }},
+}};
+
+const DraftSortRow& draftSortRow(DraftSort key) {
+    for (const DraftSortRow& row : draftSortRows)
+        if (row.key == key) return row;
+    OSTREL_FATAL("unknown draft sort");
+}
+
+const std::array<PositionGroup, 3> positionGroups{{
+    {"Off", "OFFENSE", {"QB", "RB", "WR", "TE", "C", "OG", "OT"}, 7},
+    {"Def", "DEFENSE", {"DE", "DT", "MLB", "OLB", "CB", "S"}, 6},
+    {"St", "SPECIAL", {"K", "P"}, 2},
+}};
+
+std::string filterButtonName(std::string_view position) {
+    std::string name = "filt";
+    for (std::size_t i = 0; i < position.size(); ++i)
+        name += i == 0 ? position[i]
+                       : static_cast<char>(std::tolower(static_cast<unsigned char>(position[i])));
+    return name;
+}
+
+std::string starButtonName(const std::string& block, int stars) {
+    return block + (stars == 0 ? "Any" : std::to_string(stars));
+}
+
+TradeOfferRowCell::TradeOfferRowCell() {
+    layout().padding = Insets::symmetric(6, 10);
+    layout().height = 52;
+    offerTeamLabel = cellLabel(*this, "offerTeamLabel", 14, true);
+    offerDetailLabel = cellLabel(*this, "offerDetailLabel", 11, false);
+}
+
+void TradeOfferRowCell::configureOffer(const OfferNew& offer, int row) {
+    offerTeamLabel->text = offer.offerTeam;
+    offerDetailLabel->text = std::to_string(offer.offerTeamPlayers.size()) + " players, " +
+                             std::to_string(offer.offerTeamPicks.size()) + " picks";
+    backgroundColor = rowShade(row);
+}
+
+}  // namespace ostrel
