@@ -1,24 +1,63 @@
 // Writes a save into slot 2 of a data directory, for the browser walk: a GM of club "ORK" in
 // week 5 of 2027 with two seasons behind him. A second argument "damaged" also leaves a file
-// in slot 3 that is not a save.
+// in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
+// day, the GM at the club of the third pick.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "app/services.h"
 #include "core/paths.h"
+#include "core/random.h"
+#include "cpu/draft_picks.h"
+#include "league/era_salaries.h"
 #include "records/game_details.h"
+#include "records/game_state.h"
 #include "records/gm.h"
 #include "records/team.h"
+#include "setup/default_league.h"
+#include "setup/start_date.h"
 #include "store/slots.h"
 #include "store/store.h"
+
+namespace {
+
+int prepareDraftDay() {
+    using namespace ostrel;
+    installServices();
+    if (!openSaveSlot(1)) return 1;
+    GameState& state = gameState();
+    state.initialSeason = state.curSeason = 2026;
+    applySalaryCapEra(state.initialSeason);
+    applyStartDateCalendar(startDraftDay);
+    seedRandom(2026);
+    store().write([](WriteTx& tx) { tx.add(GameDetails{}); });
+    if (!buildRandomLeague(startDraftDay).built()) return 1;
+    store().write([](WriteTx& tx) {
+        updateGameDetails(tx, [](GameDetails& d) {
+            d.season = gameState().curSeason;
+            d.week = gameState().curWeek;
+            d.preSeasonWeek = gameState().curPreSeasonWeek;
+        });
+        GenMan gm;
+        gm.forename = "Sam";
+        gm.surname = "Hale";
+        gm.team = teamWithIden(draftPickAtIndex(tx, 2)->curTmIden).name;
+        tx.add(gm);
+    });
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace ostrel;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: e2e_prepare_save DATA_DIR [damaged]\n");
+        std::fprintf(stderr, "usage: e2e_prepare_save DATA_DIR [damaged|draft]\n");
         return 2;
     }
     setDataDirectory(argv[1]);
+    if (argc > 2 && std::string(argv[2]) == "draft") return prepareDraftDay();
     if (!openSaveSlot(2)) return 1;
     store().write([](WriteTx& tx) {
         GameDetails details;

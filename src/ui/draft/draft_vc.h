@@ -110,6 +110,7 @@ class DraftVC : public ViewController,
     int numberOfItems(CollectionView&, int) override;
     CollectionViewCell& cellForItem(CollectionView& view, IndexPath indexPath) override;
     void didSelectItem(CollectionView&, IndexPath indexPath) override;
+    std::optional<Size> sizeForItem(CollectionView&, IndexPath) override { return Size{44, 30}; }
 
   protected:
     void loadView() override;

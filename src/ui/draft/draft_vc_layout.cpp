@@ -12,6 +12,7 @@
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/screen_parts.h"
+#include "ui/shell/sticky_grid_collection_view_layout.h"
 
 namespace ostrel {
 namespace {
@@ -143,9 +144,8 @@ void DraftVC::loadView() {
     auto* upcoming = root->add<CollectionView>("upcomingPicks");
     upcoming->layout().height = 34;
     upcoming->layout().scroll = true;
-    auto flow = std::make_shared<FlowLayout>();
-    flow->itemSize = {44, 30};
-    upcoming->setLayout(flow);
+    // One row of items that scrolls sideways.
+    upcoming->setLayout(std::make_shared<StickyGridCollectionViewLayout>());
     upcoming->registerCell("upcomingPickTeam", [] { return std::make_unique<UpcomingCellVC>(); });
 
     // Tabs and the available tab's header.
@@ -174,7 +174,7 @@ void DraftVC::loadView() {
         "playerDetailSeg", std::vector<std::string>{"Simple", "Grades", "Detail"});
     seg->onValueChanged = [this] { playerDetailSegAct(); };
     auto* opener = header->add<Button>("sortFilterButtonView");
-    opener->symbol = "line.3.horizontal.decrease.circle";
+    opener->symbol = "slider.horizontal.3";
     opener->onTap = [this] { sortAndFilterAct(); };
 
     // The sort-and-filter panel.

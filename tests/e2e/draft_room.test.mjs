@@ -1,0 +1,59 @@
+// The browser walk of draft day: load a save on draft day, the tab bar opens on the draft room;
+// the computer's clubs pick up to the user's pick, the room stops on it with the on-the-clock
+// card, and the user drafts a prospect from the list by hand; the next pick is the computer's.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+
+const args = options();
+const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
+execFileSync(args.prepare, [dataDir, "draft"]);
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+const { page } = await openBrowser(args.web);
+const shot = shooter(page, join(args.out, "draft-room"));
+
+const byId = (id) => page.locator(`[data-id="${id}"]`).first();
+const textOf = async (id) => (await byId(id).textContent()).trim();
+const waitText = async (id, text) => {
+  for (let i = 0; i < 100; i++) {
+    if ((await byId(id).count()) > 0 && (await textOf(id)) === text) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${id} reads "${await textOf(id)}", expected "${text}"`);
+};
+
+await report(
+  async () => {
+    await page.goto(game.address);
+    await page.locator('[data-screen="HomeVC"]').waitFor({ timeout: 15000 });
+    await page.locator('button[data-id="LoadGame"]').click();
+    await page.locator('[data-screen="SlotsVC"]').waitFor();
+    await page.locator('button[data-id="slotOneLoad"]').click();
+    await page.locator('[data-screen="DraftVC"]').waitFor({ timeout: 15000 });
+    await waitText("nextPickNumLabel", "-");
+    await shot("before-first-pick");
+
+    await byId("nextPickButtonView").click();
+    await waitText("nextPickNumLabel", "#1");
+    await byId("skipToUserButtonView").click();
+    await waitText("otcPickNum", "PICK #3");
+    await byId("onTheClockView").waitFor({ state: "visible" });
+    await shot("on-the-clock");
+
+    // Row 0 is the user's head row; the first prospect is row 1.
+    const surname = (await textOf("draftPickTable:0.1/playerNameLabel")).split(" ").pop();
+    await byId("draftPickTable:0.1/playerNameLabel").click();
+    const alert = page.locator('[role="alertdialog"]');
+    await alert.waitFor();
+    await shot("draft-question");
+    await alert.locator("button", { hasText: "Draft" }).last().click();
+    await alert.waitFor({ state: "detached" });
+    await waitText("nextPickNumLabel", "#3");
+    await waitText("lastPickedSurname", surname.toUpperCase());
+    await byId("nextPickButtonView").waitFor({ state: "visible" });
+    await shot("after-the-pick");
+  },
+  async () => rmSync(dataDir, { recursive: true, force: true }),
+);
