@@ -204,7 +204,9 @@ void DraftVC::updatePickOnTheClock() {
     auto* number = outlet<Label>("nextPickNumLabel");
     auto show = [this](const char* name, bool shown) { outlet<View>(name)->hidden = !shown; };
     auto showLastPick = [&](Int last) {
-        const TeamNew holder = draftPickAtIndex(last)->curTeamNew();
+        // A save missing the pick shows a blank club rather than stopping.
+        const auto pick = draftPickAtIndex(last);
+        const TeamNew holder = pick ? pick->curTeamNew() : TeamNew{};
         strip->backgroundColor = uiColor(holder.primaryColor());
         team->text = holder.name;
         number->text = "#" + std::to_string(last + 1);
