@@ -7,6 +7,7 @@
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segue.h"
 #include "ui/newgame/create_gm_vc.h"
+#include "ui/matchday/my_team_next_game_vc.h"
 #include "ui/newgame/gen_roster_vc.h"
 #include "ui/newgame/select_difficulty_vc.h"
 #include "ui/newgame/select_team_detail_vc.h"
@@ -66,7 +67,7 @@ std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     tabs.push_back(laterTab("Office", "briefcase.fill", "The club's office"));
     tabs.push_back(laterTab("Roster", "person.3.fill", "The roster"));
     tabs.push_back(laterTab("Club", "house.fill", "The club overview"));
-    tabs.push_back(laterTab("Next Game", "sportscourt.fill", "The next game"));
+    tabs.push_back(tabRoot(std::make_shared<MyTeamNextGameVC>(), "Next Game", "sportscourt.fill"));
     // The draft room keeps its own menu button: while its panel is open it closes the panel.
     auto draft = std::make_shared<DraftVC>();
     draft->tabBarItem = {"Draft", "list.number", std::nullopt};
@@ -101,6 +102,7 @@ void registerStoryboard() {
     addSegue(showSegue<InGameMenuVC>("NotBuiltVC", "goToMenu"));
     addSegue(showSegue<InGameMenuVC>("NewsVC", "goToMenu"));
     addSegue(unwindSegue("InGameMenuVC", "unwindToHome", "unwindToHome"));
+    addSegue(showSegue<InGameMenuVC>("MyTeamNextGameVC", "goToMenu"));
     addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
     addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
     // The draft room: the prospect card, the club page, the offer and the summary come later.
@@ -116,6 +118,13 @@ void registerStoryboard() {
     addSegue(laterPage("NewsVC", "minicamp", "The minicamp review"));
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
     addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
+    // Match day.
+    addSegue(laterPage("MyTeamNextGameVC", "playGameSegue", "The live game"));
+    addSegue(laterPage("MyTeamNextGameVC", "skipGameSegue", "The week's results"));
+    // The between-phase screen, which runs the season driver, and the signing step of free
+    // agency come with the season's driver.
+    addSegue(laterPage("MyTeamNextGameVC", "unwindToTabController", "The between-phase screen"));
+    addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
     installClubTabScreens(clubTabRootScreens);
 }
 
