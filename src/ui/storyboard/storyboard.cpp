@@ -7,6 +7,7 @@
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segue.h"
 #include "ui/newgame/create_gm_vc.h"
+#include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
 #include "ui/newgame/gen_roster_vc.h"
 #include "ui/newgame/select_difficulty_vc.h"
@@ -120,7 +121,10 @@ void registerStoryboard() {
     addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
     // Match day.
     addSegue(laterPage("MyTeamNextGameVC", "playGameSegue", "The live game"));
-    addSegue(laterPage("MyTeamNextGameVC", "skipGameSegue", "The week's results"));
+    addSegue(showSegue<GameWeekVC>("MyTeamNextGameVC", "skipGameSegue"));
+    addSegue(laterPage("GameWeekVC", "viewGameDetail2", "The game's detail"));
+    addSegue(laterPage("GameWeekVC", "toChamps", "The championship final"));
+    addSegue(laterPage("GameWeekVC", "unwindToTab", "The between-phase screen"));
     // The between-phase screen, which runs the season driver, and the signing step of free
     // agency come with the season's driver.
     addSegue(laterPage("MyTeamNextGameVC", "unwindToTabController", "The between-phase screen"));
