@@ -9,6 +9,7 @@
 #include "ui/newgame/create_gm_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
+#include "ui/matchday/my_team_overview_vc.h"
 #include "ui/newgame/gen_roster_vc.h"
 #include "ui/newgame/select_difficulty_vc.h"
 #include "ui/newgame/select_team_detail_vc.h"
@@ -67,7 +68,7 @@ std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     std::vector<std::shared_ptr<ViewController>> tabs;
     tabs.push_back(laterTab("Office", "briefcase.fill", "The club's office"));
     tabs.push_back(laterTab("Roster", "person.3.fill", "The roster"));
-    tabs.push_back(laterTab("Club", "house.fill", "The club overview"));
+    tabs.push_back(tabRoot(std::make_shared<MyTeamOverviewVC>(), "Club", "house.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamNextGameVC>(), "Next Game", "sportscourt.fill"));
     // The draft room keeps its own menu button: while its panel is open it closes the panel.
     auto draft = std::make_shared<DraftVC>();
@@ -104,6 +105,7 @@ void registerStoryboard() {
     addSegue(showSegue<InGameMenuVC>("NewsVC", "goToMenu"));
     addSegue(unwindSegue("InGameMenuVC", "unwindToHome", "unwindToHome"));
     addSegue(showSegue<InGameMenuVC>("MyTeamNextGameVC", "goToMenu"));
+    addSegue(showSegue<InGameMenuVC>("MyTeamOverviewVC", "goToMenu"));
     addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
     addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
     // The draft room: the prospect card, the club page, the offer and the summary come later.
@@ -129,6 +131,8 @@ void registerStoryboard() {
     // agency come with the season's driver.
     addSegue(laterPage("MyTeamNextGameVC", "unwindToTabController", "The between-phase screen"));
     addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
+    addSegue(laterPage("MyTeamOverviewVC", "unwindToTabController", "The between-phase screen"));
+    addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     installClubTabScreens(clubTabRootScreens);
 }
 

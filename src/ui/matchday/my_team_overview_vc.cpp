@@ -1,0 +1,397 @@
+#include "ui/matchday/my_team_overview_vc.h"
+
+#include <cctype>
+
+#include "league/season_label.h"
+#include "players/contract_renewal.h"
+#include "records/draft_pick.h"
+#include "records/game.h"
+#include "records/game_state.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "staff/staff_hiring.h"
+#include "staff/staff_season_end.h"
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/button.h"
+#include "ui/kit/image_view.h"
+#include "ui/kit/label.h"
+#include "ui/kit/tab_bar_controller.h"
+#include "ui/matchday/week_gate.h"
+#include "ui/shell/screen_parts.h"
+#include "ui/shell/team_colors.h"
+
+namespace ostrel {
+namespace {
+
+constexpr Int staffRoles = 9;
+constexpr Int draftComplete = 224;
+constexpr Int tradeDeadlineWeek = 9;
+constexpr int officeTabIndex = 0, rosterTabIndex = 1, nextGameTabIndex = 3, draftTabIndex = 4;
+
+bool freeAgencyStage(Int stage) {
+    return stage >= 3 && stage <= 5;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+Label* addLabel(View& parent, const std::string& name, double size, bool bold = false) {
+    auto* label = parent.add<Label>(name);
+    label->font = Font::system(size, bold);
+    return label;
+}
+
+// The board or the staff take the stage's task over, inside the advance's write.
+void delegateStaffToBoard(WriteTx& tx) {
+    const TeamNew& team = gameState().userTeam;
+    reviewAiStaffContracts(tx, team);
+    aiHireStaff(tx, team);
+}
+void delegatePlayerReSigning(WriteTx& tx) {
+    resignExpiringContracts(tx, gameState().userTeam);
+}
+// Stand-in until the computer clubs' free-agency offers on the user's behalf exist: the stage
+// moves on with no offers made.
+void delegateFreeAgency(WriteTx&) {}
+
+}  // namespace
+
+void MyTeamOverviewVC::loadView() {
+    auto root = std::make_unique<View>();
+    root->backgroundColor = Color::named("CustomWhite");
+    root->layout().padding = Insets::symmetric(12, 16);
+    root->layout().spacing = 10;
+    root->layout().scroll = true;
+    View* header = root->add<View>("headerRow");
+    header->layout().axis = Axis::Horizontal;
+    header->layout().justify = "between";
+    tradeWindow_ = addLabel(*header, "tradeWindow", 12, true);
+    weekNumYear_ = addLabel(*header, "weekNumYear", 12, true);
+
+    // The next-game box: the whole box is the advance control.
+    auto* box = root->add<Button>("nextGameShadow");
+    box->layout().padding = Insets::all(12);
+    box->layout().spacing = 4;
+    box->backgroundColor = Color::named("ThemeVeryLightGray");
+    box->layer().cornerRadius = 5;
+    box->onTap = [this] { nextGameBut(); };
+    goToNext_ = addLabel(*box, "goToNext", 14, true);
+    goToNext_->text = "GO TO NEXT GAME";
+    nextOppo_ = addLabel(*box, "nextOppo", 18, true);
+    nextOppoRecord_ = addLabel(*box, "nextOppoRecord", 13);
+    nextPreSeason_ = addLabel(*box, "nextPreSeason", 16, true);
+
+    standingsTitleDiv_ = addLabel(*root, "standingsTitleDiv", 14, true);
+    preSeasonView_ = root->add<View>("preSeasonView");
+    preSeasonView_->layout().spacing = 8;
+    thisWeekLabel_ = addLabel(*preSeasonView_, "thisWeekLabel", 16, true);
+    View* row = preSeasonView_->add<View>("psBoxes");
+    row->layout().axis = Axis::Horizontal;
+    row->layout().spacing = 8;
+    const char* names[] = {"psBoxOne", "psBoxTwo", "psBoxThree"};
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const std::string name = names[i];
+        View* b = row->add<View>(name);
+        b->layout().grow = 1;
+        b->layer().cornerRadius = 5;
+        b->backgroundColor = Color::named("ThemeVeryLightGray");
+        PhaseBox& box = boxes_[i];
+        box.top = b->add<View>(name + "Top");
+        box.top->layout().padding = Insets::all(4);
+        box.top->layout().align = "center";
+        box.image = box.top->add<ImageView>(name + "TopImg");
+        box.image->tintColor = Color::white();
+        box.header = addLabel(*b, name + "Header", 12, true);
+        box.main = addLabel(*b, name + "Main", 22, true);
+        box.header->alignment = box.main->alignment = "center";
+    }
+    psDetail_ = addLabel(*preSeasonView_, "psDetail", 12);
+    psSimBut_ = addActionButton(*preSeasonView_, "psSimBut", "LEAVE TO STAFF", "NavDarkGray");
+    psSimBut_->onTap = [this] { psSimAct(); };
+    psButton_ = addActionButton(*preSeasonView_, "psButton", "", "ThemeGreen");
+    psButton_->onTap = [this] { psButtonAct(); };
+    setView(std::move(root));
+}
+
+void MyTeamOverviewVC::viewDidLoad() {
+    applyDarkModeSetting();
+    registerUnwindAction("unwindToOverview");
+    const GameState& gs = gameState();
+    navigationItem().title = upper(gs.userTeam.name) + " - " + gs.userTeam.division;
+    const bool open = gs.curWeek < tradeDeadlineWeek;
+    tradeWindow_->text = open ? "TRADE WINDOW: OPEN" : "TRADE WINDOW: CLOSED";
+    tradeWindow_->textColor = Color::named(open ? "ThemeGreen" : "ThemePrimary");
+    weekNumYear_->text = "WEEK " + std::to_string(gs.curWeek) + " - " + sznYearLabel(gs.curSeason);
+    showPhaseView();
+    if (gs.curWeek < 1) fillPhasePanel(true);
+    fillNextGameBox();
+}
+
+void MyTeamOverviewVC::viewWillAppear() {
+    applyDarkModeSetting();
+    NavigationBarAppearance bar;
+    bar.backgroundColor = uiColor(gameState().userTeam.primaryColor());
+    bar.titleColor = Color::white();
+    bar.tintColor = Color::white();
+    navigationItem().standardAppearance = bar;
+}
+
+void MyTeamOverviewVC::viewDidAppear() {
+    showPhaseView();
+    if (gameState().curWeek < 1) fillPhasePanel(false);
+}
+
+void MyTeamOverviewVC::showPhaseView() {
+    const GameState& gs = gameState();
+    const bool offSeason = gs.curWeek < 1;
+    preSeasonView_->hidden = !offSeason;
+    standingsTitleDiv_->text = offSeason ? "PRESEASON WEEK " + std::to_string(gs.curPreSeasonWeek)
+                                         : "STANDINGS: " + upper(gs.userTeam.division);
+}
+
+void MyTeamOverviewVC::fillNextGameBox() {
+    const GameState& gs = gameState();
+    const std::string& name = gs.userTeam.name;
+    if (gs.curWeek != 0) {
+        nextPreSeason_->text.clear();
+        const auto game = store().first<GameNew>(
+            field(&GameNew::season) == gs.curSeason && field(&GameNew::week) == gs.curWeek &&
+            (field(&GameNew::teamAway) == name || field(&GameNew::teamHome) == name));
+        if (!game) {
+            nextOppo_->text = nextOppoRecord_->text = "-";
+        } else if (game->teamAway == "Bye") {
+            nextOppo_->text = "BYE WEEK";
+            nextOppoRecord_->text = "(No Game)";
+            goToNext_->text = "GO TO NEXT WEEK";
+        } else {
+            const std::string opponentName =
+                game->teamHome == name ? game->teamAway : game->teamHome;
+            const auto opponent = store().first<TeamNew>(field(&TeamNew::name) == opponentName);
+            if (!opponent) {
+                nextOppo_->text = nextOppoRecord_->text = "-";
+            } else {
+                const auto record =
+                    store().first<SeasonRecord>(field(&SeasonRecord::teamIden) == opponent->iden &&
+                                                field(&SeasonRecord::season) == gs.curSeason);
+                nextOppo_->text = "v " + opponent->name +
+                                  (record ? " (#" + std::to_string(record->ovrPower) + ")" : "");
+                nextOppoRecord_->text = opponent->sznRecordText();
+            }
+        }
+        return;
+    }
+    nextOppo_->text.clear();
+    nextOppoRecord_->text.clear();
+    const Int stage = gs.curPreSeasonWeek;
+    goToNext_->text = stage > 5 ? "START SEASON" : "GO TO NEXT WEEK";
+    if (stage == 1)
+        nextPreSeason_->text = "PLAYER RE-SIGNING";
+    else if (stage < 5)
+        nextPreSeason_->text = "FREE AGENCY\nWEEK " + std::to_string(stage - 1) + "/3";
+    else if (stage == 5)
+        nextPreSeason_->text = "THE DRAFT";
+    else
+        nextPreSeason_->text = "GO TO " + sznYearLabelShort(gs.curSeason);
+}
+
+void MyTeamOverviewVC::fillPhasePanel(bool atLoad) {
+    const GameState& gs = gameState();
+    const TeamNew& team = gs.userTeam;
+    const Int stage = gs.curPreSeasonWeek;
+    struct BoxFill {
+        const char* header;
+        std::string main;
+    };
+    std::array<BoxFill, 3> fills;
+    std::array<std::pair<Color, const char*>, 3> looks{
+        std::pair{Color::named("RatRed"), "xmark.circle"},
+        std::pair{Color::named("RatAmber"), "questionmark.circle"},
+        std::pair{Color::named("RatGreen"), "checkmark.circle"}};
+    auto count = [](Int n) { return std::to_string(n); };
+    if (stage == 1) {
+        thisWeekLabel_->text = "STAFF RE-SIGNING";
+        fills = {
+            BoxFill{"Poached",
+                    count(store().count<StaffNew>(field(&StaffNew::poachedFlag) == true))},
+            BoxFill{"Expired", count(store().count<StaffNew>(field(&StaffNew::team) == team.name &&
+                                                             field(&StaffNew::length) == 0))},
+            BoxFill{"Contracted",
+                    count(store().count<StaffNew>(field(&StaffNew::team) == team.name &&
+                                                  field(&StaffNew::length) > 0))}};
+        psDetail_->text = "Any unsigned staff will be released when progressing to the next week.";
+        psButton_->title = "GO TO OFFICE";
+    } else if (stage == 2) {
+        thisWeekLabel_->text = "PLAYER RE-SIGNING";
+        auto expired = field(&PlayerNew::team) == team.name && field(&PlayerNew::length) == 0;
+        fills = {BoxFill{"Retiring",
+                         count(store().count<PlayerNew>(field(&PlayerNew::team) == team.name &&
+                                                        field(&PlayerNew::retiring) == true))},
+                 BoxFill{"Expired",
+                         count(atLoad ? store().count<PlayerNew>(expired)
+                                      : store().count<PlayerNew>(
+                                            expired && field(&PlayerNew::retiring) == false))},
+                 BoxFill{"Contracted",
+                         count(store().count<PlayerNew>(field(&PlayerNew::team) == team.name &&
+                                                        field(&PlayerNew::length) > 0))}};
+        psDetail_->text =
+            "Any unsigned players will be released into Free Agency when "
+            "progressing to the next week.";
+        if (atLoad) psButton_->title = "GO TO ROSTER";
+    } else if (freeAgencyStage(stage)) {
+        thisWeekLabel_->text = "FREE AGENCY (WK " + std::to_string(stage - 2) + "/3)";
+        auto offers = field(&PlayerOffer::offerTeam) == team.name &&
+                      field(&PlayerOffer::season) == gs.curSeason;
+        fills = {BoxFill{"Rejected", count(store().count<PlayerOffer>(
+                                         offers && field(&PlayerOffer::acceptFlag) == false &&
+                                         field(&PlayerOffer::responseFlag) == true))},
+                 BoxFill{"Outstanding", count(store().count<PlayerOffer>(
+                                            offers && field(&PlayerOffer::responseFlag) == false))},
+                 BoxFill{"Signed", count(store().count<PlayerOffer>(
+                                       offers && field(&PlayerOffer::responseFlag) == true &&
+                                       field(&PlayerOffer::acceptFlag) == true))}};
+        psDetail_->text =
+            "Players who have received an offer will respond next week, and either "
+            "sign for you or another team.";
+        if (atLoad) psButton_->title = "GO TO ROSTER";
+    } else {
+        thisWeekLabel_->text = "THE DRAFT";
+        auto picks = field(&DraftPickNew::season) == gs.curSeason &&
+                     field(&DraftPickNew::curTmIden) == team.iden;
+        const auto remaining =
+            store().fetch<DraftPickNew>(picks && field(&DraftPickNew::complete) == false,
+                                        {by(&DraftPickNew::round), by(&DraftPickNew::pickNum)});
+        fills = {
+            BoxFill{"Next Pick", remaining.empty() ? "-"
+                                                   : std::to_string(remaining.front().round) + "." +
+                                                         std::to_string(remaining.front().pickNum)},
+            BoxFill{"Outstanding", count(static_cast<Int>(remaining.size()))},
+            BoxFill{"Picks Made", count(store().count<DraftPickNew>(
+                                      picks && field(&DraftPickNew::complete) == true))}};
+        looks[0] = {Color::systemLightGray(), "arrow.right.circle"};
+        psDetail_->text =
+            "The draft is the perfect opportunity to identify future stars and "
+            "deliver success to the franchise.";
+        if (atLoad) {
+            psSimBut_->hidden = true;
+            psButton_->title = "GO TO DRAFT";
+        }
+    }
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i].top->backgroundColor = looks[i].first;
+        boxes_[i].image->setSymbol(looks[i].second);
+        boxes_[i].header->text = fills[i].header;
+        boxes_[i].main->text = fills[i].main;
+    }
+}
+
+void MyTeamOverviewVC::psButtonAct() {
+    const Int stage = gameState().curPreSeasonWeek;
+    switchToTeamTab(stage == 1                               ? officeTabIndex
+                    : (stage == 2 || freeAgencyStage(stage)) ? rosterTabIndex
+                                                             : draftTabIndex);
+}
+
+void MyTeamOverviewVC::switchToTeamTab(int index) {
+    if (TabBarController* tabs = tabBarController()) tabs->setSelectedIndex(index);
+}
+
+void MyTeamOverviewVC::advanceStageAndUnwind(const std::function<void(WriteTx&)>& body,
+                                             bool raise) {
+    store().write([&](WriteTx& tx) {
+        if (raise) setCurPreSeasonWeek(tx, gameState().curPreSeasonWeek + 1);
+        body(tx);
+        if (!raise) setCurPreSeasonWeek(tx, gameState().curPreSeasonWeek + 1);
+    });
+    gameState().slotLoadFlag = false;
+    performSegue("unwindToTabController", this);
+}
+
+void MyTeamOverviewVC::nextGameBut() {
+    const GameState& gs = gameState();
+    if (gs.curWeek >= 1) {
+        performSegue("goToNextGame", this);
+        return;
+    }
+    using Style = AlertController::ActionStyle;
+    const std::string& name = gs.userTeam.name;
+    auto plain = [this] { advanceStageAndUnwind([](WriteTx&) {}); };
+    auto ask = [&](std::string title, std::string message, std::string back, int tab,
+                   std::string delegateTitle, std::function<void()> delegate) {
+        auto alert = AlertController::make(std::move(title), std::move(message));
+        alert->addAction(back, Style::Destructive, [this, tab] { switchToTeamTab(tab); });
+        alert->addAction(delegateTitle, Style::Default, std::move(delegate));
+        alert->addAction("Continue Anyway", Style::Cancel, plain);
+        present(alert);
+    };
+    const Int stage = gs.curPreSeasonWeek;
+    if (stage == 1) {
+        const Int staff = store().count<StaffNew>(field(&StaffNew::team) == name &&
+                                                  field(&StaffNew::retiring) == false &&
+                                                  field(&StaffNew::length) > 0);
+        if (staff >= staffRoles) return plain();
+        ask("Additional Staff Recommended",
+            "You have " + std::to_string(staffRoles - staff) + " vacancies in your backroom",
+            "Return To Office", officeTabIndex, "Delegate To Board",
+            [this] { advanceStageAndUnwind(delegateStaffToBoard); });
+    } else if (stage == 2) {
+        const Int expired = store().count<PlayerNew>(field(&PlayerNew::team) == name &&
+                                                     field(&PlayerNew::retiring) == false &&
+                                                     field(&PlayerNew::length) == 0);
+        if (expired == 0) return plain();
+        ask("Releasing Players",
+            "This will release " + std::to_string(expired) + " into Free Agency",
+            "Return To Roster", rosterTabIndex, "Delegate To Staff",
+            [this] { advanceStageAndUnwind(delegatePlayerReSigning); });
+    } else if (freeAgencyStage(stage)) {
+        if (store().count<PlayerOffer>(field(&PlayerOffer::offerTeam) == name &&
+                                       field(&PlayerOffer::responseFlag) == false) != 0)
+            return plain();
+        ask("No Offers Made",
+            "You've not made any Free Agency offers. Are you sure you want to continue?",
+            "Return To Roster", rosterTabIndex, "Delegate To Staff",
+            [this] { advanceStageAndUnwind(delegateFreeAgency, false); });
+    } else if (stage == 6) {
+        if (gs.curDraftPickIndex >= draftComplete) {
+            endOffSeason();
+            performSegue("unwindToTabController", this);
+            return;
+        }
+        auto alert = AlertController::make("Draft Incomplete!",
+                                           "Please finish the draft before continuing!");
+        alert->addAction("Return To Draft", Style::Destructive,
+                         [this] { switchToTeamTab(draftTabIndex); });
+        present(alert);
+    } else {
+        plain();
+    }
+}
+
+void MyTeamOverviewVC::psSimAct() {
+    using Style = AlertController::ActionStyle;
+    const Int stage = gameState().curPreSeasonWeek;
+    std::string what;
+    std::function<void()> leave;
+    if (stage == 1) {
+        what = "staff resigning";
+        leave = [this] { advanceStageAndUnwind(delegateStaffToBoard); };
+    } else if (stage == 2) {
+        what = "player resigning";
+        leave = [this] { advanceStageAndUnwind(delegatePlayerReSigning); };
+    } else if (freeAgencyStage(stage)) {
+        what = "Free Agency";
+        leave = [this] { advanceStageAndUnwind(delegateFreeAgency, false); };
+    } else {
+        switchToTeamTab(nextGameTabIndex);
+        return;
+    }
+    auto alert = AlertController::make("Are You Sure?", "This will hand " + what +
+                                                            " responsibilities to your Assistant "
+                                                            "and progress to next week.");
+    alert->addAction("Cancel", Style::Destructive);
+    alert->addAction("Leave To Staff", Style::Default, std::move(leave));
+    present(alert);
+}
+
+}  // namespace ostrel
