@@ -11,6 +11,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/matchday/game_colors.h"
 #include "ui/matchday/week_gate.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/screen_parts.h"
@@ -216,11 +217,7 @@ void MyTeamNextGameVC::showWatched(const PlayerNew* player, FaceStack* face, Lab
                                    Label* details, Label* position) {
     if (!player) return;
     face->showAppearance(player->appearance, 8);
-    const auto club = store().first<TeamNew>(field(&TeamNew::name) == player->team);
-    face->shirtBase()->setImage("shirtBase");
-    face->neckBase()->setImage("neckBase");
-    face->shirtBase()->tintColor = club ? uiColor(club->primaryColor()) : Color::systemLightGray();
-    face->neckBase()->tintColor = club ? uiColor(club->secondaryColor()) : Color::white();
+    dressInClub(*face, store().first<TeamNew>(field(&TeamNew::name) == player->team));
     name->text = player->forename + " " + player->surname;
     details->text =
         "AGE: " + std::to_string(player->age) + ", OVR: " + std::to_string(player->curRatingOVR);

@@ -7,6 +7,7 @@
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segue.h"
 #include "ui/newgame/create_gm_vc.h"
+#include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
@@ -124,7 +125,9 @@ void registerStoryboard() {
     // Match day.
     addSegue(laterPage("MyTeamNextGameVC", "playGameSegue", "The live game"));
     addSegue(showSegue<GameWeekVC>("MyTeamNextGameVC", "skipGameSegue"));
-    addSegue(laterPage("GameWeekVC", "viewGameDetail2", "The game's detail"));
+    addSegue(showSegue<GameDetailVC>("GameWeekVC", "viewGameDetail2"));
+    addSegue(unwindSegue("GameDetailVC", "unwindToGameWeek", "unwindToGameWeek"));
+    addSegue(laterPage("GameDetailVC", "gameSumToPlayer", "The player card"));
     addSegue(laterPage("GameWeekVC", "toChamps", "The championship final"));
     addSegue(laterPage("GameWeekVC", "unwindToTab", "The between-phase screen"));
     // The between-phase screen, which runs the season driver, and the signing step of free

@@ -1,0 +1,134 @@
+#include "ui/matchday/player_stat_cell_vc.h"
+
+#include <cstdlib>
+
+#include "core/format.h"
+#include "store/store.h"
+#include "ui/matchday/game_colors.h"
+#include "ui/shell/cell_steps.h"
+
+namespace ostrel {
+namespace {
+
+struct CategoryHead {
+    const char* title;
+    std::array<const char*, 4> columns;
+};
+constexpr CategoryHead kCategoryHeads[statCategoryCount] = {
+    {"PASSING", {"PASS", "YDS", "TD/INT", "RAT"}}, {"RUSHING", {"ATT", "YDS", "TD", "AVG"}},
+    {"RECEIVING", {"REC", "YDS", "TD", "AVG"}},    {"DEFENSE", {"", "TKL", "TFL", "SACK"}},
+    {"TURNOVER", {"FUM", "FF", "REC", "INT"}},     {"KICKING", {"", "FG", "LONG", "XP"}},
+    {"PUNTING", {"", "PUNT", "LONG", "AVG"}},      {"KICK RET", {"RET", "YDS", "TD", "AVG"}},
+    {"PUNT RET", {"RET", "YDS", "TD", "AVG"}},
+};
+
+std::string n(Int v) {
+    return std::to_string(v);
+}
+std::string pair(Int a, Int b) {
+    return n(a) + "/" + n(b);
+}
+// Yards per attempt in whole tenths, truncated: "4.2", "-0.6"; no attempts read 0.0.
+std::string perAttempt(Int yards, Int attempts) {
+    const Int tenths = attempts == 0 ? 0 : yards * 10 / attempts;
+    const Int t = std::llabs(tenths);
+    return std::string(tenths < 0 ? "-" : "") + n(t / 10) + "." + n(t % 10);
+}
+
+}  // namespace
+
+template <class Line>
+std::array<std::string, 4> statFigures(const Line& l, int category) {
+    switch (category) {
+        case 0:
+            return {pair(l.passComp, l.passAtt), n(l.passYd), pair(l.passTD, l.passInt),
+                    shortestDecimal(l.passerRating())};
+        case 1:
+            return {n(l.rushAtt), n(l.rushYd), n(l.rushTD), perAttempt(l.rushYd, l.rushAtt)};
+        case 2:
+            return {pair(l.recComp, l.recTarget), n(l.recYd), n(l.recTD),
+                    perAttempt(l.recYd, std::max<Int>(l.recComp, 1))};
+        case 3:
+            return {"", n(l.defTackle), n(l.defTackleLoss), n(l.defSack)};
+        case 4:
+            return {n(l.fumbleLost), n(l.defFumbleForced), n(l.defFumbleRecovered), n(l.defInt)};
+        case 5:
+            return {"", pair(l.fgComp, l.fgAtt), n(l.fgLong), pair(l.patComp, l.patAtt)};
+        case 6:
+            return {"", n(l.puntAtt), n(l.puntLong), n(l.puntAtt == 0 ? 0 : l.puntYd / l.puntAtt)};
+        case 7:
+            return {n(l.kickReturn), n(l.kickReturnYd), n(l.kickReturnTD),
+                    perAttempt(l.kickReturnYd, l.kickReturn)};
+        default:
+            return {n(l.puntReturn), n(l.puntReturnYd), n(l.puntReturnTD),
+                    perAttempt(l.puntReturnYd, l.puntReturn)};
+    }
+}
+template std::array<std::string, 4> statFigures(const GameStat&, int);
+template std::array<std::string, 4> statFigures(const GameStatTemp&, int);
+
+PlayerStatCellVC::PlayerStatCellVC(bool header)
+    : TableViewCell(header ? "playerHeaderCell" : "playerStatCell") {
+    layout().axis = Axis::Horizontal;
+    layout().align = "center";
+    layout().spacing = 6;
+    layout().padding = Insets::symmetric(2, 8);
+    if (header) {
+        statTitle = add<Label>("statTitle");
+        statTitle->font = Font::system(12, true);
+        statTitle->layout().grow = 1;
+    } else {
+        addPlayerFace(*this, 32, 32);
+        playerPos = add<Label>("playerPos");
+        playerPos->font = Font::system(11, true);
+        playerPos->layout().width = 30;
+        playerID = add<Label>("playerID");
+        playerID->font = Font::system(12);
+        playerID->layout().grow = 1;
+    }
+    const char* names[] = {"detailOne", "detailTwo", "detailThree", "detailFour"};
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        details[i] = add<Label>(names[i]);
+        details[i]->font = Font::system(11, header);
+        details[i]->alignment = "center";
+        details[i]->layout().width = 46;
+    }
+}
+
+void PlayerStatCellVC::configureStatHeader(int category) {
+    const CategoryHead& head = kCategoryHeads[category];
+    statTitle->text = head.title;
+    for (std::size_t i = 0; i < details.size(); ++i) details[i]->text = head.columns[i];
+    backgroundColor = Color::named("CustomWhite");
+}
+
+void PlayerStatCellVC::showPlayer(const std::string& playerIden) {
+    const auto player = store().first<PlayerNew>(field(&PlayerNew::iden) == playerIden);
+    // A player removed from the league since keeps his line, without a face.
+    if (!player) {
+        playerPos->text.clear();
+        playerID->text.clear();
+        playerFace->clearFace();
+        return;
+    }
+    playerPos->text = player->position;
+    playerID->text = player->shortName();
+    playerFace->showAppearance(player->appearance, 8);
+    dressInClub(*playerFace, clubNamed(player->team));
+}
+
+void PlayerStatCellVC::configureStatRow(const GameStat& line, int category, int row) {
+    showPlayer(line.playerIden);
+    const auto figures = statFigures(line, category);
+    for (std::size_t i = 0; i < details.size(); ++i) details[i]->text = figures[i];
+    backgroundColor = Color::named(row % 2 == 1 ? "ThemeVeryLightGray" : "CustomWhite");
+}
+
+void PlayerStatCellVC::configureLiveStatRow(const GameStatTemp& line, int category, int row) {
+    showPlayer(line.playerIden);
+    const auto figures = statFigures(line, category);
+    for (std::size_t i = 0; i < details.size(); ++i) details[i]->text = figures[i];
+    backgroundColor = Color::named(row % 2 == 1 ? "CustomWhite" : "ThemeVeryLightGray");
+}
+
+}  // namespace ostrel
