@@ -8,6 +8,7 @@
 #include "ui/kit/segue.h"
 #include "ui/newgame/create_gm_vc.h"
 #include "ui/matchday/game_detail_vc.h"
+#include "ui/matchday/game_sim_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
@@ -123,7 +124,8 @@ void registerStoryboard() {
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
     addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
     // Match day.
-    addSegue(laterPage("MyTeamNextGameVC", "playGameSegue", "The live game"));
+    addSegue(showSegue<GameSimVC>("MyTeamNextGameVC", "playGameSegue"));
+    addSegue(showSegue<GameWeekVC>("GameSimVC", "finishGame"));
     addSegue(showSegue<GameWeekVC>("MyTeamNextGameVC", "skipGameSegue"));
     addSegue(showSegue<GameDetailVC>("GameWeekVC", "viewGameDetail2"));
     addSegue(unwindSegue("GameDetailVC", "unwindToGameWeek", "unwindToGameWeek"));
