@@ -9,6 +9,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_log_cell_vc.h"
 #include "ui/matchday/player_stat_cell_vc.h"
+#include "ui/matchday/view_parts.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 
@@ -38,13 +39,6 @@ const CategoryRule kCategoryRules[9] = {
 };
 
 const char* const kPanelTitles[] = {"TEAM", "PLAYERS", "PLAY BY PLAY"};
-
-Label* addLabel(View& parent, const std::string& name, double size, bool bold = true) {
-    auto* label = parent.add<Label>(name);
-    label->font = Font::system(size, bold);
-    label->alignment = "center";
-    return label;
-}
 
 void styleSegments(SegmentedControl& seg, const Color& tint, const Color& selectedText) {
     seg.selectedSegmentTintColor = tint;
@@ -114,9 +108,9 @@ void GameDetailVC::loadView() {
     auto side = [&](const std::string& prefix) {
         View* box = header->add<View>(prefix + "Box");
         box->layout().align = "center";
-        return std::tuple{addLabel(*box, prefix + "TeamLabel", 20),
-                          addLabel(*box, prefix + "TeamScore", 30),
-                          addLabel(*box, prefix + "TeamRecord", 12, false)};
+        return std::tuple{addCentredLabel(*box, prefix + "TeamLabel", 20),
+                          addCentredLabel(*box, prefix + "TeamScore", 30),
+                          addCentredLabel(*box, prefix + "TeamRecord", 12, false)};
     };
     std::tie(awayTeamLabel_, awayTeamScore_, awayTeamRecord_) = side("away");
     std::tie(homeTeamLabel_, homeTeamScore_, homeTeamRecord_) = side("home");

@@ -12,6 +12,7 @@
 #include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_log_cell_vc.h"
+#include "ui/matchday/view_parts.h"
 #include "ui/shell/screen_parts.h"
 
 namespace ostrel {
@@ -19,21 +20,6 @@ namespace {
 
 constexpr double slowestTick = 2.0, quickestTick = 0.1;
 constexpr double gameSeconds = 3600, quarterSeconds = 900;
-
-Label* addLabel(View& parent, const std::string& name, double size, bool bold = true) {
-    auto* label = parent.add<Label>(name);
-    label->font = Font::system(size, bold);
-    label->alignment = "center";
-    return label;
-}
-
-View* addRow(View& parent, const std::string& name) {
-    auto* row = parent.add<View>(name);
-    row->layout().axis = Axis::Horizontal;
-    row->layout().align = "center";
-    row->layout().spacing = 6;
-    return row;
-}
 
 Button* addSymbolButton(View& parent, const std::string& name, const std::string& symbol) {
     auto* b = parent.add<Button>(name);
@@ -70,20 +56,20 @@ void GameSimVC::loadView() {
     root->layout().padding = Insets::symmetric(10, 0);
 
     // Scoreboard.
-    View* board = addRow(*root, "scoreBoard");
+    View* board = addCentredRow(*root, "scoreBoard");
     board->layout().padding = Insets::symmetric(0, 10);
     auto side = [&](const std::string& n, View*& bg, Label*& big, Label*& score) {
         bg = board->add<View>("Team" + n + "BG");
         bg->layout().grow = 1;
         bg->layout().padding = Insets::all(6);
         bg->layer().cornerRadius = 6;
-        big = addLabel(*bg, "Team" + n + "Big", 20);
+        big = addCentredLabel(*bg, "Team" + n + "Big", 20);
         bg->add<ImageView>("Poss" + n);
-        addLabel(*bg, "Event" + n, 11, false);
-        score = addLabel(*bg, "Score" + n, 30);
+        addCentredLabel(*bg, "Event" + n, 11, false);
+        score = addCentredLabel(*bg, "Score" + n, 30);
     };
     side("1", team1BG_, team1Big_, score1_);
-    quarterTime_ = addLabel(*board, "QuarterTime", 13);
+    quarterTime_ = addCentredLabel(*board, "QuarterTime", 13);
     quarterTime_->layout().width = 86;
     side("2", team2BG_, team2Big_, score2_);
     clockProgress_ = root->add<ProgressView>("clockProgress");
@@ -93,15 +79,15 @@ void GameSimVC::loadView() {
     View* field = root->add<View>("trapeziumPitch");
     field->layout().padding = Insets::symmetric(4, 10);
     field->layout().spacing = 4;
-    View* below = addRow(*field, "BelowPitch");
+    View* below = addCentredRow(*field, "BelowPitch");
     downSegControl_ = below->add<SegmentedControl>(
         "DownSegControl", std::vector<std::string>{"1ST", "2ND", "3RD", "4TH"});
     downSegControl_->enabled = false;
-    toFirstLabel_ = addLabel(*below, "ToFirstLabel", 13);
-    fieldPos_ = addLabel(*field, "FieldPos", 13);
+    toFirstLabel_ = addCentredLabel(*below, "ToFirstLabel", 13);
+    fieldPos_ = addCentredLabel(*field, "FieldPos", 13);
     eventBanner_ = field->add<View>("EventBanner");
     eventBanner_->layer().cornerRadius = 4;
-    eventProgress_ = addLabel(*eventBanner_, "EventProgress", 16);
+    eventProgress_ = addCentredLabel(*eventBanner_, "EventProgress", 16);
 
     segDisplay_ = root->add<SegmentedControl>(
         "segDisplay", std::vector<std::string>{"PLAY BY PLAY", "TEAM STATS"});
@@ -123,7 +109,7 @@ void GameSimVC::loadView() {
     });
 
     // Controls; the preview covers them until the start.
-    gameControlView_ = addRow(*root, "GameControlView");
+    gameControlView_ = addCentredRow(*root, "GameControlView");
     gameControlView_->layout().justify = "center";
     slow_ = addSymbolButton(*gameControlView_, "slowBut", "backward.circle.fill");
     playPause_ = addSymbolButton(*gameControlView_, "playPauseImg", "pause.circle.fill");
@@ -139,15 +125,15 @@ void GameSimVC::loadView() {
     initialGamePreview_->layout().padding = Insets::all(16);
     initialGamePreview_->layout().spacing = 8;
     initialGamePreview_->backgroundColor = Color::named("ThemeVeryLightGray");
-    previewBannerHead_ = addLabel(*initialGamePreview_, "previewBannerHead", 18);
-    View* teams = addRow(*initialGamePreview_, "previewTeams");
+    previewBannerHead_ = addCentredLabel(*initialGamePreview_, "previewBannerHead", 18);
+    View* teams = addCentredRow(*initialGamePreview_, "previewTeams");
     teams->layout().justify = "between";
     View* away = teams->add<View>("previewAway");
-    awayTmName_ = addLabel(*away, "awayTmName", 22);
-    awayTmRec_ = addLabel(*away, "awayTmRec", 12, false);
+    awayTmName_ = addCentredLabel(*away, "awayTmName", 22);
+    awayTmRec_ = addCentredLabel(*away, "awayTmRec", 12, false);
     View* home = teams->add<View>("previewHome");
-    homeTmName_ = addLabel(*home, "homeTmName", 22);
-    homeTmRec_ = addLabel(*home, "homeTmRec", 12, false);
+    homeTmName_ = addCentredLabel(*home, "homeTmName", 22);
+    homeTmRec_ = addCentredLabel(*home, "homeTmRec", 12, false);
     startGameView_ =
         addActionButton(*initialGamePreview_, "startGameView", "START GAME", "ThemeGreen");
     startGameView_->onTap = [this] { startGameBut(); };

@@ -12,6 +12,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/matchday/game_colors.h"
+#include "ui/matchday/view_parts.h"
 #include "ui/matchday/week_gate.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/screen_parts.h"
@@ -67,21 +68,6 @@ PanelState panelState(Int week, Int length, Int playoffStatus, Int stage, bool b
     return {false, "Not Qualified", "OUT OF PLAYOFFS"};
 }
 
-Label* addLabel(View& parent, const std::string& name, double size, bool bold = true) {
-    auto* label = parent.add<Label>(name);
-    label->font = Font::system(size, bold);
-    label->alignment = "center";
-    return label;
-}
-
-View* addRow(View& parent, const std::string& name) {
-    auto* row = parent.add<View>(name);
-    row->layout().axis = Axis::Horizontal;
-    row->layout().spacing = 8;
-    row->layout().align = "center";
-    return row;
-}
-
 }  // namespace
 
 void MyTeamNextGameVC::loadView() {
@@ -89,33 +75,33 @@ void MyTeamNextGameVC::loadView() {
     root->backgroundColor = Color::named("CustomWhite");
     root->layout().padding = Insets::symmetric(16, 16);
     root->layout().spacing = 8;
-    topLabel_ = addLabel(*root, "topLabel", 22);
-    nextGameHomeAway_ = addLabel(*root, "nextGameHomeAway", 16);
+    topLabel_ = addCentredLabel(*root, "topLabel", 22);
+    nextGameHomeAway_ = addCentredLabel(*root, "nextGameHomeAway", 16);
     root->add<ImageView>("tmLogo");
-    tmName_ = addLabel(*root, "tmName", 26);
-    tmRecord_ = addLabel(*root, "tmRecord", 14, false);
+    tmName_ = addCentredLabel(*root, "tmName", 26);
+    tmRecord_ = addCentredLabel(*root, "tmRecord", 14, false);
 
     tmDetailsView_ = root->add<View>("tmDetailsView");
     tmDetailsView_->layout().spacing = 10;
-    View* overall = addRow(*tmDetailsView_, "tmOvrRow");
-    addLabel(*overall, "tmOvrTitle", 14)->text = "OVR";
-    tmOvrRating_ = addLabel(*overall, "tmOvrRating", 18);
+    View* overall = addCentredRow(*tmDetailsView_, "tmOvrRow");
+    addCentredLabel(*overall, "tmOvrTitle", 14)->text = "OVR";
+    tmOvrRating_ = addCentredLabel(*overall, "tmOvrRating", 18);
     overall->add<ImageView>("tmOvrRatingCircle");
     auto side = [&](const std::string& prefix, const std::string& title) {
         View* box = tmDetailsView_->add<View>(prefix + "Box");
         box->layout().spacing = 4;
-        View* head = addRow(*box, prefix + "Head" + "Row");
-        addLabel(*head, prefix + "Title", 14)->text = title;
-        Label* style = addLabel(*head, prefix + "Style", 14, false);
-        Label* rating = addLabel(*head, prefix + "Rating", 18);
+        View* head = addCentredRow(*box, prefix + "Head" + "Row");
+        addCentredLabel(*head, prefix + "Title", 14)->text = title;
+        Label* style = addCentredLabel(*head, prefix + "Style", 14, false);
+        Label* rating = addCentredLabel(*head, prefix + "Rating", 18);
         head->add<ImageView>(prefix + "RatingCircle");
-        View* player = addRow(*box, prefix + "Player");
+        View* player = addCentredRow(*box, prefix + "Player");
         auto* face = player->add<FaceStack>(prefix + "Face", prefix, 64, 64, true);
         View* text = player->add<View>(prefix + "Text");
         text->layout().grow = 1;
-        Label* name = addLabel(*text, prefix + "Name", 16);
-        Label* details = addLabel(*text, prefix + "Details", 13, false);
-        Label* position = addLabel(*text, prefix + "Position", 13);
+        Label* name = addCentredLabel(*text, prefix + "Name", 16);
+        Label* details = addCentredLabel(*text, prefix + "Details", 13, false);
+        Label* position = addCentredLabel(*text, prefix + "Position", 13);
         for (Label* l : {name, details, position}) l->alignment = "left";
         return std::tuple{style, rating, face, name, details, position};
     };
