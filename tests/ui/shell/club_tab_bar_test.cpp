@@ -42,8 +42,7 @@ TEST_F(ClubTabBar, ThePhaseChoosesTheTabsAndTheFirstOne) {
     EXPECT_EQ(tabTitles(*tabs),
               (std::vector<std::string>{"Office", "Roster", "Club", "Next Game", "Inbox"}));
     EXPECT_EQ(tabs->selectedIndex(), 2);
-    EXPECT_EQ(application().visibleScreen()->navigationItem().title, "Club");
-    EXPECT_EQ(application().visibleScreen()->title, "The club overview");
+    EXPECT_EQ(application().visibleScreen()->screenName(), "MyTeamOverviewVC");
     EXPECT_EQ(application().tree()["statusBar"], "light");
 
     gameState().curWeek = 0;
