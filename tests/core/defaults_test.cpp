@@ -43,8 +43,9 @@ TEST(UserDefaults, AChangeTheDiskRefusesIsReportedAndNotKept) {
     testing::TempDataDir dir;
     UserDefaults& defaults = userDefaults();
     defaults.set("colorIndex", std::int64_t{3});
-    // The temporary file cannot be made: its name is taken by a folder.
-    std::filesystem::create_directory(dir.path() / "defaults.json.tmp");
+    // The temporary file cannot be made: its name is taken by a folder that is not empty, so a
+    // failed write's clean-up cannot clear it either.
+    std::filesystem::create_directories(dir.path() / "defaults.json.tmp" / "kept");
     EXPECT_THROW(defaults.set("colorIndex", std::int64_t{4}), Failure);
     EXPECT_THROW(defaults.remove("colorIndex"), Failure);
     EXPECT_EQ(defaults.integer("colorIndex"), 3);

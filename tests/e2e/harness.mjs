@@ -62,10 +62,12 @@ export async function startProgram(path, args, lines = []) {
     program.closed.then(({ code }) => reject(new Error(`${path} stopped with ${code}: ${text}`)));
     timer = setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 20000);
   }).finally(() => clearTimeout(timer));
-  return { child, address };
+  return { child, address, stop: () => stopProgram(program) };
 }
 
-export async function openBrowser(webDir) {
+// `expected` lists error replies a walk provokes on purpose (a restarted game refuses the old
+// launch's session with 403 until the page takes the new one).
+export async function openBrowser(webDir, { expected = [] } = {}) {
   // playwright-core is installed with the browser client (web/node_modules).
   const { chromium } = createRequire(join(webDir, "package.json"))("playwright-core");
   const profile = mkdtempSync(join(tmpdir(), "ostrel-e2e-chromium-"));
@@ -79,7 +81,7 @@ export async function openBrowser(webDir) {
   const page = context.pages()[0] || (await context.newPage());
   page.on("pageerror", (error) => fail(`script error on the page: ${error.message}`));
   page.on("response", (response) => {
-    if (response.status() >= 400) fail(`the server answered ${response.status()} to ${response.request().method()} ${response.url()}`);
+    if (response.status() >= 400 && !expected.includes(response.status())) fail(`the server answered ${response.status()} to ${response.request().method()} ${response.url()}`);
   });
   const browser = {
     page,

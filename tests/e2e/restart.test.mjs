@@ -6,22 +6,17 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { freePort, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-restart-"));
-const port = String(freePort(3));
-let game = await startProgram(args.ostrel, ["--port", port, "--data-dir", dataDir]);
-const browser = await openBrowser(args.web);
+let game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+// The second launch takes the first one's port, so the open page can find it again.
+const port = new URL(game.address).port;
+const browser = await openBrowser(args.web, { expected: [403] });
 const page = browser.page;
 const shot = shooter(page, join(args.out, "restart"));
 
-const stop = (child) =>
-  new Promise((resolve) => {
-    if (child.exitCode !== null) return resolve();
-    child.once("exit", resolve);
-    child.kill("SIGTERM");
-  });
 
 const refused = (programArgs, words) => {
   const run = spawnSync(args.ostrel, programArgs, { encoding: "utf8", timeout: 10000 });
@@ -38,12 +33,12 @@ await report(
     await page.locator('[data-screen="SlotsVC"]').waitFor();
     await shot("before-restart");
 
-    refused(["--port", String(freePort(4)), "--data-dir", dataDir], [dataDir, game.address]);
+    refused(["--port", "0", "--data-dir", dataDir], [dataDir, game.address]);
     const blocker = join(dataDir, "not-a-folder");
     writeFileSync(blocker, "in the way");
-    refused(["--port", String(freePort(5)), "--data-dir", join(blocker, "saves")], ["cannot be written"]);
+    refused(["--port", "0", "--data-dir", join(blocker, "saves")], ["cannot be written"]);
 
-    await stop(game.child);
+    await game.stop();
     game = await startProgram(args.ostrel, ["--port", port, "--data-dir", dataDir]);
     // The new launch begins at the title again; the open page follows it without a reload.
     await page.locator('[data-screen="SlotsVC"]').waitFor({ state: "detached", timeout: 20000 });
@@ -54,8 +49,6 @@ await report(
     await shot("tap-after-restart");
   },
   async () => {
-    await browser.close();
-    await stop(game.child);
     rmSync(dataDir, { recursive: true, force: true });
   },
 );

@@ -12,6 +12,7 @@
 
 #include "core/random.h"
 #include "players/roster_upkeep.h"
+#include "league/era_salaries.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
@@ -188,6 +189,7 @@ TEST_F(CountDownTest, EachListedComputerClubIsRepairedOnceAndTheListEmptied) {
         tx.add(gm);
     });
     reloadUserTeam();
+    applySalaryCapEra(2026);  // the repair prices the players it signs
     gameState().teamsToValidate = {"CCC", "USR", "AAA", "CCC", "Free Agent", "CCC"};
     std::vector<std::string> clubs;
     store().write([&](WriteTx& tx) {

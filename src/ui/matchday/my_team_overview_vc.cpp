@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "cpu/free_agent_offers.h"
 #include "league/season_label.h"
 #include "players/contract_renewal.h"
 #include "records/draft_pick.h"
@@ -52,9 +53,9 @@ void delegateStaffToBoard(WriteTx& tx) {
 void delegatePlayerReSigning(WriteTx& tx) {
     resignExpiringContracts(tx, gameState().userTeam);
 }
-// Stand-in until the computer clubs' free-agency offers on the user's behalf exist: the stage
-// moves on with no offers made.
-void delegateFreeAgency(WriteTx&) {}
+void delegateFreeAgency(WriteTx& tx) {
+    aiMakeFreeAgentOffersOnAdvance(tx);
+}
 
 }  // namespace
 
