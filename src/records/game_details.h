@@ -27,6 +27,14 @@ struct GameDetails {
     Int weeklyStepSeason = 0;
     Int weeklyStepWeek = 0;
     Int weeklyStepsDone = 0;
+    // The driver's work of the calendar position (driverStepSeason, driverStepWeek,
+    // driverStepStage) has done its first driverStepsDone steps, each recorded with its work:
+    // a calendar move sets the position with none done, so a pass stopped half-way, or a save
+    // loaded before its pass ran, resumes at the first step not done and never repeats one.
+    Int driverStepSeason = 0;
+    Int driverStepWeek = -1;
+    Int driverStepStage = -1;
+    Int driverStepsDone = 0;
     Int level = 1;
     Int injury = 2;
     Int scout = 1;
@@ -52,7 +60,9 @@ OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(
               OSTREL_FIELD(firedStaffPhysio), OSTREL_FIELD(weekProgress),
               OSTREL_FIELD(seasonProgress), OSTREL_FIELD(seasonProgressStage),
               OSTREL_FIELD(weeklyStepSeason), OSTREL_FIELD(weeklyStepWeek),
-              OSTREL_FIELD(weeklyStepsDone), OSTREL_FIELD(level), OSTREL_FIELD(injury),
+              OSTREL_FIELD(weeklyStepsDone), OSTREL_FIELD(driverStepSeason),
+              OSTREL_FIELD(driverStepWeek), OSTREL_FIELD(driverStepStage),
+              OSTREL_FIELD(driverStepsDone), OSTREL_FIELD(level), OSTREL_FIELD(injury),
               OSTREL_FIELD(scout), OSTREL_FIELD(rosterSize), OSTREL_FIELD(salaryCap),
               OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay), OSTREL_FIELD(plyrDevDisplay),
               OSTREL_FIELD(quickResignDisplay), OSTREL_FIELD(maxPotential),

@@ -2,6 +2,7 @@
 
 #include "records/game_state.h"
 #include "ui/draft/draft_vc.h"
+#include "ui/between/unwind_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
@@ -39,12 +40,12 @@ SegueRow laterPage(std::string source, std::string identifier, std::string what)
 }
 
 // Entering a game, from a loaded save or a new game's club just taken: the between-phase screen
-// would reload the calendar and the user's club before the tab bar; until it exists this does
-// so here. A save whose GM has no club yet has no tab bar to show.
+// reloads the calendar and the user's club, does the work still due at the saved point and leads
+// on to the tab bar. A save whose GM has no club yet has no tab bar to show.
 std::shared_ptr<ViewController> loadedGame() {
     reloadGameState();
     if (gameState().userTeam.name.empty()) return std::make_shared<NotBuiltVC>();
-    return std::make_shared<MyTeamTabBarVC>();
+    return std::make_shared<UnwindVC>();
 }
 
 // A tab's root screen with its title, icon and the way to the in-game menu.
@@ -85,6 +86,7 @@ void registerStoryboard() {
     addSegue(presentSegue<SlotsVC>("HomeVC", "toSlot"));
     addSegue(unwindSegue("SlotsVC", "unwindFromSlot", "unwindToHome"));
     addSegue({"SlotsVC", "loadSlot", SegueKind::Present, loadedGame, {}});
+    addSegue(presentSegue<MyTeamTabBarVC>("UnwindVC", "autoToTab"));
     // The upgrade of old saves replaces this row when it is built.
     addSegue(presentSegue<NotBuiltVC>("SlotsVC", "updateSlot"));
     // The new game: the league's set-up, then, in a navigation stack of their own, the GM, the

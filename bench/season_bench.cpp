@@ -1,0 +1,147 @@
+// ostrel-bench season: a new league played headless for whole seasons (the off-season, the
+// draft, free agency, every game with its post-game write and the weekly processing) and the
+// figures of its speed, its save's growth and its memory, with a signature of every season's
+// final standings.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "bench.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "league/save_games.h"
+#include "records/game_state.h"
+#include "records/team.h"
+#include "season/season_driver.h"
+#include "season/season_runner.h"
+#include "setup/default_league.h"
+#include "setup/start_date.h"
+#include "store/slots.h"
+#include "store/store.h"
+
+namespace ostrel::bench {
+namespace {
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double fileMegabytes(const std::filesystem::path& file) {
+    std::error_code error;
+    double bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        const auto size = std::filesystem::file_size(file.string() + suffix, error);
+        if (!error) bytes += static_cast<double>(size);
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
+double peakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// FNV-1a over every club's final record and rank of the season.
+std::uint64_t standingsSignature(std::uint64_t signature, Int season) {
+    for (const SeasonRecord& r : store().fetch<SeasonRecord>(field(&SeasonRecord::season) == season,
+                                                             {by(&SeasonRecord::teamName)})) {
+        for (Int value : {r.win, r.loss, r.tie, r.rank, r.pointsFor, r.pointsAgainst}) {
+            signature ^= static_cast<std::uint64_t>(value);
+            signature *= 1099511628211ULL;
+        }
+    }
+    return signature;
+}
+
+// A new league at the start of its regular season with the user's GM in charge of its first
+// club.
+bool newLeague() {
+    if (!startNewGameInSlot(1)) return false;
+    resetGameState();
+    GameState& state = gameState();
+    state.initialSeason = state.curSeason = 2026;
+    store().write([](WriteTx& tx) { tx.add(GameDetails{}); });
+    if (!buildRandomLeague(startRegularSeason).built()) return false;
+    store().write([](WriteTx& tx) {
+        appointHeadlessGm(tx);
+        updateGameDetails(tx, [](GameDetails& d) {
+            d.season = gameState().curSeason;
+            d.week = gameState().curWeek;
+            d.preSeasonWeek = gameState().curPreSeasonWeek;
+            d.seasonLength = 18;
+        });
+    });
+    reloadGameState();
+    return true;
+}
+
+int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
+    if (keep.empty())
+        useTemporaryDataDirectory();
+    else
+        setDataDirectory(keep);
+    seedRandom(seed);
+    if (!newLeague()) return 1;
+    const std::filesystem::path file = slotFile(1);
+    runSeasonDriver();
+
+    std::map<Int, std::vector<double>> weekSeconds;
+    const WeekPlayed timed = [&](Int season, Int, double seconds) {
+        weekSeconds[season].push_back(seconds);
+    };
+    std::vector<double> seasonSeconds, seasonMegabytes;
+    std::uint64_t signature = 14695981039346656037ULL;
+    int played = 0;
+    for (; played < seasons; ++played) {
+        const Int season = gameState().curSeason;
+        const double before = fileMegabytes(file);
+        Stopwatch watch;
+        const bool rolledOver = runSeasons(1, timed);
+        seasonSeconds.push_back(watch.seconds());
+        seasonMegabytes.push_back(fileMegabytes(file) - before);
+        signature = standingsSignature(signature, season);
+        if (!rolledOver) {
+            ++played;
+            break;
+        }
+    }
+    double total = 0;
+    for (double s : seasonSeconds) total += s;
+    printFigure("seasons_played", played);
+    printFigure("s_per_season", total / static_cast<double>(seasonSeconds.size()));
+    std::vector<double> all;
+    for (const auto& [season, weeks] : weekSeconds)
+        all.insert(all.end(), weeks.begin(), weeks.end());
+    printFigure("ms_per_week", median(all) * 1000);
+    if (!weekSeconds.empty())
+        printFigure("week_ratio_last_first",
+                    median(weekSeconds.rbegin()->second) / median(weekSeconds.begin()->second));
+    double growth = 0;
+    for (double mb : seasonMegabytes) growth += mb;
+    printFigure("mb_per_season", growth / static_cast<double>(seasonMegabytes.size()));
+    printFigure("peak_rss_mb", peakRssMegabytes());
+    std::printf("signature: %016llx\n", static_cast<unsigned long long>(signature));
+    if (!keep.empty()) std::printf("save: %s\n", file.c_str());
+    return 0;
+}
+
+Command seasonCommand("season", "whole seasons of a new league played headless", [](CLI::App& app) {
+    auto seasons = std::make_shared<int>(1);
+    auto seed = std::make_shared<std::uint64_t>(1);
+    auto keep = std::make_shared<std::string>();
+    app.add_option("--seasons", *seasons, "Seasons to play")->check(CLI::Range(1, 100));
+    app.add_option("--seed", *seed, "Seed of the random source");
+    app.add_option("--keep", *keep, "Leave the save in this directory");
+    return [seasons, seed, keep] { return runSeasonBench(*seasons, *seed, *keep); };
+});
+
+}  // namespace
+}  // namespace ostrel::bench

@@ -1,0 +1,128 @@
+#include "season/calendar_moves.h"
+
+#include "core/clock.h"
+#include "players/contract_offers.h"
+#include "records/draft_pick.h"
+#include "records/game_state.h"
+#include "season/playoffs.h"
+#include "season/standings.h"
+
+namespace ostrel {
+namespace {
+
+// The playoff round each week needs, by its distance from the season's length.
+struct PlayoffRoundRow {
+    Int weeksAfterSeason;
+    void (*build)();
+};
+void standingsThenWildcard() {
+    updateStandings();
+    createWildcardRound();
+}
+constexpr PlayoffRoundRow playoffRounds[] = {
+    {1, standingsThenWildcard},
+    {2, createDivisionalRound},
+    {3, createConferenceRound},
+    {4, createChampsBowlGame},
+};
+
+// The last week of the calendar: the final.
+Int finalWeek() {
+    return gameState().curSeasonLength + 4;
+}
+
+}  // namespace
+
+void markDriverWorkDue(WriteTx& tx) {
+    const GameState& state = gameState();
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.driverStepSeason = state.curSeason;
+        d.driverStepWeek = state.curWeek;
+        d.driverStepStage = state.curPreSeasonWeek;
+        d.driverStepsDone = 0;
+    });
+}
+
+void advanceWeek(WriteTx& tx) {
+    GameState& state = gameState();
+    if (state.curWeek >= finalWeek()) return;
+    state.curWeek += 1;
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.week += 1;
+        d.weekProgress = true;
+        d.seasonProgress = false;
+        d.date = currentDate();
+    });
+    markDriverWorkDue(tx);
+}
+
+void markSeasonRollover(WriteTx& tx) {
+    gameState().curWeek += 1;
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.week += 1;
+        d.date = currentDate();
+        d.weekProgress = false;
+        d.seasonProgress = true;
+    });
+    markDriverWorkDue(tx);
+}
+
+void storeStage(WriteTx& tx) {
+    const Int stage = gameState().curPreSeasonWeek;
+    updateGameDetails(tx, [&](GameDetails& d) { d.preSeasonWeek = stage; });
+    markDriverWorkDue(tx);
+}
+
+void storeWeekAndStage(WriteTx& tx) {
+    const GameState& state = gameState();
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.week = state.curWeek;
+        d.preSeasonWeek = state.curPreSeasonWeek;
+    });
+    markDriverWorkDue(tx);
+}
+
+bool finishWeekAdvance() {
+    resetOfferedCounts();
+    GameState& state = gameState();
+    if (state.curWeek >= finalWeek()) return false;
+    store().write(advanceWeek);
+    for (const PlayoffRoundRow& row : playoffRounds)
+        if (state.curWeek == state.curSeasonLength + row.weeksAfterSeason) row.build();
+    state.slotLoadFlag = false;
+    return true;
+}
+
+void startNewSeason() {
+    gameState().slotLoadFlag = false;
+    store().write(markSeasonRollover);
+}
+
+void advanceOffSeasonStage(const std::function<void(WriteTx&)>& body) {
+    gameState().curPreSeasonWeek += 1;
+    store().write([&](WriteTx& tx) {
+        if (body) body(tx);
+        storeStage(tx);
+    });
+    gameState().slotLoadFlag = false;
+}
+
+void writeStageAdvance(const std::function<void(WriteTx&)>& body) {
+    store().write([&](WriteTx& tx) {
+        body(tx);
+        storeStage(tx);
+    });
+    gameState().slotLoadFlag = false;
+}
+
+bool endDraft() {
+    GameState& state = gameState();
+    if (state.curDraftPickIndex < picksPerDraft) return false;
+    state.curWeek = 1;
+    state.curPreSeasonWeek = 0;
+    store().write(storeWeekAndStage);
+    state.slotLoadFlag = false;
+    return true;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,398 @@
+#include "season/season_driver.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "core/clock.h"
+#include "core/random.h"
+#include "cpu/block_offers.h"
+#include "cpu/computer_trades.h"
+#include "cpu/draft_picks.h"
+#include "cpu/free_agent_decisions.h"
+#include "cpu/free_agent_offers.h"
+#include "cpu/roster_legality.h"
+#include "cpu/trade_blocks.h"
+#include "news/calendar_news.h"
+#include "players/contract_offers.h"
+#include "players/draft_grades.h"
+#include "players/retirement.h"
+#include "players/roster_exits.h"
+#include "players/scouting.h"
+#include "players/team_ratings.h"
+#include "records/draft_pick.h"
+#include "records/game.h"
+#include "records/game_state.h"
+#include "records/offer.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "season/draft_order.h"
+#include "season/standings.h"
+#include "staff/staff_hiring.h"
+#include "staff/staff_season_end.h"
+
+namespace ostrel {
+namespace {
+
+// ---- Stand-ins for the season's end, which is not in the game yet: the save-data upgrade,
+// the power rankings, the GM's achievements and the staged new-season roll-over. Each keeps
+// its place in the pass and changes nothing; when they land, each becomes its call.
+void upgradeSaveDataStandIn() {}
+void updatePowerRankingsStandIn() {}
+void checkGmAchievementsStandIn(std::string_view /*trigger*/) {}
+void runNewSeasonRolloverStandIn() {}
+// The weekly processing and the minicamp development likewise, until they land:
+// runWeeklyProcessing() (its steps then count one by one in the pass's budget) and
+// runMinicampDevelopment(tx).
+void runWeeklyProcessingStandIn() {}
+void runMinicampDevelopmentStandIn(WriteTx&) {}
+// ---- End of the stand-ins.
+
+// Weeks whose weekly close refreshes every expected contract, and those that regrade the
+// college pool.
+constexpr Int contractRefreshWeeks[] = {0, 1, 5, 9, 18};
+constexpr Int collegeGradeWeeks[] = {5, 10, 15};
+constexpr Int developmentUpdateWeek = 8;
+
+bool listed(const auto& weeks, Int week) {
+    return std::ranges::find(weeks, week) != std::end(weeks);
+}
+
+bool firstSeason() {
+    return gameState().curSeason == gameState().initialSeason;
+}
+
+// A step that is one write: its work and its record.
+template <void (*body)(WriteTx&)>
+void inOneWrite(const DriverStepDone& done) {
+    store().write([&](WriteTx& tx) {
+        body(tx);
+        done(tx);
+    });
+}
+// A step whose callee opens its own writes: recorded in the write right after.
+template <void (*call)()>
+void thenRecord(const DriverStepDone& done) {
+    call();
+    store().write(done);
+}
+
+void gradeCollegePool(WriteTx& tx) {
+    updateCollegePoolGrades(tx);
+}
+void rateEveryClub(WriteTx& tx) {
+    updateTeamRatings(tx, tx.query<TeamRating>());
+}
+void retireUnsignedFreeAgents(WriteTx& tx) {
+    retireFreeAgents(tx);
+}
+void retireAll() {
+    processRetirements("All");
+}
+void validateComputerClubs(WriteTx& tx) {
+    validateClubRosters(tx, tx.query<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name));
+}
+void projectNextDraft() {
+    updateProjectedDraftOrder(gameState().curSeason + 1);
+}
+void projectDraftAfterNext() {
+    updateProjectedDraftOrder(gameState().curSeason + 2);
+}
+void studAchievements() {
+    checkGmAchievementsStandIn("stud");
+}
+void expiringContractsToFreeAgency() {
+    moveExpiredContractsToFreeAgency();
+}
+void seasonEndRetirements() {
+    runSeasonEndRetirements(false);
+}
+void hireForComputerClubs(const DriverStepDone& done) {
+    std::vector<TeamNew> clubs =
+        store().fetch<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name);
+    randomShuffle(clubs);
+    store().write([&](WriteTx& tx) {
+        hireStaffForClubs(tx, clubs);
+        done(tx);
+    });
+}
+// One of the off-season's trade calls: none once the week's completed trades reach the limit.
+void offSeasonTradePass(const DriverStepDone& done) {
+    const GameState& state = gameState();
+    const Int completed = store().count<OfferNew>(field(&OfferNew::complete) == Int{offerAccepted} &&
+                                                  field(&OfferNew::season) == state.curSeason &&
+                                                  field(&OfferNew::week) == state.curWeek);
+    if (completed < offSeasonTradeLimit) aiMakeTrades();
+    store().write(done);
+}
+
+using Steps = std::vector<DriverStep>;
+
+constexpr DriverStep collegeGradesStep{"updateCollegePoolGrades", inOneWrite<gradeCollegePool>};
+constexpr DriverStep ratingsStep{"updateTeamRatings", inOneWrite<rateEveryClub>};
+constexpr DriverStep resetOffersStep{"resetOfferedCounts", thenRecord<resetOfferedCounts>};
+constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecord<resolveFreeAgentOffers>};
+constexpr DriverStep retirementsStep{"processRetirements", thenRecord<retireAll>};
+constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
+                                              thenRecord<seasonEndRetirements>};
+constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", thenRecord<aiMakeFreeAgentOffers>};
+constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", thenRecord<projectNextDraft>};
+constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
+                                        thenRecord<projectDraftAfterNext>};
+
+// The first week's step, after the draft.
+const Steps firstWeekSteps = {
+    {"releaseUndraftedProspects", thenRecord<releaseUndraftedProspects>},
+    resolveStep,
+    {"retireFreeAgents", inOneWrite<retireUnsignedFreeAgents>},
+    retirementsStep,
+    resetOffersStep,
+    {"refreshDraftScouting", inOneWrite<refreshDraftScouting>},
+    {"sendDevelopmentMails", inOneWrite<sendDevelopmentMails>},
+    {"validateClubRosters", inOneWrite<validateComputerClubs>},
+    ratingsStep,
+    nextDraftStep,
+    draftAfterNextStep,
+    {"checkGmAchievements", thenRecord<studAchievements>},
+};
+
+// The off-season stages' own work, by stage; the trade passes follow every stage.
+const Steps stageSteps[] = {
+    {},
+    {},
+    {{"hireStaffForClubs", hireForComputerClubs},
+     {"checkTradeDemands", thenRecord<checkTradeDemands>}},
+    {{"moveExpiredContractsToFreeAgency", thenRecord<expiringContractsToFreeAgency>},
+     {"endStaffContracts", thenRecord<endStaffContracts>},
+     resetOffersStep,
+     seasonEndRetirementsStep,
+     faOffersStep},
+    {resetOffersStep, retirementsStep, resolveStep, seasonEndRetirementsStep, faOffersStep},
+    {resetOffersStep, retirementsStep, resolveStep, seasonEndRetirementsStep, faOffersStep},
+    {resetOffersStep, resolveStep},
+};
+
+void standings() {
+    updateStandings();
+}
+
+}  // namespace
+
+std::vector<DriverStep> driverSteps() {
+    const GameState& state = gameState();
+    Steps steps;
+    const Int week = state.curWeek;
+    // A new save can start at stage 2: its computer clubs review their contracts first.
+    if (week == 0 && state.curPreSeasonWeek == 2 && firstSeason())
+        steps.push_back({"maintainAllCPURosters", inOneWrite<maintainAllCPURosters>});
+    if ((week == 0 || week == 1) && firstSeason()) steps.push_back(collegeGradesStep);
+    if (week == 1) {
+        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", thenRecord<aiSetTradeBlocks>});
+        steps.insert(steps.end(), firstWeekSteps.begin(), firstWeekSteps.end());
+    } else if (week == 0) {
+        const Int stage = state.curPreSeasonWeek;
+        if (stage >= 0 && stage < static_cast<Int>(std::size(stageSteps))) {
+            const Steps& own = stageSteps[static_cast<std::size_t>(stage)];
+            steps.insert(steps.end(), own.begin(), own.end());
+        }
+        steps.insert(steps.end(), static_cast<std::size_t>(offSeasonTradeCalls),
+                     DriverStep{"aiMakeTrades", offSeasonTradePass});
+        steps.push_back({"aiMakeOffersForUserBlock", thenRecord<aiMakeOffersForUserBlock>});
+        steps.push_back(ratingsStep);
+    } else {
+        if (week <= state.curSeasonLength) {
+            steps.push_back({"updateStandings", thenRecord<standings>});
+            steps.push_back(nextDraftStep);
+            steps.push_back(draftAfterNextStep);
+        }
+        if (week == developmentUpdateWeek)
+            steps.push_back({"sendDevelopmentMails", inOneWrite<sendDevelopmentMails>});
+    }
+    return steps;
+}
+
+namespace {
+
+bool markerHere(const GameDetails& d) {
+    const GameState& state = gameState();
+    return d.driverStepSeason == state.curSeason && d.driverStepWeek == state.curWeek &&
+           d.driverStepStage == state.curPreSeasonWeek;
+}
+
+void recordStepsDone(WriteTx& tx, std::size_t count) {
+    const GameState& state = gameState();
+    updateGameDetails(tx, [&](GameDetails& d) {
+        d.driverStepSeason = state.curSeason;
+        d.driverStepWeek = state.curWeek;
+        d.driverStepStage = state.curPreSeasonWeek;
+        d.driverStepsDone = static_cast<Int>(count);
+    });
+}
+
+// Step 12 of a loaded save: the minicamp mail and development when week 1's were never stored.
+void minicampOfLoadedSave() {
+    const GameState& state = gameState();
+    if (state.curWeek != 1) return;
+    if (store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp" &&
+                                  field(&MailSocial::season) == state.curSeason) == 0)
+        store().write(sendDevelopmentMails);
+}
+
+// Spends one unit of the pass's budget; false when none is left.
+struct Budget {
+    std::size_t left;
+    bool take() {
+        if (left == 0) return false;
+        --left;
+        return true;
+    }
+};
+
+}  // namespace
+
+std::size_t driverStepsDone() {
+    const std::optional<GameDetails> details = firstGameDetails();
+    if (details && markerHere(*details))
+        return static_cast<std::size_t>(std::max<Int>(details->driverStepsDone, 0));
+    return gameState().slotLoadFlag ? std::numeric_limits<std::size_t>::max() : 0;
+}
+
+void runSeasonDriver() {
+    runSeasonDriverSteps(std::numeric_limits<std::size_t>::max());
+}
+
+bool runSeasonDriverSteps(std::size_t limit) {
+    GameState& state = gameState();
+    Budget budget{limit};
+    const Int season = state.curSeason;
+
+    upgradeSaveDataStandIn();
+    clearUnfinishedGameStats(state.curWeek, season);
+    if (state.curWeek == 0 && state.curPreSeasonWeek >= 2) repairDraftPicks(season);
+
+    // The stage work still due here.
+    const bool unmarkedLoad = state.slotLoadFlag && driverStepsDone() == SIZE_MAX;
+    if (unmarkedLoad) {
+        if (state.curWeek == 0 && state.curPreSeasonWeek == 2 && firstSeason())
+            store().write(maintainAllCPURosters);
+        minicampOfLoadedSave();
+    } else {
+        const std::vector<DriverStep> steps = driverSteps();
+        for (std::size_t i = driverStepsDone(); i < steps.size(); ++i) {
+            if (!budget.take()) return false;
+            steps[i].run([count = i + 1](WriteTx& tx) { recordStepsDone(tx, count); });
+        }
+    }
+
+    if (std::optional<GameDetails> details = firstGameDetails(); details && details->weekProgress) {
+        if (!budget.take()) return false;
+        runWeeklyProcessingStandIn();
+        if (!budget.take()) return false;
+        checkGmAchievementsStandIn("Weekly");
+        if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(false);
+        store().write([&](WriteTx& tx) {
+            if (listed(collegeGradeWeeks, state.curWeek)) updateCollegePoolGrades(tx);
+            clearWeekProgress(tx);
+        });
+    }
+
+    updatePowerRankingsStandIn();
+
+    if (std::optional<GameDetails> details = firstGameDetails();
+        details && details->seasonProgress) {
+        if (!budget.take()) return false;
+        checkGmAchievementsStandIn("Bowl");
+        runSeasonEndRetirements(false);
+        runNewSeasonRolloverStandIn();
+        store().write(clearSeasonProgress);
+    }
+    return true;
+}
+
+void clearUnfinishedGameStats(Int week, Int season) {
+    store().write([&](WriteTx& tx) {
+        for (const GameNew* game : tx.query<GameNew>(
+                 field(&GameNew::week) == week && field(&GameNew::season) == season &&
+                 field(&GameNew::complete) == false && field(&GameNew::teamAway) != byeTeamName)) {
+            const std::string iden = game->iden;
+            for (const GameStat* line : tx.query<GameStat>(field(&GameStat::gameIden) == iden))
+                tx.remove(*line);
+            for (const GameLogNew* play :
+                 tx.query<GameLogNew>(field(&GameLogNew::gameIden) == iden))
+                tx.remove(*play);
+        }
+    });
+}
+
+void repairDraftPicks(Int season) {
+    store().write([&](WriteTx& tx) {
+        const std::vector<TeamNew*> clubs = tx.query<TeamNew>();
+        if (clubs.empty()) return;
+        const Int clubCount = static_cast<Int>(clubs.size());
+        for (Int pickNum = 1; pickNum <= 32; ++pickNum) {
+            for (Int round = 1; round <= 7; ++round) {
+                if (tx.first<DraftPickNew>(field(&DraftPickNew::season) == season &&
+                                           field(&DraftPickNew::round) == round &&
+                                           field(&DraftPickNew::pickNum) == pickNum))
+                    continue;
+                DraftPickNew pick;
+                pick.season = season;
+                pick.round = round;
+                pick.pickNum = pickNum;
+                pick.curTmIden = pick.origTmIden =
+                    clubs[static_cast<std::size_t>(randomBelow(clubCount))]->iden;
+                tx.add(std::move(pick));
+            }
+        }
+    });
+}
+
+void hireStaffForClubs(WriteTx& tx, const std::vector<TeamNew>& clubs) {
+    for (const TeamNew& club : clubs) aiHireStaff(tx, club);
+}
+
+void validateClubRosters(WriteTx& tx, const std::vector<TeamNew*>& clubs) {
+    for (const TeamNew* club : clubs) aiValidateRoster(tx, *club);
+}
+
+void refreshDraftScouting(WriteTx& tx) {
+    if (gameState().curSeason <= gameState().initialSeason) return;
+    updateUserScoutedPotDiff(tx, true);
+    rescoutDraftProspects(tx);
+}
+
+void sendDevelopmentMails(WriteTx& tx) {
+    const GameState& state = gameState();
+    MailSocial mail = calendarNews("Mail", "Minicamp");
+    if (state.curWeek < 2) {
+        mail.subject = "Minicamp Feedback";
+        mail.body =
+            "Players have reported to camp and I've updated some evaluations. Open message for "
+            "full report.";
+    } else {
+        mail.subject = "Development Update";
+        mail.body = "I've summarised latest player development. Open message for full report.";
+    }
+    if (const StaffNew* coach = tx.first<StaffNew>(field(&StaffNew::team) == state.userTeam.name &&
+                                                   field(&StaffNew::role) == "Head Coach"))
+        mail.senderIden = coach->iden;
+    tx.add(std::move(mail));
+    if (state.curWeek <= 1) runMinicampDevelopmentStandIn(tx);
+}
+
+void clearWeekProgress(WriteTx& tx) {
+    updateGameDetails(tx, [](GameDetails& d) {
+        d.weekProgress = false;
+        d.date = currentDate();
+    });
+}
+
+void clearSeasonProgress(WriteTx& tx) {
+    updateGameDetails(tx, [](GameDetails& d) {
+        d.seasonProgress = false;
+        d.seasonProgressStage = 0;
+        d.date = currentDate();
+    });
+}
+
+}  // namespace ostrel

@@ -1,0 +1,19 @@
+// The three mails that open a new save's inbox in its first week: the owner's welcome with the
+// season's minimum expectation, and the ways to the roster and to the staff.
+#pragma once
+
+#include "records/gm.h"
+#include "records/team.h"
+#include "store/store.h"
+
+namespace ostrel {
+
+// Adds the three mails inside the caller's write; `record` is the user's club's season record
+// of the current season.
+void sendWelcomeMails(WriteTx& tx, const GenMan& gm, const SeasonRecord& record);
+
+// In week 1 of the save's first season, when the save holds no mail or post at all, the
+// welcome mails in one write. Returns whether they were written.
+bool sendWelcomeMailsIfDue(const GenMan& gm);
+
+}  // namespace ostrel

@@ -1,0 +1,195 @@
+#include "ui/between/unwind_vc.h"
+
+#include <algorithm>
+
+#include "league/season_label.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "records/team.h"
+#include "season/season_driver.h"
+#include "season/welcome_mails.h"
+#include "tables/positions.h"
+#include "ui/between/phase_page.h"
+#include "ui/shell/screen_parts.h"
+#include "ui/shell/staff_players_cell_vc.h"
+#include "ui/shell/team_colors.h"
+
+namespace ostrel {
+namespace {
+
+constexpr const char* playerCell = "preseasonPlayerCell";
+
+// The best free agent of each position, best first; equal ratings keep the position order.
+std::vector<PlayerNew> bestFreeAgentByPosition() {
+    std::vector<PlayerNew> best;
+    for (std::string_view position : positionList)
+        if (auto player = store().first<PlayerNew>(
+                field(&PlayerNew::team) == "Free Agent" && field(&PlayerNew::retiring) == false &&
+                    field(&PlayerNew::position) == std::string(position),
+                {by(&PlayerNew::curRatingOVR, false)}))
+            best.push_back(*player);
+    std::ranges::stable_sort(best, [](const PlayerNew& a, const PlayerNew& b) {
+        return a.curRatingOVR > b.curRatingOVR;
+    });
+    return best;
+}
+
+}  // namespace
+
+void UnwindVC::loadView() {
+    auto root = std::make_unique<View>();
+    root->backgroundColor = Color::named("CustomWhite");
+    headerBanner_ = root->add<Label>("headerBanner");
+    loadingLabel_ = root->add<Label>("loadingLabel");
+    loadingLabel_->text = "Loading...";
+    newGameView_ = root->add<View>("newGameView");
+    headline_ = newGameView_->add<Label>("headline");
+    headline_->numberOfLines = 0;
+    headlineImage_ = newGameView_->add<ImageView>("headlineImage");
+    caption_ = newGameView_->add<Label>("caption");
+    caption_->numberOfLines = 0;
+    content_ = newGameView_->add<Label>("content");
+    content_->numberOfLines = 0;
+    weekNum_ = root->add<Label>("weekNum");
+    preSeasonTableView_ = root->add<View>("preSeasonTableView");
+    preSeasonTableView_->layout().grow = 1;
+    preSeasonTitle_ = preSeasonTableView_->add<Label>("preSeasonTitle");
+    preSeasonTable_ = preSeasonTableView_->add<TableView>("preSeasonTable");
+    preSeasonTable_->layout().grow = 1;
+    preSeasonTable_->allowsSelection = false;
+    preSeasonTable_->registerCell<StaffPlayersCellVC>(playerCell);
+    continueButton_ = addActionButton(*root, "continueButton", "CONTINUE", "ThemeGreen");
+    continueButton_->onTap = [this] { continueAction(); };
+    setView(std::move(root));
+}
+
+void UnwindVC::viewDidLoad() {
+    applyDarkModeSetting();
+}
+
+void UnwindVC::viewWillAppear() {
+    applyDarkModeSetting();
+    reloadGameState();
+    buildPhasePage();
+    preSeasonTable_->dataSource = this;
+    preSeasonTable_->reloadData();
+}
+
+void UnwindVC::viewDidAppear() {
+    runSeasonDriver();
+    loadingLabel_->hidden = true;
+    continueButton_->hidden = false;
+    fillLists();
+    preSeasonTable_->reloadData();
+}
+
+void UnwindVC::continueAction() {
+    performSegue("autoToTab", this);
+}
+
+void UnwindVC::fillLists() {
+    const GameState& s = gameState();
+    const std::string& club = s.userTeam.name;
+    topFreeAgents = bestFreeAgentByPosition();
+    draftedTeamPlayers = store().fetch<PlayerNew>(field(&PlayerNew::draftSeason) == s.curSeason &&
+                                                      field(&PlayerNew::team) == club &&
+                                                      field(&PlayerNew::draftNum) > -1,
+                                                  {by(&PlayerNew::draftNum)});
+    rookiePoolList = store().fetch<PlayerNew>(
+        field(&PlayerNew::draftSeason) == s.curSeason &&
+            !field(&PlayerNew::position).in(std::vector<std::string>{"K", "P"}),
+        {by(&PlayerNew::projDraftScore, false)});
+    hofInductees = store().fetch<PlayerNew>(field(&PlayerNew::hofInductYear) == s.curSeason,
+                                            {by(&PlayerNew::hofPoints, false)});
+    hofInducteesStaff = store().fetch<StaffNew>(field(&StaffNew::hofInductYear) == s.curSeason,
+                                                {by(&StaffNew::hofPoints, false)});
+    expiringPlyrs =
+        store().fetch<PlayerNew>(field(&PlayerNew::team) == club && field(&PlayerNew::length) == 0,
+                                 {by(&PlayerNew::curRatingOVR, false)});
+}
+
+void UnwindVC::buildPhasePage() {
+    const GameState& s = gameState();
+    const GenMan gm = store().first<GenMan>().value_or(GenMan{});
+    fillLists();
+    headerBanner_->backgroundColor = uiColor(s.userTeam.primaryColor());
+    continueButton_->hidden = true;
+    sendWelcomeMailsIfDue(gm);
+
+    const PhasePage page = choosePhasePage();
+    loadingLabel_->hidden = false;
+    newGameView_->hidden = page != PhasePage::Welcome && page != PhasePage::SeasonPreview;
+    preSeasonTableView_->hidden =
+        !(page == PhasePage::DraftSummary || (page == PhasePage::Stage && s.curPreSeasonWeek >= 2));
+    weekNum_->hidden = page != PhasePage::WeekSummary;
+    auto show = [&](const Headline& h) {
+        headline_->text = h.headline;
+        if (!h.image.empty()) headlineImage_->image = h.image;
+        caption_->text = h.caption;
+        content_->text = h.content;
+    };
+    switch (page) {
+        case PhasePage::Welcome:
+            show(welcomeHeadline(gm, s.userTeam.name));
+            break;
+        case PhasePage::DraftSummary:
+            preSeasonTitle_->text = sznYearLabelShort(s.curSeason) + " DRAFT SUMMARY";
+            break;
+        case PhasePage::Stage:
+            if (auto title = stageTitle(s.curPreSeasonWeek, s.curSeason))
+                preSeasonTitle_->text = *title;
+            break;
+        case PhasePage::SeasonPreview: {
+            const std::string club = s.gmNewTeamName.empty() ? s.userTeam.name : s.gmNewTeamName;
+            const auto last = store().first<SeasonRecord>(
+                field(&SeasonRecord::teamName) == club && field(&SeasonRecord::timeOfPoss) > 0,
+                {by(&SeasonRecord::season, false)});
+            show(seasonPreviewHeadline(club, last ? std::optional<Int>(last->rank) : std::nullopt));
+            break;
+        }
+        case PhasePage::WeekSummary:
+            weekNum_->text = weekSummaryTitle(s.curWeek, s.curSeasonLength);
+            break;
+    }
+}
+
+int UnwindVC::numberOfSections(TableView&) {
+    const GameState& s = gameState();
+    if (s.curWeek == 1) return s.curSeason > s.initialSeason ? 1 : 0;
+    if (s.curWeek != 0) return 0;
+    const Int stage = s.curPreSeasonWeek;
+    return stage >= 2 && stage <= 6 && stage != 5 ? 1 : 0;
+}
+
+int UnwindVC::numberOfRows(TableView&, int) {
+    const GameState& s = gameState();
+    if (s.curWeek == 1) return static_cast<int>(draftedTeamPlayers.size());
+    switch (s.curPreSeasonWeek) {
+        case 2:
+            return static_cast<int>(expiringPlyrs.size());
+        case 3:
+        case 4:
+            return static_cast<int>(topFreeAgents.size());
+        case 6:
+            return static_cast<int>(rookiePoolList.size());
+        default:
+            return 0;
+    }
+}
+
+TableViewCell& UnwindVC::cellForRow(TableView& table, IndexPath index) {
+    const GameState& s = gameState();
+    auto& cell = table.dequeue<StaffPlayersCellVC>(playerCell);
+    const auto row = static_cast<std::size_t>(index.row);
+    if (s.curWeek == 1)
+        cell.configurePlayerCell(draftedTeamPlayers[row], "General", index.row);
+    else if (s.curPreSeasonWeek == 2)
+        cell.configurePlayerCell(expiringPlyrs[row], "GeneralUnwind", index.row);
+    else if (s.curPreSeasonWeek == 6)
+        cell.configurePlayerCell(rookiePoolList[row], "General", index.row);
+    else
+        cell.configurePlayerCell(topFreeAgents[row], "General", index.row);
+    return cell;
+}
+
+}  // namespace ostrel

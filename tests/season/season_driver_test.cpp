@@ -1,0 +1,83 @@
+// The driver's pass: the calendar moves mark the new position's work due, a pass records each
+// step done so a loaded save neither repeats nor skips it, and the store's repairs.
+#include "season/season_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "records/draft_pick.h"
+#include "records/game_state.h"
+#include "records/news.h"
+#include "season/calendar_moves.h"
+#include "season_league.h"
+
+namespace ostrel {
+namespace {
+
+TEST(SeasonDriverTest, StageWorkIsDueAfterAMoveAndDoneOnceAcrossALoad) {
+    testing::useSeasonLeague(5, 0);  // free agency, stage 2
+    advanceOffSeasonStage();
+    EXPECT_EQ(gameState().curPreSeasonWeek, 3);
+    EXPECT_EQ(firstGameDetails()->preSeasonWeek, 3);
+    EXPECT_EQ(driverStepsDone(), 0u);
+
+    // Stopped after two steps, then loaded: the rest runs, and only the rest.
+    EXPECT_FALSE(runSeasonDriverSteps(2));
+    EXPECT_EQ(firstGameDetails()->driverStepsDone, 2);
+    gameState().slotLoadFlag = true;
+    reloadGameState();
+    EXPECT_EQ(driverStepsDone(), 2u);
+    EXPECT_TRUE(runSeasonDriverSteps(SIZE_MAX));
+    EXPECT_EQ(driverStepsDone(), driverSteps().size());
+    // Another appearance finds nothing left to do.
+    EXPECT_TRUE(runSeasonDriverSteps(0));
+}
+
+TEST(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
+    testing::useSeasonLeague(5, 2);  // week 1, no pass run yet
+    gameState().slotLoadFlag = true;
+    EXPECT_EQ(driverStepsDone(), SIZE_MAX);
+    runSeasonDriver();
+    // Only the minicamp mail that week 1 still lacked.
+    EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
+    runSeasonDriver();
+    EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
+}
+
+TEST(SeasonDriverTest, MissingPicksAreMadeAgainAndOthersKeepTheirOwners) {
+    testing::useSeasonLeague(5, 1);  // draft day
+    std::map<std::string, std::string> owners;
+    store().write([&](WriteTx& tx) {
+        std::vector<DraftPickNew*> picks =
+            tx.query<DraftPickNew>(field(&DraftPickNew::season) == Int{2026});
+        ASSERT_EQ(picks.size(), 224u);
+        tx.remove(*picks[0]);
+        tx.remove(*picks[100]);
+    });
+    for (const DraftPickNew& p : store().fetch<DraftPickNew>(field(&DraftPickNew::season) == 2026))
+        owners[p.iden] = p.curTmIden;
+    repairDraftPicks(2026);
+    const auto picks = store().fetch<DraftPickNew>(field(&DraftPickNew::season) == 2026);
+    EXPECT_EQ(picks.size(), 224u);
+    for (const DraftPickNew& p : picks) {
+        if (owners.contains(p.iden))
+            EXPECT_EQ(p.curTmIden, owners[p.iden]);
+        else
+            EXPECT_EQ(p.curTmIden, p.origTmIden);
+    }
+}
+
+TEST(SeasonDriverTest, TheDraftEndsOnlyOnceEveryPickIsMade) {
+    testing::useSeasonLeague(5, 1);
+    gameState().curDraftPickIndex = 223;
+    EXPECT_FALSE(endDraft());
+    EXPECT_EQ(gameState().curWeek, 0);
+    gameState().curDraftPickIndex = 224;
+    EXPECT_TRUE(endDraft());
+    EXPECT_EQ(firstGameDetails()->week, 1);
+    EXPECT_EQ(firstGameDetails()->preSeasonWeek, 0);
+}
+
+}  // namespace
+}  // namespace ostrel
