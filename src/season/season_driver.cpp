@@ -13,7 +13,6 @@
 #include "cpu/free_agent_offers.h"
 #include "cpu/roster_legality.h"
 #include "cpu/trade_blocks.h"
-#include "news/calendar_news.h"
 #include "players/contract_offers.h"
 #include "players/draft_grades.h"
 #include "players/retirement.h"
@@ -28,6 +27,7 @@
 #include "records/staff.h"
 #include "season/draft_order.h"
 #include "season/standings.h"
+#include "season/welcome_mails.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_season_end.h"
 
@@ -363,7 +363,7 @@ void refreshDraftScouting(WriteTx& tx) {
 
 void sendDevelopmentMails(WriteTx& tx) {
     const GameState& state = gameState();
-    MailSocial mail = calendarNews("Mail", "Minicamp");
+    MailSocial mail = calendarMail("Minicamp");
     if (state.curWeek < 2) {
         mail.subject = "Minicamp Feedback";
         mail.body =

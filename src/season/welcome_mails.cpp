@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "news/calendar_news.h"
 #include "records/game_state.h"
 #include "records/news.h"
 
@@ -25,8 +24,19 @@ constexpr WelcomeMail laterMails[] = {
 
 }  // namespace
 
+MailSocial calendarMail(std::string detail) {
+    const GameState& state = gameState();
+    MailSocial mail;
+    mail.type = "Mail";
+    mail.detail = std::move(detail);
+    mail.season = state.curSeason;
+    mail.week = state.curWeek;
+    mail.preSeasonWeek = state.curPreSeasonWeek;
+    return mail;
+}
+
 void sendWelcomeMails(WriteTx& tx, const GenMan& gm, const SeasonRecord& record) {
-    MailSocial welcome = calendarNews("Mail", "Expectations");
+    MailSocial welcome = calendarMail("Expectations");
     welcome.subject = "Welcome To " + gameState().userTeam.name;
     welcome.body = "Hi " + gm.forename + " " + gm.surname + ", great to have you join the team. " +
                    ownerExpectText(record.ownerExpectRankMin) +
@@ -34,7 +44,7 @@ void sendWelcomeMails(WriteTx& tx, const GenMan& gm, const SeasonRecord& record)
                    "may be able to increase Staff budget.";
     tx.add(std::move(welcome));
     for (const WelcomeMail& row : laterMails) {
-        MailSocial mail = calendarNews("Mail", row.detail);
+        MailSocial mail = calendarMail(row.detail);
         mail.subject = row.subject;
         mail.body = row.body;
         tx.add(std::move(mail));

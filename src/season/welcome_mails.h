@@ -2,11 +2,17 @@
 // season's minimum expectation, and the ways to the roster and to the staff.
 #pragma once
 
+#include <string>
+
 #include "records/gm.h"
+#include "records/news.h"
 #include "records/team.h"
 #include "store/store.h"
 
 namespace ostrel {
+
+// A new mail of the kind `detail`, stamped with the calendar of the moment. Not stored.
+MailSocial calendarMail(std::string detail);
 
 // Adds the three mails inside the caller's write; `record` is the user's club's season record
 // of the current season.
