@@ -51,22 +51,24 @@ struct GameDetails {
     Int initialSeasonGame = 2026;
     // The club whose job offer the GM accepted for the coming season; "" when he stays.
     std::string gmNewTeamName;
+    // The computer clubs whose rosters the week's processing must repair (the game state's
+    // teamsToValidate), comma-separated: kept with the games and injuries that listed them, so a
+    // week stopped before its repair still repairs them.
+    std::string teamsToValidate;
 };
 
-OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(season),
-              OSTREL_FIELD(week), OSTREL_FIELD(preSeasonWeek), OSTREL_FIELD(gameSpeed),
-              OSTREL_FIELD(draftPickIndex), OSTREL_FIELD(firedStaffHC), OSTREL_FIELD(firedStaffOC),
-              OSTREL_FIELD(firedStaffDC), OSTREL_FIELD(firedStaffScout),
-              OSTREL_FIELD(firedStaffPhysio), OSTREL_FIELD(weekProgress),
-              OSTREL_FIELD(seasonProgress), OSTREL_FIELD(seasonProgressStage),
-              OSTREL_FIELD(weeklyStepSeason), OSTREL_FIELD(weeklyStepWeek),
-              OSTREL_FIELD(weeklyStepsDone), OSTREL_FIELD(driverStepSeason),
-              OSTREL_FIELD(driverStepWeek), OSTREL_FIELD(driverStepStage),
-              OSTREL_FIELD(driverStepsDone), OSTREL_FIELD(level), OSTREL_FIELD(injury),
-              OSTREL_FIELD(scout), OSTREL_FIELD(rosterSize), OSTREL_FIELD(salaryCap),
-              OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay), OSTREL_FIELD(plyrDevDisplay),
-              OSTREL_FIELD(quickResignDisplay), OSTREL_FIELD(maxPotential),
-              OSTREL_FIELD(sznYearDisplay), OSTREL_FIELD(versionNum), OSTREL_FIELD(seasonLength),
-              OSTREL_FIELD(initialSeasonGame), OSTREL_FIELD(gmNewTeamName))
+OSTREL_RECORD(
+    GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(date), OSTREL_FIELD(season), OSTREL_FIELD(week),
+    OSTREL_FIELD(preSeasonWeek), OSTREL_FIELD(gameSpeed), OSTREL_FIELD(draftPickIndex),
+    OSTREL_FIELD(firedStaffHC), OSTREL_FIELD(firedStaffOC), OSTREL_FIELD(firedStaffDC),
+    OSTREL_FIELD(firedStaffScout), OSTREL_FIELD(firedStaffPhysio), OSTREL_FIELD(weekProgress),
+    OSTREL_FIELD(seasonProgress), OSTREL_FIELD(seasonProgressStage), OSTREL_FIELD(weeklyStepSeason),
+    OSTREL_FIELD(weeklyStepWeek), OSTREL_FIELD(weeklyStepsDone), OSTREL_FIELD(driverStepSeason),
+    OSTREL_FIELD(driverStepWeek), OSTREL_FIELD(driverStepStage), OSTREL_FIELD(driverStepsDone),
+    OSTREL_FIELD(level), OSTREL_FIELD(injury), OSTREL_FIELD(scout), OSTREL_FIELD(rosterSize),
+    OSTREL_FIELD(salaryCap), OSTREL_FIELD(staffCap), OSTREL_FIELD(draftRatDisplay),
+    OSTREL_FIELD(plyrDevDisplay), OSTREL_FIELD(quickResignDisplay), OSTREL_FIELD(maxPotential),
+    OSTREL_FIELD(sznYearDisplay), OSTREL_FIELD(versionNum), OSTREL_FIELD(seasonLength),
+    OSTREL_FIELD(initialSeasonGame), OSTREL_FIELD(gmNewTeamName), OSTREL_FIELD(teamsToValidate))
 
 }  // namespace ostrel

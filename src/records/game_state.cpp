@@ -1,5 +1,7 @@
 #include "records/game_state.h"
 
+#include <string_view>
+
 #include "records/gm.h"
 
 namespace ostrel {
@@ -44,6 +46,23 @@ void reloadGameState() {
     s.curDraftPickIndex = details->draftPickIndex;
     reloadSettings(*details);
     s.initialSeason = details->initialSeasonGame;
+    s.teamsToValidate.clear();
+    std::string_view listed = details->teamsToValidate;
+    while (!listed.empty()) {
+        const std::size_t comma = listed.find(',');
+        if (comma != 0) s.teamsToValidate.emplace_back(listed.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        listed.remove_prefix(comma + 1);
+    }
+}
+
+void storeTeamsToValidate(WriteTx& tx) {
+    std::string joined;
+    for (const std::string& club : gameState().teamsToValidate) {
+        if (!joined.empty()) joined += ',';
+        joined += club;
+    }
+    updateGameDetails(tx, [&](GameDetails& d) { d.teamsToValidate = std::move(joined); });
 }
 
 void reloadSettings(const GameDetails& details) {

@@ -86,6 +86,8 @@ void updateGameDetails(WriteTx& tx, F&& change) {
 
 // Calendar steps: set the variable and write the same GameDetails field at once.
 void setCurSeason(WriteTx& tx, Int season);
+// Stores the game state's teamsToValidate in the save, inside the caller's write.
+void storeTeamsToValidate(WriteTx& tx);
 void setCurWeek(WriteTx& tx, Int week);
 void setCurPreSeasonWeek(WriteTx& tx, Int stage);
 void setCurSeasonLength(WriteTx& tx, Int length);

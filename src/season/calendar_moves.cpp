@@ -1,5 +1,7 @@
 #include "season/calendar_moves.h"
 
+#include <exception>
+
 #include "core/clock.h"
 #include "players/contract_offers.h"
 #include "records/draft_pick.h"
@@ -24,6 +26,32 @@ constexpr PlayoffRoundRow playoffRounds[] = {
     {2, createDivisionalRound},
     {3, createConferenceRound},
     {4, createChampsBowlGame},
+};
+
+// The calendar variables move inside the writes that store them; a write that fails (and rolls
+// back) puts them back as the save still has them.
+class CalendarSnapshot {
+  public:
+    CalendarSnapshot()
+        : week_(gameState().curWeek),
+          stage_(gameState().curPreSeasonWeek),
+          loadFlag_(gameState().slotLoadFlag),
+          exceptions_(std::uncaught_exceptions()) {}
+    ~CalendarSnapshot() {
+        if (std::uncaught_exceptions() <= exceptions_) return;
+        GameState& state = gameState();
+        state.curWeek = week_;
+        state.curPreSeasonWeek = stage_;
+        state.slotLoadFlag = loadFlag_;
+    }
+    CalendarSnapshot(const CalendarSnapshot&) = delete;
+    CalendarSnapshot& operator=(const CalendarSnapshot&) = delete;
+
+  private:
+    Int week_;
+    Int stage_;
+    bool loadFlag_;
+    int exceptions_;
 };
 
 // The last week of the calendar: the final.
@@ -63,6 +91,8 @@ void markSeasonRollover(WriteTx& tx) {
         d.date = currentDate();
         d.weekProgress = false;
         d.seasonProgress = true;
+        // The GM's move to a new club survives a stop before the roll-over.
+        d.gmNewTeamName = gameState().gmNewTeamName;
     });
     markDriverWorkDue(tx);
 }
@@ -83,6 +113,7 @@ void storeWeekAndStage(WriteTx& tx) {
 }
 
 bool finishWeekAdvance() {
+    const CalendarSnapshot snapshot;
     resetOfferedCounts();
     GameState& state = gameState();
     if (state.curWeek >= finalWeek()) return false;
@@ -94,11 +125,13 @@ bool finishWeekAdvance() {
 }
 
 void startNewSeason() {
+    const CalendarSnapshot snapshot;
     gameState().slotLoadFlag = false;
     store().write(markSeasonRollover);
 }
 
 void advanceOffSeasonStage(const std::function<void(WriteTx&)>& body) {
+    const CalendarSnapshot snapshot;
     gameState().curPreSeasonWeek += 1;
     store().write([&](WriteTx& tx) {
         if (body) body(tx);
@@ -108,6 +141,7 @@ void advanceOffSeasonStage(const std::function<void(WriteTx&)>& body) {
 }
 
 void writeStageAdvance(const std::function<void(WriteTx&)>& body) {
+    const CalendarSnapshot snapshot;
     store().write([&](WriteTx& tx) {
         body(tx);
         storeStage(tx);
@@ -116,6 +150,7 @@ void writeStageAdvance(const std::function<void(WriteTx&)>& body) {
 }
 
 bool endDraft() {
+    const CalendarSnapshot snapshot;
     GameState& state = gameState();
     if (state.curDraftPickIndex < picksPerDraft) return false;
     state.curWeek = 1;

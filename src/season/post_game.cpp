@@ -201,6 +201,7 @@ void GameSave::run() {
     OSTREL_CHECK(game, "no game " + r_.setup.gameIden + " to save");
     // A stored game is never counted twice.
     if (game->complete) return;
+    const std::size_t listedBefore = gameState().teamsToValidate.size();
     auto gm = tx_.first<GenMan>();
     userClub_ = gm ? gm->team : std::string();
     auto seasonRecordOf = [&](const std::string& club) {
@@ -226,6 +227,7 @@ void GameSave::run() {
     storeGmSeason(userClub_);
     tx_.addAll(r_.logRows);
     tx_.update(*game, [](GameNew& g) { g.complete = true; });
+    if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }
 
 void GameSave::storePlayerLine(const GameStatTemp& line) {

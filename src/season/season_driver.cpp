@@ -26,27 +26,19 @@
 #include "records/players.h"
 #include "records/staff.h"
 #include "season/draft_order.h"
+#include "season/gm_achievements.h"
+#include "season/minicamp.h"
+#include "season/new_season_rollover.h"
+#include "season/power_rankings.h"
+#include "season/save_upgrades.h"
 #include "season/standings.h"
+#include "season/weekly_processing.h"
 #include "season/welcome_mails.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_season_end.h"
 
 namespace ostrel {
 namespace {
-
-// ---- Stand-ins for the season's end, which is not in the game yet: the save-data upgrade,
-// the power rankings, the GM's achievements and the staged new-season roll-over. Each keeps
-// its place in the pass and changes nothing; when they land, each becomes its call.
-void upgradeSaveDataStandIn() {}
-void updatePowerRankingsStandIn() {}
-void checkGmAchievementsStandIn(std::string_view /*trigger*/) {}
-void runNewSeasonRolloverStandIn() {}
-// The weekly processing and the minicamp development likewise, until they land:
-// runWeeklyProcessing() (its steps then count one by one in the pass's budget) and
-// runMinicampDevelopment(tx).
-void runWeeklyProcessingStandIn() {}
-void runMinicampDevelopmentStandIn(WriteTx&) {}
-// ---- End of the stand-ins.
 
 // Weeks whose weekly close refreshes every expected contract, and those that regrade the
 // college pool.
@@ -99,7 +91,7 @@ void projectDraftAfterNext() {
     updateProjectedDraftOrder(gameState().curSeason + 2);
 }
 void studAchievements() {
-    checkGmAchievementsStandIn("stud");
+    checkGmAchievements("stud");
 }
 void expiringContractsToFreeAgency() {
     moveExpiredContractsToFreeAgency();
@@ -119,9 +111,9 @@ void hireForComputerClubs(const DriverStepDone& done) {
 // One of the off-season's trade calls: none once the week's completed trades reach the limit.
 void offSeasonTradePass(const DriverStepDone& done) {
     const GameState& state = gameState();
-    const Int completed = store().count<OfferNew>(field(&OfferNew::complete) == Int{offerAccepted} &&
-                                                  field(&OfferNew::season) == state.curSeason &&
-                                                  field(&OfferNew::week) == state.curWeek);
+    const Int completed = store().count<OfferNew>(
+        field(&OfferNew::complete) == Int{offerAccepted} &&
+        field(&OfferNew::season) == state.curSeason && field(&OfferNew::week) == state.curWeek);
     if (completed < offSeasonTradeLimit) aiMakeTrades();
     store().write(done);
 }
@@ -266,7 +258,7 @@ bool runSeasonDriverSteps(std::size_t limit) {
     Budget budget{limit};
     const Int season = state.curSeason;
 
-    upgradeSaveDataStandIn();
+    upgradeSaveData();
     clearUnfinishedGameStats(state.curWeek, season);
     if (state.curWeek == 0 && state.curPreSeasonWeek >= 2) repairDraftPicks(season);
 
@@ -285,10 +277,14 @@ bool runSeasonDriverSteps(std::size_t limit) {
     }
 
     if (std::optional<GameDetails> details = firstGameDetails(); details && details->weekProgress) {
+        // Each of the weekly processing's steps is a unit of the pass.
+        const std::size_t weeklyTotal = weeklySteps(state.curWeek).size();
+        while (weeklyStepsDone() < weeklyTotal) {
+            if (!budget.take()) return false;
+            runWeeklySteps(1);
+        }
         if (!budget.take()) return false;
-        runWeeklyProcessingStandIn();
-        if (!budget.take()) return false;
-        checkGmAchievementsStandIn("Weekly");
+        checkGmAchievements("Weekly");
         if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(false);
         store().write([&](WriteTx& tx) {
             if (listed(collegeGradeWeeks, state.curWeek)) updateCollegePoolGrades(tx);
@@ -296,14 +292,32 @@ bool runSeasonDriverSteps(std::size_t limit) {
         });
     }
 
-    updatePowerRankingsStandIn();
+    updatePowerRankings();
 
     if (std::optional<GameDetails> details = firstGameDetails();
         details && details->seasonProgress) {
-        if (!budget.take()) return false;
-        checkGmAchievementsStandIn("Bowl");
-        runSeasonEndRetirements(false);
-        runNewSeasonRolloverStandIn();
+        // The season's end before the roll-over: recorded as steps after this position's own,
+        // so a resumed pass neither repeats nor skips them.
+        if (details->seasonProgressStage == 0) {
+            const std::size_t own = driverSteps().size();
+            const std::size_t done = driverStepsDone();
+            if (done < own + 1) {
+                if (!budget.take()) return false;
+                checkGmAchievements("Bowl");
+                store().write([&](WriteTx& tx) { recordStepsDone(tx, own + 1); });
+            }
+            if (done < own + 2) {
+                if (!budget.take()) return false;
+                runSeasonEndRetirements(false);
+                store().write([&](WriteTx& tx) { recordStepsDone(tx, own + 2); });
+            }
+        }
+        // The roll-over records each stage with its work; one stage is one unit of the pass.
+        for (Int stage = details->seasonProgressStage; stage < rolloverStageCount;
+             stage = firstGameDetails()->seasonProgressStage) {
+            if (!budget.take()) return false;
+            runNewSeasonRollover(stage + 1);
+        }
         store().write(clearSeasonProgress);
     }
     return true;
@@ -377,7 +391,7 @@ void sendDevelopmentMails(WriteTx& tx) {
                                                    field(&StaffNew::role) == "Head Coach"))
         mail.senderIden = coach->iden;
     tx.add(std::move(mail));
-    if (state.curWeek <= 1) runMinicampDevelopmentStandIn(tx);
+    if (state.curWeek <= 1) runMinicampDevelopment(tx);
 }
 
 void clearWeekProgress(WriteTx& tx) {

@@ -14,6 +14,7 @@
 #include "season/calendar_moves.h"
 #include "season/draft_order.h"
 #include "season/post_game.h"
+#include "season/season_awards.h"
 #include "season/season_driver.h"
 #include "sim/game_engine.h"
 #include "staff/staff_hiring.h"
@@ -21,11 +22,6 @@
 
 namespace ostrel {
 namespace {
-
-// ---- Stand-in for the season's awards, not in the game yet: when they land this becomes
-// assignSeasonAwards(curSeason).
-void assignSeasonAwardsStandIn() {}
-// ---- End of the stand-in.
 
 void delegateStaffToBoard(WriteTx& tx) {
     reviewAiStaffContracts(tx, gameState().userTeam);
@@ -72,7 +68,7 @@ bool offSeasonMove() {
 // with his club, then the new season.
 void endSeason() {
     setFinalRanksAndDraftOrder();
-    assignSeasonAwardsStandIn();
+    assignSeasonAwards(gameState().curSeason);
     gameState().gmNewTeamName = gameState().userTeam.name;
     startNewSeason();
 }
@@ -100,28 +96,26 @@ void playWeekGames() {
     for (const GameNew& game : games) storeGameResult(engine.playGame(GameSetup::of(game)));
 }
 
+bool makeUserMove() {
+    GameState& state = gameState();
+    const Int week = state.curWeek;
+    if (week == 0) return offSeasonMove();
+    // Past the final: the roll-over due and not done (an interrupted pass) is the pass's.
+    if (week > state.curSeasonLength + 4) return false;
+    playWeekGames();
+    if (week < state.curSeasonLength + 4) return finishWeekAdvance();
+    endSeason();
+    return true;
+}
+
 bool advanceLeague(const WeekPlayed& weekPlayed) {
     GameState& state = gameState();
     const Int season = state.curSeason;
     const Int week = state.curWeek;
     const auto start = std::chrono::steady_clock::now();
-    bool moved = true;
-    bool regularWeek = false;
-    if (week == 0) {
-        moved = offSeasonMove();
-    } else if (week <= state.curSeasonLength + 4) {
-        playWeekGames();
-        regularWeek = week <= state.curSeasonLength;
-        if (week == state.curSeasonLength + 4)
-            endSeason();
-        else
-            moved = finishWeekAdvance();
-    } else {
-        // The roll-over due and not done (an interrupted pass): the pass below resumes it.
-        moved = false;
-    }
+    const bool moved = makeUserMove();
     runSeasonDriver();
-    if (regularWeek && weekPlayed)
+    if (week >= 1 && week <= state.curSeasonLength && weekPlayed && state.curSeason == season)
         weekPlayed(season, week,
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return moved || state.curSeason != season || state.curWeek != week;

@@ -16,6 +16,10 @@ namespace ostrel {
 using WeekPlayed = std::function<void(Int season, Int week, double seconds)>;
 
 // The user's move at the current calendar position (an off-season stage, the draft, a week's
+// games, the season's end) without the driver's pass. False when the calendar could not move.
+bool makeUserMove();
+
+// The user's move at the current calendar position (an off-season stage, the draft, a week's
 // games, the season's end), then the driver's pass. Returns false when the calendar could not
 // move on.
 bool advanceLeague(const WeekPlayed& weekPlayed = {});

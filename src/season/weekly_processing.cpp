@@ -46,9 +46,10 @@ void thenRecorded(const WeeklyStepDone& done) {
 void repairRosters(const WeeklyStepDone& done) {
     store().write([&](WriteTx& tx) {
         for (const TeamNew* club : clubsToValidate(tx)) aiValidateRoster(tx, *club);
+        gameState().teamsToValidate.clear();
+        storeTeamsToValidate(tx);
         done(tx);
     });
-    gameState().teamsToValidate.clear();
 }
 
 constexpr WeeklyStep countDownStep{"countDownInjuries", inOneWrite<countDownInjuries>};
@@ -152,6 +153,7 @@ void countDownInjuries(WriteTx& tx) {
             if (back) state.teamsToValidate.push_back(player->team);
         }
     }
+    storeTeamsToValidate(tx);
 }
 
 std::vector<TeamNew*> clubsToValidate(WriteTx& tx) {

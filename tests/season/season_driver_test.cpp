@@ -11,11 +11,14 @@
 #include "records/news.h"
 #include "season/calendar_moves.h"
 #include "season_league.h"
+#include "support/temp_store.h"
 
 namespace ostrel {
 namespace {
 
-TEST(SeasonDriverTest, StageWorkIsDueAfterAMoveAndDoneOnceAcrossALoad) {
+using SeasonDriverTest = testing::StoreTest;
+
+TEST_F(SeasonDriverTest, StageWorkIsDueAfterAMoveAndDoneOnceAcrossALoad) {
     testing::useSeasonLeague(5, 0);  // free agency, stage 2
     advanceOffSeasonStage();
     EXPECT_EQ(gameState().curPreSeasonWeek, 3);
@@ -34,7 +37,7 @@ TEST(SeasonDriverTest, StageWorkIsDueAfterAMoveAndDoneOnceAcrossALoad) {
     EXPECT_TRUE(runSeasonDriverSteps(0));
 }
 
-TEST(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
+TEST_F(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
     testing::useSeasonLeague(5, 2);  // week 1, no pass run yet
     gameState().slotLoadFlag = true;
     EXPECT_EQ(driverStepsDone(), SIZE_MAX);
@@ -45,7 +48,7 @@ TEST(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
 }
 
-TEST(SeasonDriverTest, MissingPicksAreMadeAgainAndOthersKeepTheirOwners) {
+TEST_F(SeasonDriverTest, MissingPicksAreMadeAgainAndOthersKeepTheirOwners) {
     testing::useSeasonLeague(5, 1);  // draft day
     std::map<std::string, std::string> owners;
     store().write([&](WriteTx& tx) {
@@ -68,7 +71,7 @@ TEST(SeasonDriverTest, MissingPicksAreMadeAgainAndOthersKeepTheirOwners) {
     }
 }
 
-TEST(SeasonDriverTest, TheDraftEndsOnlyOnceEveryPickIsMade) {
+TEST_F(SeasonDriverTest, TheDraftEndsOnlyOnceEveryPickIsMade) {
     testing::useSeasonLeague(5, 1);
     gameState().curDraftPickIndex = 223;
     EXPECT_FALSE(endDraft());

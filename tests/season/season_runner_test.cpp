@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "core/paths.h"
+#include "core/random.h"
 #include "cpu/draft_picks.h"
 #include "cpu/roster_legality.h"
 #include "records/draft_pick.h"
@@ -22,11 +25,17 @@
 #include "season/calendar_moves.h"
 #include "season/season_driver.h"
 #include "season_league.h"
+#include "store/slots.h"
+#include "store/sqlite.h"
+#include "support/temp_store.h"
 
 namespace ostrel {
 namespace {
 
-constexpr Int season = 2026;
+constexpr Int firstSeason = 2026;
+
+// Each test plays in a data directory of its own.
+using SeasonRunnerTest = testing::StoreTest;
 
 // Plays on until the calendar reaches (week, stage) of the season or stops moving.
 void playUntil(Int week, Int stage = 0) {
@@ -54,7 +63,7 @@ void expectNoOpenOfferToSignedPlayers() {
 }
 
 // Every club's record counted again from the games of the regular season.
-void expectStandingsFromGames(Int length) {
+void expectStandingsFromGames(Int season, Int length) {
     std::map<std::string, std::array<Int, 3>> counted;
     std::map<std::string, Int> byes;
     for (const GameNew& game : store().fetch<GameNew>(field(&GameNew::season) == season &&
@@ -77,27 +86,15 @@ void expectStandingsFromGames(Int length) {
         ASSERT_TRUE(row);
         EXPECT_EQ((std::array<Int, 3>{row->win, row->loss, row->tie}), wlt) << club;
     }
-}
-
-TEST(SeasonRunnerTest, ASeasonFromItsFirstWeekToItsChampion) {
-    testing::useSeasonLeague(7, 2);
-    runSeasonDriver();
-    const Int length = gameState().curSeasonLength;
-    ASSERT_EQ(length, 18);
-    expectRostersLegal();
-    // A minicamp mail and the week-1 step are recorded done for this position.
-    EXPECT_EQ(driverStepsDone(), driverSteps().size());
-
-    playUntil(length + 4);
-    expectStandingsFromGames(length);
     EXPECT_EQ(store().count<GameNew>(
                   field(&GameNew::season) == season && field(&GameNew::week) <= length &&
                   field(&GameNew::teamAway) != byeTeamName && field(&GameNew::complete) == true),
               272);
-    expectNoOpenOfferToSignedPlayers();
+}
 
-    // The final, then the season's end: ranks and the champion, the next draft numbered.
-    advanceLeague();
+// After the season's end: 13 playoff games, the final's winner ranked first, every future
+// draft whole.
+void expectSeasonEnded(Int season, Int length) {
     EXPECT_EQ(
         store().count<GameNew>(field(&GameNew::season) == season &&
                                field(&GameNew::week) > length && field(&GameNew::complete) == true),
@@ -107,8 +104,11 @@ TEST(SeasonRunnerTest, ASeasonFromItsFirstWeekToItsChampion) {
     ASSERT_TRUE(champion);
     const auto final = store().first<GameNew>(field(&GameNew::season) == season &&
                                               field(&GameNew::playoffConf) == "Bowl");
+    ASSERT_TRUE(final);
     EXPECT_EQ(final->winnerName(), champion->teamName);
-    EXPECT_EQ(store().count<DraftPickNew>(field(&DraftPickNew::season) == season + 1), 224);
+    for (Int ahead = 1; ahead <= 3; ++ahead)
+        EXPECT_EQ(store().count<DraftPickNew>(field(&DraftPickNew::season) == season + ahead), 224)
+            << ahead;
 }
 
 // A fingerprint of what the driver changes: who plays where on what contract, the open and
@@ -130,16 +130,83 @@ std::string leagueFingerprint() {
     return out.str();
 }
 
+// The driver's pass, stopped after `stopAt` units of its work (0: never) as a closed program
+// would be, then resumed as the loaded save's pass.
+void passStoppedAfter(std::size_t stopAt) {
+    if (stopAt != 0 && runSeasonDriverSteps(stopAt)) return;
+    if (stopAt != 0) {
+        gameState().slotLoadFlag = true;
+        reloadGameState();
+    }
+    runSeasonDriver();
+}
+
+// The save at the final's week, kept aside so the season's end can be run from it again.
+std::filesystem::path keepSave(const std::string& name) {
+    const std::filesystem::path kept = dataDirectory() / (name + ".sqlite");
+    std::filesystem::remove(kept);
+    // A connection of its own: the store's keeps a read snapshot open.
+    std::string error;
+    const auto db = Database::open(selectedStoreFile(), &error);
+    EXPECT_TRUE(db) << error;
+    if (db) db->exec("VACUUM INTO '" + kept.string() + "'");
+    return kept;
+}
+
+// From the kept save: the final, the season's end and its pass stopped after `stopAt` units
+// (0: never) and resumed as a loaded save would be, on to the new season's first stage.
+std::string seasonEndFrom(const std::filesystem::path& kept, std::size_t stopAt) {
+    const std::filesystem::path copy =
+        dataDirectory() / ("season-end-" + std::to_string(stopAt) + ".sqlite");
+    std::filesystem::copy_file(kept, copy);
+    EXPECT_TRUE(openStoreFile(copy).ok);
+    gameState().slotLoadFlag = false;
+    reloadGameState();
+    seedRandom(11);
+    EXPECT_TRUE(makeUserMove());
+    passStoppedAfter(stopAt);
+    EXPECT_EQ(gameState().curSeason, firstSeason + 1);
+    EXPECT_TRUE(advanceLeague());
+    return leagueFingerprint();
+}
+
+// Two seasons played headless from the first one's first week; the first season's end is
+// also run stopped at several points of its pass and must leave the league as one run does.
+TEST_F(SeasonRunnerTest, TwoSeasonsFromTheFirstWeekToTheNextChampion) {
+    testing::useSeasonLeague(7, 2);
+    runSeasonDriver();
+    const Int length = gameState().curSeasonLength;
+    ASSERT_EQ(length, 18);
+    // A minicamp mail and the week-1 step are recorded done for this position.
+    EXPECT_EQ(driverStepsDone(), driverSteps().size());
+
+    for (Int season = firstSeason; season <= firstSeason + 1; ++season) {
+        SCOPED_TRACE(season);
+        ASSERT_EQ(gameState().curSeason, season);
+        expectRostersLegal();
+        playUntil(length + 4);
+        expectStandingsFromGames(season, length);
+        expectNoOpenOfferToSignedPlayers();
+        if (season == firstSeason) {
+            const std::filesystem::path kept = keepSave("final-week");
+            std::vector<std::string> stopped;
+            for (std::size_t stopAt : {3u, 8u, 15u}) stopped.push_back(seasonEndFrom(kept, stopAt));
+            const std::string whole = seasonEndFrom(kept, 0);
+            for (const std::string& one : stopped) EXPECT_EQ(one, whole);
+            expectSeasonEnded(season, length);
+            playUntil(1);
+        } else {
+            ASSERT_TRUE(advanceLeague());
+            expectSeasonEnded(season, length);
+        }
+    }
+}
+
 // From free agency into the regular season's third week, each pass stopped after `stopAt`
 // units of its work (0: never) and resumed as a loaded save would be.
 std::string runFromFreeAgency(std::size_t stopAt) {
     testing::useSeasonLeague(3, 0);
-    auto pass = [&] {
-        if (stopAt == 0 || runSeasonDriverSteps(stopAt)) return;
-        gameState().slotLoadFlag = true;
-        reloadGameState();
-        runSeasonDriver();
-    };
+    auto pass = [&] { passStoppedAfter(stopAt); };
     pass();
     const GameState& state = gameState();
     while (state.curWeek < 3) {
@@ -158,7 +225,7 @@ std::string runFromFreeAgency(std::size_t stopAt) {
     return leagueFingerprint();
 }
 
-TEST(SeasonRunnerTest, APassStoppedHalfWayAndResumedLeavesTheSameLeague) {
+TEST_F(SeasonRunnerTest, APassStoppedHalfWayAndResumedLeavesTheSameLeague) {
     const std::string whole = runFromFreeAgency(0);
     for (std::size_t stopAt : {1u, 4u, 9u}) EXPECT_EQ(runFromFreeAgency(stopAt), whole) << stopAt;
 }

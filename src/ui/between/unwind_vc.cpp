@@ -65,6 +65,9 @@ void UnwindVC::loadView() {
 
 void UnwindVC::viewDidLoad() {
     applyDarkModeSetting();
+    // The screens that move the calendar come back here, and the pass of the new point runs.
+    registerUnwindAction("unwindToTab");
+    registerUnwindAction("unwindToTabController");
 }
 
 void UnwindVC::viewWillAppear() {

@@ -1,8 +1,8 @@
 #include "ui/storyboard/storyboard.h"
 
 #include "records/game_state.h"
-#include "ui/draft/draft_vc.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/draft/draft_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
@@ -133,12 +133,12 @@ void registerStoryboard() {
     addSegue(unwindSegue("GameDetailVC", "unwindToGameWeek", "unwindToGameWeek"));
     addSegue(laterPage("GameDetailVC", "gameSumToPlayer", "The player card"));
     addSegue(laterPage("GameWeekVC", "toChamps", "The championship final"));
-    addSegue(laterPage("GameWeekVC", "unwindToTab", "The between-phase screen"));
+    addSegue(unwindSegue("GameWeekVC", "unwindToTab", "unwindToTab"));
     // The between-phase screen, which runs the season driver, and the signing step of free
     // agency come with the season's driver.
-    addSegue(laterPage("MyTeamNextGameVC", "unwindToTabController", "The between-phase screen"));
+    addSegue(unwindSegue("MyTeamNextGameVC", "unwindToTabController", "unwindToTabController"));
     addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
-    addSegue(laterPage("MyTeamOverviewVC", "unwindToTabController", "The between-phase screen"));
+    addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     installClubTabScreens(clubTabRootScreens);
 }
