@@ -25,21 +25,44 @@ function timing(a) {
   };
 }
 
+let maskSerial = 0;
+
+// Points spread evenly along SVG path data, measured by a path drawn for the moment.
+function pointsAlong(d, parent, count) {
+  const probe = svg("path", { d, fill: "none" }, parent);
+  const length = probe.getTotalLength();
+  const points = [];
+  for (let i = 0; i <= count; ++i) points.push(probe.getPointAtLength((length * i) / count));
+  probe.remove();
+  return points;
+}
+
+// A stroke drawn out from its start. A dashed stroke keeps its dashes: a solid copy in a mask
+// is drawn out instead.
+function drawOut(node, layer, a) {
+  let target = node;
+  if ((layer.dash || []).length) {
+    const id = `reveal${++maskSerial}`;
+    const mask = svg("mask", { id, maskUnits: "userSpaceOnUse", x: -1e4, y: -1e4, width: 2e4, height: 2e4 }, node.parentNode);
+    target = svg("path", { d: layer.path, fill: "none", stroke: "#fff", "stroke-width": layer.lineWidth + 2, "stroke-linecap": "round" }, mask);
+    node.setAttribute("mask", `url(#${id})`);
+  }
+  target.setAttribute("pathLength", "1");
+  target.style.strokeDasharray = "1 1";
+  target.animate([{ strokeDashoffset: 1 - a.from }, { strokeDashoffset: 1 - a.to }], timing(a));
+}
+
 // Plays the recorded animations of one drawn layer.
 function animate(node, layer) {
   for (const a of layer.animations || []) {
     if (a.keyPath === "strokeEnd") {
-      node.setAttribute("pathLength", "1");
-      const dash = (layer.dash || []).length ? null : "1 1";
-      if (dash) node.style.strokeDasharray = dash;
-      node.animate([{ strokeDashoffset: 1 - a.from }, { strokeDashoffset: 1 - a.to }], timing(a));
+      drawOut(node, layer, a);
     } else if (a.keyPath === "path") {
       node.animate([{ d: `path("${a.from}")` }, { d: `path("${a.to}")` }], timing(a));
     } else if (a.keyPath === "position" && a.along) {
-      node.style.offsetPath = `path("${a.along}")`;
-      node.style.offsetRotate = "0deg";
-      node.style.transform = "none";
-      node.animate([{ offsetDistance: "0%" }, { offsetDistance: "100%" }], timing(a));
+      // Paced: equal distances along the path in equal times; the layer rests at its position.
+      const frames = pointsAlong(a.along, node.parentNode, 24).map((p) => ({ transform: `translate(${p.x}px, ${p.y}px)` }));
+      node.animate(frames, timing(a));
     } else if (a.keyPath === "opacity") {
       node.animate([{ opacity: a.from }, { opacity: a.to }], timing(a));
     }

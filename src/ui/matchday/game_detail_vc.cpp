@@ -1,7 +1,5 @@
 #include "ui/matchday/game_detail_vc.h"
 
-#include <algorithm>
-
 #include "records/team.h"
 #include "store/store.h"
 #include "ui/kit/label.h"
@@ -15,28 +13,6 @@
 
 namespace ostrel {
 namespace {
-
-// A category keeps the lines whose test is at least 1, sorted by its key, highest first.
-struct CategoryRule {
-    Int (*test)(const GameStat&);
-    Int (*key)(const GameStat&);
-};
-const CategoryRule kCategoryRules[9] = {
-    {[](const GameStat& s) { return s.passAtt; }, [](const GameStat& s) { return s.passYd; }},
-    {[](const GameStat& s) { return s.rushAtt; }, [](const GameStat& s) { return s.rushYd; }},
-    {[](const GameStat& s) { return s.recTarget; }, [](const GameStat& s) { return s.recYd; }},
-    {[](const GameStat& s) { return s.defTackleLoss + s.defTackle + s.defSack; },
-     [](const GameStat& s) { return s.defTackleLoss + s.defTackle + s.defSack; }},
-    {[](const GameStat& s) { return s.defInt + s.defFumbleForced + s.defFumbleRecovered; },
-     [](const GameStat& s) { return s.defInt + s.defFumbleForced + s.defFumbleRecovered; }},
-    {[](const GameStat& s) { return s.fgAtt + s.patAtt; },
-     [](const GameStat& s) { return s.fgAtt + s.patAtt; }},
-    {[](const GameStat& s) { return s.puntAtt; }, [](const GameStat& s) { return s.puntAtt; }},
-    {[](const GameStat& s) { return s.kickReturn; },
-     [](const GameStat& s) { return s.kickReturnYd; }},
-    {[](const GameStat& s) { return s.puntReturn; },
-     [](const GameStat& s) { return s.puntReturnYd; }},
-};
 
 const char* const kPanelTitles[] = {"TEAM", "PLAYERS", "PLAY BY PLAY"};
 
@@ -82,19 +58,6 @@ void GameDetailCellVC::configureLineScore(const GameNew& game, int row) {
     qtr[0]->text = std::to_string(box[0]);
     for (std::size_t n = 1; n < 5; ++n) qtr[n]->text = std::to_string(box[n] - box[n - 1]);
     total->text = std::to_string(box[4]);
-}
-
-std::array<std::vector<GameStat>, 9> statCategoryLists(const std::vector<GameStat>& lines) {
-    std::array<std::vector<GameStat>, 9> lists;
-    for (std::size_t c = 0; c < lists.size(); ++c) {
-        const CategoryRule& rule = kCategoryRules[c];
-        for (const GameStat& line : lines)
-            if (rule.test(line) >= 1) lists[c].push_back(line);
-        std::stable_sort(
-            lists[c].begin(), lists[c].end(),
-            [&](const GameStat& a, const GameStat& b) { return rule.key(a) > rule.key(b); });
-    }
-    return lists;
 }
 
 void GameDetailVC::loadView() {
@@ -231,7 +194,7 @@ void GameDetailVC::loadGameStats() {
     thisGameFilteredStats.clear();
     for (const GameStat& line : store().fetch<GameStat>(field(&GameStat::gameIden) == game_.iden))
         if (line.team == club) thisGameFilteredStats.push_back(line);
-    categoryLists = statCategoryLists(thisGameFilteredStats);
+    categoryLists = statCategoryLists(thisGameFilteredStats, ReceivingBy::Targets);
 }
 
 void GameDetailVC::unwindToGameWeek() {
@@ -272,16 +235,7 @@ TableViewCell& GameDetailVC::cellForRow(TableView& table, IndexPath indexPath) {
         cell.configurePlayRow(gameLogsFromGame[static_cast<std::size_t>(row)], colors);
         return cell;
     }
-    if (row == 0) {
-        auto& cell = table.dequeue<PlayerStatCellVC>("playerHeaderCell");
-        cell.configureStatHeader(indexPath.section);
-        return cell;
-    }
-    auto& cell = table.dequeue<PlayerStatCellVC>("playerStatCell");
-    cell.configureStatRow(categoryLists[static_cast<std::size_t>(indexPath.section)]
-                                       [static_cast<std::size_t>(row - 1)],
-                          indexPath.section, row);
-    return cell;
+    return statCategoryCell(table, indexPath, categoryLists);
 }
 
 void GameDetailVC::didSelectRow(TableView& table, IndexPath indexPath) {

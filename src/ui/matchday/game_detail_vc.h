@@ -28,10 +28,6 @@ class GameDetailCellVC : public TableViewCell {
     Label* total = nullptr;
 };
 
-// The box-score lines of a club's players, one list per category (0 passing ... 8 punt
-// returns): the players with something to show, best first, ties in stored order.
-std::array<std::vector<GameStat>, 9> statCategoryLists(const std::vector<GameStat>& lines);
-
 class GameDetailVC : public ViewController, public TableDataSource, public TableDelegate {
   public:
     OSTREL_SCREEN(GameDetailVC)

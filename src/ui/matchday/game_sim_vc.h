@@ -1,10 +1,13 @@
 // The live game: the user's game of the week played in front of him, one engine step per tick
-// of a repeating timer at the chosen speed, with the scoreboard, the down and distance, the
-// play banner, the play-by-play (latest first) and the team comparison redrawn after each
-// step. He can pause, resume, slow down and speed up; at the end a finish button stores the
-// game and the week's results follow.
+// of a repeating timer at the chosen speed, after a preview of both clubs' ratings, records and
+// star players. After each step the scoreboard, the down and distance, the field (the
+// first-down line moving and the last play traced in perspective), the play banner and the
+// lower panel (the play-by-play latest first, the team comparison, or either club's players by
+// statistics category) are redrawn. He can pause, resume, slow down and speed up; at the end a
+// finish button stores the game and the week's results follow.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -12,10 +15,14 @@
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
 #include "ui/matchday/game_colors.h"
+#include "ui/matchday/stat_categories.h"
 
 namespace ostrel {
 
 class Button;
+class FaceStack;
+class Layer;
+class ProgressRing;
 class ImageView;
 class Label;
 class ProgressView;
@@ -41,19 +48,33 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
     void backButtonAct();
     void finishGame();
     void changeSegDisplay();
+    void playerStatsSegAct();
     void playNextStep();
+    void buildGameStatLists();
+    void colorControlsByPossession();
+    void moveFirstDownLine();
+    void drawPlayAnimation();
+
+    // The players of the club chosen in playerStatsSeg, in the engine's order, and by category.
+    std::vector<GameStatTemp> thisGameFilteredStats;
+    std::array<std::vector<GameStatTemp>, statCategoryCount> categoryLists;
 
     const GameEngine& engine() const { return engine_; }
     bool timerRunning() const { return timerRunning_; }
     bool hasLiveTimer() const;
     GameColors colors;
 
+    int numberOfSections(TableView& table) override;
     int numberOfRows(TableView& table, int section) override;
     TableViewCell& cellForRow(TableView& table, IndexPath indexPath) override;
+
+    // The field's size in points: the playing area between the goal lines.
+    static constexpr double pitchWidth = 300, pitchHeight = 110;
 
   protected:
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear() override;
     void viewWillDisappear() override;
 
@@ -62,6 +83,12 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
     void stopTimer();
     void redraw();
     void showPlayPause(bool running);
+    void showPreview(const TeamNew& away, const TeamNew& home);
+    void drawPitchSurface();
+    void showBanner();
+    Color fieldColor(Int side) const;
+    // The container of the field's four layers, or null before they are built.
+    Layer* fieldLayers() const;
 
     GameEngine engine_;
     bool started_ = false;
@@ -73,12 +100,24 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
           *awayTmRec_ = nullptr, *homeTmRec_ = nullptr;
     View *team1BG_ = nullptr, *team2BG_ = nullptr;
     Label *team1Big_ = nullptr, *score1_ = nullptr, *team2Big_ = nullptr, *score2_ = nullptr;
+    Label *event1_ = nullptr, *event2_ = nullptr;
+    ImageView *poss1_ = nullptr, *poss2_ = nullptr;
+    ProgressRing *awayRatRing_ = nullptr, *homeRatRing_ = nullptr;
+    Label *awayRatNum_ = nullptr, *homeRatNum_ = nullptr, *awayTmStar_ = nullptr,
+          *homeTmStar_ = nullptr;
+    FaceStack *awayStarFace_ = nullptr, *homeStarFace_ = nullptr;
+    View* pitchSurface_ = nullptr;
+    View* trapeziumPitch_ = nullptr;
+    Label *team1Small_ = nullptr, *team2Small_ = nullptr;
+    View* belowPitch_ = nullptr;
     Label* quarterTime_ = nullptr;
     ProgressView* clockProgress_ = nullptr;
     SegmentedControl* downSegControl_ = nullptr;
     Label *toFirstLabel_ = nullptr, *fieldPos_ = nullptr, *eventProgress_ = nullptr;
     View* eventBanner_ = nullptr;
     SegmentedControl* segDisplay_ = nullptr;
+    View* playerStatsSegView_ = nullptr;
+    SegmentedControl* playerStatsSeg_ = nullptr;
     TableView* playerStatsTable_ = nullptr;
     View* teamStatsView_ = nullptr;
     TableView* statsTable_ = nullptr;

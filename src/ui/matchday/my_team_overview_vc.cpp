@@ -1,5 +1,6 @@
 #include "ui/matchday/my_team_overview_vc.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "cpu/free_agent_offers.h"
@@ -16,9 +17,13 @@
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/matchday/division_row_cell.h"
+#include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/week_gate.h"
 #include "ui/shell/screen_parts.h"
+#include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 
 namespace ostrel {
@@ -28,6 +33,15 @@ constexpr Int staffRoles = 9;
 constexpr Int draftComplete = 224;
 constexpr Int tradeDeadlineWeek = 9;
 constexpr int officeTabIndex = 0, rosterTabIndex = 1, nextGameTabIndex = 3, draftTabIndex = 4;
+constexpr Int lastPlayoffSeed = 7;
+constexpr double divRowMax = 40;
+const std::vector<std::string> kConferenceA{"A North", "A South", "A West", "A East"};
+const std::vector<std::string> kConferenceN{"N North", "N South", "N West", "N East"};
+
+// Wins and half the ties, as the playoff race counts them.
+double racePoints(const std::optional<SeasonRecord>& record) {
+    return record ? static_cast<double>(record->win) + static_cast<double>(record->tie) * 0.5 : 0;
+}
 
 bool freeAgencyStage(Int stage) {
     return stage >= 3 && stage <= 5;
@@ -71,21 +85,21 @@ void MyTeamOverviewVC::loadView() {
     tradeWindow_ = addLabel(*header, "tradeWindow", 12, true);
     weekNumYear_ = addLabel(*header, "weekNumYear", 12, true);
 
-    // The next-game box: the whole box is the advance control.
-    auto* box = root->add<Button>("nextGameShadow");
-    box->layout().padding = Insets::all(12);
-    box->layout().spacing = 4;
-    box->backgroundColor = Color::named("ThemeVeryLightGray");
-    box->layer().cornerRadius = 5;
-    box->onTap = [this] { nextGameBut(); };
-    goToNext_ = addLabel(*box, "goToNext", 14, true);
-    goToNext_->text = "GO TO NEXT GAME";
-    nextOppo_ = addLabel(*box, "nextOppo", 18, true);
-    nextOppoRecord_ = addLabel(*box, "nextOppoRecord", 13);
-    nextPreSeason_ = addLabel(*box, "nextPreSeason", 16, true);
-
-    standingsTitleDiv_ = addLabel(*root, "standingsTitleDiv", 14, true);
-    preSeasonView_ = root->add<View>("preSeasonView");
+    // The division card; in the off-season the phase panel takes the standings' place.
+    standingsView_ = root->add<View>("standingsView");
+    standingsView_->layout().spacing = 6;
+    standingsView_->layout().padding = Insets::all(8);
+    standingsView_->layer().cornerRadius = 5;
+    standingsView_->backgroundColor = Color::named("ThemeVeryLightGray");
+    standingsTitleDiv_ = addLabel(*standingsView_, "standingsTitleDiv", 14, true);
+    playoffStatus_ = addLabel(*standingsView_, "playoffStatus", 13, true);
+    divTable_ = standingsView_->add<TableView>("divTable");
+    divTable_->layout().height = 5 * divRowMax;
+    divTable_->registerCell("StandingsTitle",
+                            [] { return std::make_unique<DivisionRowCell>("StandingsTitle"); });
+    divTable_->registerCell("StandingsCell",
+                            [] { return std::make_unique<DivisionRowCell>("StandingsCell"); });
+    preSeasonView_ = standingsView_->add<View>("preSeasonView");
     preSeasonView_->layout().spacing = 8;
     thisWeekLabel_ = addLabel(*preSeasonView_, "thisWeekLabel", 16, true);
     View* row = preSeasonView_->add<View>("psBoxes");
@@ -113,21 +127,68 @@ void MyTeamOverviewVC::loadView() {
     psSimBut_->onTap = [this] { psSimAct(); };
     psButton_ = addActionButton(*preSeasonView_, "psButton", "", "ThemeGreen");
     psButton_->onTap = [this] { psButtonAct(); };
+    // The injury panel: last week's injuries or everyone out now.
+    injuryView_ = root->add<View>("injuryView");
+    injuryView_->layout().spacing = 4;
+    injuryView_->layout().padding = Insets::all(8);
+    injuryView_->layer().cornerRadius = 5;
+    injuryView_->backgroundColor = Color::named("ThemeVeryLightGray");
+    View* injuryHead = injuryView_->add<View>("injuryHead");
+    injuryHead->layout().axis = Axis::Horizontal;
+    injuryHead->layout().align = "center";
+    injuryHead->layout().spacing = 8;
+    addLabel(*injuryHead, "injuryTitle", 14, true)->text = "INJURIES";
+    injurySeg_ = injuryHead->add<SegmentedControl>(
+        "injurySeg", std::vector<std::string>{"LAST WEEK", "ALL INJURED"});
+    injurySeg_->layout().grow = 1;
+    injurySeg_->onValueChanged = [this] { injurySegAct(); };
+    auto* close = injuryHead->add<Button>("injuryDisBut");
+    close->symbol = "xmark.circle.fill";
+    close->onTap = [this] { injuryDisAct(); };
+    injuryTable_ = injuryView_->add<TableView>("injuryTable");
+    injuryTable_->layout().height = 180;
+    injuryTable_->registerCell("newInj", [] { return std::make_unique<InjuryCellVC>("newInj"); });
+    injuryTable_->registerCell("allInj", [] { return std::make_unique<InjuryCellVC>("allInj"); });
+
+    // The next-game box: the whole box is the advance control.
+    auto* box = root->add<Button>("nextGameShadow");
+    box->layout().padding = Insets::all(12);
+    box->layout().spacing = 4;
+    box->backgroundColor = Color::named("ThemeVeryLightGray");
+    box->layer().cornerRadius = 5;
+    box->onTap = [this] { nextGameBut(); };
+    goToNext_ = addLabel(*box, "goToNext", 14, true);
+    goToNext_->text = "GO TO NEXT GAME";
+    nextOppo_ = addLabel(*box, "nextOppo", 18, true);
+    nextOppoRecord_ = addLabel(*box, "nextOppoRecord", 13);
+    nextPreSeason_ = addLabel(*box, "nextPreSeason", 16, true);
+
     setView(std::move(root));
 }
 
 void MyTeamOverviewVC::viewDidLoad() {
     applyDarkModeSetting();
     registerUnwindAction("unwindToOverview");
+    for (TableView* t : {injuryTable_, divTable_}) {
+        t->dataSource = this;
+        t->delegate = this;
+    }
+    runQueries();
     const GameState& gs = gameState();
     navigationItem().title = upper(gs.userTeam.name) + " - " + gs.userTeam.division;
     const bool open = gs.curWeek < tradeDeadlineWeek;
     tradeWindow_->text = open ? "TRADE WINDOW: OPEN" : "TRADE WINDOW: CLOSED";
     tradeWindow_->textColor = Color::named(open ? "ThemeGreen" : "ThemePrimary");
     weekNumYear_->text = "WEEK " + std::to_string(gs.curWeek) + " - " + sznYearLabel(gs.curSeason);
+    injuryView_->hidden = true;
     showPhaseView();
     if (gs.curWeek < 1) fillPhasePanel(true);
+    showPlayoffOutlook();
     fillNextGameBox();
+    injurySeg_->backgroundColor = Color::named("ThemeVeryLightGray");
+    injurySeg_->selectedSegmentTintColor = Color::named("RatRed");
+    injurySeg_->selectedTitle = {Color::white(), Font::system(11)};
+    injurySeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
 }
 
 void MyTeamOverviewVC::viewWillAppear() {
@@ -140,14 +201,129 @@ void MyTeamOverviewVC::viewWillAppear() {
 }
 
 void MyTeamOverviewVC::viewDidAppear() {
+    runQueries();
+    // The panel shows while last week has injuries, unless the player closed it.
+    injuryView_->hidden = newInjPlyr.empty() || injuryDismissed;
+    injuryTable_->reloadData();
+    divTable_->reloadData();
     showPhaseView();
     if (gameState().curWeek < 1) fillPhasePanel(false);
+}
+
+void MyTeamOverviewVC::runQueries() {
+    const GameState& gs = gameState();
+    const TeamNew& team = gs.userTeam;
+    newInjPlyr = store().fetch<Injury>(field(&Injury::season) == gs.curSeason &&
+                                           field(&Injury::week) == gs.curWeek - 1 &&
+                                           field(&Injury::teamIden) == team.name,
+                                       {by(&Injury::length, false)});
+    allInjPlyr = store().fetch<PlayerNew>(
+        field(&PlayerNew::team) == team.name && field(&PlayerNew::injuryFlag) == true,
+        {by(&PlayerNew::curRatingOVR, false)});
+    divTeams = store().fetch<SeasonRecord>(field(&SeasonRecord::division) == team.division &&
+                                               field(&SeasonRecord::season) == gs.curSeason,
+                                           {by(&SeasonRecord::seasonScore, false)});
+}
+
+void MyTeamOverviewVC::showPlayoffOutlook() {
+    const GameState& gs = gameState();
+    if (gs.curWeek == 0 || gs.curWeek == 1) {
+        playoffStatus_->text = "-";
+        playoffStatus_->textColor = Color::systemDarkGray();
+        return;
+    }
+    const auto team = store().find<TeamNew>(gs.userTeam.iden);
+    std::optional<SeasonRecord> latest;
+    if (team && !team->seasonRecord.empty())
+        latest = store().find<SeasonRecord>(team->seasonRecord.idens().back());
+    const Int status = latest ? latest->playoffStatus : 0;
+    if (status == 1 || status == 2) {
+        playoffStatus_->text = status == 1 ? "WILDCARD" : "BYE WEEK";
+        playoffStatus_->textColor = Color::named(status == 1 ? "RatGreen" : "RatDarkGreen");
+        return;
+    }
+    const bool conferenceA = std::find(kConferenceA.begin(), kConferenceA.end(),
+                                       gs.userTeam.division) != kConferenceA.end();
+    const double cutLine = racePoints(store().first<SeasonRecord>(
+        field(&SeasonRecord::season) == gs.curSeason &&
+        field(&SeasonRecord::division).in(conferenceA ? kConferenceA : kConferenceN) &&
+        field(&SeasonRecord::seeding) == lastPlayoffSeed));
+    const double points =
+        racePoints(store().first<SeasonRecord>(field(&SeasonRecord::teamName) == gs.userTeam.name &&
+                                               field(&SeasonRecord::season) == gs.curSeason));
+    const double weeksLeft = static_cast<double>(gs.curSeasonLength + 1 - gs.curWeek);
+    const bool inHunt = cutLine - points <= weeksLeft;
+    playoffStatus_->text = inHunt ? "IN THE HUNT" : "OUT OF THE RACE";
+    playoffStatus_->textColor = Color::named(inHunt ? "RatAmber" : "RatDarkRed");
+}
+
+void MyTeamOverviewVC::injurySegAct() {
+    injuryTable_->reloadData();
+}
+
+void MyTeamOverviewVC::injuryDisAct() {
+    injuryView_->hidden = true;
+    injuryDismissed = true;
+}
+
+int MyTeamOverviewVC::numberOfRows(TableView& table, int) {
+    if (&table == divTable_) return static_cast<int>(divTeams.size()) + 1;
+    return static_cast<int>(injurySeg_->selectedIndex() == 0 ? newInjPlyr.size()
+                                                             : allInjPlyr.size());
+}
+
+TableViewCell& MyTeamOverviewVC::cellForRow(TableView& table, IndexPath indexPath) {
+    const int row = indexPath.row;
+    const auto at = static_cast<std::size_t>(row);
+    if (&table == divTable_) {
+        if (row == 0) return table.dequeueReusableCell("StandingsTitle");
+        auto& cell = table.dequeue<DivisionRowCell>("StandingsCell");
+        cell.configureStandings(divTeams[at - 1]);
+        return cell;
+    }
+    if (injurySeg_->selectedIndex() == 0) {
+        auto& cell = table.dequeue<InjuryCellVC>("newInj");
+        cell.configureInjury(newInjPlyr[at], row);
+        return cell;
+    }
+    auto& cell = table.dequeue<InjuryCellVC>("allInj");
+    cell.configureInjuredPlayer(allInjPlyr[at], row);
+    return cell;
+}
+
+std::optional<double> MyTeamOverviewVC::heightForRow(TableView& table, IndexPath) {
+    if (&table != divTable_) return std::nullopt;
+    const double height = table.size().height;
+    return height > 0 ? std::min(height / 5, divRowMax) : divRowMax;
+}
+
+void MyTeamOverviewVC::didSelectRow(TableView& table, IndexPath indexPath) {
+    const auto at = static_cast<std::size_t>(indexPath.row);
+    if (&table == divTable_) {
+        if (indexPath.row == 0) return;
+        const auto club =
+            store().first<TeamNew>(field(&TeamNew::iden) == divTeams[at - 1].teamIden);
+        if (!club) return;
+        selection().selectedTeam = *club;
+        performSegue("goToDivTeam", this);
+        return;
+    }
+    // A player removed from the league since has no card to open.
+    const auto player =
+        injurySeg_->selectedIndex() == 0
+            ? store().first<PlayerNew>(field(&PlayerNew::iden) == newInjPlyr[at].playerIden)
+            : std::optional<PlayerNew>(allInjPlyr[at]);
+    if (!player) return;
+    selection().selectedPlayer = *player;
+    injuryDismissed = false;
+    performSegue("goToInjPlyr", this);
 }
 
 void MyTeamOverviewVC::showPhaseView() {
     const GameState& gs = gameState();
     const bool offSeason = gs.curWeek < 1;
     preSeasonView_->hidden = !offSeason;
+    playoffStatus_->hidden = divTable_->hidden = offSeason;
     standingsTitleDiv_->text = offSeason ? "PRESEASON WEEK " + std::to_string(gs.curPreSeasonWeek)
                                          : "STANDINGS: " + upper(gs.userTeam.division);
 }

@@ -1,14 +1,20 @@
-// The club's home tab: the header (trade window, week and season), the next-game box whose
-// control opens the next game or moves the off-season on a stage (asking first about the
-// stage's unfinished business, which the board or staff can take over), and in the off-season
-// the phase panel: the stage's task, how far the club has got with it, and the buttons that go
-// to where it is done or hand it to the assistant.
+// The club's home tab: the header (trade window, week and season), the division card with
+// the club's playoff outlook and the division's table, the injury panel (last week's injuries
+// or everyone injured now), the next-game box whose control opens the next game or moves the
+// off-season on a stage (asking first about the stage's unfinished business, which the board
+// or staff can take over), and in the off-season the phase panel in the standings' place: the
+// stage's task, how far the club has got with it, and the buttons that go to where it is done
+// or hand it to the assistant.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "records/players.h"
+#include "records/team.h"
 #include "store/store.h"
+#include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
 
 namespace ostrel {
@@ -16,8 +22,9 @@ namespace ostrel {
 class Button;
 class ImageView;
 class Label;
+class SegmentedControl;
 
-class MyTeamOverviewVC : public ViewController {
+class MyTeamOverviewVC : public ViewController, public TableDataSource, public TableDelegate {
   public:
     OSTREL_SCREEN(MyTeamOverviewVC)
     StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
@@ -26,6 +33,20 @@ class MyTeamOverviewVC : public ViewController {
     void psSimAct();
     void psButtonAct();
     void fillPhasePanel(bool atLoad);
+    void injurySegAct();
+    void injuryDisAct();
+
+    // Last week's injury log of the club, longest first; the club's injured players, best
+    // first; the club's division this season, in standings order.
+    std::vector<Injury> newInjPlyr;
+    std::vector<PlayerNew> allInjPlyr;
+    std::vector<SeasonRecord> divTeams;
+    bool injuryDismissed = false;
+
+    int numberOfRows(TableView& table, int section) override;
+    TableViewCell& cellForRow(TableView& table, IndexPath indexPath) override;
+    void didSelectRow(TableView& table, IndexPath indexPath) override;
+    std::optional<double> heightForRow(TableView& table, IndexPath indexPath) override;
 
   protected:
     void loadView() override;
@@ -46,6 +67,8 @@ class MyTeamOverviewVC : public ViewController {
     void switchToTeamTab(int index);
     void fillNextGameBox();
     void showPhaseView();
+    void runQueries();
+    void showPlayoffOutlook();
 
     Label* tradeWindow_ = nullptr;
     Label* weekNumYear_ = nullptr;
@@ -60,6 +83,12 @@ class MyTeamOverviewVC : public ViewController {
     Label* nextOppo_ = nullptr;
     Label* nextOppoRecord_ = nullptr;
     Label* nextPreSeason_ = nullptr;
+    View* injuryView_ = nullptr;
+    SegmentedControl* injurySeg_ = nullptr;
+    TableView* injuryTable_ = nullptr;
+    View* standingsView_ = nullptr;
+    Label* playoffStatus_ = nullptr;
+    TableView* divTable_ = nullptr;
 };
 
 }  // namespace ostrel

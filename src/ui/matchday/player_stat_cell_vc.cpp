@@ -1,6 +1,7 @@
 #include "ui/matchday/player_stat_cell_vc.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "core/format.h"
 #include "store/store.h"
@@ -130,5 +131,27 @@ void PlayerStatCellVC::configureLiveStatRow(const GameStatTemp& line, int catego
     for (std::size_t i = 0; i < details.size(); ++i) details[i]->text = figures[i];
     backgroundColor = Color::named(row % 2 == 1 ? "CustomWhite" : "ThemeVeryLightGray");
 }
+
+template <class Line>
+TableViewCell& statCategoryCell(TableView& table, IndexPath indexPath,
+                                const std::array<std::vector<Line>, statCategoryCount>& lists) {
+    if (indexPath.row == 0) {
+        auto& cell = table.dequeue<PlayerStatCellVC>("playerHeaderCell");
+        cell.configureStatHeader(indexPath.section);
+        return cell;
+    }
+    auto& cell = table.dequeue<PlayerStatCellVC>("playerStatCell");
+    const Line& line = lists[static_cast<std::size_t>(indexPath.section)]
+                            [static_cast<std::size_t>(indexPath.row - 1)];
+    if constexpr (std::is_same_v<Line, GameStat>)
+        cell.configureStatRow(line, indexPath.section, indexPath.row);
+    else
+        cell.configureLiveStatRow(line, indexPath.section, indexPath.row);
+    return cell;
+}
+template TableViewCell& statCategoryCell(
+    TableView&, IndexPath, const std::array<std::vector<GameStat>, statCategoryCount>&);
+template TableViewCell& statCategoryCell(
+    TableView&, IndexPath, const std::array<std::vector<GameStatTemp>, statCategoryCount>&);
 
 }  // namespace ostrel

@@ -8,12 +8,12 @@
 #include "records/players.h"
 #include "sim/game_line.h"
 #include "ui/kit/label.h"
+#include "ui/kit/table_view.h"
 #include "ui/kit/table_view_cell.h"
+#include "ui/matchday/stat_categories.h"
 #include "ui/shell/face_stack.h"
 
 namespace ostrel {
-
-inline constexpr int statCategoryCount = 9;
 
 // The four figures of a line in a category (0 passing ... 8 punt returns).
 template <class Line>
@@ -35,5 +35,11 @@ class PlayerStatCellVC : public TableViewCell, public PlayerFaceOutlets {
   private:
     void showPlayer(const std::string& playerIden);
 };
+
+// The cell of a row of a table of players by category: one section per category, its
+// header on row 0, then the category's lines of a finished game (GameStat) or the live one.
+template <class Line>
+TableViewCell& statCategoryCell(TableView& table, IndexPath indexPath,
+                                const std::array<std::vector<Line>, statCategoryCount>& lists);
 
 }  // namespace ostrel

@@ -140,6 +140,8 @@ void registerStoryboard() {
     addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
+    addSegue(laterPage("MyTeamOverviewVC", "goToInjPlyr", "The player card"));
+    addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
     installClubTabScreens(clubTabRootScreens);
 }
 

@@ -5,7 +5,10 @@
 
 #include "matchday_fixture.h"
 #include "ui/kit/button.h"
+#include "ui/kit/label.h"
 #include "ui/kit/run_loop.h"
+#include "ui/kit/segmented_control.h"
+#include "ui/kit/table_view.h"
 #include "ui/matchday/game_sim_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
@@ -97,6 +100,68 @@ TEST_F(LiveGame, TheTimerStopsWhenTheScreenGoes) {
     EXPECT_FALSE(screen.timerRunning());
     // The back button is gone once the game runs; before it, leaving stores nothing.
     EXPECT_FALSE(complete());
+}
+
+TEST_F(LiveGame, PreviewShowsEachClubsRatingAndAvailableStar) {
+    GameSimVC& screen = open();
+    for (const char* side : {"away", "home"}) {
+        const std::string star = screen.outlet<Label>(std::string(side) + "TmStar")->text;
+        EXPECT_EQ(star.front(), '(') << side;
+        EXPECT_NE(screen.outlet<Label>(std::string(side) + "RatNum")->text, "-") << side;
+    }
+    // A club with no player fit to play shows no star and no face, and the game still loads.
+    changePlayers(field(&PlayerNew::team) == firstGame.teamHome,
+                  [](PlayerNew& p) { p.suspFlag = true; });
+    GameSimVC& again = open();
+    EXPECT_EQ(again.outlet<Label>("homeTmStar")->text, "");
+}
+
+TEST_F(LiveGame, EachStepTracesThePlayOnTheFieldInQuartersOfTheTick) {
+    GameSimVC& screen = open();
+    screen.layoutIfNeeded();
+    screen.startGameBut();
+    mainRunLoop().advance(tickInterval());
+    const Layer& field = *screen.outlet<View>("trapeziumPitch")->layer().sublayers().front();
+    ASSERT_EQ(field.sublayers().size(), 4u);
+    const double now = mainRunLoop().now(), tick = tickInterval();
+    const Animation* line = field.sublayers()[0]->animation("moveLineAnimation");
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ(line->begin, now + tick * 0.5);
+    EXPECT_DOUBLE_EQ(line->duration, tick * 0.25);
+    EXPECT_FALSE(line->removedOnCompletion);
+    const Animation* draw = field.sublayers()[1]->animation("drawLineAnimation");
+    ASSERT_TRUE(draw);
+    EXPECT_DOUBLE_EQ(draw->begin, now);
+    EXPECT_TRUE(field.sublayers()[3]->animation("positionAnimation"));
+    // A kickoff always has its return, a touchback too: the ball ends with the receivers.
+    EXPECT_FALSE(field.sublayers()[2]->hidden);
+}
+
+TEST_F(LiveGame, PlayerStatisticsOfEitherClubByCategory) {
+    GameSimVC& screen = open();
+    screen.startGameBut();
+    mainRunLoop().advance(tickInterval() * 40);
+    auto* seg = screen.outlet<SegmentedControl>("segDisplay");
+    auto* table = screen.outlet<TableView>("playerStatsTable");
+    seg->choose(2);
+    EXPECT_FALSE(screen.outlet<View>("playerStatsSegView")->hidden);
+    EXPECT_EQ(screen.numberOfSections(*table), statCategoryCount);
+    auto* club = screen.outlet<SegmentedControl>("playerStatsSeg");
+    for (int side : {0, 1}) {
+        // Switching the club rebuilds the lists at once, even while paused.
+        if (side == 1) {
+            screen.playPauseBut();
+            club->choose(1);
+        }
+        const std::string& name = screen.engine().gameTeamNames[static_cast<std::size_t>(side)];
+        EXPECT_FALSE(screen.thisGameFilteredStats.empty());
+        for (const auto& list : screen.categoryLists)
+            for (const GameStatTemp& line : list) EXPECT_EQ(line.team, name);
+        const auto& receivers = screen.categoryLists[2];
+        for (const GameStatTemp& line : receivers) EXPECT_GE(line.recYd, 1);
+        EXPECT_TRUE(std::is_sorted(receivers.begin(), receivers.end(),
+                                   [](const auto& a, const auto& b) { return a.recYd > b.recYd; }));
+    }
 }
 
 }  // namespace
