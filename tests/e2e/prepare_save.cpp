@@ -1,9 +1,11 @@
 // Writes a save into slot 2 of a data directory, for the browser walk: a GM of club "ORK" in
 // week 5 of 2027 with two seasons behind him. A second argument "damaged" also leaves a file
 // in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
-// day, the GM at the club of the third pick.
+// day, the GM at the club of the third pick; "week1" writes slot 1: a whole random league in
+// the first week of its regular season, the GM at the away club of the week's first game.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/services.h"
@@ -11,6 +13,7 @@
 #include "core/random.h"
 #include "cpu/draft_picks.h"
 #include "league/era_salaries.h"
+#include "records/game.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -22,18 +25,20 @@
 
 namespace {
 
-int prepareDraftDay() {
+// A whole random league in slot 1 at a start, with a GM at the club `gmClub` chooses.
+int prepareLeague(ostrel::StartDate start,
+                  const std::function<std::string(ostrel::WriteTx&)>& gmClub) {
     using namespace ostrel;
     installServices();
     if (!openSaveSlot(1)) return 1;
     GameState& state = gameState();
     state.initialSeason = state.curSeason = 2026;
     applySalaryCapEra(state.initialSeason);
-    applyStartDateCalendar(startDraftDay);
+    applyStartDateCalendar(start);
     seedRandom(2026);
     store().write([](WriteTx& tx) { tx.add(GameDetails{}); });
-    if (!buildRandomLeague(startDraftDay).built()) return 1;
-    store().write([](WriteTx& tx) {
+    if (!buildRandomLeague(start).built()) return 1;
+    store().write([&](WriteTx& tx) {
         updateGameDetails(tx, [](GameDetails& d) {
             d.season = gameState().curSeason;
             d.week = gameState().curWeek;
@@ -42,10 +47,25 @@ int prepareDraftDay() {
         GenMan gm;
         gm.forename = "Sam";
         gm.surname = "Hale";
-        gm.team = teamWithIden(draftPickAtIndex(tx, 2)->curTmIden).name;
+        gm.team = gmClub(tx);
         tx.add(gm);
     });
     return 0;
+}
+
+int prepareDraftDay() {
+    using namespace ostrel;
+    return prepareLeague(startDraftDay, [](WriteTx& tx) {
+        return teamWithIden(draftPickAtIndex(tx, 2)->curTmIden).name;
+    });
+}
+
+int prepareFirstWeek() {
+    using namespace ostrel;
+    return prepareLeague(startRegularSeason, [](WriteTx& tx) {
+        return tx.first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
+            ->teamAway;
+    });
 }
 
 }  // namespace
@@ -53,11 +73,12 @@ int prepareDraftDay() {
 int main(int argc, char** argv) {
     using namespace ostrel;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: e2e_prepare_save DATA_DIR [damaged|draft]\n");
+        std::fprintf(stderr, "usage: e2e_prepare_save DATA_DIR [damaged|draft|week1]\n");
         return 2;
     }
     setDataDirectory(argv[1]);
     if (argc > 2 && std::string(argv[2]) == "draft") return prepareDraftDay();
+    if (argc > 2 && std::string(argv[2]) == "week1") return prepareFirstWeek();
     if (!openSaveSlot(2)) return 1;
     store().write([](WriteTx& tx) {
         GameDetails details;

@@ -51,10 +51,24 @@ export function faceConfig(parts, colors) {
   };
 }
 
+// Faces drawn before, by parts and colours: a screen redrawn every step of a live game shows
+// the same faces again and again, and building one is slow.
+const drawnFaces = new Map();
+const keptFaces = 400;
+
 export function drawFace(e, parts, colors) {
+  const key = JSON.stringify([parts, colors || null]);
+  const kept = drawnFaces.get(key);
+  if (kept) {
+    for (const node of kept) e.appendChild(node.cloneNode(true));
+    return;
+  }
   try {
     display(e, faceConfig(parts, colors));
   } catch {
     // An unknown part shows no face rather than breaking the screen.
+    return;
   }
+  if (drawnFaces.size >= keptFaces) drawnFaces.delete(drawnFaces.keys().next().value);
+  drawnFaces.set(key, [...e.childNodes].map((node) => node.cloneNode(true)));
 }

@@ -31,4 +31,10 @@ void dressInClub(FaceStack& face, const std::optional<TeamNew>& club) {
     face.neckBase()->tintColor = club ? uiColor(club->secondaryColor()) : Color::white();
 }
 
+void clearPlayerFace(FaceStack& face) {
+    face.clearFace();
+    face.shirtBase()->clear();
+    face.neckBase()->clear();
+}
+
 }  // namespace ostrel

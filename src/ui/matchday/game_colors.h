@@ -29,5 +29,7 @@ GameColors gameColors(const TeamNew& away, const TeamNew& home);
 
 // A player's shirt and collar in his club's colours; grey and white without a club.
 void dressInClub(FaceStack& face, const std::optional<TeamNew>& club);
+// No one shown: no face, and no shirt or collar either (they would be drawn as pictures).
+void clearPlayerFace(FaceStack& face);
 
 }  // namespace ostrel

@@ -226,8 +226,7 @@ void GameLogCellVC::configurePlayRow(const GameLogNew& log, const GameColors& co
         return;
     }
     playerInjImg->hidden = true;
-    playerFace->shirtBase()->tintColor = playerFace->neckBase()->tintColor = Color::clear();
-    playerFace->clearFace();
+    clearPlayerFace(*playerFace);
     NoPlayerLook look{"ThemeVeryLightGray", "", "", std::nullopt};
     if (log.playType == "PENALTY")
         look = {"ThemeLightOrange", "Penalty Flag", "flag.fill", Color::named("ThemeOrange")};

@@ -126,8 +126,8 @@ void GameSimVC::loadView() {
         score = addCentredLabel(*bg, "Score" + n, 30);
     };
     side("1", team1BG_, team1Big_, poss1_, event1_, score1_);
-    quarterTime_ = addCentredLabel(*board, "QuarterTime", 13);
-    quarterTime_->layout().width = 86;
+    quarterTime_ = addCentredLabel(*board, "QuarterTime", 12);
+    quarterTime_->layout().width = 100;
     side("2", team2BG_, team2Big_, poss2_, event2_, score2_);
     clockProgress_ = root->add<ProgressView>("clockProgress");
     clockProgress_->layout().margin = Insets::symmetric(0, 10);
@@ -318,14 +318,13 @@ void GameSimVC::showPreview(const TeamNew& away, const TeamNew& home) {
         s.rec->text = s.team.sznRecordText();
         // A club without an available player shows no star.
         const auto star = starPlayer(s.team.name);
-        if (star) {
-            s.star->text =
-                "(" + star->position + ") " + upper(star->forename + " " + star->surname);
-            s.face->showAppearance(star->appearance, 8);
-        } else {
+        if (!star) {
             s.star->text.clear();
-            s.face->clearFace();
+            clearPlayerFace(*s.face);
+            continue;
         }
+        s.star->text = "(" + star->position + ") " + upper(star->forename + " " + star->surname);
+        s.face->showAppearance(star->appearance, 8);
         s.face->shirtBase()->setImage("shirtBase");
         s.face->neckBase()->setImage("neckBase");
         s.face->shirtBase()->tintColor = s.shirt;

@@ -60,7 +60,7 @@ void InjuryCellVC::show(const std::optional<PlayerNew>& player, const std::optio
     playerInjPeriod->text = thisSeason ? "Wk" : "Szn";
     // A log entry of a player removed from the league since keeps its injury, without a face.
     if (!player) {
-        playerFace->clearFace();
+        clearPlayerFace(*playerFace);
         playerPos->text.clear();
         playerName->text.clear();
         playerDetail->text = injury ? injury->type : "";

@@ -150,13 +150,13 @@ void MyTeamOverviewVC::loadView() {
     injuryTable_->registerCell("newInj", [] { return std::make_unique<InjuryCellVC>("newInj"); });
     injuryTable_->registerCell("allInj", [] { return std::make_unique<InjuryCellVC>("allInj"); });
 
-    // The next-game box: the whole box is the advance control.
-    auto* box = root->add<Button>("nextGameShadow");
+    // The next-game box: a tap anywhere on it is the advance control.
+    auto* box = root->add<View>("nextGameShadow");
     box->layout().padding = Insets::all(12);
     box->layout().spacing = 4;
     box->backgroundColor = Color::named("ThemeVeryLightGray");
     box->layer().cornerRadius = 5;
-    box->onTap = [this] { nextGameBut(); };
+    box->addTapGesture({[this] { nextGameBut(); }});
     goToNext_ = addLabel(*box, "goToNext", 14, true);
     goToNext_->text = "GO TO NEXT GAME";
     nextOppo_ = addLabel(*box, "nextOppo", 18, true);

@@ -109,7 +109,7 @@ void PlayerStatCellVC::showPlayer(const std::string& playerIden) {
     if (!player) {
         playerPos->text.clear();
         playerID->text.clear();
-        playerFace->clearFace();
+        clearPlayerFace(*playerFace);
         return;
     }
     playerPos->text = player->position;
