@@ -1,18 +1,22 @@
 // ostrel-bench screen: the time to build a screen's view tree and turn it into the JSON the
 // browser gets. The slot screen reads three slot files, two of them holding saves; the inbox
-// shows a social feed of 2,000 posts by the 35 accounts.
+// shows a social feed of 2,000 posts by the 35 accounts; a tick of the live game is one engine
+// step, the screen's redraw and the tree sent, beside the same steps of a bare engine.
 #include "bench.h"
+#include "core/random.h"
 #include "news/media_accounts.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
 #include "records/team.h"
+#include "season/exhibition.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
+#include "ui/matchday/game_sim_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/shell/slots_vc.h"
 #include "ui/storyboard/storyboard.h"
@@ -67,6 +71,52 @@ void writeFeed(int posts) {
     });
 }
 
+// Live games between two exhibition clubs in slot 2: the mean time of a tick (engine step,
+// redraw, tree as JSON) and of the same number of steps of a bare engine.
+bool measureLiveGame(int games) {
+    if (!openSaveSlot(2)) return false;
+    seedRandom(1);
+    resetGameState();
+    GameState& state = gameState();
+    state.curSeason = 2026;
+    state.curWeek = 1;
+    state.curSeasonLength = 18;
+    state.injurySetting = 2;
+    const ExhibitionLeague league = createExhibitionLeague(games);
+    reloadGameState();
+    double tickSeconds = 0, engineSeconds = 0;
+    long ticks = 0, steps = 0;
+    std::size_t bytes = 0;
+    for (const GameSetup& setup : league.games) {
+        gameState().currentGameIden = setup.gameIden;
+        auto screen = std::make_shared<GameSimVC>();
+        application().setRootViewController(std::make_shared<NavigationController>(screen));
+        application().tree();
+        screen->startGameBut();
+        Stopwatch clock;
+        while (!screen->engine().gameOverFlag) {
+            screen->playNextStep();
+            bytes += application().tree().dump().size();
+            ++ticks;
+        }
+        tickSeconds += clock.seconds();
+
+        GameEngine engine;
+        engine.prepareGame(setup);
+        Stopwatch engineClock;
+        while (!engine.gameOverFlag) {
+            engine.playStep();
+            ++steps;
+        }
+        engineSeconds += engineClock.seconds();
+    }
+    printFigure("ms_live_tick", tickSeconds * 1000 / static_cast<double>(ticks));
+    printFigure("ms_live_engine_step", engineSeconds * 1000 / static_cast<double>(steps));
+    printFigure("live_tree_bytes", static_cast<double>(bytes) / static_cast<double>(ticks));
+    application().reset();
+    return true;
+}
+
 int runScreen(int rounds) {
     useTemporaryDataDirectory();
     if (!writeSave(1) || !writeSave(3)) return 1;
@@ -96,16 +146,16 @@ int runScreen(int rounds) {
     printFigure("ms_news_tree", newsClock.seconds() * 1000 / rounds);
     printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
     application().reset();
-    return 0;
+    return measureLiveGame(std::max(1, rounds / 10)) ? 0 : 1;
 }
 
-Command screenCommand("screen",
-                      "build and serialise the view trees of the slot screen and the inbox",
-                      [](CLI::App& app) {
-                          auto rounds = std::make_shared<int>(50);
-                          app.add_option("--rounds", *rounds, "Times the screen is built");
-                          return [rounds] { return runScreen(*rounds); };
-                      });
+Command screenCommand(
+    "screen", "build and serialise the view trees of the slot screen, the inbox and the live game",
+    [](CLI::App& app) {
+        auto rounds = std::make_shared<int>(50);
+        app.add_option("--rounds", *rounds, "Times the screen is built");
+        return [rounds] { return runScreen(*rounds); };
+    });
 
 }  // namespace
 }  // namespace ostrel::bench

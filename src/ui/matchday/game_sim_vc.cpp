@@ -180,7 +180,7 @@ void GameSimVC::loadView() {
     playerStatsSeg_->onValueChanged = [this] { playerStatsSegAct(); };
     playerStatsTable_ = root->add<TableView>("playerStatsTable");
     playerStatsTable_->layout().grow = 1;
-    playerStatsTable_->windowSize = 20;
+    playerStatsTable_->windowSize = 12;
     playerStatsTable_->registerCell("playCell", [] { return std::make_unique<GameLogCellVC>(); });
     playerStatsTable_->registerCell("playerHeaderCell",
                                     [] { return std::make_unique<PlayerStatCellVC>(true); });
