@@ -9,6 +9,7 @@
 #include "records/game_state.h"
 #include "ui/shell/cell_steps.h"
 #include "ui/shell/rating_display.h"
+#include "ui/shell/scouted_potential.h"
 
 namespace ostrel {
 namespace {
@@ -21,7 +22,8 @@ std::string draftEntryText(const PlayerNew& p) {
            std::to_string(pick);
 }
 
-// Last season's potential as the user's scouts saw it; 0 when they had no view of it.
+}  // namespace
+
 Int lastSeasonPotential(const std::optional<Skill>& sheet) {
     if (!sheet || sheet->userScoutedPotDiff == 0) return 0;
     Int growth = 0;
@@ -31,8 +33,6 @@ Int lastSeasonPotential(const std::optional<Skill>& sheet) {
     return std::max(sheet->ALLavg,
                     std::min<Int>(99, sheet->ALLavg + sheet->userScoutedPotDiff + growth / 50));
 }
-
-}  // namespace
 
 void StaffPlayersCellVC::configureMinicampRow(const PlayerNew& p, int row) {
     const Int season = gameState().curSeason;

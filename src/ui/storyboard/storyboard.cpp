@@ -18,6 +18,11 @@
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
 #include "ui/news/news_vc.h"
+#include "ui/seasonend/awards_vc.h"
+#include "ui/seasonend/champs_bowl_final_vc.h"
+#include "ui/seasonend/minicamp_vc.h"
+#include "ui/seasonend/season_summary_vc.h"
+#include "ui/seasonend/select_team_detail_post_vc.h"
 #include "ui/shell/app_delegate.h"
 #include "ui/shell/club_tabs.h"
 #include "ui/shell/home_vc.h"
@@ -122,7 +127,7 @@ void registerStoryboard() {
     addSegue(laterPage("NewsVC", "newsPlayer", "The player card"));
     addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));
     addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
-    addSegue(laterPage("NewsVC", "minicamp", "The minicamp review"));
+    addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
     addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
     // Match day.
@@ -132,7 +137,18 @@ void registerStoryboard() {
     addSegue(showSegue<GameDetailVC>("GameWeekVC", "viewGameDetail2"));
     addSegue(unwindSegue("GameDetailVC", "unwindToGameWeek", "unwindToGameWeek"));
     addSegue(laterPage("GameDetailVC", "gameSumToPlayer", "The player card"));
-    addSegue(laterPage("GameWeekVC", "toChamps", "The championship final"));
+    // The season's end: the final, the awards, the coach's review, then the summary, where the
+    // GM answers the owner, may look at the clubs that offer him a job, and starts a new season.
+    addSegue(showSegue<ChampsBowlFinalVC>("GameWeekVC", "toChamps"));
+    addSegue(showSegue<AwardsVC>("ChampsBowlFinalVC", "toAwards"));
+    addSegue(laterPage("AwardsVC", "confBowlToPlayer", "The player card"));
+    addSegue(laterPage("AwardsVC", "confBowlToStaff", "The staff profile"));
+    addSegue(showSegue<MinicampVC>("AwardsVC", "toSeasonReview"));
+    addSegue(laterPage("MinicampVC", "minicampPlyr", "The player card"));
+    addSegue(showSegue<SeasonSummaryVC>("MinicampVC", "toSeasonSummary"));
+    addSegue(showSegue<SelectTeamDetailPostVC>("SeasonSummaryVC", "chooseNewTeam"));
+    addSegue(unwindSegue("SelectTeamDetailPostVC", "unwindToSeasonSum", "unwindToSeasonSum"));
+    addSegue(unwindSegue("SeasonSummaryVC", "unwindNewSeason", "unwindNewSeason"));
     addSegue(unwindSegue("GameWeekVC", "unwindToTab", "unwindToTab"));
     // The between-phase screen, which runs the season driver, and the signing step of free
     // agency come with the season's driver.
