@@ -72,6 +72,8 @@ class MinicampReview : public ShellTest {
         auto screen = std::make_shared<MinicampVC>();
         nav = std::make_shared<NavigationController>(screen);
         application().setRootViewController(nav);
+        // The browser is sent the tree of every screen opened.
+        EXPECT_FALSE(application().tree().empty());
         return *screen;
     }
     std::shared_ptr<NavigationController> nav;

@@ -62,6 +62,8 @@ class SeasonEndTest : public ShellTest {
     Screen& open() {
         nav = std::make_shared<NavigationController>(std::make_shared<Screen>());
         application().setRootViewController(nav);
+        // The browser is sent the tree of every screen opened.
+        EXPECT_FALSE(application().tree().empty());
         return dynamic_cast<Screen&>(*nav->viewControllers().front());
     }
     ViewController* top() const { return nav->topViewController(); }
