@@ -170,7 +170,7 @@ void SeasonSummaryVC::loadView() {
     auto* meetingHead = addRow(*meeting, "meetingHead");
     meetingHead->layout().align = "center";
     addFace(*meetingHead, "gmImageBg2", "gm2");
-    addTextLabel(*meetingHead, "ownerMeetingTeam", 18, true);
+    addTextLabel(*meetingHead, "ownerMeetingTeam", 18, true, "Owner");
     addTextLabel(*addBox(*meeting, "ownerPerfBox"), "ownerPerf", 14, false);
     addTextLabel(*addBox(*meeting, "ownerOfferBox"), "ownerOffer", 14, false);
 
