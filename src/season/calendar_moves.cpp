@@ -76,7 +76,7 @@ void advanceWeek(WriteTx& tx) {
     if (state.curWeek >= finalWeek()) return;
     state.curWeek += 1;
     updateGameDetails(tx, [&](GameDetails& d) {
-        d.week += 1;
+        d.week = state.curWeek;
         d.weekProgress = true;
         d.seasonProgress = false;
         d.date = currentDate();
@@ -87,7 +87,7 @@ void advanceWeek(WriteTx& tx) {
 void markSeasonRollover(WriteTx& tx) {
     gameState().curWeek += 1;
     updateGameDetails(tx, [&](GameDetails& d) {
-        d.week += 1;
+        d.week = gameState().curWeek;
         d.date = currentDate();
         d.weekProgress = false;
         d.seasonProgress = true;

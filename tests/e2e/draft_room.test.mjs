@@ -31,6 +31,7 @@ await report(
     await page.locator('button[data-id="LoadGame"]').click();
     await page.locator('[data-screen="SlotsVC"]').waitFor();
     await page.locator('button[data-id="slotOneLoad"]').click();
+    await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
     await page.locator('[data-screen="DraftVC"]').waitFor({ timeout: 15000 });
     await waitText("nextPickNumLabel", "-");
     await shot("before-first-pick");

@@ -48,6 +48,7 @@ await report(
     await page.locator('button[data-id="LoadGame"]').click();
     await screen("SlotsVC").waitFor();
     await page.locator('button[data-id="slotOneLoad"]').click();
+    await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
     await screen("MyTeamOverviewVC").waitFor({ timeout: 15000 });
     await shot("club-overview");
 
@@ -97,7 +98,8 @@ await report(
     await byId("back").click();
     await screen("GameWeekVC").waitFor();
     await byId("finishWeekDisplay").click();
-    await screen("GameWeekVC").waitFor({ state: "detached" });
+    // Back on the between-phase page, with week 2's processing done.
+    await screen("UnwindVC").locator('button[data-id="continueButton"]').waitFor({ timeout: 60000 });
     await shot("week-finished");
   },
   async () => rmSync(dataDir, { recursive: true, force: true }),

@@ -74,6 +74,10 @@ await report(
     await shot("preview-staff");
     await tap("SelectTeamDetailVC", "userTeamSetDisplay");
 
+    // The between-phase page of the new game, then the club.
+    await page.locator('[data-screen="UnwindVC"]').waitFor({ timeout: 30000 });
+    await shot("between-phases");
+    await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
     await page.locator(".tab-bar").waitFor();
     await shot("club");
   },

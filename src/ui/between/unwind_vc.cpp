@@ -68,6 +68,7 @@ void UnwindVC::viewDidLoad() {
     // The screens that move the calendar come back here, and the pass of the new point runs.
     registerUnwindAction("unwindToTab");
     registerUnwindAction("unwindToTabController");
+    registerUnwindAction("unwindNewSeason");
 }
 
 void UnwindVC::viewWillAppear() {

@@ -5,9 +5,8 @@
 #include "core/clock.h"
 #include "players/contract_offers.h"
 #include "records/game_state.h"
-#include "season/playoffs.h"
+#include "season/calendar_moves.h"
 #include "season/post_game.h"
-#include "season/standings.h"
 #include "sim/game_engine.h"
 #include "ui/kit/button.h"
 #include "ui/kit/progress_view.h"
@@ -21,22 +20,6 @@ namespace {
 
 constexpr double tickSeconds = 0.1;
 
-// The playoff round a new week needs, by its distance past the regular season.
-struct RoundStep {
-    Int weeksPast;
-    void (*build)();
-};
-void standingsThenWildcard() {
-    updateStandings();
-    createWildcardRound();
-}
-constexpr RoundStep kRoundSteps[] = {
-    {1, standingsThenWildcard},
-    {2, createDivisionalRound},
-    {3, createConferenceRound},
-    {4, createChampsBowlGame},
-};
-
 Query<GameNew> weekQuery() {
     const GameState& gs = gameState();
     return field(&GameNew::week) == gs.curWeek && field(&GameNew::season) == gs.curSeason &&
@@ -48,25 +31,6 @@ Query<GameNew> weekQuery() {
 double gameRowHeight(double tableHeight, int games) {
     if (games <= 0) return 40;
     return std::clamp((tableHeight - 42) / games, 32.0, 40.0);
-}
-
-void advanceWeek() {
-    const GameState& gs = gameState();
-    if (gs.curWeek < gs.curSeasonLength + 4) {
-        const Int week = gs.curWeek + 1;
-        store().write([&](WriteTx& tx) {
-            setCurWeek(tx, week);
-            updateGameDetails(tx, [](GameDetails& d) {
-                d.weekProgress = true;
-                d.seasonProgress = false;
-                d.date = currentDate();
-            });
-        });
-    }
-    const Int past = gs.curWeek - gs.curSeasonLength;
-    for (const RoundStep& step : kRoundSteps)
-        if (step.weeksPast == past) step.build();
-    gameState().slotLoadFlag = false;
 }
 
 GameWeekVC::~GameWeekVC() {
@@ -179,13 +143,13 @@ void GameWeekVC::finishWeek() {
     // A second press while the first one leads away advances nothing more.
     if (finished_) return;
     finished_ = true;
-    resetOfferedCounts();
     const GameState& gs = gameState();
     if (gs.curWeek == gs.curSeasonLength + 4) {
+        resetOfferedCounts();
         performSegue("toChamps", this);
         return;
     }
-    advanceWeek();
+    finishWeekAdvance();
     performSegue("unwindToTab", this);
 }
 

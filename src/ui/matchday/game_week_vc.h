@@ -21,10 +21,6 @@ class Timer;
 // shared out, between 32 and 40.
 double gameRowHeight(double tableHeight, int games);
 
-// Moves the calendar one week on and builds the playoff round the new week needs; the week is
-// computed once and written to the variable and the save alike. Clears slotLoadFlag.
-void advanceWeek();
-
 class GameWeekVC : public ViewController, public TableDataSource, public TableDelegate {
   public:
     OSTREL_SCREEN(GameWeekVC)

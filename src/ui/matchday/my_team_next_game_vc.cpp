@@ -7,6 +7,7 @@
 #include "records/game_state.h"
 #include "records/staff.h"
 #include "records/team.h"
+#include "season/calendar_moves.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
@@ -298,11 +299,14 @@ void MyTeamNextGameVC::nextWeekAction() {
         return;
     }
     auto unwind = [this] {
-        advanceOffSeasonStage(true);
+        advanceOffSeasonStage();
         performSegue("unwindToTabController", this);
     };
     auto toSigning = [this] {
-        advanceOffSeasonStage(false);
+        // The signing day clears the load flag itself.
+        const bool loaded = gameState().slotLoadFlag;
+        advanceOffSeasonStage();
+        gameState().slotLoadFlag = loaded;
         performSegue("runPlayerSigning", this);
     };
     const Int stage = gs.curPreSeasonWeek;
@@ -319,7 +323,7 @@ void MyTeamNextGameVC::nextWeekAction() {
             present(alert);
             return;
         }
-        endOffSeason();
+        endDraft();
         performSegue("unwindToTabController", this);
     } else if (stage < 6) {
         if (store().count<PlayerNew>(field(&PlayerNew::offered) > 0) >= freeAgencyOffers)

@@ -11,6 +11,7 @@
 #include "records/game_state.h"
 #include "records/players.h"
 #include "records/staff.h"
+#include "season/calendar_moves.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_season_end.h"
 #include "ui/kit/alert_controller.h"
@@ -476,12 +477,14 @@ void MyTeamOverviewVC::switchToTeamTab(int index) {
 
 void MyTeamOverviewVC::advanceStageAndUnwind(const std::function<void(WriteTx&)>& body,
                                              bool raise) {
-    store().write([&](WriteTx& tx) {
-        if (raise) setCurPreSeasonWeek(tx, gameState().curPreSeasonWeek + 1);
-        body(tx);
-        if (!raise) setCurPreSeasonWeek(tx, gameState().curPreSeasonWeek + 1);
-    });
-    gameState().slotLoadFlag = false;
+    if (raise) {
+        advanceOffSeasonStage(body);
+    } else {
+        writeStageAdvance([&](WriteTx& tx) {
+            body(tx);
+            gameState().curPreSeasonWeek += 1;
+        });
+    }
     performSegue("unwindToTabController", this);
 }
 
@@ -531,7 +534,7 @@ void MyTeamOverviewVC::nextGameBut() {
             [this] { advanceStageAndUnwind(delegateFreeAgency, false); });
     } else if (stage == 6) {
         if (gs.curDraftPickIndex >= draftComplete) {
-            endOffSeason();
+            endDraft();
             performSegue("unwindToTabController", this);
             return;
         }

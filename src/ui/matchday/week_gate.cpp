@@ -82,17 +82,4 @@ std::optional<GateRefusal> weekGateRefusal() {
     return std::nullopt;
 }
 
-void advanceOffSeasonStage(bool clearSlotLoad) {
-    store().write([](WriteTx& tx) { setCurPreSeasonWeek(tx, gameState().curPreSeasonWeek + 1); });
-    if (clearSlotLoad) gameState().slotLoadFlag = false;
-}
-
-void endOffSeason() {
-    store().write([](WriteTx& tx) {
-        setCurWeek(tx, 1);
-        setCurPreSeasonWeek(tx, 0);
-    });
-    gameState().slotLoadFlag = false;
-}
-
 }  // namespace ostrel

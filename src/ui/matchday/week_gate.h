@@ -29,9 +29,4 @@ struct GateRefusal {
 // The first check that fails, or nothing when the league may move on.
 std::optional<GateRefusal> weekGateRefusal();
 
-// The next off-season stage, stored; every step but the one to signing clears slotLoadFlag.
-void advanceOffSeasonStage(bool clearSlotLoad);
-// Week 1 of the season after the draft, stored; clears slotLoadFlag.
-void endOffSeason();
-
 }  // namespace ostrel

@@ -5,13 +5,13 @@
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/players.h"
+#include "season/calendar_moves.h"
 #include "season/owner_expectation.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/seasonend/avail_tm_cell_vc.h"
-#include "ui/seasonend/new_season_start.h"
 #include "ui/seasonend/owner_verdict.h"
 #include "ui/seasonend/season_end_look.h"
 #include "ui/shell/face_stack.h"
@@ -415,7 +415,6 @@ void SeasonSummaryVC::resetResponseAct() {
 void SeasonSummaryVC::startNewSeasonAct() {
     // Offered only once the GM has answered.
     if (gameState().gmNewTeamName.empty()) return;
-    gameState().slotLoadFlag = false;
     startNewSeason();
     performSegue("unwindNewSeason", this);
 }

@@ -216,7 +216,8 @@ TEST_F(NextGame, OffSeasonStageSteps) {
     EXPECT_EQ(gs.curPreSeasonWeek, 3);
     EXPECT_EQ(firstGameDetails()->preSeasonWeek, 3);
     EXPECT_FALSE(gs.slotLoadFlag);
-    EXPECT_EQ(screen.navigationController()->viewControllers().size(), 2u);
+    // The way back is an unwind to the between-phase page, which this test's tab bar lacks.
+    EXPECT_EQ(screen.navigationController()->viewControllers().size(), 1u);
 
     // Free agency: with five offers out the stage moves without asking; with four it asks.
     gs.slotLoadFlag = true;

@@ -46,6 +46,9 @@ TEST_F(NewGameRoad, FromTheGmToTheClubsTabBar) {
     EXPECT_EQ(preview->outlet<Button>("userTeamSetDisplay")->title, "SELECT TEAM");
     preview->outlet<Button>("userTeamSetDisplay")->sendTap();
 
+    // The new game's between-phase page, then the club.
+    ASSERT_EQ(application().topScreen()->screenName(), "UnwindVC");
+    application().topScreen()->outlet<Button>("continueButton")->sendTap();
     EXPECT_EQ(application().topScreen()->screenName(), "MyTeamTabBarVC");
     EXPECT_EQ(gameState().userTeam.name, club);
     const GenMan stored = *store().first<GenMan>();

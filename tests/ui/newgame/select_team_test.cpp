@@ -2,6 +2,7 @@
 // figures, coach summary and tables, and taking a club, which enters the game.
 #include <gtest/gtest.h>
 
+#include "league/era_salaries.h"
 #include "new_game_fixture.h"
 #include "setup/team_interest.h"
 #include "ui/kit/button.h"
@@ -192,6 +193,8 @@ TEST_F(TeamChoiceScreens, TakingTheClubStoresItAndEntersTheGame) {
     addSquad(9, 0, 1'000'000);
     gameState().curWeek = 0;
     gameState().curPreSeasonWeek = 2;
+    // As a new game's slot has it: the between-phase page's pass prices contracts by the era.
+    applySalaryCapEra(gameState().initialSeason);
     SelectTeamDetailVC& s = preview(2);
     s.outlet<Button>("userTeamSetDisplay")->sendTap();
 
@@ -214,7 +217,7 @@ TEST_F(TeamChoiceScreens, TakingTheClubStoresItAndEntersTheGame) {
         EXPECT_EQ(players[i].posOrder, 99.0 - static_cast<double>(i));
     EXPECT_EQ(store().first<PlayerNew>(field(&PlayerNew::team) == std::string("T09"))->posOrder, 0)
         << "other clubs keep their order";
-    EXPECT_EQ(application().topScreen()->screenName(), "MyTeamTabBarVC");
+    EXPECT_EQ(application().topScreen()->screenName(), "UnwindVC");
 }
 
 }  // namespace

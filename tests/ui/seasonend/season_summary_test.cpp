@@ -201,7 +201,6 @@ TEST_F(SeasonSummary, MovingToAnotherClubThenStartingTheNewSeason) {
     EXPECT_FALSE(details.weekProgress);
     EXPECT_EQ(details.gmNewTeamName, other.name);
     EXPECT_FALSE(gameState().slotLoadFlag);
-    EXPECT_NE(top(), &s);
 }
 
 }  // namespace

@@ -182,6 +182,8 @@ TEST_F(Menu, LeavingForTheTitleScreenDropsUnsavedSettings) {
     application().setRootViewController(home);
     home->LoadGame();
     dynamic_cast<SlotsVC*>(application().topScreen())->loadSlotGame(1);
+    ASSERT_EQ(application().topScreen()->screenName(), "UnwindVC");
+    application().topScreen()->outlet<Button>("continueButton")->sendTap();
     ASSERT_EQ(application().topScreen()->screenName(), "MyTeamTabBarVC");
     tabs = std::dynamic_pointer_cast<MyTeamTabBarVC>(application().topScreen()->shared_from_this());
     gameState().slotLoadFlag = false;

@@ -121,8 +121,8 @@ TEST_F(SlotsScreen, LoadContinuesByVersionAndSetsTheCapEra) {
     slots.loadSlotGame(1);
     EXPECT_TRUE(gameState().slotLoadFlag);
     EXPECT_EQ(gameState().salaryCapAmount, 208'000'000);  // first season 2019
-    // The save's club is loaded and its tab bar shown.
-    EXPECT_EQ(application().topScreen()->screenName(), "MyTeamTabBarVC");
+    // The save's club is loaded and the between-phase page shown on the way to its tab bar.
+    EXPECT_EQ(application().topScreen()->screenName(), "UnwindVC");
     EXPECT_EQ(gameState().userTeam.name, "ORK");
     EXPECT_EQ(gameState().curSeason, 2027);
     slots.dismiss();
