@@ -134,6 +134,12 @@ bool touchable(const View& target) {
 
 bool Application::handleEvent(const Json& event) {
     if (eventProblem(event)) return false;
+    // A tap may dismiss the very screens whose views it is still walking (an unwind from a
+    // button): they stay alive until the event is done.
+    std::vector<std::shared_ptr<ViewController>> shown;
+    for (ViewController* vc = visibleScreen(); vc;
+         vc = vc->parent() ? vc->parent() : vc->presentingViewController())
+        if (auto kept = vc->weak_from_this().lock()) shown.push_back(std::move(kept));
     bool handled = false;
     try {
         handled = dispatch(event);

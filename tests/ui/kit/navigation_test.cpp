@@ -45,7 +45,8 @@ TEST_F(NavigationTest, UnwindCrossesPresentedScreensToTheNearestOwner) {
     inner->performSegue("showDetail");
     EXPECT_EQ(application().topScreen()->screenName(), "DetailVC");
 
-    application().topScreen()->performSegue("unwindToList");
+    // The browser's tap on the button that unwinds: the dismissed screen outlives the event.
+    ASSERT_TRUE(application().handleEvent({{"type", "tap"}, {"id", "doneBut"}}));
     // The nearest screen with the action is the inner list; the outer one stays covered.
     EXPECT_EQ(application().topScreen(), inner.get());
     EXPECT_EQ(inner->log.back(), "didAppear");
