@@ -1,11 +1,14 @@
 // ostrel-bench rollover: a new league plays its regular season through the engine (each game
 // stored as the season stores games), the final ranks are set, and the new-season roll-over
-// that follows is timed.
+// that follows is timed. The signature of the league afterwards shows a change that alters
+// what the roll-over does.
+#include <cstdio>
 #include <memory>
 
 #include "bench.h"
 #include "core/random.h"
 #include "league/save_games.h"
+#include "league_signature.h"
 #include "records/game.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -78,6 +81,7 @@ int runRollover(std::uint64_t seed) {
     runNewSeasonRollover();
     printFigure("ms_rollover", rolled.seconds() * 1000);
     printFigure("s_regular_season", seasonSeconds);
+    std::printf("signature: %016llx\n", static_cast<unsigned long long>(leagueSignature()));
     return 0;
 }
 

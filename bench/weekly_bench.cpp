@@ -1,13 +1,16 @@
 // ostrel-bench weekly: the weekly processing of a league at week 5 (the count-down, the trading
 // window's steps, offer expiry, player and staff development, the clubs' ratings, roster repair
 // and discipline), timed whole and step by step. The league is the one the weekly tests build:
-// 32 clubs with full rosters and backrooms, free agents and the user's club.
+// 32 clubs with full rosters and backrooms, free agents and the user's club. The signature
+// of the league afterwards shows a change that alters what the week does.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "bench.h"
 #include "core/random.h"
+#include "league_signature.h"
 #include "records/game_state.h"
 #include "season/weekly_league.h"
 #include "season/weekly_processing.h"
@@ -31,6 +34,7 @@ int runWeekly(std::uint64_t seed) {
         printFigure("ms_step_" + std::string(step.name), clock.seconds() * 1000);
     }
     printFigure("ms_weekly_processing", whole.seconds() * 1000);
+    std::printf("signature: %016llx\n", static_cast<unsigned long long>(leagueSignature()));
     return weeklyStepsDone() == steps.size() ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 #include "cpu/roster_legality.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "players/contract_schedule.h"
 #include "players/roster_exits.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
 
@@ -84,11 +87,32 @@ struct Schemes {
     }
 };
 
+// How many players matching q play each position, in one read rather than one per position.
+class PositionCounts {
+  public:
+    explicit PositionCounts(const Query<PlayerNew>& q) {
+        static const std::vector<const FieldInfo*> fields =
+            projectedFields<PlayerNew>({"position"});
+        selectProjected(q, fields, RowOrder::any,
+                        [&](Statement& stmt) { ++counts_[std::string(stmt.columnText(0))]; });
+    }
+    Int at(std::string_view position) const {
+        const auto found = counts_.find(position);
+        return found == counts_.end() ? 0 : found->second;
+    }
+
+  private:
+    std::map<std::string, Int, std::less<>> counts_;
+};
+
 // Every position short of fit starters signs random free agents to fill it.
 void signMissingStarters(WriteTx& tx, const TeamNew& club, const Schemes& schemes) {
+    // Read again only after a signing, which is rare.
+    std::optional<PositionCounts> fitCounts;
     for (std::string_view position : positionList) {
         const Int required = starterCountsByStyle(schemes.of(position), position);
-        const Int count = store().count<PlayerNew>(fit(club) && at(position));
+        if (!fitCounts) fitCounts.emplace(fit(club));
+        const Int count = fitCounts->at(position);
         for (Int i = count; i < required; ++i) {
             // Only those asking for at least a year can be signed at their terms.
             std::vector<PlayerNew*> pool =
@@ -98,6 +122,7 @@ void signMissingStarters(WriteTx& tx, const TeamNew& club, const Schemes& scheme
             PlayerNew& signing = *randomElement(pool);
             signPlayerFlatContract(tx, signing, club, signing.eSalary, signing.eGuarantee,
                                    signing.eLength);
+            fitCounts.reset();
         }
     }
 }
@@ -110,10 +135,10 @@ bool releaseForCap(WriteTx& tx, const TeamNew& team, const Schemes& schemes) {
     const TeamNew& club = current(tx, team);
 
     std::vector<std::string> surplus;
+    const PositionCounts availableCounts(available(club));
     for (std::string_view position : positionList) {
         if (isKickingPosition(position)) continue;
-        if (rotationCountsByStyle(schemes.of(position), position) <
-            store().count<PlayerNew>(available(club) && at(position)))
+        if (rotationCountsByStyle(schemes.of(position), position) < availableCounts.at(position))
             surplus.emplace_back(position);
     }
     if (surplus.empty()) surplus.emplace_back(defaultSurplusPosition);
@@ -157,9 +182,9 @@ void trimRoster(WriteTx& tx, const TeamNew& club, Int activeCount) {
 // standard count gives some back).
 Int openPlacesReserve(const TeamNew& club) {
     Int reserve = 0;
+    const PositionCounts activeCounts(active(club));
     for (std::string_view position : positionList) {
-        const Int open =
-            rosterPositionCounts[position] - store().count<PlayerNew>(active(club) && at(position));
+        const Int open = rosterPositionCounts[position] - activeCounts.at(position);
         reserve += open * positionAllowance(position);
     }
     return reserve;

@@ -6,16 +6,24 @@
 
 #include "core/random.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "tables/league_layout.h"
 
 namespace ostrel {
 namespace {
 
+// Reads only the two lists it sums: a whole player is some two hundred columns, and roster
+// repair asks for a club's cap hit after every signing and release.
 template <class R>
 Int contractedCost(const std::string& teamName) {
+    static const std::vector<const FieldInfo*> fields = projectedFields<R>({"salary", "guarantee"});
     Int total = 0;
-    for (const R& person : store().fetch<R>(field(&R::team) == teamName && field(&R::length) > 0))
-        total += contractCapCost(person.salary, person.guarantee);
+    R person;
+    selectProjected(field(&R::team) == teamName && field(&R::length) > 0, fields, RowOrder::any,
+                    [&](Statement& stmt) {
+                        readProjectedRow(stmt, fields, &person);
+                        total += contractCapCost(person.salary, person.guarantee);
+                    });
     return total;
 }
 
