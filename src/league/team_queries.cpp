@@ -6,6 +6,7 @@
 #include "league/team_cap.h"
 #include "records/draft_pick.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "store/store.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
@@ -25,8 +26,10 @@ Int yardageRank(std::string_view teamName, Int SeasonRecord::*yards, bool mostFi
 
 Int projectedCapSpace(const TeamNew& team) {
     const std::string off = team.hcOffStyle(), def = team.hcDefStyle();
-    const auto contracted = store().fetch<PlayerNew>(field(&PlayerNew::team) == team.name &&
-                                                     field(&PlayerNew::length) > 0);
+    // Only what the sums need: the contract review asks this of every club again and again.
+    const auto contracted = fetchProjected<PlayerNew>(
+        field(&PlayerNew::team) == team.name && field(&PlayerNew::length) > 0,
+        {"position", "salary", "guarantee"});
     Int contracts = 0;
     for (const PlayerNew& player : contracted)
         contracts += contractCapCost(player.salary, player.guarantee);

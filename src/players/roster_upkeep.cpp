@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "players/ratings.h"
+#include "store/projected_reads.h"
 #include "tables/grades.h"
 
 namespace ostrel {
@@ -59,12 +60,13 @@ void updateDepthOrder(WriteTx& tx, PlayerNew& player, const TeamNew& club) {
 }
 
 void pruneSkillHistory(WriteTx& tx) {
+    // Every sheet and player of the league's history: only the fields the choice needs.
     std::map<std::string, std::vector<Skill>> sheetsOf;
-    for (Skill& sheet : tx.store().fetch<Skill>())
+    for (Skill& sheet : fetchProjected<Skill>({}, {"iden", "playerIden", "season", "ALLavg"}))
         sheetsOf[sheet.playerIden].push_back(std::move(sheet));
 
     std::vector<std::string> doomed;
-    for (const PlayerNew& player : tx.store().fetch<PlayerNew>()) {
+    for (const PlayerNew& player : fetchProjected<PlayerNew>({}, {"iden", "retireYear"})) {
         auto found = sheetsOf.find(player.iden);
         if (found == sheetsOf.end()) continue;
         const std::vector<Skill>& sheets = found->second;

@@ -1,6 +1,9 @@
 #include "season/stat_pruning.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <string_view>
 
 #include "records/game_state.h"
 #include "records/players.h"
@@ -14,50 +17,46 @@ Query<GameStat> perGameLines() {
     return field(&GameStat::season) > 0 && field(&GameStat::week) > 0;
 }
 
-void keep(std::vector<std::string>& kept, std::string iden) {
-    if (std::find(kept.begin(), kept.end(), iden) == kept.end()) kept.push_back(std::move(iden));
-}
-
-// Turnovers are not stored: the best line by interceptions plus forced fumbles, the first
-// of equals in store order.
-std::string mostTurnoversLine() {
-    static const std::vector<const FieldInfo*> fields =
-        projectedFields<GameStat>({"iden", "defInt", "defFumbleForced"});
-    std::string best;
-    Int most = -1;
-    selectProjected(perGameLines(), fields, RowOrder::insertion, [&](Statement& stmt) {
-        GameStat line;
-        readProjectedRow(stmt, fields, &line);
-        if (line.defInt + line.defFumbleForced > most) {
-            most = line.defInt + line.defFumbleForced;
-            best = line.iden;
-        }
-    });
-    return best;
-}
+// The record measures in the order their holders are kept, each one field or the sum of two.
+// Turnovers are not stored: interceptions plus forced fumbles.
+struct RecordMeasure {
+    std::string_view field, plus = {};
+};
+constexpr RecordMeasure recordMeasures[] = {
+    {"passYd"}, {"passTD"}, {"rushYd"},        {"rushTD"},    {"recComp"},
+    {"recYd"},  {"recTD"},  {"defSack"},       {"defTackle"}, {"defInt", "defFumbleForced"},
+    {"fgComp"}, {"fgLong"}, {"fantasyPoints"},
+};
 
 }  // namespace
 
 std::vector<std::string> singleGameRecordLines() {
+    // One pass over the lines in store order: a line takes a measure only by beating every
+    // earlier one, so of equals the first holds it.
+    std::vector<const FieldInfo*> fields{&tableOf<GameStat>().named("iden")};
+    for (const RecordMeasure& measure : recordMeasures) {
+        fields.push_back(&tableOf<GameStat>().named(measure.field));
+        if (!measure.plus.empty()) fields.push_back(&tableOf<GameStat>().named(measure.plus));
+    }
+
+    constexpr std::size_t measureCount = std::size(recordMeasures);
+    std::vector<double> best(measureCount, -std::numeric_limits<double>::infinity());
+    std::vector<std::string> holder(measureCount);
+    selectProjected(perGameLines(), fields, RowOrder::insertion, [&](Statement& stmt) {
+        int column = 1;
+        for (std::size_t m = 0; m < measureCount; ++m) {
+            double value = stmt.columnDouble(column++);
+            if (!recordMeasures[m].plus.empty()) value += stmt.columnDouble(column++);
+            if (value > best[m]) {
+                best[m] = value;
+                holder[m] = stmt.columnText(0);
+            }
+        }
+    });
     std::vector<std::string> kept;
-    if (store().count<GameStat>(perGameLines()) == 0) return kept;
-    const auto best = [&](SortKey order) {
-        if (auto line = store().first<GameStat>(perGameLines(), {std::move(order)}))
-            keep(kept, line->iden);
-    };
-    best(by(&GameStat::passYd, false));
-    best(by(&GameStat::passTD, false));
-    best(by(&GameStat::rushYd, false));
-    best(by(&GameStat::rushTD, false));
-    best(by(&GameStat::recComp, false));
-    best(by(&GameStat::recYd, false));
-    best(by(&GameStat::recTD, false));
-    best(by(&GameStat::defSack, false));
-    best(by(&GameStat::defTackle, false));
-    keep(kept, mostTurnoversLine());
-    best(by(&GameStat::fgComp, false));
-    best(by(&GameStat::fgLong, false));
-    best(by(&GameStat::fantasyPoints, false));
+    for (std::string& iden : holder)
+        if (!iden.empty() && std::find(kept.begin(), kept.end(), iden) == kept.end())
+            kept.push_back(std::move(iden));
     return kept;
 }
 

@@ -176,6 +176,18 @@ Store::Pin::~Pin() { borrowedStore = previous_; }
 
 void Store::bumpGeneration() { generationCounter.fetch_add(1, std::memory_order_release); }
 
+void Store::refreshPlannerStatistics() {
+    // Without them SQLite guesses every index equally selective, and answers "this player's
+    // rows of this season" through the season's index, reading the whole season. A sample of
+    // each index is enough to tell an owner's few rows from a season's thousands.
+    constexpr Int kFirstRows = 2000;
+    constexpr int kSampledRows = 1000;
+    if (rowsAdded_ - rowsAddedAtStatistics_ < std::max(kFirstRows, rowsAddedAtStatistics_)) return;
+    rowsAddedAtStatistics_ = rowsAdded_;
+    // Only a help to the planner: a file that refuses it is left as it was.
+    db_->tryExec("PRAGMA analysis_limit=" + std::to_string(kSampledRows) + "; ANALYZE", nullptr);
+}
+
 Store::TableState& Store::tableState(const RecordTableBase& table) {
     if (table.slot() >= ensured_.size() || !ensured_[table.slot()]) ensureTable(table);
     return *ensured_[table.slot()];
@@ -291,6 +303,7 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
         stmt->step();
     }
     Int rowid = db_->lastInsertRowid();
+    ++rowsAdded_;
     if (table.hasLists()) saveLists(table, record, true);
     bumpGeneration();
     return rowid;
@@ -322,6 +335,7 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
         bindColumns(table, *stmt, 1, records[next]);
         stmt->step();
     }
+    rowsAdded_ += static_cast<Int>(records.size());
     if (!records.empty()) bumpGeneration();
 }
 
@@ -485,6 +499,51 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
     bumpGeneration();
 }
 
+Int Store::deleteRecords(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
+                         std::vector<std::string>* removed) {
+    OSTREL_CHECK(activeTx_, "records are removed only inside a write");
+    tableState(table);
+    const std::string name = quoteName(table.name());
+    const std::string filter = where.empty() ? "" : " WHERE " + where;
+    const auto run = [&](const std::string& sql, const std::vector<SqlValue>& values) {
+        StatementUse stmt(*db_, sql);
+        for (std::size_t i = 0; i < values.size(); ++i) stmt->bind(static_cast<int>(i + 1), values[i]);
+        stmt->step();
+        return static_cast<Int>(db_->changes());
+    };
+    const std::vector<Inbound>& inbound = inboundLinks(table.name());
+    if (!table.hasLists() && inbound.empty() && !removed) {
+        const Int count = run("DELETE FROM " + name + filter, args);
+        if (count > 0) bumpGeneration();
+        return count;
+    }
+    // The doomed idens are set down first: clearing a link may change which rows the
+    // condition matches.
+    db_->exec("CREATE TEMP TABLE IF NOT EXISTS _removed (iden TEXT PRIMARY KEY)");
+    run("DELETE FROM temp._removed", {});
+    const Int count = run("INSERT OR IGNORE INTO temp._removed (iden) SELECT " + quoteName(table.idenField().name) +
+                              " FROM " + name + filter,
+                          args);
+    if (count == 0) return 0;
+    if (removed) {
+        StatementUse stmt(*db_, "SELECT iden FROM temp._removed");
+        while (stmt->step()) removed->emplace_back(stmt->columnText(0));
+    }
+    const std::string doomed = " IN (SELECT iden FROM temp._removed)";
+    for (const auto& field : table.fields())
+        if (field->kind == FieldKind::RecordList)
+            run("DELETE FROM " + quoteName(table.linkTableName(*field)) + " WHERE _owner" + doomed, {});
+    // Deleting a record removes it from every list and link that points at it.
+    for (const Inbound& in : inbound)
+        run(in.isList ? "DELETE FROM " + quoteName(in.ownerTable + "." + in.field) + " WHERE _child" + doomed
+                      : "UPDATE " + quoteName(in.ownerTable) + " SET " + quoteName(in.field) + " = '' WHERE " +
+                            quoteName(in.field) + doomed,
+            {});
+    run("DELETE FROM " + name + " WHERE " + quoteName(table.idenField().name) + doomed, {});
+    bumpGeneration();
+    return count;
+}
+
 bool Store::addToColumns(const RecordTableBase& table, std::string_view iden, const std::string& where,
                          const std::vector<SqlValue>& args, const void* by,
                          const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast) {
@@ -609,6 +668,7 @@ void commitWrite(Store& store) {
     store.bumpGeneration();
     // Snapshots other threads took during the write are out of date now.
     store.releaseSnapshots(false);
+    store.refreshPlannerStatistics();
 }
 
 void rollbackWrite(Store& store) {
@@ -672,6 +732,30 @@ void WriteTx::dropInbound(const RecordTableBase& table, const std::string& iden)
             for (auto& [ownerIden, managed] : mapOf(*owner)) field->dropLinked(managed.record, iden);
         }
     }
+}
+
+Int WriteTx::removeWhere(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args) {
+    // The write's objects among the removed, and its objects that link to them, follow the
+    // store; the idens are read only when the write holds such objects.
+    const auto holds = [&](const std::string& tableName) {
+        for (auto& [owner, objects] : maps_)
+            if (owner->name() == tableName && (!objects.byIden.empty() || !objects.pending.empty())) return true;
+        return false;
+    };
+    bool followed = holds(table.name());
+    for (const Store::Inbound& in : store_.inboundLinks(table.name())) followed = followed || holds(in.ownerTable);
+    std::vector<std::string> removed;
+    const Int count = store_.deleteRecords(table, where, args, followed ? &removed : nullptr);
+    if (removed.empty()) return count;
+    Map& map = mapOf(table);
+    for (const std::string& iden : removed) {
+        if (auto it = map.find(iden); it != map.end()) {
+            table.destroy(it->second.record);
+            map.erase(it);
+        }
+        dropInbound(table, iden);
+    }
+    return count;
 }
 
 }  // namespace ostrel

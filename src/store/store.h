@@ -134,6 +134,10 @@ public:
                       const std::vector<SqlValue>& args, const void* by,
                       const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
+    // Every row matching where, in a few statements whatever their number, with their lists
+    // and every list entry and link pointing at them. With `removed`, their idens go there.
+    Int deleteRecords(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
+                      std::vector<std::string>* removed);
     // Every row of the class, its lists, and every list entry and link pointing at it.
     void deleteEveryRecord(const RecordTableBase& table);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
@@ -157,6 +161,9 @@ private:
     void writeColumns(const RecordTableBase& table, Int rowid, const void* record,
                       std::vector<const FieldInfo*> columns, const std::function<bool(const FieldInfo&)>& widenTo);
     void bumpGeneration();
+    // After a commit: when the rows this connection has added since the planner's statistics
+    // were last taken have doubled, takes them again.
+    void refreshPlannerStatistics();
     // Snapshot upkeep; the caller holds snapshotMutex_.
     void openSnapshot();
     void closeSnapshot();
@@ -187,6 +194,7 @@ private:
     TableState& tableState(const RecordTableBase& table);
     std::unordered_map<std::string, std::vector<Inbound>> inbound_;
     WriteTx* activeTx_ = nullptr;
+    Int rowsAdded_ = 0, rowsAddedAtStatistics_ = 0;
     // Taken by this thread for the length of a read, and by a writer of another thread that
     // ends this store's idle snapshot.
     std::mutex snapshotMutex_;
@@ -230,7 +238,9 @@ public:
     bool addTo(const std::string& iden, const Query<R>& q, const R& by, const std::vector<const FieldInfo*>& summed,
                const std::vector<const FieldInfo*>& atLeast);
     template <class R> void remove(const R& record);
-    template <class R> void removeAll(const Query<R>& q);
+    // Removes every record matching q in a few statements, however many there are; the
+    // write's objects among them are gone afterwards, as after remove. How many it removed.
+    template <class R> Int removeAll(const Query<R>& q);
     // Removes every record of the class in a few statements (a league's wipe). Only at the
     // start of a write: the write may hold no records yet.
     template <class R> void removeEvery();
@@ -254,6 +264,7 @@ private:
     void* adopt(const RecordTableBase& table, Statement& stmt);
     Managed* lookup(const RecordTableBase& table, const std::string& iden);
     void dropInbound(const RecordTableBase& table, const std::string& iden);
+    Int removeWhere(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
 
     Store& store_;
     std::unordered_map<const RecordTableBase*, Objects> maps_;
@@ -453,8 +464,8 @@ void WriteTx::remove(const R& record) {
 }
 
 template <class R>
-void WriteTx::removeAll(const Query<R>& q) {
-    for (R* record : query<R>(q)) remove(*record);
+Int WriteTx::removeAll(const Query<R>& q) {
+    return removeWhere(tableOf<R>(), q.sql, q.args);
 }
 
 template <class R>

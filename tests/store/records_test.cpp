@@ -92,6 +92,47 @@ TEST_F(RecordsTest, ListsOfRecordsKeepOrderAndLoseDeletedMembers) {
     EXPECT_EQ(store().count<TestChild>(), 1);
 }
 
+TEST_F(RecordsTest, RemovingByQueryTakesTheMatchesOutOfEveryListAndLink) {
+    std::vector<TestChild> kids(4);
+    for (int i = 0; i < 4; ++i) {
+        kids[i].owner = i % 2 == 0 ? "even" : "odd";
+        kids[i].value = i;
+    }
+    TestRecord owner = testRecord("owner", 1), other = testRecord("other", 2);
+    store().write([&](WriteTx& tx) {
+        for (auto& k : kids) tx.add(k);
+        for (auto& k : kids) owner.children.append(k);
+        owner.favourite.set(kids[2]);
+        other.favourite.set(kids[1]);
+        tx.add(owner);
+        tx.add(other);
+    });
+
+    store().write([&](WriteTx& tx) {
+        TestRecord* held = tx.find<TestRecord>(owner.iden);
+        ASSERT_EQ(held->children.size(), 4u);
+        ASSERT_TRUE(tx.find<TestChild>(kids[0].iden));
+        EXPECT_EQ(tx.removeAll<TestChild>(field(&TestChild::owner) == "even"), 2);
+        // The write sees the removal at once, in the store and in its own objects.
+        EXPECT_EQ(tx.find<TestChild>(kids[0].iden), nullptr);
+        EXPECT_EQ(held->children.idens(), (std::vector<std::string>{kids[1].iden, kids[3].iden}));
+        EXPECT_FALSE(held->favourite.present());
+        EXPECT_EQ(tx.removeAll<TestChild>(field(&TestChild::owner) == "nobody"), 0);
+    });
+    EXPECT_EQ(store().count<TestChild>(), 2);
+    EXPECT_EQ(store().find<TestRecord>(owner.iden)->children.idens(),
+              (std::vector<std::string>{kids[1].iden, kids[3].iden}));
+    EXPECT_EQ(store().find<TestRecord>(other.iden)->favourite.iden, kids[1].iden);
+
+    // Owners removed in bulk take their list rows with them; a write holding none of the
+    // records removes them all the same.
+    store().write([&](WriteTx& tx) { EXPECT_EQ(tx.removeAll<TestRecord>({}), 2); });
+    EXPECT_EQ(store().count<TestRecord>(), 0);
+    Statement listRows(store().db().handle(), "SELECT count(*) FROM \"TestRecord.children\"");
+    ASSERT_TRUE(listRows.step());
+    EXPECT_EQ(listRows.columnInt(0), 0);
+}
+
 TEST_F(RecordsTest, FieldsByName) {
     TestRecord r = testRecord("named", 42);
     r.ratio = 2.5;
