@@ -13,7 +13,9 @@
 namespace ostrel::testing {
 
 GameStat addGameLine(Int season, Int week, Int passYd, Int defInt) {
-    static const PlayerNew player = *store().first<PlayerNew>(field(&PlayerNew::team) != "Rookie");
+    // Looked up in the league at hand: a test may build two leagues, and leagues built apart
+    // have players of different idens.
+    const PlayerNew player = *store().first<PlayerNew>(field(&PlayerNew::team) != "Rookie");
     GameStat line;
     line.playerIden = player.iden;
     line.playerPos = player.basePosition;

@@ -181,10 +181,7 @@ void restart() {
     applySalaryCapEra(gameState().initialSeason);
 }
 
-// Set aside: in some runs (seen only when the suite runs in parallel) the resumed roll-over's
-// first game line names a player the uninterrupted one keeps, so the two leagues differ. The
-// cause is not found yet; the test stays as the check to restore once it is.
-TEST(RolloverResumeTest, DISABLED_StoppedAfterEachStageEndsAsOneUninterruptedRollover) {
+TEST(RolloverResumeTest, StoppedAfterEachStageEndsAsOneUninterruptedRollover) {
     LeagueImage whole;
     {
         testing::TempDataDir dir;
