@@ -53,8 +53,9 @@ void startGameState(Int startDateSel) {
     setSetupStopped(false);
 }
 
-// Builds the league into a file of its own and keeps a compact copy of it; another test
-// process building the same league at once is harmless, the copies are renamed into place.
+// Builds the league into a file of its own and keeps a compact copy of it. Another test
+// process may build the same league at once, with other record ids: the first copy kept stays,
+// so every process of a build uses one and the same league.
 void buildLeague(const std::filesystem::path& kept, std::uint64_t seed, Int startDateSel) {
     const std::string mine = std::to_string(::getpid()) + "-" + kept.filename().string();
     const std::filesystem::path work = cacheFolder() / ("building-" + mine);
@@ -75,8 +76,10 @@ void buildLeague(const std::filesystem::path& kept, std::uint64_t seed, Int star
     // An empty write closes this thread's read snapshot: VACUUM runs outside transactions.
     store().write([](WriteTx&) {});
     store().db().exec("VACUUM INTO '" + copy.string() + "'");
-    std::filesystem::rename(copy, kept);
     std::error_code ignored;
+    // A hard link fails when the file exists, where a rename would replace another's league.
+    std::filesystem::create_hard_link(copy, kept, ignored);
+    std::filesystem::remove(copy, ignored);
     for (const char* suffix : {"", "-wal", "-shm"})
         std::filesystem::remove(work.string() + suffix, ignored);
 }
