@@ -64,11 +64,10 @@ std::uint64_t standingsSignature(std::uint64_t signature, Int season) {
 // A new league at the start of its regular season with the user's GM in charge of its first
 // club.
 bool newLeague() {
+    // The new slot holds its GameDetails and the cap era of its first season.
     if (!startNewGameInSlot(1)) return false;
-    resetGameState();
     GameState& state = gameState();
     state.initialSeason = state.curSeason = 2026;
-    store().write([](WriteTx& tx) { tx.add(GameDetails{}); });
     if (!buildRandomLeague(startRegularSeason).built()) return false;
     store().write([](WriteTx& tx) {
         appointHeadlessGm(tx);
