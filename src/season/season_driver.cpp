@@ -30,6 +30,7 @@
 #include "season/minicamp.h"
 #include "season/new_season_rollover.h"
 #include "season/power_rankings.h"
+#include "season/recorded_steps.h"
 #include "season/save_upgrades.h"
 #include "season/standings.h"
 #include "season/weekly_processing.h"
@@ -52,21 +53,6 @@ bool listed(const auto& weeks, Int week) {
 
 bool firstSeason() {
     return gameState().curSeason == gameState().initialSeason;
-}
-
-// A step that is one write: its work and its record.
-template <void (*body)(WriteTx&)>
-void inOneWrite(const DriverStepDone& done) {
-    store().write([&](WriteTx& tx) {
-        body(tx);
-        done(tx);
-    });
-}
-// A step whose callee opens its own writes: recorded in the write right after.
-template <void (*call)()>
-void thenRecord(const DriverStepDone& done) {
-    call();
-    store().write(done);
 }
 
 void gradeCollegePool(WriteTx& tx) {
@@ -122,19 +108,19 @@ using Steps = std::vector<DriverStep>;
 
 constexpr DriverStep collegeGradesStep{"updateCollegePoolGrades", inOneWrite<gradeCollegePool>};
 constexpr DriverStep ratingsStep{"updateTeamRatings", inOneWrite<rateEveryClub>};
-constexpr DriverStep resetOffersStep{"resetOfferedCounts", thenRecord<resetOfferedCounts>};
-constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecord<resolveFreeAgentOffers>};
-constexpr DriverStep retirementsStep{"processRetirements", thenRecord<retireAll>};
+constexpr DriverStep resetOffersStep{"resetOfferedCounts", thenRecorded<resetOfferedCounts>};
+constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecorded<resolveFreeAgentOffers>};
+constexpr DriverStep retirementsStep{"processRetirements", thenRecorded<retireAll>};
 constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
-                                              thenRecord<seasonEndRetirements>};
-constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", thenRecord<aiMakeFreeAgentOffers>};
-constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", thenRecord<projectNextDraft>};
+                                              thenRecorded<seasonEndRetirements>};
+constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", thenRecorded<aiMakeFreeAgentOffers>};
+constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", thenRecorded<projectNextDraft>};
 constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
-                                        thenRecord<projectDraftAfterNext>};
+                                        thenRecorded<projectDraftAfterNext>};
 
 // The first week's step, after the draft.
 const Steps firstWeekSteps = {
-    {"releaseUndraftedProspects", thenRecord<releaseUndraftedProspects>},
+    {"releaseUndraftedProspects", thenRecorded<releaseUndraftedProspects>},
     resolveStep,
     {"retireFreeAgents", inOneWrite<retireUnsignedFreeAgents>},
     retirementsStep,
@@ -145,7 +131,7 @@ const Steps firstWeekSteps = {
     ratingsStep,
     nextDraftStep,
     draftAfterNextStep,
-    {"checkGmAchievements", thenRecord<studAchievements>},
+    {"checkGmAchievements", thenRecorded<studAchievements>},
 };
 
 // The off-season stages' own work, by stage; the trade passes follow every stage.
@@ -153,9 +139,9 @@ const Steps stageSteps[] = {
     {},
     {},
     {{"hireStaffForClubs", hireForComputerClubs},
-     {"checkTradeDemands", thenRecord<checkTradeDemands>}},
-    {{"moveExpiredContractsToFreeAgency", thenRecord<expiringContractsToFreeAgency>},
-     {"endStaffContracts", thenRecord<endStaffContracts>},
+     {"checkTradeDemands", thenRecorded<checkTradeDemands>}},
+    {{"moveExpiredContractsToFreeAgency", thenRecorded<expiringContractsToFreeAgency>},
+     {"endStaffContracts", thenRecorded<endStaffContracts>},
      resetOffersStep,
      seasonEndRetirementsStep,
      faOffersStep},
@@ -179,7 +165,7 @@ std::vector<DriverStep> driverSteps() {
         steps.push_back({"maintainAllCPURosters", inOneWrite<maintainAllCPURosters>});
     if ((week == 0 || week == 1) && firstSeason()) steps.push_back(collegeGradesStep);
     if (week == 1) {
-        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", thenRecord<aiSetTradeBlocks>});
+        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", thenRecorded<aiSetTradeBlocks>});
         steps.insert(steps.end(), firstWeekSteps.begin(), firstWeekSteps.end());
     } else if (week == 0) {
         const Int stage = state.curPreSeasonWeek;
@@ -189,11 +175,11 @@ std::vector<DriverStep> driverSteps() {
         }
         steps.insert(steps.end(), static_cast<std::size_t>(offSeasonTradeCalls),
                      DriverStep{"aiMakeTrades", offSeasonTradePass});
-        steps.push_back({"aiMakeOffersForUserBlock", thenRecord<aiMakeOffersForUserBlock>});
+        steps.push_back({"aiMakeOffersForUserBlock", thenRecorded<aiMakeOffersForUserBlock>});
         steps.push_back(ratingsStep);
     } else {
         if (week <= state.curSeasonLength) {
-            steps.push_back({"updateStandings", thenRecord<standings>});
+            steps.push_back({"updateStandings", thenRecorded<standings>});
             steps.push_back(nextDraftStep);
             steps.push_back(draftAfterNextStep);
         }

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "records/team.h"
+#include "season/recorded_steps.h"
 #include "store/store.h"
 
 namespace ostrel {
 
-// Records a step done inside the write that commits it.
-using DriverStepDone = std::function<void(WriteTx&)>;
+using DriverStepDone = StepDone;
 
 struct DriverStep {
     std::string_view name;

@@ -17,30 +17,14 @@
 #include "records/players.h"
 #include "season/discipline.h"
 #include "season/player_development.h"
+#include "season/recorded_steps.h"
 #include "season/staff_development.h"
 
 namespace ostrel {
 namespace {
 
-// A step that is one write: its work and its record.
-template <void (*body)(WriteTx&)>
-void inOneWrite(const WeeklyStepDone& done) {
-    store().write([&](WriteTx& tx) {
-        body(tx);
-        done(tx);
-    });
-}
-
 void rateEveryClub(WriteTx& tx) {
     updateTeamRatings(tx, tx.query<TeamRating>());
-}
-
-// A step that opens its own writes, recorded done in a write right after it: a stop between
-// the two repeats that one step.
-template <auto body>
-void thenRecorded(const WeeklyStepDone& done) {
-    body();
-    store().write(done);
 }
 
 void repairRosters(const WeeklyStepDone& done) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "records/team.h"
+#include "season/recorded_steps.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -31,8 +32,7 @@ inline constexpr TradeRoundsRow tradeRoundsByWeek[] = {
 };
 Int tradeRoundsForWeek(Int week);
 
-// Records the step done inside the write of its work.
-using WeeklyStepDone = std::function<void(WriteTx&)>;
+using WeeklyStepDone = StepDone;
 
 // One step of the week: `run` does its work and calls `done` inside the write that commits
 // it (after its own writes for a step that opens several).

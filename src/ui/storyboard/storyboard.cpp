@@ -150,8 +150,8 @@ void registerStoryboard() {
     addSegue(unwindSegue("SelectTeamDetailPostVC", "unwindToSeasonSum", "unwindToSeasonSum"));
     addSegue(unwindSegue("SeasonSummaryVC", "unwindNewSeason", "unwindNewSeason"));
     addSegue(unwindSegue("GameWeekVC", "unwindToTab", "unwindToTab"));
-    // The between-phase screen, which runs the season driver, and the signing step of free
-    // agency come with the season's driver.
+    // The off-season advances go back to the between-phase screen; free agency's signing day
+    // comes later.
     addSegue(unwindSegue("MyTeamNextGameVC", "unwindToTabController", "unwindToTabController"));
     addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
