@@ -78,6 +78,7 @@ constexpr std::string_view kSymbols[] = {
     "plus.circle.fill",
     "questionmark.circle",
     "questionmark.circle.fill",
+    "shield.fill",
     "shuffle",
     "slash.circle.fill",
     "slider.horizontal.3",

@@ -1,5 +1,6 @@
 #include "ui/kit/button.h"
 
+#include "ui/kit/assets.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -9,7 +10,7 @@ void Button::describe(Json& props, TreeWriter& writer) const {
     props["title"] = title;
     if (titleColor) props["titleColor"] = writer.color(titleColor);
     props["font"] = TreeWriter::font(font);
-    if (!symbol.empty()) props["symbol"] = symbol;
+    if (hasSymbol(symbol)) props["symbol"] = symbol;  // no icon of ours: nothing
     if (!image.empty()) props["image"] = image;
     if (!enabled) props["enabled"] = false;
     if (onPress || onRelease) props["holdable"] = true;

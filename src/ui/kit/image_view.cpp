@@ -1,5 +1,6 @@
 #include "ui/kit/image_view.h"
 
+#include "ui/kit/assets.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -7,7 +8,8 @@ namespace ostrel {
 void ImageView::describe(Json& props, TreeWriter& writer) const {
     View::describe(props, writer);
     if (!image.empty()) props["image"] = image;
-    if (!symbol.empty()) props["symbol"] = symbol;
+    // A name without an icon of ours shows nothing rather than asking the browser for one.
+    if (hasSymbol(symbol)) props["symbol"] = symbol;
     if (!face.empty()) props["face"] = face;
 }
 

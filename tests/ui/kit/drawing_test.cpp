@@ -2,13 +2,16 @@
 // collection view's layout protocol and the chart's marks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numbers>
 
 #include "sample_screens.h"
 #include "ui/kit/assets.h"
+#include "ui/kit/button.h"
 #include "ui/kit/chart_view.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/font.h"
+#include "ui/kit/image_view.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel::testing {
@@ -45,6 +48,27 @@ TEST_F(DrawingTest, CatalogueHasEveryColourWithLightAndDarkValues) {
     EXPECT_DEATH(Color::named("NoSuchColour"), "no colour named NoSuchColour");
     EXPECT_TRUE(hasSymbol("star.leadinghalf.fill"));
     EXPECT_FALSE(hasSymbol("../etc/passwd"));
+}
+
+// The browser asks for a symbol's icon by its name: every catalogued name has one, and a name
+// without one (a count past 9 in a circle) reaches the tree as no symbol at all.
+TEST_F(DrawingTest, OnlySymbolsWithAnIconReachTheTree) {
+    for (std::string_view name : symbolNames())
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OSTREL_WEB_DIR) / "icons" /
+                                            (std::string(name) + ".svg")))
+            << name;
+    TreeWriter writer(InterfaceStyle::Light, 0);
+    for (const auto& [name, drawn] : {std::pair{"shield.fill", true}, {"12.circle.fill", false}}) {
+        ImageView image;
+        image.setSymbol(name);
+        Button button;
+        button.symbol = name;
+        for (View* view : {static_cast<View*>(&image), static_cast<View*>(&button)}) {
+            Json props = Json::object();
+            view->describe(props, writer);
+            EXPECT_EQ(props.contains("symbol"), drawn) << name;
+        }
+    }
 }
 
 TEST_F(DrawingTest, MissingFontFallsBackToTheBundledBoldFace) {
