@@ -74,7 +74,7 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium",
     headless: true,
-    viewport: { width: 430, height: 880 },
+    viewport: phoneSize,
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
@@ -94,11 +94,80 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
   return browser;
 }
 
-// Numbered screenshots in the test's output folder.
-export function shooter(page, folder) {
+// The phone-sized window every walk opens with, and a desktop's.
+export const phoneSize = { width: 430, height: 880 };
+export const desktopSize = { width: 1440, height: 900 };
+
+// Numbered screenshots in the test's output folder. With `sizes` (name → viewport), each shot
+// is taken once at every size, named after it, and the window goes back to the first size.
+export function shooter(page, folder, sizes = null) {
   mkdirSync(folder, { recursive: true });
   let step = 0;
-  return (name) => page.screenshot({ path: join(folder, `${String(++step).padStart(2, "0")}-${name}.png`) });
+  return async (name) => {
+    const stem = join(folder, `${String(++step).padStart(2, "0")}-${name}`);
+    if (!sizes) return page.screenshot({ path: `${stem}.png` });
+    const entries = Object.entries(sizes);
+    for (const [size, viewport] of entries) {
+      await page.setViewportSize(viewport);
+      await page.screenshot({ path: `${stem}-${size}.png` });
+    }
+    await page.setViewportSize(entries[0][1]);
+  };
+}
+
+// The ways a walk finds and works a page's controls, by the names the screens give them.
+export function controls(page) {
+  const byId = (id) => page.locator(`[data-id="${id}"]`).first();
+  // The screen drawn last of that name: a navigation stack draws only its top screen.
+  const screen = (name) => page.locator(`[data-screen="${name}"]`).last();
+  const segment = (id, title) => byId(id).locator("button", { hasText: title });
+  // While a screen is drawn anew every step (a live game), a pointer's click may not find the
+  // control still there: these presses go to the control as drawn at that instant.
+  const press = (id) => page.evaluate((id) => document.querySelector(`button[data-id="${id}"]`).click(), id);
+  // Waits until a label's text passes a test (a JavaScript expression over `t`), as the game
+  // redraws it.
+  const waitText = (id, test, timeout = 30000) =>
+    page.waitForFunction(
+      ([id, source]) => {
+        const e = document.querySelector(`[data-id="${id}"]`);
+        return e !== null && new Function("t", `return ${source}`)(e.textContent.trim());
+      },
+      [id, test],
+      { timeout },
+    );
+  // Waits until a button shows a symbol.
+  const waitSymbol = (id, symbol) =>
+    page.waitForFunction(
+      ([id, symbol]) => {
+        const e = document.querySelector(`button[data-id="${id}"] .symbol`);
+        return e !== null && e.style.maskImage.includes(symbol);
+      },
+      [id, symbol],
+    );
+  const alert = page.locator('[role="alertdialog"]');
+  // Answers the alert on show: checks its text and taps the action of that title.
+  const answer = async (words, action) => {
+    await alert.waitFor();
+    const text = await alert.textContent();
+    if (!text.includes(words)) throw new Error(`the alert reads "${text}", expected "${words}"`);
+    await alert.locator("button", { hasText: action }).last().click();
+    // Gone, or followed by the next alert of the action.
+    await page.waitForFunction((before) => document.querySelector('[role="alertdialog"]')?.textContent !== before, text);
+  };
+  // From the title screen to the save slots.
+  const openSlots = async (address) => {
+    if (address) await page.goto(address);
+    await screen("HomeVC").waitFor({ timeout: 15000 });
+    await page.locator('button[data-id="LoadGame"]').click();
+    await screen("SlotsVC").waitFor();
+  };
+  // The live game's kick-off, at the fastest speed: from 0.5 s a step to 0.1 s.
+  const kickOffFastest = async () => {
+    await byId("startGameView").click();
+    await byId("GameControlView").waitFor({ state: "visible" });
+    for (let i = 0; i < 3; i++) await press("quickBut");
+  };
+  return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit.

@@ -5,7 +5,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { controls, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
@@ -14,39 +14,11 @@ const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataD
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "matchday"));
 
-const byId = (id) => page.locator(`[data-id="${id}"]`).first();
-const screen = (name) => page.locator(`[data-screen="${name}"]`).last();
-const segment = (id, title) => byId(id).locator("button", { hasText: title });
-// While the game plays, the screen is drawn anew every step, too often for a pointer's click
-// to find it still: these presses go to the control as drawn at that instant.
-const press = (id) =>
-  page.evaluate((id) => document.querySelector(`button[data-id="${id}"]`).click(), id);
-// Waits until a label's text passes a test, as the game redraws it.
-const waitText = (id, test, timeout = 30000) =>
-  page.waitForFunction(
-    ([id, source]) => {
-      const e = document.querySelector(`[data-id="${id}"]`);
-      return e !== null && new Function("t", `return ${source}`)(e.textContent.trim());
-    },
-    [id, test],
-    { timeout },
-  );
-// Waits until a button shows a symbol.
-const waitSymbol = (id, symbol) =>
-  page.waitForFunction(
-    ([id, symbol]) => {
-      const e = document.querySelector(`button[data-id="${id}"] .symbol`);
-      return e !== null && e.style.maskImage.includes(symbol);
-    },
-    [id, symbol],
-  );
+const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest } = controls(page);
 
 await report(
   async () => {
-    await page.goto(game.address);
-    await screen("HomeVC").waitFor({ timeout: 15000 });
-    await page.locator('button[data-id="LoadGame"]').click();
-    await screen("SlotsVC").waitFor();
+    await openSlots(game.address);
     await page.locator('button[data-id="slotOneLoad"]').click();
     await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
     await screen("MyTeamOverviewVC").waitFor({ timeout: 15000 });
@@ -59,10 +31,7 @@ await report(
     await byId("startGameView").waitFor({ state: "visible" });
     await shot("preview");
 
-    await byId("startGameView").click();
-    await byId("GameControlView").waitFor({ state: "visible" });
-    // 0.5 s a step to the fastest, 0.1 s.
-    for (let i = 0; i < 3; i++) await press("quickBut");
+    await kickOffFastest();
     await waitText("QuarterTime", "t.startsWith('QTR 2')", 60000);
     // Paused mid-game: the field keeps the last play's trace for the picture.
     await press("playPauseImg");

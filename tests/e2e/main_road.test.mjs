@@ -1,0 +1,296 @@
+// The main road, as a new player walks it on a fresh data directory: a new game in slot one with
+// the game's own league from free agency, the GM, the difficulty and a club; the off-season's
+// stages left to the staff, the draft (one pick by hand, the rest as the scouts advise), week 1
+// played live at the fastest speed, every other week and the playoffs through the week's
+// results, the final, the awards, the coach's review, the season summary with the owner's
+// verdict, and the new season to its first stage. Then back to the title, and the save loaded
+// opens where it was left. Every distinct screen is shot at a phone's and a desktop's size; the
+// walk prints its own time as s_main_road.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter, startProgram } from "./harness.mjs";
+
+const args = options();
+const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+const { page } = await openBrowser(args.web);
+// The shots of this walk only.
+rmSync(join(args.out, "main-road"), { recursive: true, force: true });
+const shootAt = shooter(page, join(args.out, "main-road"), { phone: phoneSize, desktop: desktopSize });
+// Each distinct screen once: a second new game or a later week shows the same screens again.
+const shotNames = new Set();
+const shot = async (name) => {
+  if (shotNames.has(name)) return;
+  shotNames.add(name);
+  await shootAt(name);
+};
+const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest } = controls(page);
+
+const started = performance.now();
+const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
+const step = (what) => console.error(`[${seconds()} s] ${what}`);
+
+// The between-phase page does the league's work of the new point before it offers Continue.
+const betweenPhases = (timeout = 120000) =>
+  screen("UnwindVC").locator('button[data-id="continueButton"]').waitFor({ state: "visible", timeout });
+const enterClub = async () => {
+  await byId("continueButton").click();
+  await page.locator(".tab-bar").waitFor();
+};
+const openTab = async (title, screenName) => {
+  await page.locator(".tab-item", { hasText: title }).click();
+  await screen(screenName).waitFor();
+};
+const visible = (id) => byId(id).isVisible();
+// Taps a button that leads away. Over the salary cap (the staff's signings and the draft can
+// leave the club just over it) the roster is not at hand, so the game removes players at random
+// until the club is under it. Another refusal fails the walk with the alert's words, unless
+// `settles` names it: then the walk dismisses it and gets its words back.
+const leadsTo = async (id, next, { timeout = 30000, settles = null } = {}) => {
+  for (;;) {
+    await byId(id).click();
+    const refused = await Promise.race([
+      next.waitFor({ state: "visible", timeout }).then(() => false),
+      alert.waitFor({ timeout }).then(() => true),
+    ]);
+    if (!refused) return null;
+    const words = await alert.textContent();
+    if (settles && words.includes(settles)) {
+      await shot("refused");
+      await answer(settles, "Go To Roster");
+      await page.locator('[data-screen="NotBuiltVC"]').waitFor();
+      await shot("roster-not-built");
+      return words;
+    }
+    if (!words.includes("Player Cap Hit Exceeded!")) throw new Error(`${id} was refused: ${words}`);
+    await shot("cap-exceeded");
+    await answer("Cap Hit", "Not Possible");
+    await answer("random players will be removed", "Remove Players");
+    await answer("Players Removed!", "OK");
+  }
+};
+
+// Through the in-game menu back to the title screen.
+const exitToTitle = async () => {
+  await byId("menuBut").click();
+  await screen("InGameMenuVC").waitFor();
+  await screen("InGameMenuVC").getByText("DISPLAY", { exact: true }).click();
+  await byId("mainMenuBut").waitFor({ state: "visible" });
+  await shot("menu");
+  await byId("mainMenuBut").click();
+};
+
+// From the slots, with slot one empty, through a new game and its off-season to week 1's
+// game. Returns the refusal of the game when the club cannot play it.
+async function newGameToWeekOne() {
+  // A new game in slot one: the game's own league, starting at free agency.
+  await byId("slotOneNew").click();
+  await screen("GenRosterVC").waitFor();
+  await byId("freeAgencyBut").click();
+  await shot("set-up");
+  await byId("selRosterBut").click();
+  await byId("contBut").waitFor({ state: "visible", timeout: 180000 });
+  step("league built");
+  await byId("contBut").click();
+
+  await screen("CreateGMVC").waitFor();
+  await byId("randomBut").click();
+  await screen("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");
+  await screen("CreateGMVC").locator('input[data-id="surnameField"]').fill("Quill");
+  await byId("traitMot").click();
+  await shot("gm");
+  await byId("contBut").click();
+  await screen("SelectDifficultyVC").waitFor();
+  // A GM everyone wants: any club takes him.
+  await byId("repSeg").locator("button").nth(2).click();
+  await page.waitForFunction(() => document.body.textContent.includes("EVERYONE wants you"));
+  await shot("difficulty");
+  await byId("selTmBut").click();
+  await screen("SelectTeamVC").waitFor();
+  await shot("clubs");
+  await screen("SelectTeamVC").locator(".citem").first().click();
+  await screen("SelectTeamDetailVC").waitFor();
+  await shot("club-preview");
+  await byId("userTeamSetDisplay").click();
+  await betweenPhases();
+  await shot("welcome");
+  await enterClub();
+  await screen("MyTeamOverviewVC").waitFor();
+  await waitText("thisWeekLabel", "t === 'PLAYER RE-SIGNING'");
+  await shot("re-signing");
+  step("club taken");
+
+  // Player re-signing and the three weeks of free agency, each left to the staff.
+  for (const stage of ["PLAYER RE-SIGNING", "FREE AGENCY (WK 1/3)", "FREE AGENCY (WK 2/3)", "FREE AGENCY (WK 3/3)"]) {
+    await waitText("thisWeekLabel", `t === ${JSON.stringify(stage)}`);
+    await byId("psSimBut").click();
+    await alert.waitFor();
+    if (stage === "PLAYER RE-SIGNING") await shot("leave-to-staff");
+    await answer("Assistant", "Leave To Staff");
+    await betweenPhases();
+    if (stage === "PLAYER RE-SIGNING") await shot("free-agency-between");
+    await enterClub();
+    if (stage === "PLAYER RE-SIGNING") {
+      await screen("MyTeamOverviewVC").waitFor();
+      await shot("free-agency");
+    }
+  }
+  step("free agency left to the staff");
+
+  // Draft day opens on the draft room: the first pick of the user's by hand.
+  await screen("DraftVC").waitFor();
+  await shot("draft-room");
+  await byId("skipToUserButtonView").click();
+  await byId("onTheClockView").waitFor({ state: "visible", timeout: 60000 });
+  await shot("on-the-clock");
+  await byId("draftPickTable:0.1/playerNameLabel").click();
+  await alert.waitFor();
+  await shot("draft-question");
+  await answer("Draft", "Draft");
+  // The rest: the computer's clubs up to each of the user's picks, and the scouts' pick.
+  while (!(await visible("draftSummaryBut"))) {
+    const before = (await byId("nextPickNumLabel").textContent()).trim();
+    if (await visible("skipToUserButtonView")) {
+      await byId("skipToUserButtonView").click();
+    } else {
+      await byId("draftRecommendedBut").click();
+      await answer("Draft", "Draft");
+    }
+    await waitText("nextPickNumLabel", `t !== ${JSON.stringify(before)}`, 60000);
+  }
+  await shot("draft-done");
+  step("draft made");
+
+  // The draft ends from the next game's tab, and the season begins.
+  await openTab("Next Game", "MyTeamNextGameVC");
+  await leadsTo("nextWeekButton", screen("UnwindVC"));
+  await betweenPhases();
+  await shot("season-preview");
+  await enterClub();
+  await screen("MyTeamOverviewVC").waitFor();
+  await shot("club-week-1");
+  await openTab("Next Game", "MyTeamNextGameVC");
+  await shot("next-game");
+  return leadsTo("playGameButton", screen("GameSimVC"), { settles: "required starters" });
+}
+
+// What the page showed when the walk stopped short.
+const walk = (steps) => async () => {
+  try {
+    await steps();
+  } catch (error) {
+    await page.screenshot({ path: join(args.out, "main-road", "failure.png") }).catch(() => {});
+    throw error;
+  }
+};
+
+await report(
+  walk(async () => {
+    await page.goto(game.address);
+    await screen("HomeVC").waitFor({ timeout: 15000 });
+    await shot("title");
+    await openSlots();
+    await shot("slots");
+
+    // A club that leaves the draft without a starter at some position (the staff's free agency
+    // spends on the best players first) needs the roster screen, which is not built yet: the
+    // walk then starts a new game over.
+    for (let attempt = 1; ; attempt++) {
+      const refusal = await newGameToWeekOne();
+      if (!refusal) break;
+      if (attempt === 3) throw new Error(`three new games ended the draft refused: ${refusal}`);
+      step(`new game again: ${refusal}`);
+      await exitToTitle();
+      await openSlots();
+      await byId("slotOneDelete").click();
+      await answer("Delete Slot One?", "Delete");
+      await byId("slotOneNew").waitFor({ state: "visible" });
+    }
+
+    // Week 1, live at the fastest speed.
+    await byId("startGameView").waitFor({ state: "visible" });
+    await shot("kick-off");
+    await kickOffFastest();
+    await waitText("QuarterTime", "t.startsWith('QTR 2')", 120000);
+    await shot("live-game");
+    await byId("finishGameDisplay").waitFor({ state: "visible", timeout: 300000 });
+    await shot("final-whistle");
+    await press("finishGameDisplay");
+    await screen("GameWeekVC").waitFor();
+    step("week 1 played live");
+
+    // Every week from here through the week's results, to the final.
+    let playoffsShot = false;
+    for (let week = 1; ; week++) {
+      if (week > 1) {
+        const tabs = page.locator(".tab-bar");
+        await tabs.waitFor();
+        if (!(await screen("MyTeamNextGameVC").isVisible())) await openTab("Next Game", "MyTeamNextGameVC");
+        const play = (await visible("simGameButton")) ? "simGameButton" : "nextWeekButton";
+        await leadsTo(play, screen("GameWeekVC"));
+      }
+      if (await visible("simGamesDisplay")) await byId("simGamesDisplay").click();
+      await byId("finishWeekDisplay").waitFor({ state: "visible", timeout: 300000 });
+      if (week === 1) await shot("week-results");
+      await byId("finishWeekDisplay").click();
+      const final = screen("ChampsBowlFinalVC");
+      await Promise.race([betweenPhases(300000), final.waitFor({ timeout: 300000 })]);
+      if (await final.isVisible()) break;
+      if (week === 1) await shot("week-summary");
+      await enterClub();
+      if (week === 1) {
+        await screen("MyTeamOverviewVC").waitFor();
+        await shot("club-in-season");
+      }
+      // The playoffs open on the next game's tab.
+      if (!playoffsShot && (await screen("MyTeamNextGameVC").isVisible())) {
+        playoffsShot = true;
+        await shot("playoffs");
+      }
+      step(`week ${week} finished`);
+    }
+
+    // The season's end.
+    await shot("final");
+    await byId("continueBut").click();
+    await screen("AwardsVC").waitFor();
+    await shot("awards");
+    await byId("continueBut").click();
+    await screen("MinicampVC").waitFor();
+    await shot("coach-review");
+    await byId("postSeasonContinue").click();
+    await screen("SeasonSummaryVC").waitFor();
+    await shot("season-summary");
+    await byId("ownerMeetBut").click();
+    await byId("ownerMeetingView").waitFor({ state: "visible" });
+    await shot("owner-verdict");
+    await byId("userStayBut").click();
+    if (await alert.isVisible()) await answer("Beg", "Absolutely");
+    await byId("startNewSeasonBut").waitFor({ state: "visible" });
+    await byId("startNewSeasonBut").click();
+    await betweenPhases(300000);
+    await shot("new-season");
+    await enterClub();
+    await screen("MyTeamOverviewVC").waitFor();
+    await waitText("thisWeekLabel", "t === 'STAFF RE-SIGNING'");
+    const where = (await byId("weekNumYear").textContent()).trim();
+    await shot("next-off-season");
+    step("new season started");
+
+    // Out to the title, and the save opens where it was left.
+    await exitToTitle();
+    await openSlots();
+    await shot("slots-with-save");
+    await byId("slotOneLoad").click();
+    await betweenPhases();
+    await enterClub();
+    await screen("MyTeamOverviewVC").waitFor();
+    await waitText("thisWeekLabel", "t === 'STAFF RE-SIGNING'");
+    const again = (await byId("weekNumYear").textContent()).trim();
+    if (again !== where) throw new Error(`the loaded save is at "${again}", it was left at "${where}"`);
+    await shot("loaded");
+    console.log(`s_main_road: ${seconds()}`);
+  }),
+  async () => rmSync(dataDir, { recursive: true, force: true }),
+);
