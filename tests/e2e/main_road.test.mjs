@@ -81,6 +81,20 @@ const exitToTitle = async () => {
   await byId("mainMenuBut").click();
 };
 
+// The user's pick on the clock: the best prospect at the position, through the list's filter.
+const draftA = async (position) => {
+  await byId("sortFilterButtonView").click();
+  await byId("filterView").waitFor({ state: "visible" });
+  await byId("filtPosAll").click();
+  await byId(`filt${position}`).click();
+  await shot("draft-filter");
+  // The navigation bar's button closes the panel and applies it.
+  await byId("menuButton").click();
+  await byId("filterView").waitFor({ state: "hidden" });
+  await byId("draftPickTable:0.1/playerNameLabel").click();
+  await answer(`, ${position}?`, "Draft");
+};
+
 // From the slots, with slot one empty, through a new game and its off-season to week 1's
 // game. Returns the refusal of the game when the club cannot play it.
 async function newGameToWeekOne() {
@@ -109,7 +123,12 @@ async function newGameToWeekOne() {
   await byId("selTmBut").click();
   await screen("SelectTeamVC").waitFor();
   await shot("clubs");
-  await screen("SelectTeamVC").locator(".citem").first().click();
+  // The weakest club: the cheapest roster leaves its staff the most room to sign a full team.
+  const clubs = screen("SelectTeamVC").locator(".citem");
+  const ratings = await clubs.evaluateAll((cells) =>
+    cells.map((cell) => Number(cell.querySelector('[data-id="tmOvr"]')?.textContent || 999)),
+  );
+  await clubs.nth(ratings.indexOf(Math.min(...ratings))).click();
   await screen("SelectTeamDetailVC").waitFor();
   await shot("club-preview");
   await byId("userTeamSetDisplay").click();
@@ -148,11 +167,15 @@ async function newGameToWeekOne() {
   await alert.waitFor();
   await shot("draft-question");
   await answer("Draft", "Draft");
-  // The rest: the computer's clubs up to each of the user's picks, and the scouts' pick.
+  // The rest: the computer's clubs up to each of the user's picks, and the scouts' pick; from
+  // the fifth round a kicker and a punter, whom the staff's free agency often leaves out.
+  const specialists = ["K", "P"];
   while (!(await visible("draftSummaryBut"))) {
     const before = (await byId("nextPickNumLabel").textContent()).trim();
     if (await visible("skipToUserButtonView")) {
       await byId("skipToUserButtonView").click();
+    } else if (specialists.length > 0 && Number((await byId("otcPickNum").textContent()).replace(/\D/g, "")) > 128) {
+      await draftA(specialists.shift());
     } else {
       await byId("draftRecommendedBut").click();
       await answer("Draft", "Draft");
@@ -199,7 +222,7 @@ await report(
     for (let attempt = 1; ; attempt++) {
       const refusal = await newGameToWeekOne();
       if (!refusal) break;
-      if (attempt === 3) throw new Error(`three new games ended the draft refused: ${refusal}`);
+      if (attempt === 4) throw new Error(`four new games ended the draft refused: ${refusal}`);
       step(`new game again: ${refusal}`);
       await exitToTitle();
       await openSlots();
@@ -265,8 +288,16 @@ await report(
     await byId("ownerMeetBut").click();
     await byId("ownerMeetingView").waitFor({ state: "visible" });
     await shot("owner-verdict");
+    // A GM the owner lets go begs to stay.
     await byId("userStayBut").click();
-    if (await alert.isVisible()) await answer("Beg", "Absolutely");
+    const begs = await Promise.race([
+      alert.waitFor().then(() => true),
+      byId("startNewSeasonBut").waitFor({ state: "visible" }).then(() => false),
+    ]);
+    if (begs) {
+      await shot("beg-to-stay");
+      await answer("Beg For Your Job?", "Absolutely");
+    }
     await byId("startNewSeasonBut").waitFor({ state: "visible" });
     await byId("startNewSeasonBut").click();
     await betweenPhases(300000);

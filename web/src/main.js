@@ -142,7 +142,10 @@ function applyLayout(e, layout) {
   }
   if (layout.grow) e.style.flex = `${layout.grow} 1 0`;
   if (layout.scroll) e.classList.add("scroll");
-  if (layout.wrap) e.style.flexWrap = "wrap";
+  if (layout.wrap) {
+    e.style.flexWrap = "wrap";
+    e.classList.add("wraps");
+  }
 }
 
 function applyCommon(e, p) {
