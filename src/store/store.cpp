@@ -499,6 +499,37 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
     bumpGeneration();
 }
 
+Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
+                            const FieldInfo& field, const SqlValue& by, const SqlValue& cap,
+                            std::vector<std::string>* changed) {
+    OSTREL_CHECK(activeTx_, "records are changed only inside a write");
+    OSTREL_CHECK(field.kind == FieldKind::Int || field.kind == FieldKind::Double, "only numbers add up: " + field.name);
+    tableState(table);
+    // The condition's own parameters follow the two numbered ones.
+    const std::string column = quoteName(field.name);
+    const std::string result = "min(" + column + " + ?1, ?2)";
+    std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET " + column + " = " + result + " WHERE " +
+                      result + " IS NOT " + column;
+    if (!where.empty()) sql += " AND (" + where + ")";
+    if (changed) sql += " RETURNING " + quoteName(table.idenField().name);
+    StatementUse stmt(*db_, sql);
+    stmt->bind(1, by);
+    stmt->bind(2, cap);
+    for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 3), args[i]);
+    Int count = 0;
+    if (changed) {
+        while (stmt->step()) {
+            changed->emplace_back(stmt->columnText(0));
+            ++count;
+        }
+    } else {
+        stmt->step();
+        count = db_->changes();
+    }
+    if (count > 0) bumpGeneration();
+    return count;
+}
+
 Int Store::deleteRecords(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                          std::vector<std::string>* removed) {
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");

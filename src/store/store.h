@@ -2,12 +2,14 @@
 // reads return copies, writes happen inside store().write([&](WriteTx& tx) { ... }).
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -133,6 +135,12 @@ public:
     bool addToColumns(const RecordTableBase& table, std::string_view iden, const std::string& where,
                       const std::vector<SqlValue>& args, const void* by,
                       const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast);
+    // Adds `by` to the column of every row matching where, each result held at most `cap`,
+    // in one statement; rows it would leave as they are stay unwritten. With `changed`, their
+    // idens go there. How many rows changed.
+    Int addToEveryColumn(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
+                         const FieldInfo& field, const SqlValue& by, const SqlValue& cap,
+                         std::vector<std::string>* changed);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     // Every row matching where, in a few statements whatever their number, with their lists
     // and every list entry and link pointing at them. With `removed`, their idens go there.
@@ -237,6 +245,10 @@ public:
     template <class R>
     bool addTo(const std::string& iden, const Query<R>& q, const R& by, const std::vector<const FieldInfo*>& summed,
                const std::vector<const FieldInfo*>& atLeast);
+    // Adds `by` to the field of every record matching q, each result held at most `cap`,
+    // without reading them: for small upkeep of many wide records (a week's chemistry). The
+    // write's objects among them change with the store. How many records changed.
+    template <class R, class T> Int addToEvery(const Query<R>& q, T R::*member, T by, T cap);
     template <class R> void remove(const R& record);
     // Removes every record matching q in a few statements, however many there are; the
     // write's objects among them are gone afterwards, as after remove. How many it removed.
@@ -447,6 +459,22 @@ bool WriteTx::addTo(const std::string& iden, const Query<R>& q, const R& by, con
     if (auto it = map.find(iden); it != map.end())
         store_.selectByIden(table, iden, [&](Statement& stmt) { store_.readRecord(table, stmt, it->second.record); });
     return true;
+}
+
+template <class R, class T>
+Int WriteTx::addToEvery(const Query<R>& q, T R::*member, T by, T cap) {
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "only numbers add up");
+    const RecordTable<R>& table = tableOf<R>();
+    Map& map = mapOf(table);
+    std::vector<std::string> changed;
+    const Int count = store_.addToEveryColumn(table, q.sql, q.args, table.fieldOf(member), detail::toSql(by),
+                                              detail::toSql(cap), map.empty() ? nullptr : &changed);
+    for (const std::string& iden : changed)
+        if (auto it = map.find(iden); it != map.end()) {
+            R& held = *static_cast<R*>(it->second.record);
+            held.*member = std::min<T>(held.*member + by, cap);
+        }
+    return count;
 }
 
 template <class R>

@@ -284,6 +284,36 @@ TEST_F(WritesTest, AdditionsLandWithoutReadingTheRecord) {
               std::make_tuple(r.name, Int{9}, Int{7}, 2.0, r.texts));
 }
 
+// Adding to one field of many records at once: only the records matching, each held at the
+// cap, and the records the write holds show the result.
+TEST_F(WritesTest, AdditionsToEveryMatchingRecordStopAtTheCap) {
+    std::vector<TestRecord> rows{testRecord("a", 10, 1), testRecord("a", 97, 2), testRecord("a", 99, 3),
+                                 testRecord("a", 120, 4), testRecord("b", 10, 5)};
+    store().write([&](WriteTx& tx) {
+        for (const TestRecord& r : rows) tx.add(r);
+    });
+    // With no objects held; the third "a" is already at the cap, so it does not count.
+    store().write([&](WriteTx& tx) {
+        EXPECT_EQ(tx.addToEvery(field(&TestRecord::name) == "a" && field(&TestRecord::other) < 3, &TestRecord::count,
+                                Int{3}, Int{99}),
+                  2);
+    });
+    store().write([&](WriteTx& tx) {
+        const TestRecord* held = tx.find<TestRecord>(rows[3].iden);
+        const TestRecord* other = tx.find<TestRecord>(rows[4].iden);
+        // A record beyond the cap comes down to it.
+        EXPECT_EQ(tx.addToEvery(field(&TestRecord::name) == "a", &TestRecord::count, Int{0}, Int{99}), 1);
+        EXPECT_EQ(held->count, 99);
+        EXPECT_EQ(tx.addToEvery<TestRecord>({}, &TestRecord::ratio, 0.5, 1.0), 5);
+        EXPECT_EQ(other->ratio, 0.5);
+        EXPECT_EQ(tx.addToEvery(field(&TestRecord::name) == "none", &TestRecord::count, Int{1}, Int{99}), 0);
+    });
+    std::vector<Int> counts;
+    for (const TestRecord& r : store().fetch<TestRecord>()) counts.push_back(r.count);
+    EXPECT_EQ(counts, (std::vector<Int>{13, 99, 99, 99, 10}));
+    EXPECT_EQ(store().find<TestRecord>(rows[4].iden)->ratio, 0.5);
+}
+
 // Rows added in bulk land whole, however many go in one statement.
 TEST_F(WritesTest, ManyRowsAddedAtOnce) {
     for (const int count : {0, 5, 16, 40}) {
