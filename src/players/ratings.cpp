@@ -4,6 +4,7 @@
 
 #include "players/position_tables.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 
 namespace ostrel {
 namespace {
@@ -75,15 +76,16 @@ void recomputePlayerRatings(WriteTx& tx, Skill& row) {
 }
 
 void ratePlayerFromSheet(WriteTx& tx, const Skill& row) {
-    PlayerNew* player = tx.find<PlayerNew>(row.playerIden);
-    if (!player) return;
     const Int season = gameState().curSeason;
     // History rows and a prospect's true row change no player field.
     if (row.season != season) return;
-    const Int years = std::min<Int>(season - player->draftSeason, 30);
+    // A player record is wide: only what the ratings need is read.
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<PlayerNew>({"draftSeason", "curRatingOVR", "potRatingOVR", "valRatingOVR"});
     const Int overall = row.ALLavg;
-    const Int potential = std::min<Int>(overall + remainingPotentialGain(row, years), 99);
-    tx.update(*player, [&](PlayerNew& p) {
+    tx.patch<PlayerNew>(row.playerIden, fields, [&](PlayerNew& p) {
+        const Int years = std::min<Int>(season - p.draftSeason, 30);
+        const Int potential = std::min<Int>(overall + remainingPotentialGain(row, years), 99);
         p.curRatingOVR = overall;
         p.potRatingOVR = potential;
         p.valRatingOVR = std::min<Int>((overall + potential) / 2, 99);

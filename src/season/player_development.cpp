@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/fatal.h"
@@ -181,45 +183,46 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     return stepped;
 }
 
-// What the pass reads of a club's players: their places, chemistry and playbook. The rest of
-// each wide record stays unread, and chemistry is written alone.
+// What the pass reads of a club's players: their places and playbook. The rest of each wide
+// record stays unread.
 const std::vector<const FieldInfo*>& squadFields() {
     static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
         {"iden", "position", "basePosition", "injuryFlag", "suspFlag", "irFlag", "tagHoldout",
-         "curRatingOVR", "posOrder", "chemistry", "playbook"});
-    return fields;
-}
-const std::vector<const FieldInfo*>& chemistryField() {
-    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>({"chemistry"});
+         "curRatingOVR", "posOrder", "playbook"});
     return fields;
 }
 
+// What the players learn of their head coaches' schemes this week: per scheme and playbook,
+// the sum of what each player using it learns. Capped steps added at once end where they do
+// one by one, as none is negative.
+using Learning = std::map<std::pair<std::string, std::string>, Int>;
+
 // Chemistry and the familiarity with the head coach's schemes of a club's players.
-void clubUpkeep(WriteTx& tx, const std::vector<PlayerNew*>& players,
-                const std::unordered_map<std::string, Skill*>& sheetOf,
-                const std::unordered_map<std::string, Playbook*>& playbooks,
-                const std::string& offStyle, const std::string& defStyle) {
-    Int Playbook::*offField = playbookSchemeField(offStyle);
-    Int Playbook::*defField = playbookSchemeField(defStyle);
-    for (PlayerNew* player : players) {
-        if (player->chemistry < scaleTop)
-            tx.patch<PlayerNew>(player->iden, chemistryField(), [](PlayerNew& p) {
-                p.chemistry = std::min<Int>(p.chemistry + chemistryGain, scaleTop);
-            });
-        auto sheet = sheetOf.find(player->iden);
-        const Int learning = sheet == sheetOf.end() ? 0 : sheet->second->intelligence / 25 + 1;
-        Int Playbook::*scheme = nullptr;
+void clubUpkeep(WriteTx& tx, const std::string& club, const std::vector<PlayerNew*>& players,
+                const std::unordered_map<std::string, Skill*>& sheetOf, const std::string& offStyle,
+                const std::string& defStyle, Learning& learning) {
+    tx.addToEvery(field(&PlayerNew::team) == club && field(&PlayerNew::chemistry) < scaleTop,
+                  &PlayerNew::chemistry, chemistryGain, scaleTop);
+    for (const PlayerNew* player : players) {
+        const std::string* scheme = nullptr;
         if (std::ranges::find(offPositionList, player->position) != offPositionList.end())
-            scheme = offField;
+            scheme = &offStyle;
         else if (std::ranges::find(defPositionList, player->position) != defPositionList.end())
-            scheme = defField;
-        if (!scheme || !player->playbook.present()) continue;
-        auto found = playbooks.find(player->playbook.iden);
-        if (found == playbooks.end()) continue;
-        Playbook* book = found->second;
-        const Int learned = std::min<Int>(book->*scheme + learning, scaleTop);
-        if (learned != book->*scheme) tx.update(*book, [&](Playbook& b) { b.*scheme = learned; });
+            scheme = &defStyle;
+        if (!scheme || !playbookSchemeField(*scheme) || !player->playbook.present()) continue;
+        auto sheet = sheetOf.find(player->iden);
+        const Int learned = sheet == sheetOf.end() ? 0 : sheet->second->intelligence / 25 + 1;
+        learning[{*scheme, player->playbook.iden}] += learned;
     }
+}
+
+// The week's learning, in a statement per scheme and amount.
+void learnSchemes(WriteTx& tx, const Learning& learning) {
+    std::map<std::pair<std::string, Int>, std::vector<std::string>> books;
+    for (const auto& [key, amount] : learning) books[{key.first, amount}].push_back(key.second);
+    for (const auto& [key, idens] : books)
+        tx.addToEvery(field(&Playbook::iden).in(idens), playbookSchemeField(key.first), key.second,
+                      scaleTop);
 }
 
 }  // namespace
@@ -297,9 +300,7 @@ void developPlayersWeekly(WriteTx& tx) {
                                                  field(&Injury::week) == state.curWeek - 1))
         injuryOf.try_emplace(injury->playerIden, injury);
     const auto coaches = coachSheets(tx, state.curSeason);
-    // Every playbook at once: reading them one by one costs more.
-    std::unordered_map<std::string, Playbook*> playbooks;
-    for (Playbook* book : tx.query<Playbook>()) playbooks.emplace(book->iden, book);
+    Learning learning;
 
     std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
     clubs.push_back(freeAgents);
@@ -344,21 +345,16 @@ void developPlayersWeekly(WriteTx& tx) {
                 if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
                     injury = it->second;
             if (!developSheet(tx, *sheet, factor, available, injury, divisor)) continue;
-            // The later sheets' places follow his new rating.
-            auto mine = inSquad.find(sheet->playerIden);
-            if (mine == inSquad.end()) continue;
-            if (const PlayerNew* rated = tx.find<PlayerNew>(sheet->playerIden))
-                mine->second->curRatingOVR = rated->curRatingOVR;
+            // The later sheets' places follow his new rating, his sheet's overall.
+            if (auto mine = inSquad.find(sheet->playerIden); mine != inSquad.end())
+                mine->second->curRatingOVR = sheet->ALLavg;
         }
-        clubUpkeep(tx, depth, sheetOf, playbooks, offStyle, defStyle);
+        clubUpkeep(tx, club, depth, sheetOf, offStyle, defStyle, learning);
     }
+    learnSchemes(tx, learning);
 
-    for (PlayerNew* player :
-         tx.query<PlayerNew>(field(&PlayerNew::position) != field(&PlayerNew::basePosition))) {
-        const Int adapted = std::min<Int>(player->adaptability + adaptabilityGain, scaleTop);
-        if (adapted != player->adaptability)
-            tx.update(*player, [&](PlayerNew& p) { p.adaptability = adapted; });
-    }
+    tx.addToEvery(field(&PlayerNew::position) != field(&PlayerNew::basePosition),
+                  &PlayerNew::adaptability, adaptabilityGain, scaleTop);
 }
 
 }  // namespace ostrel
