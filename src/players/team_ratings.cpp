@@ -173,6 +173,16 @@ const std::vector<const FieldInfo*>& ratedSheetFields() {
     return fields;
 }
 
+// A playbook is read whole; the list is built once.
+const std::vector<const FieldInfo*>& playbookFields() {
+    static const std::vector<const FieldInfo*> fields = [] {
+        std::vector<const FieldInfo*> list;
+        for (const auto& field : tableOf<Playbook>().fields()) list.push_back(field.get());
+        return list;
+    }();
+    return fields;
+}
+
 // An available player as read for a rating, with what orders him in his club.
 struct RosterRow {
     RatedPlayer rated;
@@ -331,7 +341,8 @@ class ClubRosters {
         } else {
             sheets_ = fetchProjected<Skill>(field(&Skill::season) == season, ratedSheetFields(),
                                             RowOrder::insertion, 2 * rows.size());
-            playbooks_ = store().fetch<Playbook>();
+            playbooks_ = fetchProjected<Playbook>({}, playbookFields(), RowOrder::insertion,
+                                                  2 * rows.size());
         }
     }
 

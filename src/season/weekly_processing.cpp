@@ -109,8 +109,13 @@ void countDownInjuries(WriteTx& tx) {
                                                  field(&Injury::season) == state.curSeason))
         hurtLastWeek.insert(injury->playerIden);
 
-    for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::injuryFlag) == true)) {
-        if (hurtLastWeek.contains(player->iden)) continue;
+    // Every absent player in one pass over the league: the flags have no index. No pass below
+    // changes the flag a later one looks at.
+    const std::vector<PlayerNew*> absent = tx.query<PlayerNew>(
+        field(&PlayerNew::injuryFlag) == true || field(&PlayerNew::irFlag) == true ||
+        field(&PlayerNew::suspFlag) == true);
+    for (PlayerNew* player : absent) {
+        if (!player->injuryFlag || hurtLastWeek.contains(player->iden)) continue;
         const bool back = player->injuryLen <= 1;
         tx.update(*player, [&](PlayerNew& p) {
             p.injuryLen = std::max<Int>(p.injuryLen - 1, 0);
@@ -128,7 +133,8 @@ void countDownInjuries(WriteTx& tx) {
     };
     for (const Absence absence : {Absence{&PlayerNew::irFlag, &PlayerNew::irLen},
                                   Absence{&PlayerNew::suspFlag, &PlayerNew::suspLen}}) {
-        for (PlayerNew* player : tx.query<PlayerNew>(field(absence.flag) == true)) {
+        for (PlayerNew* player : absent) {
+            if (!(player->*absence.flag)) continue;
             const bool back = player->*absence.length <= 1;
             tx.update(*player, [&](PlayerNew& p) {
                 p.*absence.length = std::max<Int>(p.*absence.length - 1, 0);
