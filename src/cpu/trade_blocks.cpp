@@ -52,24 +52,50 @@ std::vector<PlayerNew> expiringRated(const TeamNew& club, Int low, Int high) {
                                      {"iden"});
 }
 
-void blockSurplusUnder(WriteTx& tx, const TeamNew& club, std::string_view position,
-                       std::string_view offStyle, std::string_view defStyle) {
-    std::vector<PlayerNew> players =
-        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
-                                      field(&PlayerNew::position) == std::string(position),
-                                  {"iden", "curRatingOVR", "valRatingOVR"});
-    std::stable_sort(players.begin(), players.end(), [](const PlayerNew& a, const PlayerNew& b) {
-        return a.valRatingOVR > b.valRatingOVR;
+// What the surplus rule reads of a player.
+const std::vector<const FieldInfo*>& surplusFields() {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<PlayerNew>({"iden", "position", "curRatingOVR", "valRatingOVR"});
+    return fields;
+}
+
+// The club's players at a position past its starters, best value first (equals as they
+// stand), go on the block when rated well.
+void blockSurplusAmong(WriteTx& tx, std::vector<const PlayerNew*> players,
+                       std::string_view position, std::string_view offStyle,
+                       std::string_view defStyle) {
+    std::stable_sort(players.begin(), players.end(), [](const PlayerNew* a, const PlayerNew* b) {
+        return a->valRatingOVR > b->valRatingOVR;
     });
     const std::string_view scheme = positionCountStyle(position, offStyle, defStyle);
     const auto starters = static_cast<std::size_t>(starterCountsByStyle(scheme, position));
     for (std::size_t i = starters; i < players.size(); ++i)
-        if (players[i].curRatingOVR >= surplusBlockRating) putOnBlock(tx, players[i].iden);
+        if (players[i]->curRatingOVR >= surplusBlockRating) putOnBlock(tx, players[i]->iden);
 }
 
+void blockSurplusUnder(WriteTx& tx, const TeamNew& club, std::string_view position,
+                       std::string_view offStyle, std::string_view defStyle) {
+    const std::vector<PlayerNew> players =
+        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
+                                      field(&PlayerNew::position) == std::string(position),
+                                  surplusFields());
+    std::vector<const PlayerNew*> among;
+    for (const PlayerNew& player : players) among.push_back(&player);
+    blockSurplusAmong(tx, std::move(among), position, offStyle, defStyle);
+}
+
+// Every position of the club from one read of its players: the block changes nothing the
+// rule reads.
 void blockSurplus(WriteTx& tx, const TeamNew& club) {
     const std::string off = club.hcOffStyle(), def = club.hcDefStyle();
-    for (std::string_view position : positionList) blockSurplusUnder(tx, club, position, off, def);
+    const std::vector<PlayerNew> squad =
+        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name, surplusFields());
+    for (std::string_view position : positionList) {
+        std::vector<const PlayerNew*> among;
+        for (const PlayerNew& player : squad)
+            if (player.position == position) among.push_back(&player);
+        blockSurplusAmong(tx, std::move(among), position, off, def);
+    }
 }
 
 std::vector<TeamNew> computerClubs() {

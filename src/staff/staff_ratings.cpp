@@ -101,7 +101,7 @@ StaffSkillWeights staffSkillsOf(const StaffSkill& sheet) {
 }
 
 void recomputeStaffRatings(WriteTx& tx, StaffSkill& sheet) {
-    StaffNew* staff = tx.first<StaffNew>(field(&StaffNew::iden) == sheet.staffIden);
+    StaffNew* staff = tx.find<StaffNew>(sheet.staffIden);
     // Without his record the sheet is still rated, only without the scout style.
     const std::string style = staff ? staff->scoutStyle : std::string("Balanced");
     StaffRatings ratings = rateStaffSkills(sheet.staffRole, staffSkillsOf(sheet), style);
