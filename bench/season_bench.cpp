@@ -1,7 +1,7 @@
 // ostrel-bench season: a new league played headless for whole seasons (the off-season, the
 // draft, free agency, every game with its post-game write and the weekly processing) and the
-// figures of its speed, its save's growth and its memory, with a signature of every season's
-// final standings.
+// figures of its speed (whole and by part), its save's growth and its memory, with a signature
+// of every season's final standings.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -61,6 +61,14 @@ std::uint64_t standingsSignature(std::uint64_t signature, Int season) {
     return signature;
 }
 
+// A season's seconds by part: the games with their post-game writes (the user's moves of
+// the regular season and playoffs), the weekly processing, the driver's other work in season
+// (standings, rankings, projected drafts), and the off-season (its stages, the draft, the
+// final with the season's end, the roll-over).
+struct Breakdown {
+    double games = 0, weekly = 0, driver = 0, offSeason = 0;
+};
+
 // A new league at the start of its regular season with the user's GM in charge of its first
 // club.
 bool newLeague() {
@@ -93,8 +101,24 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
     runSeasonDriver();
 
     std::map<Int, std::vector<double>> weekSeconds;
-    const WeekPlayed timed = [&](Int season, Int, double seconds) {
-        weekSeconds[season].push_back(seconds);
+    std::vector<double> weekGames, weekWeekly, weekDriver;
+    Breakdown parts;
+    const MovePlayed timed = [&](Int season, Int week, bool regularWeek, const MoveSeconds& s) {
+        const double driver = s.passTotal - s.pass.weekly - s.pass.rollover;
+        parts.weekly += s.pass.weekly;
+        parts.offSeason += s.pass.rollover;
+        if (week == 0 || week >= gameState().curSeasonLength + 4) {
+            // The off-season's stages, the draft, and the final with the season's end.
+            parts.offSeason += s.move + driver;
+        } else {
+            parts.games += s.move;
+            parts.driver += driver;
+        }
+        if (!regularWeek) return;
+        weekSeconds[season].push_back(s.total());
+        weekGames.push_back(s.move);
+        weekWeekly.push_back(s.pass.weekly);
+        weekDriver.push_back(driver);
     };
     std::vector<double> seasonSeconds, seasonMegabytes;
     std::uint64_t signature = 14695981039346656037ULL;
@@ -120,6 +144,14 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
     for (const auto& [season, weeks] : weekSeconds)
         all.insert(all.end(), weeks.begin(), weeks.end());
     printFigure("ms_per_week", median(all) * 1000);
+    printFigure("ms_week_games", median(weekGames) * 1000);
+    printFigure("ms_week_weekly", median(weekWeekly) * 1000);
+    printFigure("ms_week_driver", median(weekDriver) * 1000);
+    const double count = static_cast<double>(seasonSeconds.size());
+    printFigure("s_season_games", parts.games / count);
+    printFigure("s_season_weekly", parts.weekly / count);
+    printFigure("s_season_driver", parts.driver / count);
+    printFigure("s_season_offseason", parts.offSeason / count);
     if (!weekSeconds.empty())
         printFigure("week_ratio_last_first",
                     median(weekSeconds.rbegin()->second) / median(weekSeconds.begin()->second));

@@ -1,6 +1,9 @@
 #include "records/game.h"
 
 #include <cctype>
+#include <charconv>
+
+#include "store/store.h"
 
 namespace ostrel {
 
@@ -14,6 +17,56 @@ std::string GameNew::loserName() const {
     if (aPoints < hPoints) return teamAway;
     if (hPoints < aPoints) return teamHome;
     return "Tie";
+}
+
+namespace {
+
+// A packed line: its number, then these texts.
+constexpr std::string GameLogNew::*packedTexts[] = {
+    &GameLogNew::logType,     &GameLogNew::timeOnClock, &GameLogNew::downPosition,
+    &GameLogNew::awayTmScore, &GameLogNew::homeTmScore, &GameLogNew::awayTm,
+    &GameLogNew::homeTm,      &GameLogNew::playType,    &GameLogNew::yardChange,
+    &GameLogNew::outcome,     &GameLogNew::playDetail,  &GameLogNew::possTm,
+    &GameLogNew::playerIden,  &GameLogNew::playerStats,
+};
+constexpr Int packedFields = 1 + static_cast<Int>(std::size(packedTexts));
+
+}  // namespace
+
+GamePlayByPlay packPlayByPlay(const std::string& gameIden, const std::vector<GameLogNew>& lines) {
+    GamePlayByPlay packed;
+    packed.gameIden = gameIden;
+    packed.fieldsPerLine = packedFields;
+    packed.lines.reserve(lines.size() * static_cast<std::size_t>(packedFields));
+    for (const GameLogNew& line : lines) {
+        packed.lines.push_back(std::to_string(line.playNum));
+        for (auto text : packedTexts) packed.lines.push_back(line.*text);
+    }
+    return packed;
+}
+
+std::vector<GameLogNew> unpackPlayByPlay(const GamePlayByPlay& packed) {
+    std::vector<GameLogNew> lines;
+    // A row of another shape is read as far as its fields are known.
+    const auto width = static_cast<std::size_t>(packed.fieldsPerLine);
+    if (width == 0) return lines;
+    const std::size_t count = packed.lines.size() / width;
+    const std::size_t known = std::min(width, static_cast<std::size_t>(packedFields));
+    lines.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string* fields = packed.lines.data() + i * width;
+        GameLogNew& line = lines.emplace_back();
+        line.gameIden = packed.gameIden;
+        const std::string& number = fields[0];
+        std::from_chars(number.data(), number.data() + number.size(), line.playNum);
+        for (std::size_t f = 1; f < known; ++f) line.*packedTexts[f - 1] = fields[f];
+    }
+    return lines;
+}
+
+std::vector<GameLogNew> playByPlayOfGame(const std::string& gameIden) {
+    const auto packed = store().first<GamePlayByPlay>(field(&GamePlayByPlay::gameIden) == gameIden);
+    return packed ? unpackPlayByPlay(*packed) : std::vector<GameLogNew>{};
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // Games of a season: GameNew rows (regular games, one bye row per club, playoff games) with
-// both sides' totals, the GameLogNew lines of a game's play-by-play, the unused Play record,
-// and the plain JSON form of one game.
+// both sides' totals, the GameLogNew lines of a game's play-by-play and the one row that keeps
+// them, the unused Play record, and the plain JSON form of one game.
 #pragma once
 
 #include <map>
@@ -90,7 +90,8 @@ OSTREL_RECORD(GameNew, OSTREL_FIELD(iden), OSTREL_INDEXED(season), OSTREL_FIELD(
               OSTREL_FIELD(hThirdDownAtt), OSTREL_FIELD(hThirdDownComp), OSTREL_FIELD(gameLog),
               OSTREL_FIELD(play))
 
-// One line of a game's play-by-play, written by the game engine.
+// One line of a game's play-by-play, written by the game engine. Stored packed with the
+// game's other lines in a GamePlayByPlay; a save of older versions kept a row per line.
 struct GameLogNew {
     std::string iden = newUuid();
     std::string gameIden;
@@ -117,6 +118,26 @@ OSTREL_RECORD(GameLogNew, OSTREL_FIELD(iden), OSTREL_INDEXED(gameIden), OSTREL_F
               OSTREL_FIELD(homeTm), OSTREL_FIELD(playType), OSTREL_FIELD(yardChange),
               OSTREL_FIELD(outcome), OSTREL_FIELD(playDetail), OSTREL_FIELD(possTm),
               OSTREL_FIELD(playerIden), OSTREL_FIELD(playerStats))
+
+// A game's play-by-play as the store keeps it: one row a game, its lines' fields one after
+// the other in one list column (a JSON array in the sqlite3 shell), `fieldsPerLine` to a line.
+// One row reads and writes far faster, and takes far less room, than a row per line.
+struct GamePlayByPlay {
+    std::string iden = newUuid();
+    std::string gameIden;
+    Int fieldsPerLine = 0;
+    std::vector<std::string> lines;
+};
+
+OSTREL_RECORD(GamePlayByPlay, OSTREL_FIELD(iden), OSTREL_INDEXED(gameIden),
+              OSTREL_FIELD(fieldsPerLine), OSTREL_FIELD(lines))
+
+// The lines of one game, packed in their order.
+GamePlayByPlay packPlayByPlay(const std::string& gameIden, const std::vector<GameLogNew>& lines);
+// The lines again; a damaged row gives the whole lines it holds.
+std::vector<GameLogNew> unpackPlayByPlay(const GamePlayByPlay& packed);
+// The stored play-by-play of a game; none for a game not played.
+std::vector<GameLogNew> playByPlayOfGame(const std::string& gameIden);
 
 // The plain JSON form of one game. Only its format is fixed: nothing exchanges it yet.
 struct Game {

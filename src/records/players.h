@@ -97,7 +97,7 @@ struct GameStat {
     double columnValue(std::string_view key) const;
     double passerRating() const;
 };
-OSTREL_RECORD(GameStat, OSTREL_FIELD(iden), OSTREL_FIELD(gameIden), OSTREL_INDEXED(playerIden),
+OSTREL_RECORD(GameStat, OSTREL_FIELD(iden), OSTREL_INDEXED(gameIden), OSTREL_INDEXED(playerIden),
               OSTREL_FIELD(playerPos), OSTREL_INDEXED(season), OSTREL_FIELD(week),
               OSTREL_FIELD(complete), OSTREL_FIELD(gamesPlayed), OSTREL_FIELD(team),
               OSTREL_FIELD(oppo), OSTREL_FIELD(snap),

@@ -77,7 +77,7 @@ void startGmSeason(Int& stage) {
 }
 
 void removeGameLogs() {
-    store().write([](WriteTx& tx) { tx.removeEvery<GameLogNew>(); });
+    store().write([](WriteTx& tx) { tx.removeEvery<GamePlayByPlay>(); });
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void runNewSeasonRollover(Int lastStage) {
     }
     if (due(rolloverStageLogs)) {
         stageInOneWrite([&](WriteTx& tx, GameDetails& d) {
-            tx.removeAll<GameLogNew>({});
+            tx.removeAll<GamePlayByPlay>({});
             recordRolloverStage(tx, stage, d, rolloverStageLogs);
         });
     }

@@ -225,7 +225,7 @@ void GameSave::run() {
         if (home) storeSeasonTotals(*home, 1);
     }
     storeGmSeason(userClub_);
-    tx_.addAll(r_.logRows);
+    tx_.add(packPlayByPlay(r_.setup.gameIden, r_.logRows));
     tx_.update(*game, [](GameNew& g) { g.complete = true; });
     if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }

@@ -1,11 +1,14 @@
 #include "season/save_upgrades.h"
 
+#include <map>
+
 #include "core/random.h"
 #include "news/media_accounts.h"
 #include "news/post_author.h"
 #include "players/draft_grades.h"
 #include "players/prospect_profile.h"
 #include "players/scouting.h"
+#include "records/game.h"
 #include "records/game_state.h"
 #include "records/news.h"
 #include "records/players.h"
@@ -77,6 +80,20 @@ const std::array<SaveUpgradeStep, 13> saveUpgradeSteps{{
     {31, 31, nothing},
 }};
 
+void packLinePlayByPlay() {
+    if (store().count<GameLogNew>() == 0) return;
+    // Unsorted rows come in the order they were written: each game's lines in order.
+    std::map<std::string, std::vector<GameLogNew>> byGame;
+    for (GameLogNew& line : store().fetch<GameLogNew>()) {
+        std::string game = line.gameIden;
+        byGame[std::move(game)].push_back(std::move(line));
+    }
+    store().write([&](WriteTx& tx) {
+        tx.removeEvery<GameLogNew>();
+        for (const auto& [game, lines] : byGame) tx.add(packPlayByPlay(game, lines));
+    });
+}
+
 bool upgradeSaveData() {
     bool rescored = false;
     for (const SaveUpgradeStep& step : saveUpgradeSteps) {
@@ -88,6 +105,7 @@ bool upgradeSaveData() {
         });
         rescored = rescored || step.newVersion == rescoredVersion;
     }
+    packLinePlayByPlay();
     return rescored;
 }
 

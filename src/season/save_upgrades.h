@@ -20,8 +20,13 @@ struct SaveUpgradeStep {
 extern const std::array<SaveUpgradeStep, 13> saveUpgradeSteps;
 
 // Runs every step the save's version is below, each in one write of its own; a save at the
-// current version (or a later one) is not written. True when the draft prospects' projected
-// scores were recomputed, so a page listing them must take them again.
+// current version (or a later one) is not written. Then, whatever the version, a save that
+// keeps its play-by-play a row a line gets it packed a row a game. True when the draft
+// prospects' projected scores were recomputed, so a page listing them must take them again.
 bool upgradeSaveData();
+
+// In one write, a play-by-play kept a row a line (as older versions stored it) packed a row a
+// game, lines in their order; nothing when no such row is left.
+void packLinePlayByPlay();
 
 }  // namespace ostrel

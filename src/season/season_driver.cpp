@@ -1,6 +1,7 @@
 #include "season/season_driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -235,11 +236,34 @@ std::size_t driverStepsDone() {
     return gameState().slotLoadFlag ? std::numeric_limits<std::size_t>::max() : 0;
 }
 
-void runSeasonDriver() {
-    runSeasonDriverSteps(std::numeric_limits<std::size_t>::max());
+void runSeasonDriver(PassSeconds* seconds) {
+    runSeasonDriverSteps(std::numeric_limits<std::size_t>::max(), seconds);
 }
 
-bool runSeasonDriverSteps(std::size_t limit) {
+namespace {
+
+// Adds the seconds of its lifetime to a figure of the pass, when one is asked for.
+class PassTimer {
+  public:
+    explicit PassTimer(double* total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    ~PassTimer() { stop(); }
+    void stop() {
+        if (total_)
+            *total_ +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        total_ = nullptr;
+    }
+    PassTimer(const PassTimer&) = delete;
+    PassTimer& operator=(const PassTimer&) = delete;
+
+  private:
+    double* total_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace
+
+bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds) {
     GameState& state = gameState();
     Budget budget{limit};
     const Int season = state.curSeason;
@@ -265,10 +289,12 @@ bool runSeasonDriverSteps(std::size_t limit) {
     if (std::optional<GameDetails> details = firstGameDetails(); details && details->weekProgress) {
         // Each of the weekly processing's steps is a unit of the pass.
         const std::size_t weeklyTotal = weeklySteps(state.curWeek).size();
+        PassTimer timer(seconds ? &seconds->weekly : nullptr);
         while (weeklyStepsDone() < weeklyTotal) {
             if (!budget.take()) return false;
             runWeeklySteps(1);
         }
+        timer.stop();
         if (!budget.take()) return false;
         checkGmAchievements("Weekly");
         if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(false);
@@ -282,6 +308,7 @@ bool runSeasonDriverSteps(std::size_t limit) {
 
     if (std::optional<GameDetails> details = firstGameDetails();
         details && details->seasonProgress) {
+        PassTimer timer(seconds ? &seconds->rollover : nullptr);
         // The season's end before the roll-over: recorded as steps after this position's own,
         // so a resumed pass neither repeats nor skips them.
         if (details->seasonProgressStage == 0) {
@@ -310,17 +337,20 @@ bool runSeasonDriverSteps(std::size_t limit) {
 }
 
 void clearUnfinishedGameStats(Int week, Int season) {
+    std::vector<std::string> games;
+    for (const GameNew& game : store().fetch<GameNew>(
+             field(&GameNew::week) == week && field(&GameNew::season) == season &&
+             field(&GameNew::complete) == false && field(&GameNew::teamAway) != byeTeamName))
+        games.push_back(game.iden);
+    if (games.empty()) return;
+    const Query<GameStat> lines = field(&GameStat::gameIden).in(games);
+    const Query<GamePlayByPlay> plays = field(&GamePlayByPlay::gameIden).in(games);
+    // Looked for before writing: only a save of older versions can hold such traces, and a
+    // write, even an empty one, has every live result read again.
+    if (store().count(lines) == 0 && store().count(plays) == 0) return;
     store().write([&](WriteTx& tx) {
-        for (const GameNew* game : tx.query<GameNew>(
-                 field(&GameNew::week) == week && field(&GameNew::season) == season &&
-                 field(&GameNew::complete) == false && field(&GameNew::teamAway) != byeTeamName)) {
-            const std::string iden = game->iden;
-            for (const GameStat* line : tx.query<GameStat>(field(&GameStat::gameIden) == iden))
-                tx.remove(*line);
-            for (const GameLogNew* play :
-                 tx.query<GameLogNew>(field(&GameLogNew::gameIden) == iden))
-                tx.remove(*play);
-        }
+        tx.removeAll(lines);
+        tx.removeAll(plays);
     });
 }
 

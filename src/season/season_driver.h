@@ -34,11 +34,18 @@ std::vector<DriverStep> driverSteps();
 // not marked this position (its work was done before it was saved).
 std::size_t driverStepsDone();
 
+// Where a pass's seconds went, for the bench: its weekly processing and its roll-over (with
+// the season's end before it); the rest is the pass's other work.
+struct PassSeconds {
+    double weekly = 0;
+    double rollover = 0;
+};
+
 // One whole pass.
-void runSeasonDriver();
+void runSeasonDriver(PassSeconds* seconds = nullptr);
 // A pass that stops, as a closed program would, after `limit` units of work (stage steps,
 // weekly steps, the week's close, the roll-over). Returns true when the pass ran to its end.
-bool runSeasonDriverSteps(std::size_t limit);
+bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds = nullptr);
 
 // In one write, every statistic and play of a game of the week not completed (none is left
 // by a game whose post-game write is one transaction; this removes those of older saves).

@@ -108,23 +108,35 @@ bool makeUserMove() {
     return true;
 }
 
-bool advanceLeague(const WeekPlayed& weekPlayed) {
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+bool advanceLeague(const MovePlayed& played) {
     GameState& state = gameState();
     const Int season = state.curSeason;
     const Int week = state.curWeek;
-    const auto start = std::chrono::steady_clock::now();
+    MoveSeconds seconds;
+    auto start = std::chrono::steady_clock::now();
     const bool moved = makeUserMove();
-    runSeasonDriver();
-    if (week >= 1 && week <= state.curSeasonLength && weekPlayed && state.curSeason == season)
-        weekPlayed(season, week,
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.move = secondsSince(start);
+    start = std::chrono::steady_clock::now();
+    runSeasonDriver(&seconds.pass);
+    seconds.passTotal = secondsSince(start);
+    if (played)
+        played(season, week,
+               week >= 1 && week <= state.curSeasonLength && state.curSeason == season, seconds);
     return moved || state.curSeason != season || state.curWeek != week;
 }
 
-bool runSeasons(Int seasons, const WeekPlayed& weekPlayed) {
+bool runSeasons(Int seasons, const MovePlayed& played) {
     const Int last = gameState().curSeason + seasons;
     while (gameState().curSeason < last)
-        if (!advanceLeague(weekPlayed)) return false;
+        if (!advanceLeague(played)) return false;
     return true;
 }
 

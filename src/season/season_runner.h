@@ -7,13 +7,25 @@
 
 #include <functional>
 
+#include "season/season_driver.h"
 #include "store/store.h"
 
 namespace ostrel {
 
-// Told of every regular-season week played: its season, the week and the seconds its games,
-// their writes and the following driver pass (the weekly processing) took.
-using WeekPlayed = std::function<void(Int season, Int week, double seconds)>;
+// Where the seconds of one move of the calendar went: the user's move (a week's games with
+// their post-game writes, an off-season stage, the draft, the season's end) and the driver's
+// pass after it.
+struct MoveSeconds {
+    double move = 0;
+    PassSeconds pass;
+    double passTotal = 0;
+    double total() const { return move + passTotal; }
+};
+
+// Told of every move of the calendar: the season and week it was made at (week 0: the
+// off-season), whether it was a regular-season week played, and its seconds.
+using MovePlayed =
+    std::function<void(Int season, Int week, bool regularWeek, const MoveSeconds& seconds)>;
 
 // The user's move at the current calendar position (an off-season stage, the draft, a week's
 // games, the season's end) without the driver's pass. False when the calendar could not move.
@@ -22,11 +34,11 @@ bool makeUserMove();
 // The user's move at the current calendar position (an off-season stage, the draft, a week's
 // games, the season's end), then the driver's pass. Returns false when the calendar could not
 // move on.
-bool advanceLeague(const WeekPlayed& weekPlayed = {});
+bool advanceLeague(const MovePlayed& played = {});
 
 // Plays on until `seasons` new seasons have begun (each roll-over counts one). Returns false
 // when the calendar stopped moving first.
-bool runSeasons(Int seasons, const WeekPlayed& weekPlayed = {});
+bool runSeasons(Int seasons, const MovePlayed& played = {});
 
 // A save played headless needs a GM: when it has none, one in charge of the first club, with
 // his record of the current season. Inside the caller's write.

@@ -102,7 +102,8 @@ std::optional<std::string> checkStaff(const std::vector<StaffSimple>& staff) {
 
 void wipeLeagueRecords(WriteTx& tx) {
     tx.removeEvery<DraftPickNew>();
-    tx.removeEvery<GameLogNew>();
+    tx.removeEvery<GamePlayByPlay>();
+    tx.removeEvery<GameLogNew>();  // a save of older versions kept it
     tx.removeEvery<PlayerNew>();
     tx.removeEvery<TeamNew>();
     tx.removeEvery<StaffNew>();

@@ -265,6 +265,39 @@ TEST_F(LeagueRecordsTest, GameJsonFormNeedsAllTwelveKeys) {
     }
 }
 
+// A game's lines survive the store in one row, texts of every kind included; a damaged row
+// gives its whole lines and no more.
+TEST_F(LeagueRecordsTest, PlayByPlayKeptInOneRow) {
+    std::vector<GameLogNew> lines(3);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i].gameIden = "G";
+        lines[i].playNum = static_cast<Int>(i) + 1;
+        lines[i].logType = "Play";
+        lines[i].awayTm = "HBR";
+        lines[i].playerIden = newUuid();
+    }
+    lines[0].playDetail = "He said \"go\" \\ tab\there, line\nbreak, ünïcödé";
+    lines[1].playerStats = std::string("nul\0inside", 11);
+    lines[2].timeOnClock = "12:34 - Q4";
+    store().write([&](WriteTx& tx) { tx.add(packPlayByPlay("G", lines)); });
+
+    const std::vector<GameLogNew> back = playByPlayOfGame("G");
+    ASSERT_EQ(back.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& f : tableOf<GameLogNew>().fields()) {
+            if (f->name == "iden") continue;
+            EXPECT_EQ(f->value(&back[i]), f->value(&lines[i])) << f->name << " of line " << i;
+        }
+    }
+    EXPECT_TRUE(playByPlayOfGame("other").empty());
+
+    GamePlayByPlay damaged = packPlayByPlay("G", lines);
+    damaged.lines.pop_back();
+    EXPECT_EQ(unpackPlayByPlay(damaged).size(), 2u);
+    damaged.fieldsPerLine = 0;
+    EXPECT_TRUE(unpackPlayByPlay(damaged).empty());
+}
+
 TEST_F(LeagueRecordsTest, TeamSimpleJsonForm) {
     Json doc = parseJson(R"({"name": "HBR", "division": "A East", "color": [1,2,3,0,4,5,6],
                             "iden": "X", "nickname": "ignored"})");

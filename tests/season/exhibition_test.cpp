@@ -36,7 +36,10 @@ TEST_F(Exhibition, TheSameSeedGivesTheSameSignature) {
     const ExhibitionResult stored = playInSlot(3, true);
     EXPECT_EQ(stored.signature, playInSlot(4, true).signature);
     EXPECT_EQ(store().count<GameNew>(field(&GameNew::complete) == true), 6);
-    EXPECT_EQ(store().count<GameLogNew>(), stored.plays);
+    Int lines = 0;
+    for (const GamePlayByPlay& game : store().fetch<GamePlayByPlay>())
+        lines += static_cast<Int>(unpackPlayByPlay(game).size());
+    EXPECT_EQ(lines, stored.plays);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
+#include "season/exhibition.h"
 #include "store/store.h"
 #include "support/game_fixture.h"
 
@@ -101,7 +102,14 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(game.hPoints, score[1]);
     EXPECT_EQ(game.aPassAtts, result.teamStat(TeamStat::PassAtts, 0));
     EXPECT_EQ(game.hThirdDownAtt, result.teamStat(TeamStat::ThirdDownAtts, 1));
-    EXPECT_EQ(store().count<GameLogNew>(field(&GameLogNew::gameIden) == gameIden), Int(rows));
+    // The play-by-play comes back line for line.
+    const std::vector<GameLogNew> stored = playByPlayOfGame(gameIden);
+    ASSERT_EQ(stored.size(), rows);
+    EXPECT_EQ(playByPlaySignature(0, stored), playByPlaySignature(0, result.logRows));
+    for (std::size_t i = 0; i < rows; ++i) {
+        EXPECT_EQ(stored[i].playerIden, result.logRows[i].playerIden);
+        EXPECT_EQ(stored[i].gameIden, gameIden);
+    }
     EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
     EXPECT_EQ(
         store().count<GameStat>(field(&GameStat::week) == 0 && field(&GameStat::season) == 2026),
@@ -122,7 +130,7 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(recordOf("AAA").win + recordOf("AAA").loss + recordOf("AAA").tie, 1);
     EXPECT_EQ(store().first<GenManSeason>()->pointsFor, score[0]);
     EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
-    EXPECT_EQ(store().count<GameLogNew>(field(&GameLogNew::gameIden) == gameIden), Int(rows));
+    EXPECT_EQ(store().count<GamePlayByPlay>(field(&GamePlayByPlay::gameIden) == gameIden), 1);
 }
 
 // A write that fails on the worker rolls back whole and the failure reaches the caller; the

@@ -58,8 +58,7 @@ void useFinishedSeasonLeague(std::uint64_t seed) {
         old.type = "Mail";
         old.season = finishedSeason;
         tx.add(old);
-        GameLogNew log;
-        tx.add(log);
+        tx.add(packPlayByPlay("game", {GameLogNew{}}));
         updateGameDetails(tx, [&](GameDetails& d) {
             d.week = afterFinal;
             d.seasonProgress = true;

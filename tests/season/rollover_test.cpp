@@ -91,7 +91,7 @@ TEST_F(RolloverTest, LeavesTheLeagueAtTheStartOfTheNewSeason) {
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->season, newSeason);
     EXPECT_EQ(mail->subject.rfind("Season Expectations: ", 0), 0u);
-    EXPECT_EQ(store().count<GameLogNew>(), 0);
+    EXPECT_EQ(store().count<GamePlayByPlay>(), 0);
     EXPECT_GT(store().count<GameNew>(field(&GameNew::season) == newSeason), 0);
 
     // The GM's finished season is closed and the new one opened.
@@ -170,7 +170,7 @@ class LeagueImage {
 LeagueImage leagueImage() {
     return LeagueImage::of<PlayerNew, Skill, Award, Playbook, Injury, GameStat, SeasonRecord,
                            TeamNew, TeamRating, DraftPickNew, GenMan, GenManSeason, StaffNew,
-                           StaffSkill, StaffSeason, StaffAward, MailSocial, GameNew, GameLogNew,
+                           StaffSkill, StaffSeason, StaffAward, MailSocial, GameNew, GamePlayByPlay,
                            GameDetails>();
 }
 

@@ -1,10 +1,12 @@
 // Upgrading saves written at older data versions: only the steps after the save's version
-// run, each recorded, ending at the current version; a current save is not written.
+// run, each recorded, ending at the current version; a current save is not written; a
+// play-by-play kept a row a line is packed a row a game.
 #include "season/save_upgrades.h"
 
 #include <gtest/gtest.h>
 
 #include "league_fixture.h"
+#include "records/game.h"
 #include "records/news.h"
 #include "records/players.h"
 
@@ -78,6 +80,36 @@ TEST_F(SaveUpgradesTest, LaterSavesRunOnlyTheStepsAfterTheirVersion) {
         EXPECT_EQ(personalities()[0], 0);
         EXPECT_EQ(firstGameDetails()->versionNum, currentSaveVersion);
     }
+}
+
+// A save that kept its play-by-play a row a line: each game's lines come back from one row in
+// their order, the old rows are gone, and a second pass writes nothing.
+TEST_F(SaveUpgradesTest, PlayByPlayOfALineARowSaveIsPackedAGameARow) {
+    saveAt(currentSaveVersion);
+    store().write([](WriteTx& tx) {
+        for (const char* game : {"G1", "G2"})
+            for (Int play = 0; play < 4; ++play) {
+                GameLogNew line;
+                line.gameIden = game;
+                line.playNum = play;
+                line.playDetail = std::string(game) + " play " + std::to_string(play);
+                tx.add(line);
+            }
+    });
+    upgradeSaveData();
+    EXPECT_EQ(store().count<GameLogNew>(), 0);
+    EXPECT_EQ(store().count<GamePlayByPlay>(), 2);
+    for (const char* game : {"G1", "G2"}) {
+        const std::vector<GameLogNew> lines = playByPlayOfGame(game);
+        ASSERT_EQ(lines.size(), 4u);
+        for (Int play = 0; play < 4; ++play) {
+            EXPECT_EQ(lines[play].playNum, play);
+            EXPECT_EQ(lines[play].playDetail, std::string(game) + " play " + std::to_string(play));
+        }
+    }
+    const auto generation = storeGeneration();
+    upgradeSaveData();
+    EXPECT_EQ(storeGeneration(), generation);
 }
 
 }  // namespace

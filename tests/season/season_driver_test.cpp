@@ -7,8 +7,10 @@
 #include <map>
 
 #include "records/draft_pick.h"
+#include "records/game.h"
 #include "records/game_state.h"
 #include "records/news.h"
+#include "records/players.h"
 #include "season/calendar_moves.h"
 #include "season_league.h"
 #include "support/temp_store.h"
@@ -46,6 +48,36 @@ TEST_F(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
     runSeasonDriver();
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
+}
+
+// An older version's save can hold lines and plays of a game cut short: they go, those of a
+// finished game stay, and a week with no such traces is not written.
+TEST_F(SeasonDriverTest, TracesOfAGameCutShortAreCleared) {
+    testing::useSeasonLeague(5, 2);  // week 1
+    const Int season = gameState().curSeason;
+    std::vector<GameNew> games = store().fetch<GameNew>(field(&GameNew::season) == season &&
+                                                        field(&GameNew::week) == Int{1} &&
+                                                        field(&GameNew::teamAway) != byeTeamName);
+    ASSERT_GE(games.size(), 2u);
+    store().write([&](WriteTx& tx) {
+        tx.update(games[1], [](GameNew& g) { g.complete = true; });
+        for (const GameNew& game : {games[0], games[1]}) {
+            GameStat line;
+            line.gameIden = game.iden;
+            line.season = season;
+            line.week = 1;
+            tx.add(line);
+            tx.add(packPlayByPlay(game.iden, {GameLogNew{}}));
+        }
+    });
+    clearUnfinishedGameStats(1, season);
+    for (const auto& [game, left] : {std::pair{games[0].iden, 0}, std::pair{games[1].iden, 1}}) {
+        EXPECT_EQ(store().count<GameStat>(field(&GameStat::gameIden) == game), left);
+        EXPECT_EQ(store().count<GamePlayByPlay>(field(&GamePlayByPlay::gameIden) == game), left);
+    }
+    const auto generation = storeGeneration();
+    clearUnfinishedGameStats(1, season);
+    EXPECT_EQ(storeGeneration(), generation);
 }
 
 TEST_F(SeasonDriverTest, MissingPicksAreMadeAgainAndOthersKeepTheirOwners) {

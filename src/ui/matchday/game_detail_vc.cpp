@@ -118,7 +118,7 @@ void GameDetailVC::viewDidLoad() {
     statsView_->hidden = false;
     playerStatsSegView_->hidden = true;
     loadGameStats();
-    gameLogsFromGame = store().fetch<GameLogNew>(field(&GameLogNew::gameIden) == game_.iden);
+    gameLogsFromGame = playByPlayOfGame(game_.iden);
     panels_ = {Panel::Team};
     if (!thisGameFilteredStats.empty()) panels_.push_back(Panel::Players);
     if (!gameLogsFromGame.empty()) panels_.push_back(Panel::Plays);
