@@ -182,7 +182,13 @@ const kinds = {
   label(node, e) {
     const p = node.props;
     e.classList.add("label");
-    if ((p.lines ?? 1) === 1) e.classList.add("one-line");
+    const lines = p.lines ?? 1;
+    if (lines === 1) e.classList.add("one-line");
+    // A label of a few lines shows no more than those, its last one ending in an ellipsis.
+    else if (lines > 1) {
+      e.classList.add("few-lines");
+      e.style.webkitLineClamp = String(lines);
+    }
     e.textContent = p.text;
     e.style.font = fontCss(p.font);
     if (p.textColor) e.style.color = p.textColor;
