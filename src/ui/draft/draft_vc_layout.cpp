@@ -177,12 +177,15 @@ void DraftVC::loadView() {
     opener->symbol = "slider.horizontal.3";
     opener->onTap = [this] { sortAndFilterAct(); };
 
-    // The sort-and-filter panel.
-    View* panel = root->add<View>("filterView");
-    panel->layout().padding = Insets::symmetric(6, 10);
+    // The sort-and-filter panel: its blocks scroll, and the button that applies them stays
+    // under them, however short the screen.
+    View* filterPanel = root->add<View>("filterView");
+    filterPanel->layout().padding = Insets::symmetric(6, 10);
+    filterPanel->layout().spacing = 6;
+    filterPanel->backgroundColor = Color::named("ThemeVeryLightGray");
+    View* panel = filterPanel->add<View>("filterBlocks");
     panel->layout().spacing = 4;
     panel->layout().scroll = true;
-    panel->backgroundColor = Color::named("ThemeVeryLightGray");
     addTitle(*panel, "sortTitle", "SORT BY");
     View* sorts = addRow(*panel, "sortBlock");
     for (const DraftSortRow& row : draftSortRows)
@@ -210,7 +213,10 @@ void DraftVC::loadView() {
             addPanelButton(*stars, starButtonName(block, n), n == 0 ? "ANY" : std::to_string(n),
                            [this, current, n] { current ? minCurAct(n) : minPotAct(n); });
     }
-    addPanelButton(*panel, "sortFilterButton", "", [this] { applySortFilter(); });
+    // Its title, the size of the list, comes with the list.
+    addActionButton(*filterPanel, "sortFilterButton", "", "ThemeGreen")->onTap = [this] {
+        applySortFilter();
+    };
 
     auto* table = root->add<TableView>("draftPickTable");
     table->layout().grow = 1;
