@@ -103,6 +103,7 @@ void MyTeamOverviewVC::loadView() {
     preSeasonView_ = standingsView_->add<View>("preSeasonView");
     preSeasonView_->layout().spacing = 8;
     thisWeekLabel_ = addLabel(*preSeasonView_, "thisWeekLabel", 16, true);
+    // Three equal boxes on the card's own grey: each a white tile under its coloured strip.
     View* row = preSeasonView_->add<View>("psBoxes");
     row->layout().axis = Axis::Horizontal;
     row->layout().spacing = 8;
@@ -111,19 +112,24 @@ void MyTeamOverviewVC::loadView() {
         const std::string name = names[i];
         View* b = row->add<View>(name);
         b->layout().grow = 1;
+        b->layout().padding.bottom = 4;
         b->layer().cornerRadius = 5;
-        b->backgroundColor = Color::named("ThemeVeryLightGray");
+        b->layer().masksToBounds = true;
+        b->backgroundColor = Color::named("CustomWhite");
         PhaseBox& box = boxes_[i];
         box.top = b->add<View>(name + "Top");
-        box.top->layout().padding = Insets::all(4);
+        box.top->layout().padding = Insets::all(3);
         box.top->layout().align = "center";
         box.image = box.top->add<ImageView>(name + "TopImg");
+        box.image->layout().width = box.image->layout().height = 16;
         box.image->tintColor = Color::white();
         box.header = addLabel(*b, name + "Header", 12, true);
+        box.header->layout().margin.top = 4;
         box.main = addLabel(*b, name + "Main", 22, true);
         box.header->alignment = box.main->alignment = "center";
     }
     psDetail_ = addLabel(*preSeasonView_, "psDetail", 12);
+    psDetail_->numberOfLines = 0;
     psSimBut_ = addActionButton(*preSeasonView_, "psSimBut", "LEAVE TO STAFF", "NavDarkGray");
     psSimBut_->onTap = [this] { psSimAct(); };
     psButton_ = addActionButton(*preSeasonView_, "psButton", "", "ThemeGreen");
