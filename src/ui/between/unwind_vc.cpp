@@ -37,28 +37,72 @@ std::vector<PlayerNew> bestFreeAgentByPosition() {
 }  // namespace
 
 void UnwindVC::loadView() {
+    constexpr double side = 16;  // the page's margin at either side
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
+    root->layout().padding = Insets{12, 0, 16, 0};
+    root->layout().spacing = 12;
+
+    // The masthead, in the club's colour.
     headerBanner_ = root->add<Label>("headerBanner");
-    loadingLabel_ = root->add<Label>("loadingLabel");
-    loadingLabel_->text = "Loading...";
-    newGameView_ = root->add<View>("newGameView");
+    headerBanner_->text = "LEAGUE NEWS";
+    headerBanner_->font = Font::bundledBold(20);
+    headerBanner_->textColor = Color::white();
+    headerBanner_->alignment = "center";
+    headerBanner_->layout().height = 48;
+    headerBanner_->layout().margin = Insets::symmetric(0, side);
+    headerBanner_->layer().cornerRadius = 10;
+    headerBanner_->layer().masksToBounds = true;
+
+    // The page between the masthead and the foot: a story, a week's title or a stage's table.
+    View* page = root->add<View>("phasePageView");
+    page->layout().grow = 1;
+    page->layout().spacing = 8;
+    newGameView_ = page->add<View>("newGameView");
+    newGameView_->layout().grow = 1;
+    newGameView_->layout().scroll = true;
+    newGameView_->layout().padding = Insets::symmetric(0, side);
+    newGameView_->layout().spacing = 10;
     headline_ = newGameView_->add<Label>("headline");
+    headline_->font = Font::bundledBold(22);
+    headline_->textColor = Color::named("CustomBlack");
     headline_->numberOfLines = 0;
     headlineImage_ = newGameView_->add<ImageView>("headlineImage");
+    headlineImage_->layout().height = 150;
     caption_ = newGameView_->add<Label>("caption");
+    caption_->font = Font::system(15, true);
+    caption_->textColor = Color::named("CustomDarkGray");
     caption_->numberOfLines = 0;
     content_ = newGameView_->add<Label>("content");
+    content_->font = Font::system(14);
+    content_->textColor = Color::named("CustomBlack");
     content_->numberOfLines = 0;
-    weekNum_ = root->add<Label>("weekNum");
-    preSeasonTableView_ = root->add<View>("preSeasonTableView");
+    weekNum_ = page->add<Label>("weekNum");
+    weekNum_->font = Font::bundledBold(20);
+    weekNum_->textColor = Color::named("CustomBlack");
+    weekNum_->alignment = "center";
+    weekNum_->layout().margin = Insets::symmetric(0, side);
+    preSeasonTableView_ = page->add<View>("preSeasonTableView");
     preSeasonTableView_->layout().grow = 1;
+    preSeasonTableView_->layout().spacing = 6;
     preSeasonTitle_ = preSeasonTableView_->add<Label>("preSeasonTitle");
+    preSeasonTitle_->font = Font::system(16, true);
+    preSeasonTitle_->textColor = Color::named("CustomBlack");
+    preSeasonTitle_->layout().margin = Insets::symmetric(0, side);
     preSeasonTable_ = preSeasonTableView_->add<TableView>("preSeasonTable");
     preSeasonTable_->layout().grow = 1;
     preSeasonTable_->allowsSelection = false;
     preSeasonTable_->registerCell<StaffPlayersCellVC>(playerCell);
+
+    // The foot: the league's work in hand, then the way on.
+    loadingLabel_ = root->add<Label>("loadingLabel");
+    loadingLabel_->text = "Loading...";
+    loadingLabel_->font = Font::system(14, true);
+    loadingLabel_->textColor = Color::named("CustomDarkGray");
+    loadingLabel_->alignment = "center";
+    loadingLabel_->layout().margin = Insets::symmetric(0, side);
     continueButton_ = addActionButton(*root, "continueButton", "CONTINUE", "ThemeGreen");
+    continueButton_->layout().margin = Insets::symmetric(0, side);
     continueButton_->onTap = [this] { continueAction(); };
     setView(std::move(root));
 }
@@ -129,6 +173,8 @@ void UnwindVC::buildPhasePage() {
     auto show = [&](const Headline& h) {
         headline_->text = h.headline;
         if (!h.image.empty()) headlineImage_->image = h.image;
+        // No picture yet (a new GM's page): no empty space where it would be.
+        headlineImage_->hidden = headlineImage_->image.empty();
         caption_->text = h.caption;
         content_->text = h.content;
     };

@@ -11,11 +11,13 @@
 #include "season/season_runner.h"
 #include "support/generated_league.h"
 #include "ui/kit/button.h"
+#include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/shell/my_team_tab_bar_vc.h"
 #include "ui/shell/shell_fixture.h"
+#include "ui/shell/team_colors.h"
 
 namespace ostrel::testing {
 namespace {
@@ -58,6 +60,34 @@ TEST_F(BetweenPhases, RunsThePassThenLeadsToTheTabBarAndBackAfterTheWeek) {
     ASSERT_TRUE(firstGameDetails());
     EXPECT_FALSE(firstGameDetails()->weekProgress);
     EXPECT_EQ(firstGameDetails()->week, 2);
+}
+
+// How far a view keeps from the screen's left and right edges: its own margins and the padding
+// of every view around it.
+std::pair<double, double> sideInsets(const View& view) {
+    double left = 0, right = 0;
+    for (const View* v = &view; v->superview(); v = v->superview()) {
+        left += v->layout().margin.left + v->superview()->layout().padding.left;
+        right += v->layout().margin.right + v->superview()->layout().padding.right;
+    }
+    return {left, right};
+}
+
+TEST_F(BetweenPhases, ThePageKeepsItsTextsOffTheEdgesUnderAMastheadInTheClubColour) {
+    for (const char* name : {"headerBanner", "headline", "headlineImage", "caption", "content",
+                             "weekNum", "preSeasonTitle", "loadingLabel", "continueButton"}) {
+        SCOPED_TRACE(name);
+        const View* view = screen->view().find(name);
+        ASSERT_TRUE(view);
+        const auto [left, right] = sideInsets(*view);
+        EXPECT_GE(left, 12);
+        EXPECT_GE(right, 12);
+    }
+    const auto* banner = screen->outlet<Label>("headerBanner");
+    EXPECT_FALSE(banner->text.empty());
+    EXPECT_EQ(banner->textColor, Color::white());
+    EXPECT_GE(banner->layout().height.value_or(0), 40);
+    EXPECT_EQ(banner->backgroundColor, uiColor(gameState().userTeam.primaryColor()));
 }
 
 }  // namespace
