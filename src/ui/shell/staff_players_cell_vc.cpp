@@ -29,7 +29,7 @@ void StaffPlayersCellVC::buildPerson(bool withPotential) {
     playerWholeBg = cellStack(*this, "playerWholeBg", Axis::Horizontal);
     playerWholeBg->layout().grow = 1;
     playerWholeBg->layout().padding = Insets::symmetric(4, 8);
-    playerWholeBg->layout().spacing = 8;
+    playerWholeBg->layout().spacing = 6;
 
     playerPosBg = cellStack(*playerWholeBg, "playerPosBg", Axis::Vertical);
     playerPosBg->layout().width = 36;
@@ -44,6 +44,9 @@ void StaffPlayersCellVC::buildPerson(bool withPotential) {
     names->layout().grow = 1;
     playerNameLabel = cellLabel(*names, "playerNameLabel", 15, true);
     playerNameLabel->textColor = Color::named("CustomBlack");
+    // The fixed columns leave a phone's row little room: a long name takes a second line
+    // rather than losing its end.
+    playerNameLabel->numberOfLines = 2;
     playerMainSubLabel = cellLabel(*names, "playerMainSubLabel", 12, false);
     if (withPotential) {
         potRatingStatementBg = cellStack(*names, "potRatingStatementBg", Axis::Horizontal);
