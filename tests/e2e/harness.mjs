@@ -167,7 +167,30 @@ export function controls(page) {
     await byId("GameControlView").waitFor({ state: "visible" });
     for (let i = 0; i < 3; i++) await press("quickBut");
   };
-  return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest };
+  // Layout checks by the boxes the browser drew: a view that lies wholly inside another, and
+  // labels that show all their text (none cut short or clipped).
+  const box = async (id) => {
+    const b = await byId(id).boundingBox();
+    if (!b) throw new Error(`${id} is not drawn`);
+    return b;
+  };
+  const liesInside = async (id, outerId) => {
+    const [inner, outer] = [await box(id), await box(outerId)];
+    const inside = inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 &&
+      inner.x + inner.width <= outer.x + outer.width + 0.5 && inner.y + inner.height <= outer.y + outer.height + 0.5;
+    if (!inside) throw new Error(`${id} ${JSON.stringify(inner)} runs past ${outerId} ${JSON.stringify(outer)}`);
+  };
+  const showsAllText = async (selector) => {
+    const cut = await page.evaluate(
+      (selector) =>
+        [...document.querySelectorAll(selector)]
+          .filter((e) => e.checkVisibility() && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))
+          .map((e) => e.textContent),
+      selector,
+    );
+    if (cut.length > 0) throw new Error(`cut short: ${JSON.stringify(cut)}`);
+  };
+  return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit.

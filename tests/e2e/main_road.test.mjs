@@ -25,7 +25,7 @@ const shot = async (name) => {
   shotNames.add(name);
   await shootAt(name);
 };
-const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest } = controls(page);
+const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest, liesInside, showsAllText } = controls(page);
 
 const started = performance.now();
 const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
@@ -88,8 +88,9 @@ const draftA = async (position) => {
   await byId("filtPosAll").click();
   await byId(`filt${position}`).click();
   await shot("draft-filter");
-  // The navigation bar's button closes the panel and applies it.
-  await byId("menuButton").click();
+  // The panel's own button, titled with the size of the list, applies it.
+  await page.waitForFunction(() => /^VIEW \d+ PLAYERS?$/.test(document.querySelector('button[data-id="sortFilterButton"]')?.textContent));
+  await byId("sortFilterButton").click();
   await byId("filterView").waitFor({ state: "hidden" });
   await byId("draftPickTable:0.1/playerNameLabel").click();
   await answer(`, ${position}?`, "Draft");
@@ -131,6 +132,7 @@ async function newGameToWeekOne() {
   await clubs.nth(ratings.indexOf(Math.min(...ratings))).click();
   await screen("SelectTeamDetailVC").waitFor();
   await shot("club-preview");
+  await showsAllText('[data-screen="SelectTeamDetailVC"] [data-id$="playerNameLabel"]');
   await byId("userTeamSetDisplay").click();
   await betweenPhases();
   await shot("welcome");
@@ -138,6 +140,16 @@ async function newGameToWeekOne() {
   await screen("MyTeamOverviewVC").waitFor();
   await waitText("thisWeekLabel", "t === 'PLAYER RE-SIGNING'");
   await shot("re-signing");
+  // The stage's boxes and note fit their card at the phone's size.
+  for (const id of ["psBoxOne", "psBoxTwo", "psBoxThree", "psDetail"]) await liesInside(id, "standingsView");
+  await showsAllText('[data-id^="psBox"], [data-id="psDetail"]');
+  // In a desktop window shorter than the phone, the phone's screen fits it, tab bar and all.
+  await page.setViewportSize({ width: 1280, height: 700 });
+  const frame = await page.locator("#phone").boundingBox();
+  const tabs = await page.locator(".tab-bar").boundingBox();
+  if (frame.y < 0 || frame.y + frame.height > 700 || tabs.y + tabs.height > frame.y + frame.height)
+    throw new Error(`the phone ${JSON.stringify(frame)} with its tab bar ${JSON.stringify(tabs)} does not fit a window 700 high`);
+  await page.setViewportSize(phoneSize);
   step("club taken");
 
   // Player re-signing and the three weeks of free agency, each left to the staff.
