@@ -2,13 +2,16 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/services.h"
 #include "core/failure.h"
 #include "core/instance_lock.h"
 #include "core/paths.h"
+#include "core/random.h"
 #include "ui/kit/run_loop.h"
 #include "ui/storyboard/storyboard.h"
 #include "ui/web/web_server.h"
@@ -27,10 +30,14 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "Port of the local server (0: any free one)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", dataDir, "Folder of the save slots and settings");
+    std::optional<std::uint64_t> seed;
+    app.add_option("--seed", seed,
+                   "Seed of the random source, to replay the same league and games");
     CLI11_PARSE(app, argc, argv);
 
     using namespace ostrel;
     installServices();
+    if (seed) seedRandom(*seed);
     if (!dataDir.empty()) setDataDirectory(dataDir);
     const std::string dataPath = dataDirectory().string();
     // One game per data directory: a second one would write into the first one's saves.

@@ -193,19 +193,20 @@ export function controls(page) {
   return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText };
 }
 
-// Stops a program as the player would (SIGTERM) and requires a clean exit.
+// Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a
+// program that hangs: closing a fresh league's save takes a while under the sanitizers.
 async function stopProgram(program) {
   program.stopping = true;
   program.child.kill("SIGTERM");
   let timer;
   const timeout = new Promise((resolve) => {
-    timer = setTimeout(() => resolve(null), 15000);
+    timer = setTimeout(() => resolve(null), 60000);
   });
   const ended = await Promise.race([program.closed, timeout]);
   clearTimeout(timer);
   if (!ended) {
     program.child.kill("SIGKILL");
-    throw new Error(`${program.path} did not stop within 15 s of SIGTERM`);
+    throw new Error(`${program.path} did not stop within 60 s of SIGTERM`);
   }
   if (ended.code !== 0) throw new Error(`${program.path} stopped with exit ${ended.code}, signal ${ended.signal}`);
 }

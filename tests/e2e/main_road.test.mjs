@@ -13,7 +13,11 @@ import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
-const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+// One seed replays the same league, draft, injuries and games. The roster screen is not built,
+// so an injury that leaves a required starter missing stops the season: this seed's season is
+// one without such a gap. OSTREL_WALK_SEED tries another.
+const seed = process.env.OSTREL_WALK_SEED ?? "1";
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", seed]);
 const { page } = await openBrowser(args.web);
 // The shots of this walk only.
 rmSync(join(args.out, "main-road"), { recursive: true, force: true });
@@ -43,6 +47,13 @@ const openTab = async (title, screenName) => {
   await screen(screenName).waitFor();
 };
 const visible = (id) => byId(id).isVisible();
+// Which of several controls the screen shows, once it shows one of them: a screen still being
+// drawn shows none yet.
+const shown = async (ids, timeout = 30000) => {
+  await Promise.any(ids.map((id) => byId(id).waitFor({ state: "visible", timeout })));
+  for (const id of ids) if (await visible(id)) return id;
+  return shown(ids, timeout);
+};
 // Taps a button that leads away. Over the salary cap (the staff's signings and the draft can
 // leave the club just over it) the roster is not at hand, so the game removes players at random
 // until the club is under it. Another refusal fails the walk with the alert's words, unless
@@ -262,10 +273,10 @@ await report(
         const tabs = page.locator(".tab-bar");
         await tabs.waitFor();
         if (!(await screen("MyTeamNextGameVC").isVisible())) await openTab("Next Game", "MyTeamNextGameVC");
-        const play = (await visible("simGameButton")) ? "simGameButton" : "nextWeekButton";
-        await leadsTo(play, screen("GameWeekVC"));
+        await leadsTo(await shown(["simGameButton", "nextWeekButton"]), screen("GameWeekVC"));
       }
-      if (await visible("simGamesDisplay")) await byId("simGamesDisplay").click();
+      if ((await shown(["simGamesDisplay", "finishWeekDisplay"])) === "simGamesDisplay")
+        await byId("simGamesDisplay").click();
       await byId("finishWeekDisplay").waitFor({ state: "visible", timeout: 300000 });
       if (week === 1) await shot("week-results");
       await byId("finishWeekDisplay").click();
