@@ -3,11 +3,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+
+#include "core/stopwatch.h"
 
 namespace ostrel::bench {
 
@@ -21,16 +22,5 @@ void printFigure(const std::string& name, double value);
 
 // A temporary data directory for the command's slot, removed at exit.
 void useTemporaryDataDirectory();
-
-class Stopwatch {
-public:
-    Stopwatch() : start_(std::chrono::steady_clock::now()) {}
-    double seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-};
 
 }  // namespace ostrel::bench

@@ -1,9 +1,8 @@
 // Generating the exhibition clubs and playing games between them.
 #include "season/exhibition.h"
 
-#include <chrono>
-
 #include "core/random.h"
+#include "core/stopwatch.h"
 #include "players/generation.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
@@ -148,15 +147,14 @@ ExhibitionResult playExhibitionGames(GameEngine& engine, const ExhibitionLeague&
                                      bool save) {
     ExhibitionResult result;
     for (const GameSetup& setup : league.games) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch clock;
         const GameResult game = engine.playGame(setup);
         result.games += 1;
         result.plays += static_cast<Int>(game.logRows.size());
         result.points += game.score[0] + game.score[1];
         result.signature = playByPlaySignature(result.signature, game.logRows);
         if (save) saveGameSync(game);
-        result.seconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        result.seconds += clock.seconds();
         if (save) healInjuries(league);
     }
     return result;

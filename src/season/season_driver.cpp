@@ -1,12 +1,12 @@
 #include "season/season_driver.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <optional>
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "core/stopwatch.h"
 #include "cpu/block_offers.h"
 #include "cpu/computer_trades.h"
 #include "cpu/draft_picks.h"
@@ -245,12 +245,10 @@ namespace {
 // Adds the seconds of its lifetime to a figure of the pass, when one is asked for.
 class PassTimer {
   public:
-    explicit PassTimer(double* total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+    explicit PassTimer(double* total) : total_(total) {}
     ~PassTimer() { stop(); }
     void stop() {
-        if (total_)
-            *total_ +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (total_) *total_ += clock_.seconds();
         total_ = nullptr;
     }
     PassTimer(const PassTimer&) = delete;
@@ -258,7 +256,7 @@ class PassTimer {
 
   private:
     double* total_;
-    std::chrono::steady_clock::time_point start_;
+    Stopwatch clock_;
 };
 
 }  // namespace

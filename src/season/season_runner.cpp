@@ -1,7 +1,6 @@
 #include "season/season_runner.h"
 
-#include <chrono>
-
+#include "core/stopwatch.h"
 #include "cpu/draft_picks.h"
 #include "cpu/free_agent_offers.h"
 #include "cpu/roster_legality.h"
@@ -108,25 +107,17 @@ bool makeUserMove() {
     return true;
 }
 
-namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-}  // namespace
-
 bool advanceLeague(const MovePlayed& played) {
     GameState& state = gameState();
     const Int season = state.curSeason;
     const Int week = state.curWeek;
     MoveSeconds seconds;
-    auto start = std::chrono::steady_clock::now();
+    const Stopwatch move;
     const bool moved = makeUserMove();
-    seconds.move = secondsSince(start);
-    start = std::chrono::steady_clock::now();
+    seconds.move = move.seconds();
+    const Stopwatch pass;
     runSeasonDriver(&seconds.pass);
-    seconds.passTotal = secondsSince(start);
+    seconds.passTotal = pass.seconds();
     if (played)
         played(season, week,
                week >= 1 && week <= state.curSeasonLength && state.curSeason == season, seconds);
