@@ -65,7 +65,8 @@ std::string encodeList(const std::vector<std::int64_t>& values) {
         auto r = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
         out.append(buffer, r.ptr);
     }
-    return out + "]";
+    out += ']';
+    return out;
 }
 
 std::string encodeList(const std::vector<double>& values) {
@@ -76,28 +77,33 @@ std::string encodeList(const std::vector<double>& values) {
         auto r = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
         out.append(buffer, r.ptr);
     }
-    return out + "]";
+    out += ']';
+    return out;
 }
 
 void appendJsonText(std::string& out, std::string_view text) {
     out += '"';
-    for (unsigned char c : text) {
+    // Plain runs are copied whole: a game's play-by-play is thousands of texts.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                    out += escape;
-                } else {
-                    out += static_cast<char>(c);
-                }
+            default: {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            }
         }
     }
+    out.append(text.data() + plain, text.size() - plain);
     out += '"';
 }
 
@@ -118,12 +124,17 @@ void appendJson(std::string& out, const SqlValue& value) {
 }  // namespace detail
 
 std::string encodeList(const std::vector<std::string>& values) {
-    std::string out = "[";
+    std::size_t size = 2 + 3 * values.size();
+    for (const std::string& value : values) size += value.size();
+    std::string out;
+    out.reserve(size);
+    out += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) out += ',';
         appendJsonText(out, values[i]);
     }
-    return out + "]";
+    out += ']';
+    return out;
 }
 
 namespace {

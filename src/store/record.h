@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/clock.h"
@@ -78,11 +79,9 @@ public:
     bool dirty() const { return dirty_; }
     void markClean() const { dirty_ = false; }
     bool loaded() const { return loaded_; }
-    bool dropIden(const std::string& iden) {
+    bool dropIdens(const std::unordered_set<std::string>& idens) {
         if (!loaded_) return false;
-        auto before = ids_.size();
-        std::erase(ids_, iden);
-        return before != ids_.size();
+        return std::erase_if(ids_, [&](const std::string& iden) { return idens.contains(iden); }) > 0;
     }
 
 private:
@@ -145,8 +144,8 @@ public:
     // Whether the field holds the same stored value in both records (numbers bit for bit);
     // lists of records count as the same, they are saved on their own.
     virtual bool same(const void* a, const void* b) const = 0;
-    // Lists and links: forget a deleted record; true when something changed.
-    virtual bool dropLinked(void*, const std::string&) const { return false; }
+    // Lists and links: forget deleted records; true when something changed.
+    virtual bool dropLinked(void*, const std::unordered_set<std::string>&) const { return false; }
     // Lists of records: the list object, for the store to load and save.
     virtual std::vector<std::string>* listIdens(void*) const { return nullptr; }
     virtual void prepareList(void*, const std::string&, const std::string&) const {}
@@ -235,11 +234,11 @@ public:
         else return x == y;
     }
 
-    bool dropLinked(void* record, const std::string& iden) const override {
+    bool dropLinked(void* record, const std::unordered_set<std::string>& idens) const override {
         T& v = get(record);
-        if constexpr (IsRecordList<T>::value) return v.dropIden(iden);
+        if constexpr (IsRecordList<T>::value) return v.dropIdens(idens);
         else if constexpr (IsLink<T>::value) {
-            if (v.iden != iden) return false;
+            if (!idens.contains(v.iden)) return false;
             v.clear();
             return true;
         } else return false;

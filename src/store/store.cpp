@@ -754,13 +754,13 @@ WriteTx::Managed* WriteTx::lookup(const RecordTableBase& table, const std::strin
     return &map.find(iden)->second;
 }
 
-void WriteTx::dropInbound(const RecordTableBase& table, const std::string& iden) {
+void WriteTx::dropInbound(const RecordTableBase& table, const std::unordered_set<std::string>& idens) {
     for (const Store::Inbound& in : store_.inboundLinks(table.name())) {
         for (auto& [owner, objects] : maps_) {
             if (owner->name() != in.ownerTable) continue;
             const FieldInfo* field = owner->find(in.field);
             if (!field) continue;
-            for (auto& [ownerIden, managed] : mapOf(*owner)) field->dropLinked(managed.record, iden);
+            for (auto& [ownerIden, managed] : mapOf(*owner)) field->dropLinked(managed.record, idens);
         }
     }
 }
@@ -784,8 +784,9 @@ Int WriteTx::removeWhere(const RecordTableBase& table, const std::string& where,
             table.destroy(it->second.record);
             map.erase(it);
         }
-        dropInbound(table, iden);
     }
+    // One pass over the linking objects for all of them: a season's pruning removes thousands.
+    dropInbound(table, std::unordered_set<std::string>(removed.begin(), removed.end()));
     return count;
 }
 

@@ -275,7 +275,7 @@ private:
     // The managed object for a row being read, creating it when new.
     void* adopt(const RecordTableBase& table, Statement& stmt);
     Managed* lookup(const RecordTableBase& table, const std::string& iden);
-    void dropInbound(const RecordTableBase& table, const std::string& iden);
+    void dropInbound(const RecordTableBase& table, const std::unordered_set<std::string>& idens);
     Int removeWhere(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
 
     Store& store_;
@@ -487,7 +487,7 @@ void WriteTx::remove(const R& record) {
     void* object = m->record;
     mapOf(table).erase(iden);
     store_.deleteRecord(table, rowid, iden);
-    dropInbound(table, iden);
+    dropInbound(table, {iden});
     table.destroy(object);
 }
 

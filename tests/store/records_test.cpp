@@ -19,7 +19,7 @@ TEST_F(RecordsTest, EveryFieldKindRoundTrips) {
     r.when = Date{1.7e9 + 0.25};
     r.ints = {1, -2, INT64_MAX};
     r.doubles = {0.5, -1e-9, 123456.789};
-    r.texts = {"a", "with \"quotes\" and \\ slash", "line\nbreak", "", "naïve ✓"};
+    r.texts = {"a", "with \"quotes\" and \\ slash", "line\nbreak", "", "naïve ✓", "\ttab\x01", "ends\\"};
     store().write([&](WriteTx& tx) { tx.add(r); });
 
     auto back = store().find<TestRecord>(r.iden);
@@ -33,6 +33,11 @@ TEST_F(RecordsTest, EveryFieldKindRoundTrips) {
     EXPECT_EQ(back->doubles, r.doubles);
     EXPECT_EQ(back->texts, r.texts);
     EXPECT_EQ(store().count<TestRecord>(), 1);
+    // A list column is JSON that the sqlite3 shell reads as such.
+    Statement json(store().db().handle(), "SELECT json_valid(texts), json_extract(texts, '$[5]') FROM TestRecord");
+    ASSERT_TRUE(json.step());
+    EXPECT_EQ(json.columnInt(0), 1);
+    EXPECT_EQ(json.columnText(1), "\ttab\x01");
 }
 
 TEST_F(RecordsTest, NewRecordsGetDistinctUuidsAndTablesReadInTheShell) {
