@@ -197,12 +197,10 @@ const std::vector<const FieldInfo*>& squadFields() {
 // one by one, as none is negative.
 using Learning = std::map<std::pair<std::string, std::string>, Int>;
 
-// Chemistry and the familiarity with the head coach's schemes of a club's players.
-void clubUpkeep(WriteTx& tx, const std::string& club, const std::vector<PlayerNew*>& players,
-                const std::unordered_map<std::string, Skill*>& sheetOf, const std::string& offStyle,
-                const std::string& defStyle, Learning& learning) {
-    tx.addToEvery(field(&PlayerNew::team) == club && field(&PlayerNew::chemistry) < scaleTop,
-                  &PlayerNew::chemistry, chemistryGain, scaleTop);
+// What a club's players learn of their head coach's schemes.
+void learnOfClub(const std::vector<PlayerNew*>& players,
+                 const std::unordered_map<std::string, Skill*>& sheetOf,
+                 const std::string& offStyle, const std::string& defStyle, Learning& learning) {
     for (const PlayerNew* player : players) {
         const std::string* scheme = nullptr;
         if (std::ranges::find(offPositionList, player->position) != offPositionList.end())
@@ -349,9 +347,13 @@ void developPlayersWeekly(WriteTx& tx) {
             if (auto mine = inSquad.find(sheet->playerIden); mine != inSquad.end())
                 mine->second->curRatingOVR = sheet->ALLavg;
         }
-        clubUpkeep(tx, club, depth, sheetOf, offStyle, defStyle, learning);
+        learnOfClub(depth, sheetOf, offStyle, defStyle, learning);
     }
     learnSchemes(tx, learning);
+    // Every club's players grow closer, in one statement.
+    tx.addToEvery(
+        field(&PlayerNew::team).in(teamNameList) && field(&PlayerNew::chemistry) < scaleTop,
+        &PlayerNew::chemistry, chemistryGain, scaleTop);
 
     tx.addToEvery(field(&PlayerNew::position) != field(&PlayerNew::basePosition),
                   &PlayerNew::adaptability, adaptabilityGain, scaleTop);
