@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "players/position_change.h"
 #include "records/game_state.h"
@@ -148,11 +148,17 @@ SlotValue filledSlot(const RatedPlayer& rated, std::string_view position,
     }
     if (sheet.playerPosition == "RB" && archetype == "QBmobile")  // a running back at quarterback
         return {std::max<Int>(sheet.RBpower - 40, 40), -25};
-    // Out of his sheet's position: rare enough to read his whole record for it.
-    const std::optional<PlayerNew> player = store().find<PlayerNew>(rated.iden);
+    // Out of his sheet's position: rare enough to read his whole record for it, unless the
+    // caller holds it.
+    std::optional<PlayerNew> read;
+    if (!rated.player) read = store().find<PlayerNew>(rated.iden);
+    const PlayerNew* player = rated.player ? rated.player : read ? &*read : nullptr;
     const Int outOfPosition = sheet.ALLavg + (player ? ovrChangeAtPosition(*player) : 0);
     return {outOfPosition, std::clamp<Int>(outOfPosition - 85, -25, 8)};
 }
+
+// The column of "season" in ratedSheetFields.
+constexpr int sheetSeasonColumn = 22;
 
 // What a rating reads of a sheet.
 const std::vector<const FieldInfo*>& ratedSheetFields() {
@@ -168,6 +174,7 @@ const std::vector<const FieldInfo*>& ratedSheetFields() {
             list.push_back(&tableOf<Skill>().fieldOf(member));
         list.push_back(&tableOf<Skill>().fieldOf(&Skill::playerIden));
         list.push_back(&tableOf<Skill>().fieldOf(&Skill::playerPosition));
+        OSTREL_CHECK(list[sheetSeasonColumn]->name == "season", "the season column of a sheet");
         return list;
     }();
     return fields;
@@ -202,23 +209,28 @@ std::vector<RosterRow> availablePlayers(const std::vector<std::string>& names) {
             &table.fieldOf(&PlayerNew::team),    &table.fieldOf(&PlayerNew::curRatingOVR),
             &table.fieldOf(&PlayerNew::posOrder)};
     }();
-    const Query<PlayerNew> available =
-        field(&PlayerNew::team).in(names) &&
-        (field(&PlayerNew::injuryFlag) == false ||
-         (field(&PlayerNew::injuryFlag) == true && field(&PlayerNew::playInjFlag) == true)) &&
-        field(&PlayerNew::suspFlag) == false && field(&PlayerNew::tagHoldout) == false;
     std::vector<RosterRow> rows;
     rows.reserve(names.size() * 64);
-    selectProjected(available, fields, RowOrder::insertion, [&](Statement& statement) {
-        RosterRow& row = rows.emplace_back();
-        row.rated.iden = statement.columnText(0);
-        row.rated.position = statement.columnText(1);
-        row.rated.morale = statement.columnInt(2);
-        row.rated.chemistry = statement.columnInt(3);
-        row.team = statement.columnText(4);
-        row.curRatingOVR = statement.columnInt(5);
-        row.posOrder = statement.columnDouble(6);
-    });
+    // A club at a time, each in the order its players were made: by equality on the club the
+    // index always serves, while a list of clubs may have SQLite scan every player the league
+    // has ever had.
+    for (const std::string& name : names) {
+        const Query<PlayerNew> available =
+            field(&PlayerNew::team) == name &&
+            (field(&PlayerNew::injuryFlag) == false ||
+             (field(&PlayerNew::injuryFlag) == true && field(&PlayerNew::playInjFlag) == true)) &&
+            field(&PlayerNew::suspFlag) == false && field(&PlayerNew::tagHoldout) == false;
+        selectProjected(available, fields, RowOrder::any, [&](Statement& statement) {
+            RosterRow& row = rows.emplace_back();
+            row.rated.iden = statement.columnText(0);
+            row.rated.position = statement.columnText(1);
+            row.rated.morale = statement.columnInt(2);
+            row.rated.chemistry = statement.columnInt(3);
+            row.team = statement.columnText(4);
+            row.curRatingOVR = statement.columnInt(5);
+            row.posOrder = statement.columnDouble(6);
+        });
+    }
     return rows;
 }
 
@@ -273,6 +285,48 @@ TeamRating rateClub(const std::string& teamName, const std::string& teamIden,
     return rating;
 }
 
+// The user's club, when the save has a GM with a club.
+std::string userClub() {
+    auto gm = store().first<GenMan>();
+    if (!gm || gm->team.empty()) return {};
+    return gameState().userTeam.name;
+}
+
+// Each club's rated players from its available rows (in the order they were made), each with
+// his playbook: clubs play their best first, the user's club its depth chart, best first among
+// equals; equal keys keep the store's order. A row without a sheet has nothing to rate him by.
+void orderClubs(std::vector<RosterRow>& rows, const std::vector<Playbook>& playbooks,
+                std::map<std::string, ClubRoster>& rosters) {
+    std::unordered_map<std::string_view, const Playbook*> playbookOf;
+    for (const Playbook& playbook : playbooks) playbookOf.emplace(playbook.playerIden, &playbook);
+    const std::string user = userClub();
+    std::map<std::string, std::vector<RosterRow*>> byClub;
+    for (RosterRow& row : rows) {
+        if (!row.rated.sheet) continue;
+        auto playbook = playbookOf.find(row.rated.iden);
+        row.rated.playbook = playbook == playbookOf.end() ? nullptr : playbook->second;
+        byClub[row.team].push_back(&row);
+    }
+    for (auto& [club, players] : byClub) {
+        const bool depthChart = club == user;
+        std::stable_sort(players.begin(), players.end(),
+                         [&](const RosterRow* a, const RosterRow* b) {
+                             if (depthChart && a->posOrder != b->posOrder)
+                                 return a->posOrder > b->posOrder;
+                             return a->curRatingOVR > b->curRatingOVR;
+                         });
+        std::vector<RatedPlayer>& rated = rosters[club].players;
+        rated.reserve(players.size());
+        for (RosterRow* row : players) rated.push_back(std::move(row->rated));
+    }
+}
+
+// The playbooks of these players, each one's first.
+std::vector<Playbook> playbooksOf(const std::vector<std::string>& idens) {
+    return fetchProjected<Playbook>(field(&Playbook::playerIden).in(idens), playbookFields(),
+                                    RowOrder::any, idens.size());
+}
+
 // The rosters of the named clubs, read in one pass: head coaches, available players with
 // their current sheets and playbooks.
 class ClubRosters {
@@ -280,47 +334,29 @@ class ClubRosters {
     static constexpr std::size_t fewClubs = 4;
 
     explicit ClubRosters(const std::vector<std::string>& names) {
-        for (const StaffNew& coach : store().fetch<StaffNew>(
-                 field(&StaffNew::team).in(names) && field(&StaffNew::role) == "Head Coach")) {
-            ClubRoster& roster = rosters_[coach.team];
-            if (coachSeen_.insert(coach.team).second) {
-                roster.offStyle = coach.offStyle;
-                roster.defStyle = coach.defStyle;
-            }
+        // Each club's first head coach sets its schemes.
+        static const auto coachFields = projectedFields<StaffNew>({"offStyle", "defStyle"});
+        for (const std::string& name : names) {
+            bool seen = false;
+            selectProjected(
+                field(&StaffNew::team) == name && field(&StaffNew::role) == "Head Coach",
+                coachFields, RowOrder::insertion, [&](Statement& statement) {
+                    if (std::exchange(seen, true)) return;
+                    ClubRoster& roster = rosters_[name];
+                    roster.offStyle = statement.columnText(0);
+                    roster.defStyle = statement.columnText(1);
+                });
         }
         std::vector<RosterRow> rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
 
         std::unordered_map<std::string_view, const Skill*> sheetOf;
         for (const Skill& sheet : sheets_) sheetOf.emplace(sheet.playerIden, &sheet);
-        std::unordered_map<std::string_view, const Playbook*> playbookOf;
-        for (const Playbook& playbook : playbooks_)
-            playbookOf.emplace(playbook.playerIden, &playbook);
-
-        // Clubs play their best first; the user's club its depth chart, best first among
-        // equals. Equal keys keep the store's order.
-        const std::string user = userClub();
-        std::map<std::string, std::vector<RosterRow*>> byClub;
         for (RosterRow& row : rows) {
             auto sheet = sheetOf.find(row.rated.iden);
-            if (sheet == sheetOf.end()) continue;  // nothing to rate him by
-            row.rated.sheet = sheet->second;
-            auto playbook = playbookOf.find(row.rated.iden);
-            row.rated.playbook = playbook == playbookOf.end() ? nullptr : playbook->second;
-            byClub[row.team].push_back(&row);
+            if (sheet != sheetOf.end()) row.rated.sheet = sheet->second;
         }
-        for (auto& [club, players] : byClub) {
-            const bool depthChart = club == user;
-            std::stable_sort(players.begin(), players.end(),
-                             [&](const RosterRow* a, const RosterRow* b) {
-                                 if (depthChart && a->posOrder != b->posOrder)
-                                     return a->posOrder > b->posOrder;
-                                 return a->curRatingOVR > b->curRatingOVR;
-                             });
-            std::vector<RatedPlayer>& rated = rosters_[club].players;
-            rated.reserve(players.size());
-            for (RosterRow* row : players) rated.push_back(std::move(row->rated));
-        }
+        orderClubs(rows, playbooks_, rosters_);
     }
 
     const ClubRoster& of(const std::string& name) { return rosters_[name]; }
@@ -334,10 +370,16 @@ class ClubRosters {
             std::vector<std::string> idens;
             idens.reserve(rows.size());
             for (const RosterRow& row : rows) idens.push_back(row.rated.iden);
-            sheets_ = fetchProjected<Skill>(
-                field(&Skill::season) == season && field(&Skill::playerIden).in(idens),
-                ratedSheetFields(), RowOrder::insertion, rows.size());
-            playbooks_ = store().fetch<Playbook>(field(&Playbook::playerIden).in(idens));
+            // By the players alone, each one's sheets in the order they were made: asked for
+            // the season too, SQLite reads every sheet of the season.
+            const auto& fields = ratedSheetFields();
+            sheets_.reserve(rows.size());
+            selectProjected(field(&Skill::playerIden).in(idens), fields, RowOrder::any,
+                            [&](Statement& statement) {
+                                if (statement.columnInt(sheetSeasonColumn) != season) return;
+                                readProjectedRow(statement, fields, &sheets_.emplace_back());
+                            });
+            playbooks_ = playbooksOf(idens);
         } else {
             sheets_ = fetchProjected<Skill>(field(&Skill::season) == season, ratedSheetFields(),
                                             RowOrder::insertion, 2 * rows.size());
@@ -346,18 +388,19 @@ class ClubRosters {
         }
     }
 
-    // The user's club, when the save has a GM with a club.
-    static std::string userClub() {
-        auto gm = store().first<GenMan>();
-        if (!gm || gm->team.empty()) return {};
-        return gameState().userTeam.name;
-    }
-
     std::vector<Skill> sheets_;
     std::vector<Playbook> playbooks_;
     std::map<std::string, ClubRoster> rosters_;
-    std::set<std::string> coachSeen_;
 };
+
+// The fresh rating's 20 ratings into the stored row; its iden, teamName and teamIden stay.
+void keepIdentity(TeamRating& row, const TeamRating& fresh) {
+    const std::string iden = row.iden, teamName = row.teamName, teamIden = row.teamIden;
+    row = fresh;
+    row.iden = iden;
+    row.teamName = teamName;
+    row.teamIden = teamIden;
+}
 
 }  // namespace
 
@@ -409,14 +452,45 @@ void updateTeamRatings(WriteTx& tx, const std::vector<TeamRating*>& rows) {
     ClubRosters rosters(names);
     for (TeamRating* row : rows) {
         const TeamRating fresh = rateClub(row->teamName, row->iden, rosters.of(row->teamName));
-        tx.update(*row, [&](TeamRating& r) {
-            const std::string iden = r.iden, teamName = r.teamName, teamIden = r.teamIden;
-            r = fresh;
-            r.iden = iden;
-            r.teamName = teamName;
-            r.teamIden = teamIden;
-        });
+        tx.update(*row, [&](TeamRating& r) { keepIdentity(r, fresh); });
     }
+}
+
+TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamIden,
+                          const HeldRoster& held) {
+    OSTREL_CHECK(held.players.size() == held.sheets.size(), "one sheet entry per held player");
+    std::vector<RosterRow> rows;
+    std::vector<std::string> idens;
+    rows.reserve(held.players.size());
+    idens.reserve(held.players.size());
+    for (std::size_t i = 0; i < held.players.size(); ++i) {
+        const PlayerNew& player = held.players[i];
+        if ((player.injuryFlag && !player.playInjFlag) || player.suspFlag || player.tagHoldout)
+            continue;
+        RosterRow& row = rows.emplace_back();
+        row.rated = {player.iden,    player.position, player.morale, player.chemistry,
+                     held.sheets[i], nullptr,         &player};
+        row.team = teamName;
+        row.curRatingOVR = player.curRatingOVR;
+        row.posOrder = player.posOrder;
+        idens.push_back(player.iden);
+    }
+    std::map<std::string, ClubRoster> rosters;
+    ClubRoster& roster = rosters[teamName];
+    if (held.headCoach) {
+        roster.offStyle = held.headCoach->offStyle;
+        roster.defStyle = held.headCoach->defStyle;
+    }
+    orderClubs(rows, playbooksOf(idens), rosters);
+    return rateClub(teamName, teamIden, roster);
+}
+
+void storeTeamRating(const std::string& teamName, const TeamRating& rating) {
+    if (!store().first<TeamRating>(field(&TeamRating::teamName) == teamName)) return;
+    store().write([&](WriteTx& tx) {
+        if (TeamRating* row = tx.first<TeamRating>(field(&TeamRating::teamName) == teamName))
+            tx.update(*row, [&](TeamRating& r) { keepIdentity(r, rating); });
+    });
 }
 
 void updateTeamRatingByName(const std::string& teamName) {

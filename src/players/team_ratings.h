@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/players.h"
+#include "records/staff.h"
 #include "records/team.h"
 #include "store/store.h"
 
@@ -23,6 +24,8 @@ struct RatedPlayer {
     Int chemistry = 0;
     const Skill* sheet = nullptr;
     const Playbook* playbook = nullptr;
+    // His record when the caller holds it, for a rating out of his sheet's position.
+    const PlayerNew* player = nullptr;
 };
 
 // One unit rating, 20 to 99: per position (parallel lists) the weighted depth of its starters
@@ -35,6 +38,25 @@ Int positionGroupRating(std::span<const std::string_view> positions,
 // injured, not suspended, not holding out) ordered by the user's depth chart for his club and
 // by rating otherwise.
 TeamRating computeTeamRating(const std::string& teamName, const std::string& teamIden);
+
+// What a caller already holds of a club: its players in the order they were made, each with
+// his first sheet of the season (null: none), and its first head coach (null: none). A player
+// holds what a rating reads of him: iden, position, morale, chemistry, curRatingOVR, posOrder,
+// the injury, suspension and holdout flags, and basePosition and adaptability.
+struct HeldRoster {
+    std::span<const PlayerNew> players;
+    std::span<const Skill* const> sheets;  // by player
+    const StaffNew* headCoach = nullptr;
+};
+
+// computeTeamRating of the club from what the caller holds, as long as the store still holds
+// the same; only the players' playbooks are read.
+TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamIden,
+                          const HeldRoster& roster);
+
+// Writes the rating into the club's first rating row in a write of its own (its iden,
+// teamName and teamIden stay); nothing when it has none.
+void storeTeamRating(const std::string& teamName, const TeamRating& rating);
 
 // Recomputes every row's 20 ratings (iden, teamName and teamIden stay), reading the players,
 // sheets, playbooks and head coaches once for all clubs. Inside the caller's write.

@@ -3,7 +3,12 @@
 #include "sim/game_club.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "records/game_state.h"
 #include "store/projected_reads.h"
@@ -19,46 +24,98 @@ std::size_t clubIndex(std::span<const std::string> names, std::string_view name)
     return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-// The named fields of every record matching q, each read into the next record of its club's list
-// (by the text of column clubColumn, an indexed field, so each club's records come in the order
-// they were made), reusing the records the lists already hold (their other fields keep their
-// defaults): set-up reads the same kinds of record for every game.
-template <class R, class ListOf>
-void readByClub(const Query<R>& q, const std::vector<const FieldInfo*>& fields, int clubColumn,
+// The named fields of each club's records (clubQuery(name) selects them), read into the next
+// records of the club's list, reusing the records the lists already hold (their other fields
+// keep their defaults): set-up reads the same kinds of record for every game. A club at a time,
+// by equality on an indexed field, so its records come in the order they were made and SQLite
+// never trades the index for a scan of the whole table.
+template <class R, class ClubQuery, class ListOf>
+void readByClub(ClubQuery clubQuery, const std::vector<const FieldInfo*>& fields,
                 std::span<const std::string> names, ListOf listOf) {
-    std::vector<std::size_t> counts(names.size());
-    selectProjected(q, fields, RowOrder::any, [&](Statement& stmt) {
-        const std::size_t club = clubIndex(names, stmt.columnText(clubColumn));
-        OSTREL_CHECK(club < names.size(), "a record of no club of the game");
+    for (std::size_t club = 0; club < names.size(); ++club) {
         std::vector<R>& out = listOf(club);
-        if (counts[club] == out.size()) out.emplace_back();
-        readProjectedRow(stmt, fields, &out[counts[club]++]);
-    });
-    for (std::size_t club = 0; club < names.size(); ++club) listOf(club).resize(counts[club]);
+        std::size_t count = 0;
+        selectProjected<R>(clubQuery(names[club]), fields, RowOrder::any, [&](Statement& stmt) {
+            if (count == out.size()) out.emplace_back();
+            readProjectedRow(stmt, fields, &out[count++]);
+        });
+        out.resize(count);
+    }
 }
 
-// Owners' idens with where their records go, sorted for lookups by a row's owner.
-template <class Place>
-class OwnerIndex {
+// Each owner's first record of a season (a player's sheet, a staff member's), remembered from
+// game to game by its iden. A record never changes owner or season, and an owner's later
+// records come after his first, so a remembered record stays his first while it is there.
+// Looked up by its iden it costs one read, where the owner's records of every season he has
+// played cost one each.
+template <class R>
+class FirstOfSeason {
   public:
-    void add(std::string_view iden, Place place) { entries_.emplace_back(iden, place); }
-    void sort() { std::sort(entries_.begin(), entries_.end()); }
-    std::vector<std::string_view> idens() const {
-        std::vector<std::string_view> out;
-        out.reserve(entries_.size());
-        for (const auto& entry : entries_) out.push_back(entry.first);
-        return out;
-    }
-    Place at(std::string_view iden) const {
-        const auto it = std::lower_bound(
-            entries_.begin(), entries_.end(), iden,
-            [](const auto& entry, std::string_view key) { return entry.first < key; });
-        OSTREL_CHECK(it != entries_.end() && it->first == iden, "a sheet of nobody in the game");
-        return it->second;
+    explicit FirstOfSeason(std::string R::*owner) : owner_(owner) {}
+
+    // Hands each owner's first record of the season to onRow(owner's index, statement), whose
+    // columns are `fields`: the record's iden, its owner and its season first.
+    template <class OnRow>
+    void read(Int season, const std::vector<std::string_view>& owners,
+              const std::vector<const FieldInfo*>& fields, OnRow&& onRow) {
+        OSTREL_CHECK(fields.size() >= 3 && fields[0]->name == "iden" && fields[2]->name == "season",
+                     "iden, owner and season come first");
+        if (file_ != selectedStoreFile()) {
+            known_.clear();
+            file_ = selectedStoreFile();
+        }
+        std::vector<bool> done(owners.size(), false);
+        std::vector<std::string_view> remembered;
+        std::unordered_map<std::string_view, std::size_t> byRecord;
+        for (std::size_t i = 0; i < owners.size(); ++i) {
+            const auto it = known_.find(owners[i]);
+            if (it == known_.end() || it->second.season != season) continue;
+            remembered.push_back(it->second.iden);
+            byRecord.emplace(it->second.iden, i);
+        }
+        if (!remembered.empty())
+            selectProjected(
+                field(&R::iden).in(remembered), fields, RowOrder::any, [&](Statement& stmt) {
+                    const auto it = byRecord.find(stmt.columnText(0));
+                    if (it == byRecord.end()) return;
+                    const std::size_t i = it->second;
+                    if (done[i] || stmt.columnText(1) != owners[i] || stmt.columnInt(2) != season)
+                        return;
+                    done[i] = true;
+                    onRow(i, stmt);
+                });
+
+        // The others by their owners alone, each one's records in the order they were made.
+        std::vector<std::string_view> rest;
+        std::unordered_map<std::string_view, std::size_t> byOwner;
+        for (std::size_t i = 0; i < owners.size(); ++i)
+            if (!done[i] && byOwner.emplace(owners[i], i).second) rest.push_back(owners[i]);
+        if (rest.empty()) return;
+        selectProjected(field(owner_).in(rest), fields, RowOrder::any, [&](Statement& stmt) {
+            if (stmt.columnInt(2) != season) return;
+            const auto it = byOwner.find(stmt.columnText(1));
+            if (it == byOwner.end() || done[it->second]) return;
+            done[it->second] = true;
+            known_.insert_or_assign(std::string(it->first),
+                                    Known{season, std::string(stmt.columnText(0))});
+            onRow(it->second, stmt);
+        });
     }
 
   private:
-    std::vector<std::pair<std::string_view, Place>> entries_;
+    struct Known {
+        Int season = 0;
+        std::string iden;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::string R::*owner_;
+    std::string file_;
+    std::unordered_map<std::string, Known, TextHash, std::equal_to<>> known_;
 };
 
 }  // namespace
@@ -87,10 +144,8 @@ bool GameClub::available(const PlayerNew& player) {
 void loadClubStaff(std::span<const std::string> names, std::span<std::vector<StaffNew>> staff) {
     static const auto fields =
         projectedFields<StaffNew>({"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle"});
-    constexpr int teamColumn = 1;
-    readByClub<StaffNew>(
-        field(&StaffNew::team).in(names), fields, teamColumn,
-        names, [&](std::size_t club) -> auto& { return staff[club]; });
+    readByClub<StaffNew>([](const std::string& name) { return field(&StaffNew::team) == name; },
+                         fields, names, [&](std::size_t club) -> auto& { return staff[club]; });
 }
 
 std::vector<StaffNew> loadClubStaff(const std::string& name) {
@@ -135,42 +190,41 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
     static const auto playerFields = projectedFields<PlayerNew>(
         {"iden", "forename", "surname", "age", "position", "basePosition", "adaptability", "team",
          "curRatingOVR", "retireYear", "injuryFlag", "playInjFlag", "suspFlag", "tagHoldout",
-         "posOrder"});
-    constexpr int playerTeamColumn = 7;
+         "posOrder", "morale", "chemistry"});
     readByClub<PlayerNew>(
-        field(&PlayerNew::team).in(names) && field(&PlayerNew::suspFlag) == false &&
-            field(&PlayerNew::tagHoldout) == false,
-        playerFields, playerTeamColumn,
-        names, [&](std::size_t club) -> auto& { return clubs[club].players; });
+        [](const std::string& name) {
+            return field(&PlayerNew::team) == name && field(&PlayerNew::suspFlag) == false &&
+                   field(&PlayerNew::tagHoldout) == false;
+        },
+        playerFields, names, [&](std::size_t club) -> auto& { return clubs[club].players; });
 
-    // By the players alone (a season holds the sheets of the whole league); each player's
-    // sheets still come in the order they were made, and the first of the season is his.
-    OwnerIndex<std::pair<std::size_t, std::size_t>> playerPlaces;
+    // Each player's first sheet of the season (a season holds the sheets of the whole league).
+    std::vector<std::string_view> playerIdens;
+    std::vector<std::pair<std::size_t, std::size_t>> playerPlaces;
     for (std::size_t club = 0; club < clubs.size(); ++club) {
         const std::size_t count = clubs[club].players.size();
-        for (std::size_t i = 0; i < count; ++i)
-            playerPlaces.add(clubs[club].players[i].iden, {club, i});
+        for (std::size_t i = 0; i < count; ++i) {
+            playerIdens.push_back(clubs[club].players[i].iden);
+            playerPlaces.emplace_back(club, i);
+        }
         clubs[club].sheets.resize(count);
         clubs[club].hasSheet.assign(count, false);
     }
-    playerPlaces.sort();
     static const auto sheetFields = projectedFields<Skill>(
-        {"playerPosition", "playerIden",   "playerTeam",  "season",       "discipline",
-         "intelligence",   "vision",       "decisions",   "sPassAcc",     "mPassAcc",
-         "dPassAcc",       "ballSecurity", "injuryProne", "QBgunslinger", "QBmanager",
-         "QBmobile",       "RBpower",      "RBreceiving", "WRdeep",       "WRposs",
-         "TEreceiving",    "OLpass",       "OLrush",      "Dpass",        "Kfg",
-         "Kleg",           "ALLavg",       "STret"});
-    constexpr int ownerColumn = 1, seasonColumn = 3;  // "playerIden" and "season" above
-    selectProjected(field(&Skill::playerIden).in(playerPlaces.idens()), sheetFields, RowOrder::any,
-                    [&](Statement& stmt) {
-                        if (stmt.columnInt(seasonColumn) != season) return;
-                        const auto [club, index] = playerPlaces.at(stmt.columnText(ownerColumn));
-                        GameClub& owner = clubs[club];
-                        if (owner.hasSheet[index]) return;
-                        owner.hasSheet[index] = true;
-                        readProjectedRow(stmt, sheetFields, &owner.sheets[index]);
-                    });
+        {"iden",       "playerIden",   "season",       "playerPosition", "playerTeam",
+         "discipline", "intelligence", "vision",       "decisions",      "sPassAcc",
+         "mPassAcc",   "dPassAcc",     "ballSecurity", "injuryProne",    "QBgunslinger",
+         "QBmanager",  "QBmobile",     "RBpower",      "RBreceiving",    "WRdeep",
+         "WRposs",     "TEreceiving",  "OLpass",       "OLrush",         "Dpass",
+         "Kfg",        "Kleg",         "ALLavg",       "STret",          "RBblock",
+         "TEblock",    "Drush",        "Dcover",       "Dzone",          "Dman",
+         "ALLmax"});
+    thread_local FirstOfSeason<Skill> playerSheets(&Skill::playerIden);
+    playerSheets.read(season, playerIdens, sheetFields, [&](std::size_t i, Statement& stmt) {
+        const auto [club, index] = playerPlaces[i];
+        clubs[club].hasSheet[index] = true;
+        readProjectedRow(stmt, sheetFields, &clubs[club].sheets[index]);
+    });
 
     // The user's club plays his depth chart; the others their best players.
     for (GameClub& club : clubs) {
@@ -185,20 +239,24 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
                          });
     }
 
-    OwnerIndex<std::size_t> staffPlaces;
+    std::vector<std::string_view> staffIdens;
+    std::vector<std::size_t> staffClubs;
     for (std::size_t club = 0; club < clubs.size(); ++club) {
-        for (const StaffNew& member : clubs[club].staff) staffPlaces.add(member.iden, club);
+        for (const StaffNew& member : clubs[club].staff) {
+            staffIdens.push_back(member.iden);
+            staffClubs.push_back(club);
+        }
         clubs[club].staffSheets.clear();
     }
-    staffPlaces.sort();
     static const auto staffSheetFields = projectedFields<StaffSkill>(
         {"iden", "staffIden", "season", "discipline", "HCcoachMatch", "STcoachMatch", "injPrevent",
          "rehabBone", "rehabMuscle", "ALLavg"});
-    for (StaffSkill& sheet :
-         fetchProjected(field(&StaffSkill::staffIden).in(staffPlaces.idens()), staffSheetFields))
-        if (sheet.season == season)
-            clubs[staffPlaces.at(sheet.staffIden)].staffSheets.try_emplace(sheet.staffIden,
-                                                                           std::move(sheet));
+    thread_local FirstOfSeason<StaffSkill> staffSheets(&StaffSkill::staffIden);
+    staffSheets.read(season, staffIdens, staffSheetFields, [&](std::size_t i, Statement& stmt) {
+        StaffSkill sheet;
+        readProjectedRow(stmt, staffSheetFields, &sheet);
+        clubs[staffClubs[i]].staffSheets.emplace(sheet.staffIden, std::move(sheet));
+    });
 }
 
 }  // namespace ostrel

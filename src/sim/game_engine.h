@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -283,10 +285,17 @@ class GameEngine : public EngineState {
     // In overtime from the second possession on, a score that splits the sides ends the game.
     void endOvertimeIfDecided();
     bool isPlayoffGame() const;
+    // After an injury: the club's stored rating made afresh, as the weekly processing makes it.
+    void rerateClub(std::size_t side);
 
     GameSetup setup_;
     std::array<GameClub, 2> clubs_;
     std::array<std::vector<PlayerGameValues>, 2> clubValues_;
+    // The store's generation while it holds what set-up read of the clubs, moved on by this
+    // engine's own rating writes; empty once anything else changed it. And which clubs have
+    // been rated afresh since.
+    std::optional<std::uint64_t> heldGeneration_;
+    std::array<bool, 2> rerated_{};
     static constexpr std::size_t noSideLines = static_cast<std::size_t>(-1);
     std::array<std::vector<GameStatTemp*>, 2> sideLines_;
     std::size_t sideLinesCount_ = noSideLines;

@@ -38,6 +38,8 @@ void GameEngine::prepareGame(const GameSetup& setup) {
         buildTeamFactors(side);
     }
     buildGameLineups();
+    heldGeneration_ = storeGeneration();
+    rerated_ = {};
 }
 
 void GameEngine::buildTeamFactors(std::size_t side) {

@@ -146,8 +146,28 @@ void GameEngine::checkInGameInjury() {
     hurt->injuryLength = outcome.weeks;
 
     buildGameLineups();
-    updateTeamRatingByName(club.team.name);
+    rerateClub(side);
     buildTeamFactors(side);
+}
+
+void GameEngine::rerateClub(std::size_t side) {
+    const GameClub& club = clubs_[side];
+    if (!heldGeneration_ || *heldGeneration_ != storeGeneration()) {
+        // Something else wrote since set-up: the club is read again.
+        heldGeneration_.reset();
+        updateTeamRatingByName(club.team.name);
+        return;
+    }
+    // The store holds what set-up read, so the copies give the rating reading the store would,
+    // and a club rated once already holds it.
+    if (rerated_[side]) return;
+    std::vector<const Skill*> sheets(club.players.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i) sheets[i] = club.sheetAt(i);
+    const TeamRating fresh = rateHeldRoster(club.team.name, club.team.iden,
+                                            {club.players, sheets, club.firstInRole("Head Coach")});
+    storeTeamRating(club.team.name, fresh);
+    rerated_[side] = true;
+    heldGeneration_ = storeGeneration();
 }
 
 }  // namespace ostrel

@@ -125,6 +125,91 @@ TEST_F(InGameInjuries, AnInjuryIsLoggedMarkedAndTheLineupsRebuilt) {
     EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{rated.passDefLine, rated.passOffLine}));
 }
 
+// Every rating of the row, for comparing two of them whole.
+auto allRatings(const TeamRating& r) {
+    return std::tie(r.overall, r.offense, r.defense, r.sPassOff, r.dPassOff, r.rushOff, r.sPassDef,
+                    r.dPassDef, r.rushDef, r.passOffLine, r.rushOffLine, r.sPassOffSkill,
+                    r.dPassOffSkill, r.rushOffSkill, r.passDefLine, r.rushDefLine, r.sPassDefSkill,
+                    r.dPassDefSkill, r.rushDefSkill, r.fieldGoal);
+}
+
+// A home club that takes every turn of the rating: schemes of its first head coach, the
+// user's depth chart, moods and playbooks, players who are hurt, playing hurt, suspended or out
+// of their sheet's position.
+class RatedAfterInjury : public InGameInjuries {
+  protected:
+    void SetUp() override {
+        InGameInjuries::SetUp();
+        gameState().injurySetting = 3;
+        gameState().userTeam.name = "HHH";
+        addStaff("HHH", "Head Coach", 70, [](StaffNew& m, StaffSkill&) {
+            m.offStyle = "Smashmouth";
+            m.defStyle = "3-4 Zone";
+        });
+        addStaff("HHH", "Head Coach", 70, [](StaffNew& m, StaffSkill&) {
+            m.offStyle = "Air Raid";
+            m.defStyle = "4-3 Man";
+        });
+        addRoster("HHH", 80);
+        Int turn = 0;
+        store().write([&](WriteTx& tx) {
+            for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::team) == "HHH")) {
+                ++turn;
+                tx.update(*p, [&](PlayerNew& x) {
+                    x.morale = 40 + turn * 7 % 60;
+                    x.chemistry = 30 + turn * 11 % 70;
+                    x.posOrder = static_cast<double>(turn % 5);  // against the ratings
+                });
+                if (turn % 3 == 0) {
+                    Playbook book;
+                    book.playerIden = p->iden;
+                    book.smashmouth = book.threeFourZone = 50 + turn;
+                    tx.add(book);
+                }
+            }
+        });
+        addPlayer("HHH", "QB", 95, [](PlayerNew& p, Skill&) { p.injuryFlag = true; });
+        addPlayer("HHH", "RB", 94,
+                  [](PlayerNew& p, Skill&) { p.injuryFlag = p.playInjFlag = true; });
+        addPlayer("HHH", "CB", 96, [](PlayerNew& p, Skill&) { p.suspFlag = true; });
+        addPlayer("HHH", "WR", 93, [](PlayerNew& p, Skill& s) {
+            p.basePosition = "RB";
+            s.playerPosition = "RB";
+        });
+    }
+};
+
+TEST_F(RatedAfterInjury, TheClubIsRatedAsTheStoreRatesIt) {
+    GameEngine e;
+    prepare(e);
+    e.possessionIdx = 1;
+    ASSERT_TRUE(injureSomeone(e));
+    ASSERT_TRUE(injureSomeone(e));
+    const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
+    EXPECT_EQ(allRatings(stored), allRatings(computeTeamRating("HHH", stored.teamIden)));
+    EXPECT_NE(stored.passOffLine, 75);
+}
+
+TEST_F(RatedAfterInjury, AStoreChangedSinceSetUpIsReadAgain) {
+    GameEngine e;
+    prepare(e);
+    const TeamRating asSetUp = computeTeamRating("HHH", "");
+    // Every quarterback is hurt after set-up.
+    store().write([&](WriteTx& tx) {
+        for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::team) == "HHH" &&
+                                                field(&PlayerNew::position) == "QB"))
+            tx.update(*p, [](PlayerNew& x) {
+                x.injuryFlag = true;
+                x.playInjFlag = false;
+            });
+    });
+    e.possessionIdx = 1;
+    ASSERT_TRUE(injureSomeone(e));
+    const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
+    EXPECT_EQ(allRatings(stored), allRatings(computeTeamRating("HHH", stored.teamIden)));
+    EXPECT_NE(stored.sPassOffSkill, asSetUp.sPassOffSkill);
+}
+
 TEST_F(InGameInjuries, ARecurrenceDoesNotNameTheInjury) {
     gameState().injurySetting = 3;
     addPlayer("AAA", "QB", 85, [](PlayerNew& p, Skill&) {
