@@ -4,10 +4,12 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/random.h"
@@ -155,13 +157,82 @@ Int moraleAfter(Int morale, int result) {
     return morale;
 }
 
+// Each staff member's first row of a season, remembered from game to game. A row never
+// changes owner or season, and a member's later rows come after his first, so a remembered
+// row stays his first as long as it is there.
+class StaffSeasonRows {
+  public:
+    // Adds one to the counter of each member's first row of the season; a member without one
+    // has nothing added.
+    void addOne(WriteTx& tx, Int season, const std::vector<std::string>& members,
+                Int StaffSeason::*counter) {
+        const std::vector<std::string> rows = firstRows(season, members);
+        const Int added = addOneTo(tx, season, rows, counter);
+        if (added == static_cast<Int>(rows.size())) return;
+        // A remembered row has gone: the members it belonged to are looked up again.
+        static const auto rowFields = projectedFields<StaffSeason>({"staffIden"});
+        std::unordered_set<std::string> reached;
+        selectProjected(field(&StaffSeason::iden).in(rows), rowFields, RowOrder::any,
+                        [&](Statement& stmt) { reached.emplace(stmt.columnText(0)); });
+        std::vector<std::string> missed;
+        for (const std::string& member : members)
+            if (!reached.contains(member)) {
+                known_.erase(member);
+                missed.push_back(member);
+            }
+        addOneTo(tx, season, firstRows(season, missed), counter);
+    }
+
+  private:
+    static Int addOneTo(WriteTx& tx, Int season, const std::vector<std::string>& rows,
+                        Int StaffSeason::*counter) {
+        if (rows.empty()) return 0;
+        return tx.addToEvery(
+            field(&StaffSeason::iden).in(rows) && field(&StaffSeason::season) == season, counter,
+            Int{1}, std::numeric_limits<Int>::max());
+    }
+
+    // The first rows of the season of the members that have one, reading only those of the
+    // members no earlier game found.
+    std::vector<std::string> firstRows(Int season, const std::vector<std::string>& members) {
+        std::vector<std::string> rows, unknown;
+        for (const std::string& member : members) {
+            auto it = known_.find(member);
+            if (it != known_.end() && it->second.season == season)
+                rows.push_back(it->second.row);
+            else
+                unknown.push_back(member);
+        }
+        if (unknown.empty()) return rows;
+        // By the members alone, each one's rows in the order they were made.
+        static const auto rowFields = projectedFields<StaffSeason>({"iden", "staffIden", "season"});
+        std::unordered_set<std::string> found;
+        selectProjected(field(&StaffSeason::staffIden).in(unknown), rowFields, RowOrder::any,
+                        [&](Statement& stmt) {
+                            if (stmt.columnInt(2) != season) return;
+                            std::string member(stmt.columnText(1));
+                            if (!found.insert(member).second) return;
+                            rows.emplace_back(stmt.columnText(0));
+                            known_[std::move(member)] = {season, rows.back()};
+                        });
+        return rows;
+    }
+
+    struct Known {
+        Int season = 0;
+        std::string row;
+    };
+    std::unordered_map<std::string, Known> known_;
+};
+
 }  // namespace
 
 // The write of one finished game, with what it reads before it starts.
 class GameSave {
   public:
-    GameSave(const GameResult& result, WriteTx& tx, TotalsKeeper& totals)
-        : r_(result), tx_(tx), state_(gameState()), totals_(totals) {}
+    GameSave(const GameResult& result, WriteTx& tx, TotalsKeeper& totals,
+             StaffSeasonRows& staffSeasons)
+        : r_(result), tx_(tx), state_(gameState()), totals_(totals), staffSeasons_(staffSeasons) {}
     void run();
 
   private:
@@ -184,6 +255,7 @@ class GameSave {
     void addMail(const GameStatTemp& line, std::string subject, std::string body);
     void addPost(const GameStatTemp& line, std::string body, std::string hashtag);
     void storeStaffResults();
+    void storeStaffMorale(const std::string& club, int result);
     void storeClubResults(SeasonRecord* away, SeasonRecord* home);
     void storeGame(GameNew& game, const std::string& gmClub);
     void storeSeasonTotals(SeasonRecord& record, Int own);
@@ -193,6 +265,7 @@ class GameSave {
     WriteTx& tx_;
     const GameState& state_;
     TotalsKeeper& totals_;
+    StaffSeasonRows& staffSeasons_;
     std::string userClub_;
 };
 
@@ -367,34 +440,41 @@ void GameSave::storeInjury(const GameStatTemp& line, PlayerNew& player) {
 
 void GameSave::storeStaffResults() {
     const bool regular = regularWeek(state_.curWeek);
-    std::array<std::vector<StaffNew*>, 2> staff;
-    std::vector<std::string> idens;
+    static const auto idenFields = projectedFields<StaffNew>({"iden"});
     for (Int side = 0; side < 2; ++side) {
-        staff[side] = tx_.query<StaffNew>(field(&StaffNew::team) == r_.setup.clubs[side]);
-        for (const StaffNew* member : staff[side]) idens.push_back(member->iden);
-    }
-    // Each member's first row of the season, in the store's order.
-    std::unordered_map<std::string_view, StaffSeason*> seasons;
-    for (StaffSeason* row : tx_.query<StaffSeason>(field(&StaffSeason::staffIden).in(idens)))
-        if (row->season == state_.curSeason) seasons.try_emplace(row->staffIden, row);
-    for (Int side = 0; side < 2; ++side) {
+        const std::string& club = r_.setup.clubs[static_cast<std::size_t>(side)];
         const int result = resultOf(side);
-        for (StaffNew* member : staff[side]) {
-            auto found = seasons.find(member->iden);
-            StaffSeason* season = found == seasons.end() ? nullptr : found->second;
-            if (season) {
-                tx_.update(*season, [&](StaffSeason& s) {
-                    if (result > 0)
-                        (regular ? s.regWin : s.playoffWin) += 1;
-                    else if (result < 0)
-                        (regular ? s.regLoss : s.playoffLoss) += 1;
-                    else
-                        s.regTie += 1;
-                });
-            }
-            tx_.update(*member, [&](StaffNew& m) { m.morale = moraleAfter(m.morale, result); });
-        }
+        std::vector<std::string> members;
+        selectProjected(field(&StaffNew::team) == club, idenFields, RowOrder::any,
+                        [&](Statement& stmt) { members.emplace_back(stmt.columnText(0)); });
+        Int StaffSeason::*counter =
+            result > 0   ? (regular ? &StaffSeason::regWin : &StaffSeason::playoffWin)
+            : result < 0 ? (regular ? &StaffSeason::regLoss : &StaffSeason::playoffLoss)
+                         : &StaffSeason::regTie;
+        staffSeasons_.addOne(tx_, state_.curSeason, members, counter);
+        storeStaffMorale(club, result);
     }
+}
+
+// moraleAfter for every member of the club, a statement or two for them all.
+void GameSave::storeStaffMorale(const std::string& club, int result) {
+    if (result == 0) return;
+    const Query<StaffNew> ofClub = field(&StaffNew::team) == club;
+    if (result > 0) {
+        tx_.addToEvery(ofClub, &StaffNew::morale, moraleStep, Int{99});
+        return;
+    }
+    // A loss takes 15 off down to 1: the few below 16 first, each to 1, then the rest.
+    static const auto idenFields = projectedFields<StaffNew>({"iden"});
+    static const auto moraleFields = projectedFields<StaffNew>({"morale"});
+    std::vector<std::string> low;
+    selectProjected(ofClub && field(&StaffNew::morale) <= moraleStep, idenFields, RowOrder::any,
+                    [&](Statement& stmt) { low.emplace_back(stmt.columnText(0)); });
+    for (const std::string& iden : low)
+        tx_.patch<StaffNew>(iden, moraleFields,
+                            [](StaffNew& m) { m.morale = moraleAfter(m.morale, -1); });
+    tx_.addToEvery(ofClub && field(&StaffNew::morale) > moraleStep, &StaffNew::morale, -moraleStep,
+                   std::numeric_limits<Int>::max());
 }
 
 void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {
@@ -539,6 +619,7 @@ class SaveWorker {
 struct PostGame {
     std::mutex storing;
     TotalsKeeper totals;
+    StaffSeasonRows staffSeasons;
     std::unique_ptr<SaveWorker> worker;
 };
 PostGame& postGame() {
@@ -547,7 +628,7 @@ PostGame& postGame() {
 }
 
 void storeWhileHolding(PostGame& kept, const GameResult& result) {
-    store().write([&](WriteTx& tx) { GameSave(result, tx, kept.totals).run(); });
+    store().write([&](WriteTx& tx) { GameSave(result, tx, kept.totals, kept.staffSeasons).run(); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 #include "players/services.h"
 #include "records/game_state.h"
@@ -73,6 +74,36 @@ class PostGame : public testing::GameFixture {
         injure(line, type, weeks);
         GameResult result = storeGame(e);
         return lineAt(result.lines, club, position);
+    }
+    // Plays the game of that week on the engine (a new one but for week 3), ending at this
+    // score after `change` sets its lines, and stores it.
+    void storeGameOfWeek(GameEngine& e, Int season, Int week, Int away, Int home,
+                         const std::function<void(GameEngine&)>& change = {}) {
+        if (week != 3) {
+            GameNew game;
+            game.season = season;
+            game.week = week;
+            game.teamAway = "AAA";
+            game.teamHome = "HHH";
+            gameIden = game.iden;
+            store().write([&](WriteTx& tx) { tx.add(game); });
+        }
+        gameState().curSeason = season;
+        gameState().curWeek = week;
+        finishAt(e, away, home);
+        if (change) change(e);
+        storeGame(e);
+    }
+    // The players' sheets of 2026 again for the next season, so the clubs can play on.
+    static void copySheetsTo2027() {
+        store().write([&](WriteTx& tx) {
+            for (const Skill* sheet : tx.query<Skill>(field(&Skill::season) == 2026)) {
+                Skill next = *sheet;
+                next.iden = newUuid();
+                next.season = 2027;
+                tx.add(next);
+            }
+        });
     }
     std::vector<MailSocial> news(const std::string& type) {
         return store().fetch<MailSocial>(field(&MailSocial::type) == type);
@@ -239,26 +270,15 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
     GameEngine e;
     std::string qb, kicker;
     auto play = [&](Int season, Int week, Int passYards, Int fieldGoal) {
-        if (week != 3) {
-            GameNew game;
-            game.season = season;
-            game.week = week;
-            game.teamAway = "AAA";
-            game.teamHome = "HHH";
-            gameIden = game.iden;
-            store().write([&](WriteTx& tx) { tx.add(game); });
-        }
-        gameState().curSeason = season;
-        gameState().curWeek = week;
-        finishAt(e, 24, 17);
-        GameStatTemp& passer = lineAt(e, "AAA", "QB");
-        GameStatTemp& kick = lineAt(e, "AAA", "K");
-        passer.passYd = passYards;
-        kick.fgAtt = kick.fgComp = 1;
-        kick.fgLong = fieldGoal;
-        qb = passer.playerIden;
-        kicker = kick.playerIden;
-        storeGame(e);
+        storeGameOfWeek(e, season, week, 24, 17, [&](GameEngine&) {
+            GameStatTemp& passer = lineAt(e, "AAA", "QB");
+            GameStatTemp& kick = lineAt(e, "AAA", "K");
+            passer.passYd = passYards;
+            kick.fgAtt = kick.fgComp = 1;
+            kick.fgLong = fieldGoal;
+            qb = passer.playerIden;
+            kicker = kick.playerIden;
+        });
     };
     auto totals = [&](const std::string& player, Int season) {
         const auto rows = store().fetch<GameStat>(field(&GameStat::playerIden) == player &&
@@ -281,20 +301,81 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
         tx.remove(*tx.first<GameStat>(field(&GameStat::playerIden) == qb &&
                                       field(&GameStat::season) == 0));
     });
-    // The next season's sheets, so the clubs can play on.
-    store().write([&](WriteTx& tx) {
-        for (const Skill* sheet : tx.query<Skill>(field(&Skill::season) == 2026)) {
-            Skill next = *sheet;
-            next.iden = newUuid();
-            next.season = 2027;
-            tx.add(next);
-        }
-    });
+    copySheetsTo2027();
     play(2027, 1, 100, 50);
     EXPECT_EQ(counts(totals(qb, 2027)), std::make_tuple(Int{1}, Int{100}, Int{0}, Int{0}));
     EXPECT_EQ(counts(totals(qb, 2026)), std::make_tuple(Int{2}, Int{500}, Int{0}, Int{0}));
     EXPECT_EQ(counts(totals(qb, 0)), std::make_tuple(Int{1}, Int{100}, Int{0}, Int{0}));
     EXPECT_EQ(counts(totals(kicker, 0)), std::make_tuple(Int{3}, Int{0}, Int{3}, Int{50}));
+}
+
+// One engine saving game after game: each staff member's first row of the season takes the
+// club's result whatever rows come and go meanwhile, and morale moves by 15 within 1 and 99.
+TEST_F(PostGame, StaffResultsRunOnFromGameToGame) {
+    const auto memberOf = [](const char* club, const char* role) {
+        return *store().first<StaffNew>(field(&StaffNew::team) == club &&
+                                        field(&StaffNew::role) == role);
+    };
+    const std::string coach = memberOf("HHH", "Head Coach").iden;
+    const std::string physio = memberOf("HHH", "Head Physio").iden;
+    const std::string trainer = memberOf("HHH", "Special Teams").iden;
+    const auto setMorale = [](const std::string& iden, Int morale) {
+        store().write([&](WriteTx& tx) {
+            tx.update(*tx.find<StaffNew>(iden), [&](StaffNew& m) { m.morale = morale; });
+        });
+    };
+    const auto morale = [](const std::string& iden) {
+        return store().find<StaffNew>(iden)->morale;
+    };
+    const auto addRow = [](const std::string& member, Int season) {
+        StaffSeason row;
+        row.staffIden = member;
+        row.season = season;
+        store().write([&](WriteTx& tx) { tx.add(row); });
+    };
+    // Per row of the member in the order they were made: season, wins, losses.
+    const auto rows = [](const std::string& member) {
+        std::vector<std::tuple<Int, Int, Int>> out;
+        for (const StaffSeason& row :
+             store().fetch<StaffSeason>(field(&StaffSeason::staffIden) == member))
+            out.emplace_back(row.season, row.regWin, row.regLoss);
+        return out;
+    };
+    using Rows = std::vector<std::tuple<Int, Int, Int>>;
+
+    GameEngine e;
+    setMorale(coach, 90);
+    setMorale(physio, 31);
+    storeGameOfWeek(e, 2026, 3, 17, 24);  // the home club wins
+    EXPECT_EQ(morale(coach), 99);
+    EXPECT_EQ(morale(physio), 46);
+    setMorale(trainer, 16);
+    addRow(coach, 2026);  // a later row of the same season takes nothing
+    storeGameOfWeek(e, 2026, 4, 24, 17);
+    EXPECT_EQ(rows(coach), (Rows{{2026, 1, 1}, {2026, 0, 0}}));
+    EXPECT_EQ(morale(coach), 84);
+    EXPECT_EQ(morale(physio), 31);
+    EXPECT_EQ(morale(trainer), 1);
+
+    // The physio's row goes and another comes; a new member joins with his row.
+    store().write([&](WriteTx& tx) { tx.removeAll(field(&StaffSeason::staffIden) == physio); });
+    addRow(physio, 2026);
+    const std::string scout = addStaff("HHH", "Scout", 70).iden;
+    setMorale(scout, 15);
+    storeGameOfWeek(e, 2026, 5, 24, 17);
+    EXPECT_EQ(rows(physio), (Rows{{2026, 0, 1}}));
+    EXPECT_EQ(rows(scout), (Rows{{2026, 0, 1}}));
+    EXPECT_EQ(rows(coach), (Rows{{2026, 1, 2}, {2026, 0, 0}}));
+    EXPECT_EQ(morale(physio), 16);
+    EXPECT_EQ(morale(scout), 1);
+    EXPECT_EQ(morale(trainer), 1);
+
+    copySheetsTo2027();
+    addRow(coach, 2027);
+    storeGameOfWeek(e, 2027, 1, 17, 24);
+    EXPECT_EQ(rows(coach), (Rows{{2026, 1, 2}, {2026, 0, 0}, {2027, 1, 0}}));
+    EXPECT_EQ(rows(physio), (Rows{{2026, 0, 1}}));  // no row of 2027
+    EXPECT_EQ(morale(physio), 31);
 }
 
 TEST_F(PostGame, ANewInjuryWithItsMailAndPost) {
