@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "players/position_change.h"
@@ -157,8 +158,8 @@ SlotValue filledSlot(const RatedPlayer& rated, std::string_view position,
     return {outOfPosition, std::clamp<Int>(outOfPosition - 85, -25, 8)};
 }
 
-// The column of "season" in ratedSheetFields.
-constexpr int sheetSeasonColumn = 22;
+// The columns of "season" and "playerIden" in ratedSheetFields.
+constexpr int sheetSeasonColumn = 22, sheetOwnerColumn = 23;
 
 // What a rating reads of a sheet.
 const std::vector<const FieldInfo*>& ratedSheetFields() {
@@ -174,17 +175,23 @@ const std::vector<const FieldInfo*>& ratedSheetFields() {
             list.push_back(&tableOf<Skill>().fieldOf(member));
         list.push_back(&tableOf<Skill>().fieldOf(&Skill::playerIden));
         list.push_back(&tableOf<Skill>().fieldOf(&Skill::playerPosition));
-        OSTREL_CHECK(list[sheetSeasonColumn]->name == "season", "the season column of a sheet");
+        OSTREL_CHECK(list[sheetSeasonColumn]->name == "season" &&
+                         list[sheetOwnerColumn]->name == "playerIden",
+                     "the season and owner columns of a sheet");
         return list;
     }();
     return fields;
 }
+
+// The column of "playerIden" in playbookFields.
+constexpr int playbookOwnerColumn = 1;
 
 // A playbook is read whole; the list is built once.
 const std::vector<const FieldInfo*>& playbookFields() {
     static const std::vector<const FieldInfo*> fields = [] {
         std::vector<const FieldInfo*> list;
         for (const auto& field : tableOf<Playbook>().fields()) list.push_back(field.get());
+        OSTREL_CHECK(list[playbookOwnerColumn]->name == "playerIden", "a playbook's owner column");
         return list;
     }();
     return fields;
@@ -381,14 +388,45 @@ class ClubRosters {
                             });
             playbooks_ = playbooksOf(idens);
         } else {
-            sheets_ = fetchProjected<Skill>(field(&Skill::season) == season, ratedSheetFields(),
-                                            RowOrder::insertion, 2 * rows.size());
-            playbooks_ = fetchProjected<Playbook>({}, playbookFields(), RowOrder::insertion,
-                                                  2 * rows.size());
+            // Only the rated players' rows become records: the season has the sheets of free
+            // agents and prospects too, and the playbooks of every player the league has had.
+            std::unordered_set<std::string_view> rated;
+            for (const RosterRow& row : rows) rated.insert(row.rated.iden);
+            const auto& fields = ratedSheetFields();
+            sheets_.reserve(rows.size());
+            selectProjected(field(&Skill::season) == season, fields, RowOrder::any,
+                            [&](Statement& statement) {
+                                if (!rated.contains(statement.columnText(sheetOwnerColumn))) return;
+                                readProjectedRow(statement, fields, &sheets_.emplace_back());
+                            });
+            const auto& bookFields = playbookFields();
+            playbooks_.reserve(rows.size());
+            selectProjected(Query<Playbook>{}, bookFields, RowOrder::any,
+                            [&](Statement& statement) {
+                                if (!rated.contains(statement.columnText(playbookOwnerColumn)))
+                                    return;
+                                readProjectedRow(statement, bookFields, &playbooks_.emplace_back());
+                            });
         }
     }
 
+    // A league's sheets take a few megabytes: the memory is kept on the thread from one
+    // rating to the next rather than mapped afresh each time.
+    static std::vector<Skill>& keptSheets() {
+        thread_local std::vector<Skill> kept;
+        return kept;
+    }
+    struct SheetMemory {
+        std::vector<Skill>& sheets;
+        explicit SheetMemory(std::vector<Skill>& into) : sheets(into) {
+            sheets = std::move(keptSheets());
+            sheets.clear();
+        }
+        ~SheetMemory() { keptSheets() = std::move(sheets); }
+    };
+
     std::vector<Skill> sheets_;
+    SheetMemory sheetMemory_{sheets_};
     std::vector<Playbook> playbooks_;
     std::map<std::string, ClubRoster> rosters_;
 };
