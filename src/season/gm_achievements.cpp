@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "records/players.h"
 #include "records/staff.h"
 #include "records/team.h"
+#include "store/projected_reads.h"
 
 namespace ostrel {
 namespace {
@@ -25,22 +27,88 @@ constexpr Int lateRoundStudPotential = 85;
 constexpr Int hallOfFamersForMax = 27;
 
 struct CareerMark {
-    Int GameStat::*stat;
+    std::string_view stat;  // a career total of GameStat
     Int beyond;
     bool GenMan::*flag;
     std::string_view key;
 };
 constexpr std::array<CareerMark, 3> careerMarks{{
-    {&GameStat::passYd, 80'358, &GenMan::plyrPassYd, "plyrPassYd"},
-    {&GameStat::rushYd, 18'355, &GenMan::plyrRushYd, "plyrRushYd"},
-    {&GameStat::recYd, 22'895, &GenMan::plyrRecYd, "plyrRecYd"},
+    {"passYd", 80'358, &GenMan::plyrPassYd, "plyrPassYd"},
+    {"rushYd", 18'355, &GenMan::plyrRushYd, "plyrRushYd"},
+    {"recYd", 22'895, &GenMan::plyrRecYd, "plyrRecYd"},
 }};
+using CareerTotals = std::array<Int, careerMarks.size()>;
 
+// A club season total whose league leader earns a flag (the fewest for points against).
 struct LeagueBest {
-    SortKey order;
+    Int SeasonRecord::*total;
+    bool fewest;
     bool GenMan::*flag;
     std::string_view key;
 };
+constexpr std::size_t leagueBestCount = 5;
+using LeagueBests = std::array<LeagueBest, leagueBestCount>;
+const LeagueBests leagueBests{{
+    {&SeasonRecord::pointsAgainst, true, &GenMan::tmSznDefPnt, "tmSznDefPnt"},
+    {&SeasonRecord::pointsFor, false, &GenMan::tmSznOffPnt, "tmSznOffPnt"},
+    {&SeasonRecord::rushYardsFor, false, &GenMan::tmSznRushYd, "tmSznRushYd"},
+    {&SeasonRecord::passYardsFor, false, &GenMan::tmSznPassYd, "tmSznPassYd"},
+    {&SeasonRecord::timeOfPoss, false, &GenMan::tmSznPoss, "tmSznPoss"},
+}};
+
+// By season from first to last, the club leading each of leagueBests; of clubs level, the
+// one whose row was stored first.
+std::map<Int, std::array<std::string, leagueBestCount>> seasonLeaders(Int first, Int last) {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<SeasonRecord>({"season", "teamName", "pointsAgainst", "pointsFor",
+                                       "rushYardsFor", "passYardsFor", "timeOfPoss"});
+    std::map<Int, std::array<std::string, leagueBestCount>> leaders;
+    std::map<Int, std::array<Int, leagueBestCount>> bestValues;
+    for (const SeasonRecord& row : fetchProjected(
+             field(&SeasonRecord::season) >= first && field(&SeasonRecord::season) <= last,
+             fields)) {
+        const bool firstRow = !leaders.contains(row.season);
+        auto& names = leaders[row.season];
+        auto& values = bestValues[row.season];
+        for (std::size_t b = 0; b < leagueBestCount; ++b) {
+            const Int value = row.*leagueBests[b].total;
+            if (firstRow || (leagueBests[b].fewest ? value < values[b] : value > values[b])) {
+                values[b] = value;
+                names[b] = row.teamName;
+            }
+        }
+    }
+    return leaders;
+}
+
+// What the checks read of a player drafted in one of the GM's seasons.
+struct Draftee {
+    std::string iden, draftTeam;
+    Int draftSeason = 0;
+    Int hofInductYear = 0;
+};
+
+// The players drafted by the GM's clubs in the GM's seasons, in the order they were stored:
+// one read of the players' table, which keeps every retired player, for all the checks.
+std::vector<Draftee> drafteesOf(const std::vector<GenManSeason>& seasons) {
+    std::vector<Draftee> out;
+    if (seasons.empty()) return out;
+    std::vector<Int> years;
+    std::vector<std::string> clubs;
+    for (const GenManSeason& g : seasons) {
+        years.push_back(g.season);
+        clubs.push_back(g.team);
+    }
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<PlayerNew>({"iden", "draftTeam", "draftSeason", "hofInductYear"});
+    selectProjected(
+        field(&PlayerNew::draftSeason).in(years) && field(&PlayerNew::draftTeam).in(clubs), fields,
+        RowOrder::insertion, [&](Statement& stmt) {
+            out.push_back({std::string(stmt.columnText(0)), std::string(stmt.columnText(1)),
+                           stmt.columnInt(2), stmt.columnInt(3)});
+        });
+    return out;
+}
 
 struct FrontOf {
     std::string_view scheme;
@@ -63,7 +131,11 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
 
 class Checks {
   public:
-    Checks(WriteTx& tx, GenMan& gm) : tx_(tx), gm_(gm) { seasons_ = store().fetch<GenManSeason>(); }
+    Checks(WriteTx& tx, GenMan& gm)
+        : tx_(tx),
+          gm_(gm),
+          seasons_(store().fetch<GenManSeason>()),
+          draftees_(drafteesOf(seasons_)) {}
 
     // Sets a flag once, queuing its key.
     void earn(bool GenMan::*flag, std::string_view key) {
@@ -136,15 +208,16 @@ class Checks {
 
     void lateRoundFind() {
         if (gm_.drftStud) return;
-        const auto picks =
-            store().fetch<PlayerNew>(field(&PlayerNew::draftSeason) == gameState().curSeason &&
-                                     field(&PlayerNew::draftTeam) == gameState().userTeam.name &&
-                                     field(&PlayerNew::draftNum) >= lateRoundFirstIndex);
-        for (const PlayerNew& p : picks)
-            if (p.potRatingOVR > lateRoundStudPotential) {
-                earn(&GenMan::drftStud, "drftStud");
-                return;
-            }
+        static const std::vector<const FieldInfo*> fields =
+            projectedFields<PlayerNew>({"potRatingOVR"});
+        bool found = false;
+        selectProjected(field(&PlayerNew::draftSeason) == gameState().curSeason &&
+                            field(&PlayerNew::draftTeam) == gameState().userTeam.name &&
+                            field(&PlayerNew::draftNum) >= lateRoundFirstIndex,
+                        fields, RowOrder::any, [&](Statement& stmt) {
+                            found = found || stmt.columnInt(0) > lateRoundStudPotential;
+                        });
+        if (found) earn(&GenMan::drftStud, "drftStud");
     }
 
     void seasonReview() {
@@ -152,26 +225,20 @@ class Checks {
         const Int last =
             state.curWeek > seasonLengthDivisor() ? state.curSeason : state.curSeason - 1;
         if (last < state.initialSeason) return;
-        const std::array<LeagueBest, 5> bests{{
-            {by(&SeasonRecord::pointsAgainst), &GenMan::tmSznDefPnt, "tmSznDefPnt"},
-            {by(&SeasonRecord::pointsFor, false), &GenMan::tmSznOffPnt, "tmSznOffPnt"},
-            {by(&SeasonRecord::rushYardsFor, false), &GenMan::tmSznRushYd, "tmSznRushYd"},
-            {by(&SeasonRecord::passYardsFor, false), &GenMan::tmSznPassYd, "tmSznPassYd"},
-            {by(&SeasonRecord::timeOfPoss, false), &GenMan::tmSznPoss, "tmSznPoss"},
-        }};
+        const auto leaders = seasonLeaders(state.initialSeason, last);
         Int hallOfFamers = 0;
         for (Int s = state.initialSeason; s <= last; ++s) {
             // A season of the career without the GM's row has nothing to review.
-            auto g = store().first<GenManSeason>(field(&GenManSeason::season) == s);
-            if (!g) continue;
-            hallOfFamers += store().count<PlayerNew>(field(&PlayerNew::hofInductYear) > 0 &&
-                                                     field(&PlayerNew::draftSeason) == s &&
-                                                     field(&PlayerNew::draftTeam) == g->team);
-            for (const LeagueBest& best : bests) {
-                auto top =
-                    store().first<SeasonRecord>(field(&SeasonRecord::season) == s, {best.order});
-                if (top && top->teamName == g->team) earn(best.flag, best.key);
-            }
+            const auto g = std::find_if(seasons_.begin(), seasons_.end(),
+                                        [&](const GenManSeason& row) { return row.season == s; });
+            if (g == seasons_.end()) continue;
+            for (const Draftee& p : draftees_)
+                if (p.hofInductYear > 0 && p.draftSeason == s && p.draftTeam == g->team)
+                    ++hallOfFamers;
+            const auto top = leaders.find(s);
+            for (std::size_t b = 0; b < leagueBestCount; ++b)
+                if (top != leaders.end() && top->second[b] == g->team)
+                    earn(leagueBests[b].flag, leagueBests[b].key);
             if (g->ring >= 1 && g->regLoss + g->regTie == 0) earn(&GenMan::tmSznPerf, "tmSznPerf");
         }
         if (hallOfFamers >= 1) earn(&GenMan::plyrHof, "plyrHof");
@@ -179,22 +246,56 @@ class Checks {
     }
 
     void draftedPlayers() {
-        std::vector<PlayerNew> drafted;
-        for (const GenManSeason& g : seasons_) {
-            auto players = store().fetch<PlayerNew>(field(&PlayerNew::draftTeam) == g.team &&
-                                                    field(&PlayerNew::draftSeason) == g.season);
-            drafted.insert(drafted.end(), players.begin(), players.end());
-        }
-        for (const PlayerNew& p : drafted) {
-            if (auto career = store().first<GameStat>(field(&GameStat::season) == 0 &&
-                                                      field(&GameStat::playerIden) == p.iden))
+        std::vector<const Draftee*> drafted;
+        for (const GenManSeason& g : seasons_)
+            for (const Draftee& p : draftees_)
+                if (p.draftTeam == g.team && p.draftSeason == g.season) drafted.push_back(&p);
+        if (drafted.empty()) return;
+        std::vector<std::string> idens;
+        for (const Draftee* p : drafted) idens.push_back(p->iden);
+
+        // Their careers and MVP seasons, each read once for all of them, and only while a
+        // flag they could earn is still to be earned.
+        const bool marksOpen = std::any_of(careerMarks.begin(), careerMarks.end(),
+                                           [&](const CareerMark& m) { return !(gm_.*m.flag); });
+        std::map<std::string, CareerTotals, std::less<>> careers;
+        if (marksOpen) {
+            static const std::vector<const FieldInfo*> fields = [] {
+                std::vector<const FieldInfo*> named{&tableOf<GameStat>().named("playerIden")};
                 for (const CareerMark& mark : careerMarks)
-                    if ((*career).*mark.stat > mark.beyond) earn(mark.flag, mark.key);
-            for (const Award& a : store().fetch<Award>(field(&Award::playerIden) == p.iden &&
-                                                       field(&Award::mvp) == 1)) {
-                earn(&GenMan::plyrMvp, "plyrMvp");
-                if (a.season == p.draftSeason) earn(&GenMan::plyrMvpRook, "plyrMvpRook");
-            }
+                    named.push_back(&tableOf<GameStat>().named(mark.stat));
+                return named;
+            }();
+            selectProjected(field(&GameStat::season) == 0 && field(&GameStat::playerIden).in(idens),
+                            fields, RowOrder::insertion, [&](Statement& stmt) {
+                                // A player's first career row is his career.
+                                CareerTotals totals{};
+                                for (std::size_t m = 0; m < careerMarks.size(); ++m)
+                                    totals[m] = stmt.columnInt(static_cast<int>(m + 1));
+                                careers.try_emplace(std::string(stmt.columnText(0)), totals);
+                            });
+        }
+        std::map<std::string, std::vector<Int>, std::less<>> mvpSeasons;
+        if (!gm_.plyrMvp || !gm_.plyrMvpRook) {
+            static const std::vector<const FieldInfo*> fields =
+                projectedFields<Award>({"playerIden", "season"});
+            selectProjected(
+                field(&Award::playerIden).in(idens) && field(&Award::mvp) == 1, fields,
+                RowOrder::insertion, [&](Statement& stmt) {
+                    mvpSeasons[std::string(stmt.columnText(0))].push_back(stmt.columnInt(1));
+                });
+        }
+
+        for (const Draftee* p : drafted) {
+            if (const auto career = careers.find(p->iden); career != careers.end())
+                for (std::size_t m = 0; m < careerMarks.size(); ++m)
+                    if (career->second[m] > careerMarks[m].beyond)
+                        earn(careerMarks[m].flag, careerMarks[m].key);
+            if (const auto mvps = mvpSeasons.find(p->iden); mvps != mvpSeasons.end())
+                for (Int season : mvps->second) {
+                    earn(&GenMan::plyrMvp, "plyrMvp");
+                    if (season == p->draftSeason) earn(&GenMan::plyrMvpRook, "plyrMvpRook");
+                }
         }
     }
 
@@ -218,6 +319,7 @@ class Checks {
     WriteTx& tx_;
     GenMan& gm_;
     std::vector<GenManSeason> seasons_;
+    std::vector<Draftee> draftees_;
 };
 
 }  // namespace

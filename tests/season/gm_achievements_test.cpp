@@ -167,6 +167,79 @@ TEST_F(GmAchievementsTest, DraftedPlayersCareerMarksAreStrictlyBeyondTheRecord) 
     }
 }
 
+TEST_F(GmAchievementsTest, SeasonLeadersAreTheBestTotalsWithTiesToTheClubStoredFirst) {
+    const std::string club = code(0, 1);  // stored right after code(0, 0)
+    GenManSeason s;
+    s.season = 2026;
+    s.team = club;
+    seasons({s});
+    store().write([](WriteTx& tx) {
+        for (SeasonRecord* r : tx.query<SeasonRecord>())
+            tx.update(*r, [](SeasonRecord& x) {
+                x.pointsAgainst = 10;
+                x.pointsFor = x.rushYardsFor = x.passYardsFor = x.timeOfPoss = 100;
+            });
+    });
+    changeRow(club, [](SeasonRecord& r) {
+        r.pointsAgainst = 5;   // the fewest
+        r.rushYardsFor = 101;  // the most
+        r.passYardsFor = 99;   // behind
+        // pointsFor and timeOfPoss level with code(0, 0), which was stored first
+    });
+    gameState().curWeek = 20;
+    checkGmAchievements("Weekly");
+    EXPECT_EQ(gm().achieveNew, (std::vector<std::string>{"tmSznDefPnt", "tmSznRushYd"}));
+}
+
+TEST_F(GmAchievementsTest, DraftedPlayersCountByTheGmSeasonsInTheirOrder) {
+    gameState().initialSeason = 2020;
+    GenManSeason other;
+    other.team = "XYZ";
+    seasons({won(0), other});  // HBR in 2020, XYZ in 2021
+    struct Drafted {
+        Int season;
+        std::string club;
+        Int hof, passYd, rushYd, recYd, mvpSeason;
+    };
+    // Stored in this order; a player of HBR's 2021 class was not drafted by the GM.
+    const std::vector<Drafted> players{
+        {2021, "XYZ", 0, 0, 18'356, 0, 0},
+        {2020, "HBR", 2030, 80'359, 0, 0, 2020},
+        {2021, "HBR", 2031, 0, 0, 30'000, 2022},
+        {2020, "HBR", 0, 0, 0, 0, 0},
+    };
+    store().write([&](WriteTx& tx) {
+        for (const Drafted& d : players) {
+            PlayerNew p;
+            p.draftSeason = d.season;
+            p.draftTeam = d.club;
+            p.hofInductYear = d.hof;
+            GameStat career;
+            career.playerIden = p.iden;
+            career.passYd = d.passYd;
+            career.rushYd = d.rushYd;
+            career.recYd = d.recYd;
+            tx.add(p);
+            tx.add(career);
+            if (d.mvpSeason) {
+                Award mvp;
+                mvp.playerIden = p.iden;
+                mvp.season = d.mvpSeason;
+                mvp.mvp = 1;
+                tx.add(mvp);
+            }
+        }
+        // Only a player's first career row counts.
+        GameStat later;
+        later.playerIden = tx.query<PlayerNew>().back()->iden;
+        later.recYd = 30'000;
+        tx.add(later);
+    });
+    checkGmAchievements("Weekly");
+    EXPECT_EQ(gm().achieveNew, (std::vector<std::string>{"winGm", "plyrHof", "plyrPassYd",
+                                                         "plyrMvp", "plyrMvpRook", "plyrRushYd"}));
+}
+
 TEST_F(GmAchievementsTest, CollectionsAddEachClubSchemeAndFrontOnce) {
     seasons({won(1), won(1)});
     store().write([](WriteTx& tx) {
