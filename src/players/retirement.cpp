@@ -1,12 +1,16 @@
 #include "players/retirement.h"
 
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/random.h"
 #include "players/services.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/staff.h"
+#include "store/projected_reads.h"
 #include "tables/positions.h"
 
 namespace ostrel {
@@ -19,7 +23,13 @@ constexpr Int oldRetireRating = 80;
 constexpr Int nearRetireRating = 74;
 constexpr Int nearRetireYears = 3;
 
-bool decidesToRetire(const PlayerNew& player) {
+// What the pass reads of a player: some two thousand of them, each a wide record.
+struct ActivePlayer {
+    std::string iden, position, basePosition, team;
+    Int age = 0, curRatingOVR = 0, valRatingOVR = 0, draftSeason = 0, length = 0;
+};
+
+bool decidesToRetire(const ActivePlayer& player) {
     const Int limit = positionRetireAge[player.position];
     if (player.age >= limit) return player.curRatingOVR <= oldRetireRating;
     if (player.age >= limit - nearRetireYears && player.curRatingOVR <= nearRetireRating)
@@ -27,48 +37,86 @@ bool decidesToRetire(const PlayerNew& player) {
     return false;
 }
 
-template <class Sheet, class Person>
-Int greedOf(const Person& person, std::string Sheet::*owner) {
-    auto sheet = store().first<Sheet>(field(owner) == person.iden);
-    return sheet ? sheet->greed : defaultGreed;
+std::vector<ActivePlayer> activePlayers() {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<PlayerNew>({"iden", "position", "basePosition", "team", "age",
+                                    "curRatingOVR", "valRatingOVR", "draftSeason", "length"});
+    std::vector<ActivePlayer> players;
+    selectProjected(
+        field(&PlayerNew::retireYear) == 0 && field(&PlayerNew::retiring) == false &&
+            field(&PlayerNew::draftSeason) <= gameState().curSeason,
+        fields, RowOrder::insertion, [&](Statement& stmt) {
+            players.push_back({std::string(stmt.columnText(0)), std::string(stmt.columnText(1)),
+                               std::string(stmt.columnText(2)), std::string(stmt.columnText(3)),
+                               stmt.columnInt(4), stmt.columnInt(5), stmt.columnInt(6),
+                               stmt.columnInt(7), stmt.columnInt(8)});
+        });
+    return players;
+}
+
+// The greed on each person's first sheet, for all of them in one read; a person without a
+// sheet is missing.
+template <class Sheet>
+std::unordered_map<std::string, Int> greedOnFirstSheets(std::string Sheet::*owner,
+                                                        const std::vector<std::string>& idens) {
+    const std::vector<const FieldInfo*> fields = {&tableOf<Sheet>().fieldOf(owner),
+                                                  &tableOf<Sheet>().named("greed")};
+    std::unordered_map<std::string, Int> greed;
+    greed.reserve(idens.size());
+    selectProjected(field(owner).in(idens), fields, RowOrder::insertion, [&](Statement& stmt) {
+        greed.try_emplace(std::string(stmt.columnText(0)), stmt.columnInt(1));
+    });
+    return greed;
+}
+
+Int greedOf(const std::unordered_map<std::string, Int>& greed, const std::string& iden) {
+    const auto found = greed.find(iden);
+    return found == greed.end() ? defaultGreed : found->second;
 }
 
 }  // namespace
 
 void runSeasonEndRetirements(bool setupFlag) {
-    const GameState& state = gameState();
-    auto players = store().fetch<PlayerNew>(field(&PlayerNew::retireYear) == 0 &&
-                                            field(&PlayerNew::retiring) == false &&
-                                            field(&PlayerNew::draftSeason) <= state.curSeason);
+    const std::vector<ActivePlayer> players = activePlayers();
     const std::optional<GameDetails> details = firstGameDetails();
     const bool decide = details && details->seasonProgress;
     auto staff = store().fetch<StaffNew>(field(&StaffNew::retireYear) == 0 &&
                                          field(&StaffNew::retiring) == false);
 
+    std::vector<std::string> playerIdens, staffIdens;
+    for (const ActivePlayer& p : players) playerIdens.push_back(p.iden);
+    for (const StaffNew& s : staff) staffIdens.push_back(s.iden);
+    const auto playerGreed = greedOnFirstSheets(&Skill::playerIden, playerIdens);
+    const auto staffGreed = greedOnFirstSheets(&StaffSkill::staffIden, staffIdens);
+
+    static const std::vector<const FieldInfo*> terms =
+        projectedFields<PlayerNew>({"eLength", "eSalary", "eGuarantee", "retiring"});
+    static const std::vector<const FieldInfo*> staffTerms =
+        projectedFields<StaffNew>({"eLength", "eSalary", "eGuarantee"});
     store().write([&](WriteTx& tx) {
-        for (PlayerNew& player : players) {
+        for (const ActivePlayer& player : players) {
             if (decide && decidesToRetire(player)) {
-                tx.update(player, [](PlayerNew& p) {
+                tx.patch<PlayerNew>(player.iden, terms, [](PlayerNew& p) {
                     setExpectedContract(p, {});
                     p.retiring = true;
                 });
                 continue;
             }
-            const ExpectedContract terms =
+            const ExpectedContract ask =
                 freeAgentContractAsk(player.age, player.draftSeason, player.valRatingOVR,
-                                     greedOf<Skill>(player, &Skill::playerIden), player.length,
+                                     greedOf(playerGreed, player.iden), player.length,
                                      player.basePosition, player.team, setupFlag);
-            tx.update(player, [&](PlayerNew& p) { setExpectedContract(p, terms); });
+            tx.patch<PlayerNew>(player.iden, terms,
+                                [&](PlayerNew& p) { setExpectedContract(p, ask); });
         }
-        for (StaffNew& member : staff) {
-            const ExpectedContract terms =
-                staffFreeAgentAsk(member.age, member.curRatingOVR, member.role,
-                                  greedOf<StaffSkill>(member, &StaffSkill::staffIden), member.team,
-                                  member.length, false);
-            tx.update(member, [&](StaffNew& s) {
-                s.eLength = terms.eLength;
-                s.eSalary = terms.eSalary;
-                s.eGuarantee = terms.eGuarantee;
+        for (const StaffNew& member : staff) {
+            const ExpectedContract ask = staffFreeAgentAsk(
+                member.age, member.curRatingOVR, member.role, greedOf(staffGreed, member.iden),
+                member.team, member.length, false);
+            tx.patch<StaffNew>(member.iden, staffTerms, [&](StaffNew& s) {
+                s.eLength = ask.eLength;
+                s.eSalary = ask.eSalary;
+                s.eGuarantee = ask.eGuarantee;
             });
         }
     });

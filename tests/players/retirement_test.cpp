@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/random.h"
+#include "core/uuid.h"
 #include "league/era_salaries.h"
 #include "players/services.h"
 #include "records/game_details.h"
@@ -123,11 +125,15 @@ TEST_F(Retirement, StaffTermsComeFromTheInstalledAsk) {
     StaffSkill sheet;
     sheet.staffIden = coach.iden;
     sheet.greed = 81;
+    StaffSkill later = sheet;  // only the first sheet's greed counts
+    later.iden = newUuid();
+    later.greed = 20;
     StaffNew gone;
     gone.retiring = true;
     store().write([&](WriteTx& tx) {
         tx.add(coach);
         tx.add(sheet);
+        tx.add(later);
         tx.add(gone);
     });
 
@@ -144,6 +150,36 @@ TEST_F(Retirement, StaffTermsComeFromTheInstalledAsk) {
     EXPECT_EQ(back.eLength, 3);
     EXPECT_EQ(back.eSalary, 2'000'000);
     EXPECT_EQ(back.eGuarantee, 500'000);
+}
+
+TEST_F(Retirement, AFreeAgentAsksWithTheGreedOfHisFirstSheet) {
+    seasonEnd(false);
+    gameState().curWeek = 3;
+    PlayerNew agent;
+    agent.position = agent.basePosition = "WR";
+    agent.team = "Free Agent";
+    agent.age = 27;
+    agent.curRatingOVR = agent.valRatingOVR = 78;
+    agent.draftSeason = 2025;
+    store().write([&](WriteTx& tx) {
+        tx.add(agent);
+        for (Int greed : {5, 95}) {
+            Skill sheet;
+            sheet.playerIden = agent.iden;
+            sheet.greed = greed;
+            tx.add(sheet);
+        }
+    });
+    const auto askWith = [&](Int greed) {
+        seedRandom(11);
+        return freeAgentContractAsk(27, 2025, 78, greed, 0, "WR", "Free Agent", false);
+    };
+    const ExpectedContract first = askWith(5);
+    ASSERT_NE(first, askWith(95));
+    seedRandom(11);
+    runSeasonEndRetirements(false);
+    const PlayerNew back = *store().find<PlayerNew>(agent.iden);
+    EXPECT_EQ((ExpectedContract{back.eLength, back.eSalary, back.eGuarantee}), first);
 }
 
 }  // namespace
