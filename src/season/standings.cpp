@@ -7,6 +7,7 @@
 #include "league/team_queries.h"
 #include "records/game.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "tables/league_layout.h"
 
 namespace ostrel {
@@ -49,26 +50,57 @@ std::vector<std::string> conferenceClubs(int conference) {
 
 }  // namespace
 
-double recordPercentage(const std::string& club, const std::vector<std::string>& opponents) {
-    // An unplayed game is no result, and playoff games are not part of the standings.
-    auto games = store().fetch<GameNew>(
-        field(&GameNew::season) == gameState().curSeason && field(&GameNew::complete) == true &&
-        field(&GameNew::playoffConf) == "" &&
-        ((field(&GameNew::teamAway) == club && field(&GameNew::teamHome).in(opponents)) ||
-         (field(&GameNew::teamHome) == club && field(&GameNew::teamAway).in(opponents))));
-    double wins = 0, ties = 0, losses = 0;
-    for (const GameNew& g : games) {
-        const bool away = g.teamAway == club;
-        const Int own = away ? g.aPoints : g.hPoints, other = away ? g.hPoints : g.aPoints;
-        if (own > other)
-            wins += 1;
-        else if (own < other)
-            losses += 1;
-        else
-            ties += 1;
+namespace {
+
+// The season's played regular-season games, read once for the many records a tie-break
+// compares (an unplayed game is no result, and playoff games are not part of the standings).
+class PlayedGames {
+  public:
+    PlayedGames() {
+        static const std::vector<const FieldInfo*> fields =
+            projectedFields<GameNew>({"teamAway", "teamHome", "aPoints", "hPoints"});
+        selectProjected(
+            field(&GameNew::season) == gameState().curSeason && field(&GameNew::complete) == true &&
+                field(&GameNew::playoffConf) == "",
+            fields, RowOrder::any, [&](Statement& stmt) {
+                games_.push_back({std::string(stmt.columnText(0)), std::string(stmt.columnText(1)),
+                                  stmt.columnInt(2), stmt.columnInt(3)});
+            });
     }
-    const double played = wins + ties + losses;
-    return (wins + 0.5 * ties) / (played <= 1 ? 1 : played);
+
+    double percentage(const std::string& club, const std::vector<std::string>& opponents) const {
+        const auto among = [&](const std::string& other) {
+            return std::find(opponents.begin(), opponents.end(), other) != opponents.end();
+        };
+        double wins = 0, ties = 0, losses = 0;
+        for (const Game& g : games_) {
+            const bool away = g.away == club && among(g.home);
+            if (!away && !(g.home == club && among(g.away))) continue;
+            const Int own = away ? g.awayPoints : g.homePoints;
+            const Int other = away ? g.homePoints : g.awayPoints;
+            if (own > other)
+                wins += 1;
+            else if (own < other)
+                losses += 1;
+            else
+                ties += 1;
+        }
+        const double played = wins + ties + losses;
+        return (wins + 0.5 * ties) / (played <= 1 ? 1 : played);
+    }
+
+  private:
+    struct Game {
+        std::string away, home;
+        Int awayPoints, homePoints;
+    };
+    std::vector<Game> games_;
+};
+
+}  // namespace
+
+double recordPercentage(const std::string& club, const std::vector<std::string>& opponents) {
+    return PlayedGames().percentage(club, opponents);
 }
 
 void computeSeasonScore(WriteTx& tx, const std::vector<SeasonRecord*>& rows) {
@@ -103,17 +135,20 @@ std::vector<std::vector<std::string>> seasonScoreTieGroups(
 void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups,
                         const std::vector<std::string>& divisionClubs,
                         const std::vector<std::string>& conferenceClubs) {
+    const PlayedGames games;
     for (const auto& group : groups)
-        for (const std::string& club : group) addToScore(tx, club, recordPercentage(club, group));
+        for (const std::string& club : group) addToScore(tx, club, games.percentage(club, group));
     for (const std::string& club : divisionClubs) {
-        const double division = recordPercentage(club, divisionClubs);
-        const double conference = recordPercentage(club, conferenceClubs);
+        const double division = games.percentage(club, divisionClubs);
+        const double conference = games.percentage(club, conferenceClubs);
         addToScore(tx, club, division / divisionTermScale);
         addToScore(tx, club, conference / conferenceTermScale);
     }
 }
 
 void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups) {
+    if (groups.empty()) return;
+    const PlayedGames games;
     for (const auto& group : groups) {
         std::array<std::vector<std::string>, 4> places;
         for (const auto& division : divisionTeams) {
@@ -126,7 +161,7 @@ void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>&
         }
         for (std::size_t place = 0; place < places.size(); ++place) {
             for (const std::string& club : places[place]) {
-                const double pct = recordPercentage(club, places[place]);
+                const double pct = games.percentage(club, places[place]);
                 addToScore(tx, club, (pct + conferenceBands[place]) * conferenceBandScale);
             }
         }
