@@ -1,6 +1,7 @@
 #include "season/draft_order.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ void updateProjectedDraftOrder(Int draftSeason) {
         }
     });
     store().write([&](WriteTx& tx) {
+        // The draft's picks by first owner and round, the first stored of each, read at once.
+        std::map<std::pair<std::string, Int>, DraftPickNew*> picks;
+        for (DraftPickNew* pick :
+             tx.query<DraftPickNew>(field(&DraftPickNew::season) == draftSeason))
+            picks.try_emplace({pick->origTmIden, pick->round}, pick);
         Int k = 0;
         for (SeasonRecord* row :
              tx.query<SeasonRecord>(currentRows(), {by(&SeasonRecord::pickScore)})) {
@@ -59,11 +65,9 @@ void updateProjectedDraftOrder(Int draftSeason) {
             TeamNew* team = tx.first<TeamNew>(field(&TeamNew::iden) == row->teamIden);
             if (!team) continue;
             for (Int round = 1; round <= draftRounds; ++round) {
-                DraftPickNew* pick =
-                    tx.first<DraftPickNew>(field(&DraftPickNew::origTmIden) == team->iden &&
-                                           field(&DraftPickNew::round) == round &&
-                                           field(&DraftPickNew::season) == draftSeason);
-                if (pick) tx.update(*pick, [&](DraftPickNew& p) { p.pickNum = number; });
+                const auto pick = picks.find({team->iden, round});
+                if (pick != picks.end())
+                    tx.update(*pick->second, [&](DraftPickNew& p) { p.pickNum = number; });
             }
         }
     });
