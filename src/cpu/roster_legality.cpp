@@ -197,18 +197,34 @@ void signToFill(WriteTx& tx, const TeamNew& team) {
     const std::string position = pickPositionToFill(club);
     const Int room =
         gameState().salaryCapAmount + club.capCarry - teamCapHit(club) - openPlacesReserve(club);
-    const std::vector<PlayerNew*> pool =
-        tx.query<PlayerNew>(freeAgents() && at(position) && field(&PlayerNew::eLength) > 0,
-                            {by(&PlayerNew::valRatingOVR, false)});
+    // The pool's terms only: the one signed is the only record read whole.
+    struct Candidate {
+        std::string iden;
+        Int valRatingOVR, eSalary, eGuarantee;
+    };
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<PlayerNew>({"iden", "valRatingOVR", "eSalary", "eGuarantee"});
+    std::vector<Candidate> pool;
+    selectProjected(freeAgents() && at(position) && field(&PlayerNew::eLength) > 0, fields,
+                    RowOrder::insertion, [&](Statement& stmt) {
+                        pool.push_back({std::string(stmt.columnText(0)), stmt.columnInt(1),
+                                        stmt.columnInt(2), stmt.columnInt(3)});
+                    });
     if (pool.empty()) return;
+    // The best first; of equals, the one stored first.
+    std::stable_sort(pool.begin(), pool.end(), [](const Candidate& a, const Candidate& b) {
+        return a.valRatingOVR > b.valRatingOVR;
+    });
     const Int percentLeft = seasonPercentLeft();
-    for (PlayerNew* player : pool)
-        if (player->eGuarantee + player->eSalary * percentLeft / 100 < room) {
-            signPlayerFlatContract(tx, *player, club, player->eSalary, player->eGuarantee,
-                                   player->eLength);
+    for (const Candidate& candidate : pool)
+        if (candidate.eGuarantee + candidate.eSalary * percentLeft / 100 < room) {
+            PlayerNew& player = *tx.find<PlayerNew>(candidate.iden);
+            signPlayerFlatContract(tx, player, club, player.eSalary, player.eGuarantee,
+                                   player.eLength);
             return;
         }
-    signPlayerFlatContract(tx, *pool.back(), club, 0, fallbackSigningGuarantee, 1);
+    signPlayerFlatContract(tx, *tx.find<PlayerNew>(pool.back().iden), club, 0,
+                           fallbackSigningGuarantee, 1);
 }
 
 // The club's largest long contract (years left times this year's cost) moves half of this
