@@ -54,7 +54,8 @@ std::vector<ActivePlayer> activePlayers() {
     return players;
 }
 
-// The greed on each person's first sheet, for all of them in one read; a person without a
+// The greed on each person's first sheet, for all of them in one read (each person's sheets
+// come in the order they were stored, whatever the order among people); a person without a
 // sheet is missing.
 template <class Sheet>
 std::unordered_map<std::string, Int> greedOnFirstSheets(std::string Sheet::*owner,
@@ -63,7 +64,7 @@ std::unordered_map<std::string, Int> greedOnFirstSheets(std::string Sheet::*owne
                                                   &tableOf<Sheet>().named("greed")};
     std::unordered_map<std::string, Int> greed;
     greed.reserve(idens.size());
-    selectProjected(field(owner).in(idens), fields, RowOrder::insertion, [&](Statement& stmt) {
+    selectProjected(field(owner).in(idens), fields, RowOrder::any, [&](Statement& stmt) {
         greed.try_emplace(std::string(stmt.columnText(0)), stmt.columnInt(1));
     });
     return greed;

@@ -266,8 +266,11 @@ class Checks {
                     named.push_back(&tableOf<GameStat>().named(mark.stat));
                 return named;
             }();
+            // In insertion order SQLite would walk every career of the league by the
+            // season's index; any order takes the players' own rows, each player's in the
+            // order they were stored.
             selectProjected(field(&GameStat::season) == 0 && field(&GameStat::playerIden).in(idens),
-                            fields, RowOrder::insertion, [&](Statement& stmt) {
+                            fields, RowOrder::any, [&](Statement& stmt) {
                                 // A player's first career row is his career.
                                 CareerTotals totals{};
                                 for (std::size_t m = 0; m < careerMarks.size(); ++m)
@@ -281,7 +284,7 @@ class Checks {
                 projectedFields<Award>({"playerIden", "season"});
             selectProjected(
                 field(&Award::playerIden).in(idens) && field(&Award::mvp) == 1, fields,
-                RowOrder::insertion, [&](Statement& stmt) {
+                RowOrder::any, [&](Statement& stmt) {
                     mvpSeasons[std::string(stmt.columnText(0))].push_back(stmt.columnInt(1));
                 });
         }
