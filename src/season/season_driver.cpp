@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/random.h"
@@ -357,12 +359,14 @@ void repairDraftPicks(Int season) {
         const std::vector<TeamNew*> clubs = tx.query<TeamNew>();
         if (clubs.empty()) return;
         const Int clubCount = static_cast<Int>(clubs.size());
+        // The draft's places already held, read at once: a repair adds only missing places.
+        std::set<std::pair<Int, Int>> held;
+        for (const DraftPickNew* pick :
+             tx.query<DraftPickNew>(field(&DraftPickNew::season) == season))
+            held.emplace(pick->round, pick->pickNum);
         for (Int pickNum = 1; pickNum <= 32; ++pickNum) {
             for (Int round = 1; round <= 7; ++round) {
-                if (tx.first<DraftPickNew>(field(&DraftPickNew::season) == season &&
-                                           field(&DraftPickNew::round) == round &&
-                                           field(&DraftPickNew::pickNum) == pickNum))
-                    continue;
+                if (held.contains({round, pickNum})) continue;
                 DraftPickNew pick;
                 pick.season = season;
                 pick.round = round;
