@@ -115,6 +115,9 @@ bool advanceLeague(const MovePlayed& played) {
     const Stopwatch move;
     const bool moved = makeUserMove();
     seconds.move = move.seconds();
+    // The between-phase screen reloads the game state from the save each time it comes back,
+    // before its pass: values the save moves alone (a new draft's first pick) follow then.
+    reloadGameState();
     const Stopwatch pass;
     runSeasonDriver(&seconds.pass);
     seconds.passTotal = pass.seconds();

@@ -32,7 +32,8 @@ using MovePlayed =
 bool makeUserMove();
 
 // The user's move at the current calendar position (an off-season stage, the draft, a week's
-// games, the season's end), then the driver's pass. Returns false when the calendar could not
+// games, the season's end), then the game state reloaded from the save as the between-phase
+// screen reloads it, and the driver's pass. Returns false when the calendar could not
 // move on.
 bool advanceLeague(const MovePlayed& played = {});
 

@@ -198,6 +198,10 @@ TEST_F(SeasonRunnerTest, TwoSeasonsFromTheFirstWeekToTheNextChampion) {
         } else {
             ASSERT_TRUE(advanceLeague());
             expectSeasonEnded(season, length);
+            // The roll-over rewound the save's draft; the next move's screen sees it too, so
+            // every season has its draft, not only the first two.
+            ASSERT_TRUE(advanceLeague());
+            EXPECT_EQ(gameState().curDraftPickIndex, 0);
         }
     }
 }
