@@ -519,7 +519,9 @@ TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamId
         roster.offStyle = held.headCoach->offStyle;
         roster.defStyle = held.headCoach->defStyle;
     }
-    orderClubs(rows, playbooksOf(idens), rosters);
+    // The rated players point into the playbooks: they live until the rating is made.
+    const std::vector<Playbook> playbooks = playbooksOf(idens);
+    orderClubs(rows, playbooks, rosters);
     return rateClub(teamName, teamIden, roster);
 }
 
