@@ -141,16 +141,24 @@ class DisciplineWeek {
     }
 
   private:
+    struct Suspect {
+        std::string playerIden;
+        Int discipline = 0;
+    };
+
     // The players of every sheet of the season with a club or free agency, least disciplined
     // first (equals in the store's order); read once, as suspensions change no sheet.
-    const std::vector<Skill>& suspects() {
+    const std::vector<Suspect>& suspects() {
         if (!suspectsRead_) {
             static const std::vector<const FieldInfo*> fields =
                 projectedFields<Skill>({"playerIden", "discipline"});
-            suspects_ = fetchProjected<Skill>(
+            // Two fields of every sheet of the league: plain pairs, not whole sheets.
+            selectProjected<Skill>(
                 field(&Skill::season) == state_.curSeason && field(&Skill::playerTeam) != "",
-                fields);
-            std::ranges::stable_sort(suspects_, {}, &Skill::discipline);
+                fields, RowOrder::insertion, [&](Statement& stmt) {
+                    suspects_.push_back({std::string(stmt.columnText(0)), stmt.columnInt(1)});
+                });
+            std::ranges::stable_sort(suspects_, {}, &Suspect::discipline);
             suspectsRead_ = true;
         }
         return suspects_;
@@ -159,7 +167,7 @@ class DisciplineWeek {
     // nullptr when the drawn player is already suspended, holding out, retired or a prospect of
     // a later draft: the event is lost.
     PlayerNew* chooseOffender() {
-        const std::vector<Skill>& rows = suspects();
+        const std::vector<Suspect>& rows = suspects();
         const Int index = frontWeightedIndex(static_cast<Int>(rows.size()), offenderReach);
         if (index < 0) return nullptr;
         return tx_.first<PlayerNew>(
@@ -196,7 +204,7 @@ class DisciplineWeek {
 
     WriteTx& tx_;
     const GameState& state_;
-    std::vector<Skill> suspects_;
+    std::vector<Suspect> suspects_;
     bool suspectsRead_ = false;
 };
 
