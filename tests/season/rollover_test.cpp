@@ -18,7 +18,9 @@
 #include "rollover_league.h"
 #include "season/new_season_rollover.h"
 #include "season/owner_expectation.h"
+#include "season/stat_pruning.h"
 #include "support/temp_store.h"
+#include "tables/league_layout.h"
 
 namespace ostrel {
 namespace {
@@ -120,6 +122,69 @@ TEST_F(RolloverTest, LeavesTheLeagueAtTheStartOfTheNewSeason) {
                   1);
     }
     EXPECT_GT(aged, 1500);
+}
+
+// The stats stage moves every club player's career row behind the other rows, club by club in
+// league order and each club's in the order its players were made; the rows keep their idens
+// and figures. A free agent's career and a player with two career rows stay where they are.
+TEST_F(RolloverTest, TheStatsStageGathersTheClubsCareerRowsAtTheEnd) {
+    const std::string firstClub(teamNameList[0]), lastClub(teamNameList.back());
+    const auto playersOf = [](const std::string& club) {
+        auto players = store().fetch<PlayerNew>(field(&PlayerNew::team) == club);
+        players.resize(3);
+        return players;
+    };
+    const auto first = playersOf(firstClub), last = playersOf(lastClub);
+    const PlayerNew freeAgent = *store().first<PlayerNew>(field(&PlayerNew::team) == "Free Agent");
+    const auto career = [](const PlayerNew& player, Int passYd) {
+        GameStat row;
+        row.playerIden = player.iden;
+        row.team = player.team;
+        row.passYd = passYd;
+        return row;
+    };
+    // Made against the order they end in, among other rows; the first club's last player has
+    // two careers.
+    store().write([&](WriteTx& tx) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            tx.add(career(last[i], 100 + static_cast<Int>(i)));
+            tx.add(career(freeAgent, 900 + static_cast<Int>(i)));
+            if (i < 2) tx.add(career(first[i], 200 + static_cast<Int>(i)));
+        }
+        tx.add(career(first[2], 300));
+        tx.add(career(first[2], 301));
+        GameStat season = career(last[0], 50);
+        season.season = finishedSeason;
+        tx.add(season);
+    });
+    const auto before = store().fetch<GameStat>(field(&GameStat::week) == Int{0});
+
+    GameDetails details = *firstGameDetails();
+    Int stage = rolloverStageStats - 1;
+    store().write([&](WriteTx& tx) { removeOldGameStats(tx, stage, details); });
+
+    const auto after = store().fetch<GameStat>(field(&GameStat::week) == Int{0});
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.back().playerIden, last[2].iden);
+    std::set<std::string> ours{freeAgent.iden};
+    for (const auto* club : {&first, &last})
+        for (const PlayerNew& player : *club) ours.insert(player.iden);
+    using Row = std::pair<std::string, Int>;
+    std::vector<Row> order;
+    for (const GameStat& row : after)
+        if (ours.contains(row.playerIden)) order.emplace_back(row.playerIden, row.passYd);
+    const std::vector<Row> expected{
+        {freeAgent.iden, 900}, {freeAgent.iden, 901}, {freeAgent.iden, 902}, {first[2].iden, 300},
+        {first[2].iden, 301},  {last[0].iden, 50},    {first[0].iden, 200},  {first[1].iden, 201},
+        {last[0].iden, 100},   {last[1].iden, 101},   {last[2].iden, 102}};
+    EXPECT_EQ(order, expected);
+    for (const GameStat& row : before) {
+        const auto moved = store().find<GameStat>(row.iden);
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->passYd, row.passYd);
+        EXPECT_EQ(moved->team, row.team);
+    }
+    EXPECT_EQ(stage, rolloverStageStats);
 }
 
 // Every stored value of every record of a class, in insertion order, with the idens of
