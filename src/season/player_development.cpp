@@ -91,17 +91,27 @@ constexpr std::array<CoachRole, 4> coachRoles{{
 // Every club's coaching sheets: the current sheet of the club's first member in each role,
 // none when he has no sheet this season.
 std::unordered_map<std::string, ClubCoachSheets> coachSheets(WriteTx& tx, Int season) {
-    std::unordered_map<std::string, StaffSkill*> sheetOf;
-    for (StaffSkill* sheet : tx.query<StaffSkill>(field(&StaffSkill::season) == season))
-        sheetOf.try_emplace(sheet->staffIden, sheet);
     std::vector<std::string_view> roles;
     for (const CoachRole& role : coachRoles) roles.push_back(role.role);
-    std::unordered_map<std::string, ClubCoachSheets> coaches;
+    // The clubs' coaches first and then only their sheets: the league keeps every coach it
+    // has had, with a sheet for each season.
+    std::vector<const StaffNew*> firsts;
     std::unordered_map<std::string, std::vector<std::string>> seen;
-    for (StaffNew* member : tx.query<StaffNew>(field(&StaffNew::role).in(roles))) {
+    for (const StaffNew* member : tx.query<StaffNew>(field(&StaffNew::role).in(roles) &&
+                                                     field(&StaffNew::team).in(teamNameList))) {
         std::vector<std::string>& roleSeen = seen[member->team];
         if (std::ranges::find(roleSeen, member->role) != roleSeen.end()) continue;
         roleSeen.push_back(member->role);
+        firsts.push_back(member);
+    }
+    std::vector<std::string> idens;
+    for (const StaffNew* member : firsts) idens.push_back(member->iden);
+    std::unordered_map<std::string, StaffSkill*> sheetOf;
+    for (StaffSkill* sheet : tx.query<StaffSkill>(field(&StaffSkill::staffIden).in(idens) &&
+                                                  field(&StaffSkill::season) == season))
+        sheetOf.try_emplace(sheet->staffIden, sheet);
+    std::unordered_map<std::string, ClubCoachSheets> coaches;
+    for (const StaffNew* member : firsts) {
         auto sheet = sheetOf.find(member->iden);
         if (sheet == sheetOf.end()) continue;
         for (const CoachRole& role : coachRoles)
