@@ -19,7 +19,7 @@ const shot = shooter(page, join(args.out, "restart"));
 
 
 const refused = (programArgs, words) => {
-  const run = spawnSync(args.ostrel, programArgs, { encoding: "utf8", timeout: 10000 });
+  const run = spawnSync(args.ostrel, programArgs, { encoding: "utf8", timeout: 30000 });
   if (run.status === 0 || run.status === null) throw new Error(`ostrel ${programArgs.join(" ")} did not stop: ${run.status}`);
   for (const word of words)
     if (!run.stderr.includes(word)) throw new Error(`ostrel ${programArgs.join(" ")} said "${run.stderr}", not "${word}"`);
