@@ -14,7 +14,8 @@ namespace ostrel {
 // counts once); empty when there are no per-game lines.
 std::vector<std::string> singleGameRecordLines();
 
-// Deletes the per-game lines of seasons before curSeason but the record holders, and records
+// Deletes the per-game lines of seasons before curSeason but the record holders, moves the
+// career rows of each club's players behind the other rows (club by club), and records
 // roll-over stage `stage`. Inside the caller's write.
 void removeOldGameStats(WriteTx& tx, Int& stage, GameDetails& details);
 
