@@ -42,18 +42,20 @@ void gatherCareerRows(WriteTx& tx) {
                         [&](Statement& stmt) { players.emplace_back(stmt.columnText(0)); });
     // A player with more than one career row keeps them where they are: which one is his
     // career goes by their order.
-    static const auto careerFields = projectedFields<GameStat>({"iden", "playerIden"});
-    std::unordered_map<std::string, std::vector<std::string>> careersOf;
-    selectProjected(field(&GameStat::playerIden).in(players) &&
-                        field(&GameStat::season) == Int{0} && field(&GameStat::week) == Int{0},
-                    careerFields, RowOrder::any, [&](Statement& stmt) {
-                        careersOf[std::string(stmt.columnText(1))].emplace_back(stmt.columnText(0));
-                    });
-    std::vector<std::string> careers;
+    std::unordered_map<std::string, std::vector<const GameStat*>> careersOf;
+    for (const GameStat* career :
+         tx.query<GameStat>(field(&GameStat::playerIden).in(players) &&
+                            field(&GameStat::season) == Int{0} && field(&GameStat::week) == Int{0}))
+        careersOf[career->playerIden].push_back(career);
+    std::vector<GameStat> gathered;
+    std::vector<std::string> rows;
     for (const std::string& player : players)
-        if (auto it = careersOf.find(player); it != careersOf.end() && it->second.size() == 1)
-            careers.push_back(it->second.front());
-    tx.moveToEnd<GameStat>(careers);
+        if (auto it = careersOf.find(player); it != careersOf.end() && it->second.size() == 1) {
+            gathered.push_back(*it->second.front());
+            rows.push_back(gathered.back().iden);
+        }
+    tx.removeAll<GameStat>(field(&GameStat::iden).in(rows));
+    tx.addAll(gathered);
 }
 
 }  // namespace

@@ -530,24 +530,6 @@ Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& whe
     return count;
 }
 
-void Store::moveRowsToEnd(const RecordTableBase& table, const std::vector<std::string>& idens,
-                          const std::function<void(const std::string&, Int)>& moved) {
-    OSTREL_CHECK(activeTx_, "records are moved only inside a write");
-    tableState(table);
-    const std::string name = quoteName(table.name());
-    const std::string sql = "UPDATE " + name + " SET rowid = (SELECT max(rowid) FROM " + name + ") + 1 WHERE " +
-                            quoteName(table.idenField().name) + " = ? RETURNING rowid";
-    bool any = false;
-    for (const std::string& iden : idens) {
-        StatementUse stmt(*db_, sql);
-        stmt->bind(1, iden);
-        if (!stmt->step()) continue;
-        moved(iden, stmt->columnInt(0));
-        any = true;
-    }
-    if (any) bumpGeneration();
-}
-
 Int Store::deleteRecords(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                          std::vector<std::string>* removed) {
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");
@@ -770,14 +752,6 @@ WriteTx::Managed* WriteTx::lookup(const RecordTableBase& table, const std::strin
     store_.selectByIden(table, iden, [&](Statement& stmt) { found = adopt(table, stmt); });
     if (!found) return nullptr;
     return &map.find(iden)->second;
-}
-
-void WriteTx::moveToEnd(const RecordTableBase& table, const std::vector<std::string>& idens) {
-    // The write's own objects follow their rows, as later writes of them go by rowid.
-    Map& map = mapOf(table);
-    store_.moveRowsToEnd(table, idens, [&](const std::string& iden, Int rowid) {
-        if (auto it = map.find(iden); it != map.end()) it->second.rowid = rowid;
-    });
 }
 
 void WriteTx::dropInbound(const RecordTableBase& table, const std::unordered_set<std::string>& idens) {

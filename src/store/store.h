@@ -141,10 +141,6 @@ public:
     Int addToEveryColumn(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                          const FieldInfo& field, const SqlValue& by, const SqlValue& cap,
                          std::vector<std::string>* changed);
-    // Moves the rows with these idens behind every other row of the table, in the order given,
-    // each keeping its columns and lists. Hands each moved row's iden and new rowid to moved.
-    void moveRowsToEnd(const RecordTableBase& table, const std::vector<std::string>& idens,
-                       const std::function<void(const std::string&, Int)>& moved);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     // Every row matching where, in a few statements whatever their number, with their lists
     // and every list entry and link pointing at them. With `removed`, their idens go there.
@@ -253,11 +249,6 @@ public:
     // without reading them: for small upkeep of many wide records (a week's chemistry). The
     // write's objects among them change with the store. How many records changed.
     template <class R, class T> Int addToEvery(const Query<R>& q, T R::*member, T by, T cap);
-    // Moves the records with these idens behind every other record of the class, in the order
-    // given, keeping their idens, fields and lists, so records that change together come to
-    // share a few pages. Their place in insertion order changes with it; unknown idens are
-    // passed over.
-    template <class R> void moveToEnd(const std::vector<std::string>& idens) { moveToEnd(tableOf<R>(), idens); }
     template <class R> void remove(const R& record);
     // Removes every record matching q in a few statements, however many there are; the
     // write's objects among them are gone afterwards, as after remove. How many it removed.
@@ -286,7 +277,6 @@ private:
     Managed* lookup(const RecordTableBase& table, const std::string& iden);
     void dropInbound(const RecordTableBase& table, const std::unordered_set<std::string>& idens);
     Int removeWhere(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
-    void moveToEnd(const RecordTableBase& table, const std::vector<std::string>& idens);
 
     Store& store_;
     std::unordered_map<const RecordTableBase*, Objects> maps_;

@@ -314,36 +314,6 @@ TEST_F(WritesTest, AdditionsToEveryMatchingRecordStopAtTheCap) {
     EXPECT_EQ(store().find<TestRecord>(rows[4].iden)->ratio, 0.5);
 }
 
-// Records moved to the end come after every other one in the order given, whole, with their
-// lists; the write's own objects go on being written where their rows now are.
-TEST_F(WritesTest, RecordsMovedToTheEndKeepEverything) {
-    TestChild kid;
-    kid.value = 7;
-    std::vector<TestRecord> rows{testRecord("a", 1), testRecord("b", 2), testRecord("c", 3), testRecord("d", 4)};
-    rows[1].children.append(kid);
-    rows[1].texts = {"x", "y"};
-    store().write([&](WriteTx& tx) {
-        tx.add(kid);
-        for (const TestRecord& r : rows) tx.add(r);
-    });
-    store().write([&](WriteTx& tx) {
-        TestRecord* held = tx.find<TestRecord>(rows[1].iden);
-        tx.moveToEnd<TestRecord>({rows[1].iden, "nobody", rows[0].iden});
-        tx.update(*held, [](TestRecord& r) { r.count = 20; });
-        EXPECT_EQ(tx.addToEvery(field(&TestRecord::name) == "a", &TestRecord::count, Int{10}, Int{99}), 1);
-    });
-    std::vector<std::string> names;
-    for (const TestRecord& r : store().fetch<TestRecord>()) names.push_back(r.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"c", "d", "b", "a"}));
-    const auto moved = store().find<TestRecord>(rows[1].iden);
-    ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->count, 20);
-    EXPECT_EQ(moved->texts, (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(moved->children.idens(), std::vector<std::string>{kid.iden});
-    EXPECT_EQ(store().find<TestRecord>(rows[0].iden)->count, 11);
-    EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "b"), 1);
-}
-
 // Rows added in bulk land whole, however many go in one statement.
 TEST_F(WritesTest, ManyRowsAddedAtOnce) {
     for (const int count : {0, 5, 16, 40}) {
