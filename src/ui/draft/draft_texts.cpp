@@ -41,15 +41,6 @@ DraftPickNew draftPickByNumber(Int number, Int season) {
     return blank;
 }
 
-std::string pickRoundText(Int number) {
-    return std::to_string((number - 1) / picksPerRound + 1);
-}
-
-std::string pickInRoundText(Int number) {
-    const Int p = (number - 1) % picksPerRound + 1;
-    return (p >= 10 ? "" : "0") + std::to_string(p);
-}
-
 std::string projectedPlaceText(Int place) {
     if (place > picksPerDraft - 1) return "UDFA";
     if (place >= picksPerRound) return "ROUND " + std::to_string(place / picksPerRound + 1);

@@ -1,6 +1,7 @@
-// What the draft room writes about picks and prospects: the pick of an overall number, the
-// round and pick-in-round texts, where the media project a prospect, the five-star display of
-// a scouted rating, the combine figure, and a drafted player's face in his club's shirt.
+// What the draft room writes about picks and prospects: the pick of an overall number (its
+// round and pick-in-round texts are the shell's), where the media project a prospect, the
+// five-star display of a scouted rating, the combine figure, and a drafted player's face in his
+// club's shirt.
 #pragma once
 
 #include <array>
@@ -12,15 +13,13 @@
 #include "records/players.h"
 #include "ui/kit/image_view.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/pick_texts.h"
 
 namespace ostrel {
 
 // The season's pick of the 1-based overall number; a blank, unstored pick (empty curTmIden)
 // when there is none.
 DraftPickNew draftPickByNumber(Int number, Int season);
-// 1-based overall number to round and pick: number 36 reads "2" and "04"; 0 reads "1", "00".
-std::string pickRoundText(Int number);
-std::string pickInRoundText(Int number);
 
 // Where a prospect's place in the class order (0-based, by projDraftScore) projects him:
 // "EARLY 1ST", "MID 1ST", "LATE 1ST", "ROUND 2" ... "ROUND 7", "UDFA".

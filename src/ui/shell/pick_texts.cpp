@@ -1,0 +1,16 @@
+#include "ui/shell/pick_texts.h"
+
+#include "records/draft_pick.h"
+
+namespace ostrel {
+
+std::string pickRoundText(Int number) {
+    return std::to_string((number - 1) / picksPerRound + 1);
+}
+
+std::string pickInRoundText(Int number) {
+    const Int p = (number - 1) % picksPerRound + 1;
+    return (p >= 10 ? "" : "0") + std::to_string(p);
+}
+
+}  // namespace ostrel
