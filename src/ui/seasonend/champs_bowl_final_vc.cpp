@@ -10,7 +10,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/seasonend/season_end_look.h"
-#include "ui/seasonend/text_case.h"
+#include "ui/shell/text_case.h"
 #include "ui/shell/cell_steps.h"
 #include "ui/shell/home_vc.h"
 #include "ui/shell/screen_parts.h"

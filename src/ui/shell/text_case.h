@@ -1,4 +1,4 @@
-// Names in capitals, as the season's-end screens print them.
+// Names in capitals, as screens print them in titles and headers.
 #pragma once
 
 #include <string>

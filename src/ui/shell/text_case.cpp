@@ -1,4 +1,4 @@
-#include "ui/seasonend/text_case.h"
+#include "ui/shell/text_case.h"
 
 #include <cctype>
 
