@@ -69,4 +69,14 @@ std::string ratingTierShortLabel(long rating) {
     return std::string(t ? t->shortLabel : "PRACTICE");
 }
 
+std::string ratingDeltaText(long change) {
+    if (change == 0) return "-";
+    return (change > 0 ? "\u2191" : "\u2193") + std::to_string(change > 0 ? change : -change);
+}
+
+Color ratingDeltaColor(long change) {
+    if (change == 0) return Color::systemLightGray();
+    return Color::named(change < 0 ? "RatDarkRed" : "RatDarkGreen");
+}
+
 }  // namespace ostrel

@@ -1,5 +1,5 @@
-// The rating colour scale, tier labels, star images and the owner-goal check, at their
-// cut-offs.
+// The rating colour scale, tier labels, star images, rating changes and the owner-goal check,
+// at their cut-offs.
 #include <gtest/gtest.h>
 
 #include "shell_fixture.h"
@@ -60,6 +60,30 @@ TEST(RatingStars, HalfStarSteps) {
     EXPECT_EQ(stars(46), "F....");
     EXPECT_EQ(stars(45), "H....");
     EXPECT_EQ(stars(0), "H....");
+
+    auto mentor = [](long rating) {
+        std::string row;
+        for (int p = 1; p <= 5; ++p) {
+            std::string s = mentorStarImage(p, rating);
+            row += s == "star.fill" ? 'F' : s == "star.leadinghalf.fill" ? 'H' : '.';
+        }
+        return row;
+    };
+    EXPECT_EQ(mentor(97), "FFFFF");
+    EXPECT_EQ(mentor(96), "FFFFH");
+    EXPECT_EQ(mentor(81), "FFF..");
+    EXPECT_EQ(mentor(68), "F....");
+    EXPECT_EQ(mentor(65), "F....");
+    EXPECT_EQ(mentor(64), "H....");
+}
+
+TEST(RatingDisplay, RatingChangeTextAndColour) {
+    EXPECT_EQ(ratingDeltaText(0), "-");
+    EXPECT_EQ(ratingDeltaText(3), "\u21913");
+    EXPECT_EQ(ratingDeltaText(-2), "\u21932");
+    EXPECT_EQ(ratingDeltaColor(0), Color::systemLightGray());
+    EXPECT_EQ(ratingDeltaColor(1).name(), "RatDarkGreen");
+    EXPECT_EQ(ratingDeltaColor(-1).name(), "RatDarkRed");
 }
 
 using OwnerGoal = StoreTest;
