@@ -65,6 +65,7 @@ constexpr std::string_view kSymbols[] = {
     "exclamationmark.triangle",
     "exclamationmark.triangle.fill",
     "flag.fill",
+    "gear",
     "house.fill",
     "line.3.horizontal",
     "list.number",

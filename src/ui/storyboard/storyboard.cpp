@@ -17,6 +17,7 @@
 #include "ui/newgame/select_difficulty_vc.h"
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
+#include "ui/player/player_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/seasonend/awards_vc.h"
 #include "ui/seasonend/champs_bowl_final_vc.h"
@@ -124,7 +125,7 @@ void registerStoryboard() {
     addSegue(laterPage("DraftVC", "tradeDets", "The trade offer"));
     addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
-    addSegue(laterPage("NewsVC", "newsPlayer", "The player card"));
+    addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
     addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));
     addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
     addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
@@ -136,15 +137,15 @@ void registerStoryboard() {
     addSegue(showSegue<GameWeekVC>("MyTeamNextGameVC", "skipGameSegue"));
     addSegue(showSegue<GameDetailVC>("GameWeekVC", "viewGameDetail2"));
     addSegue(unwindSegue("GameDetailVC", "unwindToGameWeek", "unwindToGameWeek"));
-    addSegue(laterPage("GameDetailVC", "gameSumToPlayer", "The player card"));
+    addSegue(showSegue<PlayerVC>("GameDetailVC", "gameSumToPlayer"));
     // The season's end: the final, the awards, the coach's review, then the summary, where the
     // GM answers the owner, may look at the clubs that offer him a job, and starts a new season.
     addSegue(showSegue<ChampsBowlFinalVC>("GameWeekVC", "toChamps"));
     addSegue(showSegue<AwardsVC>("ChampsBowlFinalVC", "toAwards"));
-    addSegue(laterPage("AwardsVC", "confBowlToPlayer", "The player card"));
+    addSegue(showSegue<PlayerVC>("AwardsVC", "confBowlToPlayer"));
     addSegue(laterPage("AwardsVC", "confBowlToStaff", "The staff profile"));
     addSegue(showSegue<MinicampVC>("AwardsVC", "toSeasonReview"));
-    addSegue(laterPage("MinicampVC", "minicampPlyr", "The player card"));
+    addSegue(showSegue<PlayerVC>("MinicampVC", "minicampPlyr"));
     addSegue(showSegue<SeasonSummaryVC>("MinicampVC", "toSeasonSummary"));
     addSegue(showSegue<SelectTeamDetailPostVC>("SeasonSummaryVC", "chooseNewTeam"));
     addSegue(unwindSegue("SelectTeamDetailPostVC", "unwindToSeasonSum", "unwindToSeasonSum"));
@@ -156,8 +157,15 @@ void registerStoryboard() {
     addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
-    addSegue(laterPage("MyTeamOverviewVC", "goToInjPlyr", "The player card"));
+    addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
     addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
+    // The player card: its way back, the trade offer it changes and the draft pick it makes go
+    // back to the screens that opened it; the trade offer and the contract talks come later.
+    addSegue(unwindSegue("PlayerVC", "unwindFromPlayer", "unwindFromPlayer"));
+    addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
+    addSegue(unwindSegue("PlayerVC", "unwindDraftPick", "unwindDraftPick"));
+    addSegue(laterPage("PlayerVC", "makeTradeOffer", "The trade offer"));
+    addSegue(laterPage("PlayerVC", "makeOfferSegue", "The contract talks"));
     installClubTabScreens(clubTabRootScreens);
 }
 

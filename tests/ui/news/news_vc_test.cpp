@@ -132,7 +132,9 @@ TEST_F(Inbox, RowsOpenWhatTheyAreAbout) {
         if (nav->viewControllers().size() > 1) nav->pop();
         return shown;
     };
-    EXPECT_EQ(tapAndBack(0), "The player card");  // the player wins over the staff member
+    table->tapRow({0, 0});  // the player wins over the staff member: his card opens
+    EXPECT_EQ(application().visibleScreen()->screenName(), "PlayerVC");
+    nav->pop();
     EXPECT_EQ(selection().selectedPlayer.iden, player.iden);
     EXPECT_EQ(tapAndBack(1), "The staff profile");
     EXPECT_EQ(selection().selectedStaff.iden, staff.iden);

@@ -10,7 +10,6 @@
 #include "ui/seasonend/awards_vc.h"
 #include "ui/seasonend/minicamp_vc.h"
 #include "ui/seasonend/missing_row_cell.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/staff_players_cell_vc.h"
 
@@ -71,7 +70,7 @@ TEST_F(Awards, SettleTheSeasonOnceAndListEverySegment) {
         const PlayerNew player = *store().find<PlayerNew>(mvp.playerIden);
         table->tapRow({0, 0});
         EXPECT_EQ(selection().selectedPlayer.iden, player.iden);
-        EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top()));
+        EXPECT_EQ(top()->screenName(), "PlayerVC");
         nav->pop();
     }
     seg->choose(1);
