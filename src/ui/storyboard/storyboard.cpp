@@ -17,6 +17,8 @@
 #include "ui/newgame/select_difficulty_vc.h"
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
+#include "ui/player/all_players_list_vc.h"
+#include "ui/player/filter_player_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/seasonend/awards_vc.h"
 #include "ui/seasonend/champs_bowl_final_vc.h"
@@ -158,6 +160,12 @@ void registerStoryboard() {
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(laterPage("MyTeamOverviewVC", "goToInjPlyr", "The player card"));
     addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
+    // The league player lists and their team and position filter; the player card, a pick's
+    // page and the free-agent offers come later.
+    addSegue(showSegue<FilterPlayerVC>("AllPlayersListVC", "filterTeamPos"));
+    addSegue(laterPage("AllPlayersListVC", "otherTeamPlayerSegue", "The player card"));
+    addSegue(laterPage("AllPlayersListVC", "allPickSegue", "The pick's page"));
+    addSegue(laterPage("AllPlayersListVC", "freeOffers", "The free-agent offers"));
     installClubTabScreens(clubTabRootScreens);
 }
 
