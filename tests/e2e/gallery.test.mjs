@@ -20,6 +20,15 @@ const heard = async (what) => {
   }
   throw new Error(`the server never heard "${what}"; it heard: ${lines.join(" | ")}`);
 };
+// Waits until the server has heard `what` more than `before` times.
+const heardAgain = async (what, before) => {
+  for (let i = 0; i < 400; ++i) {
+    if (lines.filter((l) => l === `heard ${what}`).length > before) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`the server heard "${what}" no more; it heard: ${lines.join(" | ")}`);
+};
+const times = (what) => lines.filter((l) => l === `heard ${what}`).length;
 const node = (id) => page.locator(`[data-id="${id}"]`).first();
 
 await report(
@@ -52,6 +61,23 @@ await report(
     await shot("alert");
     await alert.locator("button", { hasText: "Fine" }).click();
     await heard("alert Fine");
+    // A hold let go away from the button still ends, and so does a held touch lifted elsewhere.
+    const box = await hold.boundingBox();
+    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    let [presses, releases] = [times("press"), times("release")];
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await heardAgain("press", presses);
+    await page.mouse.move(x + 120, y + 240);
+    await page.mouse.up();
+    await heardAgain("release", releases);
+    [presses, releases] = [times("press"), times("release")];
+    const touch = await page.context().newCDPSession(page);
+    await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await heardAgain("press", presses);
+    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y: y + 200 }] });
+    await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await heardAgain("release", releases);
     await node("galleryTable:0.2").click();
     await heard("row 2");
     await node("galleryTable:0.1").click({ button: "right" });

@@ -1,6 +1,9 @@
 #include "ui/shell/cell_steps.h"
 
+#include <algorithm>
+
 #include "core/format.h"
+#include "records/game_state.h"
 #include "store/store.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/team_colors.h"
@@ -19,6 +22,33 @@ std::string dollarsCut(Int dollars) {
 }
 std::string dollarsWhole(Int dollars) {
     return "$" + millionsWhole(dollars) + "M";
+}
+
+std::string contractMoney(Int dollars) {
+    return "$" + millionsTruncated(dollars) + "m";
+}
+
+void showMoneyRoom(Label& label, Int room) {
+    if (room < 0) {
+        label.text = "($" + millionsTruncated(-room) + "m)";
+        label.textColor = Color::named("RatRed");
+    } else {
+        label.text = contractMoney(room);
+        label.textColor = Color::named("CustomBlack");
+    }
+}
+
+Int yearEntry(const std::vector<Int>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+Int salaryShareLeft() {
+    const Int weeks = gameState().curSeasonLength;
+    if (weeks <= 0) return 100;
+    const Int week = std::clamp<Int>(gameState().curWeek, 1, weeks + 1);
+    return (weeks + 1 - week) * 100 / weeks;
 }
 
 std::string yearsText(Int years) {

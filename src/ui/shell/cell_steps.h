@@ -20,6 +20,16 @@ Color rowShade(int row);
 std::string dollarsRounded(Int dollars);
 std::string dollarsCut(Int dollars);
 std::string dollarsWhole(Int dollars);
+// Money of contract rows: "$" and the millions with the tenth cut toward zero, then "m".
+std::string contractMoney(Int dollars);
+// Room left under a cap or budget: "$1.2m" in "CustomBlack", or "($1.2m)" in "RatRed" when short.
+void showMoneyRoom(Label& label, Int room);
+// Entry `index` of a yearly money list, 0 past its end.
+Int yearEntry(const std::vector<Int>& list, int index);
+// The per cent of this season's salary still to be paid: all of it before week 1, none from
+// the playoffs on.
+Int salaryShareLeft();
+
 // "1 YEAR", "3 YEARS".
 std::string yearsText(Int years);
 

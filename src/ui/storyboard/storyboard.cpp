@@ -17,8 +17,10 @@
 #include "ui/newgame/select_difficulty_vc.h"
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
-#include "ui/player/player_vc.h"
 #include "ui/news/news_vc.h"
+#include "ui/player/all_players_list_vc.h"
+#include "ui/player/filter_player_vc.h"
+#include "ui/player/player_vc.h"
 #include "ui/seasonend/awards_vc.h"
 #include "ui/seasonend/champs_bowl_final_vc.h"
 #include "ui/seasonend/minicamp_vc.h"
@@ -166,6 +168,12 @@ void registerStoryboard() {
     addSegue(unwindSegue("PlayerVC", "unwindDraftPick", "unwindDraftPick"));
     addSegue(laterPage("PlayerVC", "makeTradeOffer", "The trade offer"));
     addSegue(laterPage("PlayerVC", "makeOfferSegue", "The contract talks"));
+    // The league player lists and their team and position filter; a pick's page and the
+    // free-agent offers come later.
+    addSegue(showSegue<FilterPlayerVC>("AllPlayersListVC", "filterTeamPos"));
+    addSegue(showSegue<PlayerVC>("AllPlayersListVC", "otherTeamPlayerSegue"));
+    addSegue(laterPage("AllPlayersListVC", "allPickSegue", "The pick's page"));
+    addSegue(laterPage("AllPlayersListVC", "freeOffers", "The free-agent offers"));
     installClubTabScreens(clubTabRootScreens);
 }
 
