@@ -7,6 +7,8 @@
 // and start or change a trade offer.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,9 @@
 #include "ui/kit/gesture.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
+#include "ui/player/player_stats_card.h"
 
 namespace ostrel {
-
-class StickyGridCollectionViewLayout;
 
 class PlayerVC : public ViewController,
                  public TableDataSource,
@@ -104,6 +105,17 @@ class PlayerVC : public ViewController,
     void releasePlayer();
     void changeTradeBlock(bool on);
     bool gridShowsCareer();
+
+    // The grid's rows as read for the cells shown, while the store, the player and the view
+    // stay as they were.
+    struct GridCacheKey {
+        std::string iden;
+        bool career = false;
+        std::uint64_t generation = 0;
+        bool operator==(const GridCacheKey&) const = default;
+    };
+    GridCacheKey gridCacheKey_;
+    std::map<int, StatCardRow> gridRowCache_;
 };
 
 }  // namespace ostrel

@@ -5,11 +5,15 @@
 
 #include "records/game_state.h"
 #include "tables/stats.h"
+#include "ui/kit/chart_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/player/develop_chart.h"
+#include "ui/player/player_stats_card.h"
 #include "ui/player/player_vc.h"
 #include "ui/player/player_vc_texts.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/player_cell_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 
@@ -19,38 +23,17 @@ namespace {
 constexpr double minimumCellWidth = 50;
 constexpr double cellHeight = 20;
 
-// The grid's column titles: the game view drops "Award" and "Games", the career view "Vs" and
-// calls its first column "Season".
-std::vector<std::string> gridColumns(const PlayerNew& player, bool career) {
-    const auto& all = positionStatColumns[player.basePosition];
-    std::vector<std::string> columns;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (career ? i == 3 : (i == 1 || i == 4)) continue;
-        columns.emplace_back(all[i]);
-    }
-    if (career) columns.front() = "Season";
-    return columns;
-}
-
-class GridTitleCell : public CollectionViewCell {
-  public:
-    GridTitleCell() {
-        titleLabel = add<Label>("titleLabel");
-        titleLabel->font = Font::system(11);
-        titleLabel->alignment = "center";
-    }
-    Label* titleLabel;
-};
-
 }  // namespace
 
 void PlayerVC::registerListCells() {
-    for (auto [table, id] : {std::pair{"contractTable", "contractCell"},
-                             std::pair{"injuryHistTable", "injuryHistCell"}})
-        outlet<TableView>(table)->registerCell(
-            id, [id = id] { return std::make_unique<TableViewCell>(id); });
+    outlet<TableView>("contractTable")->registerCell("contractCell", [] {
+        return std::make_unique<PlayerCellVC>(PlayerCellVC::Prototype::ContractYear);
+    });
+    outlet<TableView>("injuryHistTable")->registerCell("injuryHistCell", [] {
+        return std::make_unique<PlayerCellVC>(PlayerCellVC::Prototype::Injury);
+    });
     outlet<CollectionView>("gridCollectionView")->registerCell("CollectionViewCell", [] {
-        return std::make_unique<GridTitleCell>();
+        return std::make_unique<PlayerStatsCardCell>();
     });
 }
 
@@ -62,7 +45,14 @@ void PlayerVC::gameSegmentControlAct() {
     outlet<CollectionView>("gridCollectionView")->reloadData();
 }
 
-void PlayerVC::embedDevelopmentChart() {}
+void PlayerVC::embedDevelopmentChart() {
+    // Drawn once, for the player the card opened on.
+    View* holder = outlet<View>("developChartView");
+    auto* chart = holder->add<ChartView>("developChart");
+    chart->layout().grow = 1;
+    chart->layout().height = holder->layout().height;
+    RatingHistory(selection().selectedPlayer).draw(*chart);
+}
 
 int PlayerVC::numberOfRows(TableView& table, int) {
     if (table.name() == "contractTable") {
@@ -73,9 +63,16 @@ int PlayerVC::numberOfRows(TableView& table, int) {
     return 0;
 }
 
-TableViewCell& PlayerVC::cellForRow(TableView& table, IndexPath) {
-    return table.dequeueReusableCell(table.name() == "injuryHistTable" ? "injuryHistCell"
-                                                                       : "contractCell");
+TableViewCell& PlayerVC::cellForRow(TableView& table, IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (table.name() == "injuryHistTable") {
+        auto& cell = table.dequeue<PlayerCellVC>("injuryHistCell");
+        if (row < plyrInjuryList.size()) cell.configureInjuryRow(plyrInjuryList[row]);
+        return cell;
+    }
+    auto& cell = table.dequeue<PlayerCellVC>("contractCell");
+    cell.configurePlayerContractYear(selection().selectedPlayer, indexPath.row);
+    return cell;
 }
 
 int PlayerVC::numberOfSections(CollectionView&) {
@@ -83,39 +80,72 @@ int PlayerVC::numberOfSections(CollectionView&) {
 }
 
 int PlayerVC::numberOfItems(CollectionView&, int) {
-    return static_cast<int>(gridColumns(selection().selectedPlayer, gridShowsCareer()).size());
+    const StatCardMode layout = gridShowsCareer() ? StatCardMode::career : StatCardMode::week;
+    return static_cast<int>(
+        statCardColumns(selection().selectedPlayer.basePosition, layout).size());
 }
 
 std::optional<Size> PlayerVC::sizeForItem(CollectionView& grid, IndexPath) {
+    // The width shares the grid among all of the position's columns, not just those shown.
     const double columns =
         static_cast<double>(positionStatColumns[selection().selectedPlayer.basePosition].size());
     return Size{std::max(minimumCellWidth, std::floor(grid.size().width / columns)), cellHeight};
 }
 
 CollectionViewCell& PlayerVC::cellForItem(CollectionView& grid, IndexPath indexPath) {
-    auto* cell = dynamic_cast<GridTitleCell*>(&grid.dequeueReusableCell("CollectionViewCell"));
+    auto& cell = dynamic_cast<PlayerStatsCardCell&>(grid.dequeueReusableCell("CollectionViewCell"));
+    for (ImageView* badge : {cell.ringImg, cell.potyImg, cell.allProImg}) badge->hidden = true;
     const PlayerNew& player = selection().selectedPlayer;
     const bool career = gridShowsCareer();
     const GridRows rows = statisticsGridRows(player, career);
     const int r = indexPath.section;
     const int c = indexPath.row;
+    const Int season = gameState().curSeason;
+    // A row's lines are read once for all its cells, until the store or the view changes.
+    const auto line = [&](Int rowSeason, StatCardMode mode) -> const StatCardRow& {
+        const GridCacheKey key{player.iden, career, storeGeneration()};
+        if (key != gridCacheKey_) {
+            gridRowCache_.clear();
+            gridCacheKey_ = key;
+        }
+        auto found = gridRowCache_.find(r);
+        if (found == gridRowCache_.end())
+            found = gridRowCache_.emplace(r, statCardRow(player, rowSeason, r, mode)).first;
+        return found->second;
+    };
+
     if (r == 0) {
-        cell->titleLabel->text = gridColumns(player, career)[static_cast<std::size_t>(c)];
-        cell->titleLabel->textColor = Color::named("CustomBlack");
-        cell->backgroundColor = Color::named("ThemeVeryLightGray");
-        return *cell;
+        const auto columns = statCardColumns(player.basePosition,
+                                             career ? StatCardMode::career : StatCardMode::week);
+        cell.titleLabel->text = c == 0 && career ? "Season" : std::string(columns.at(c));
+        cell.titleLabel->textColor = Color::named("CustomBlack");
+        cell.backgroundColor = Color::named("ThemeVeryLightGray");
+        return cell;
     }
     if (r == rows.totalRow()) {
         const std::optional<TeamNew> club = clubNamed(player.team);
-        cell->titleLabel->textColor = Color::white();
-        cell->backgroundColor = club ? uiColor(club->primaryColor()) : Color::systemLightGray();
-        cell->titleLabel->text = c == 0 ? "Total" : "";
-        return *cell;
+        cell.titleLabel->textColor = Color::white();
+        cell.backgroundColor = club ? uiColor(club->primaryColor()) : Color::systemLightGray();
+        if (c == 0)
+            cell.titleLabel->text = "Total";
+        else
+            cell.configureStatCard(
+                line(season, career ? StatCardMode::career : StatCardMode::season), c);
+        return cell;
     }
-    cell->titleLabel->textColor = Color::named("CustomDarkGray");
-    cell->backgroundColor = rowShade(r);
-    cell->titleLabel->text = r == rows.postRow() && c == 0 ? "Post" : "";
-    return *cell;
+    cell.titleLabel->textColor = Color::named("CustomDarkGray");
+    cell.backgroundColor = rowShade(r);
+    if (!career) {
+        cell.configureStatCard(line(season, StatCardMode::week), c);
+    } else if (r == rows.postRow()) {
+        if (c == 0)
+            cell.titleLabel->text = "Post";
+        else
+            cell.configureStatCard(line(season, StatCardMode::careerPost), c);
+    } else {
+        cell.configureStatCard(line(rows.firstSeason + r - 1, StatCardMode::careerSeason), c);
+    }
+    return cell;
 }
 
 }  // namespace ostrel

@@ -7,11 +7,15 @@
 #include "players/player_status.h"
 #include "records/team.h"
 #include "tables/stats.h"
+#include "league/season_label.h"
+#include "ui/kit/chart_view.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/player/player_stats_card.h"
 #include "ui/player/player_vc_texts.h"
+#include "ui/shell/player_cell_vc.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/team_colors.h"
@@ -29,6 +33,13 @@ CollectionView& grid(PlayerVC& card) {
 std::pair<int, int> gridShape(PlayerVC& card, int segment) {
     card.outlet<SegmentedControl>("gameSegmentControl")->choose(segment);
     return {grid(card).numberOfSections(), grid(card).numberOfItems(0)};
+}
+// The grid's cell at a row and column, when it is shown.
+PlayerStatsCardCell* gridCell(PlayerVC& card, int row, int column) {
+    for (const auto& item : grid(card).visibleItems())
+        if (item.attributes.indexPath.section == row && item.attributes.indexPath.row == column)
+            return dynamic_cast<PlayerStatsCardCell*>(item.cell);
+    return nullptr;
 }
 int columnsOf(const PlayerNew& p) {
     return static_cast<int>(positionStatColumns[p.basePosition].size());
@@ -95,9 +106,27 @@ TEST_F(PlayerCardPanels, AVeteranOfTheUsersClub) {
     EXPECT_FALSE(shown(card, "fifthYearView"));
     EXPECT_FALSE(shown(card, "draftPlayerButtonView"));
 
-    // Games: the header, week 1 and the total; the career from the save's first season.
+    auto* year = dynamic_cast<PlayerCellVC*>(
+        card.outlet<TableView>("contractTable")->cellForRow({0, 1}));
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->contractYr->text, sznYearLabelShort(gameState().curSeason + 1));
+    EXPECT_FALSE(card.outlet<ChartView>("developChart")->marks.empty());
+
+    // Games: the header, week 1 and the total; the career from the save's first season, with
+    // its post-season and the total in the club's colour.
     EXPECT_EQ(gridShape(card, 0), std::make_pair(3, columnsOf(p) - 2));
+    EXPECT_EQ(gridCell(card, 0, 0)->titleLabel->text, "Week");
+    EXPECT_EQ(gridCell(card, 0, 1)->titleLabel->text, "Team");
+    EXPECT_EQ(gridCell(card, 1, 0)->titleLabel->text, "1");
+    EXPECT_EQ(gridCell(card, 2, 0)->titleLabel->text, "Total");
     EXPECT_EQ(gridShape(card, 1), std::make_pair(4, columnsOf(p) - 1));
+    EXPECT_EQ(gridCell(card, 0, 0)->titleLabel->text, "Season");
+    EXPECT_EQ(gridCell(card, 0, 1)->titleLabel->text, "Award");
+    EXPECT_EQ(gridCell(card, 1, 0)->titleLabel->text, sznYearLabelShort(gameState().curSeason));
+    EXPECT_EQ(gridCell(card, 2, 0)->titleLabel->text, "Post");
+    EXPECT_EQ(gridCell(card, 3, 0)->titleLabel->text, "Total");
+    EXPECT_EQ(gridCell(card, 3, 0)->backgroundColor, uiColor(club.primaryColor()));
+    EXPECT_EQ(grid(card).visibleItems().front().attributes.frame.width, 50);
 
     // Career: a home region is drawn once and kept.
     const std::string home = stored(p.iden).draftCollege;
@@ -164,7 +193,11 @@ TEST_F(PlayerCardPanels, AnInjuredPlayer) {
     EXPECT_FALSE(shown(card, "injuryPopupDismissBut"));
     card.injuryPopupSmallDismissAct();
     EXPECT_FALSE(shown(card, "injuryPopup"));
-    EXPECT_EQ(card.outlet<TableView>("injuryHistTable")->numberOfRows(0), 1);
+    auto* injuryRow = dynamic_cast<PlayerCellVC*>(
+        card.outlet<TableView>("injuryHistTable")->cellForRow({0, 0}));
+    ASSERT_NE(injuryRow, nullptr);
+    EXPECT_EQ(injuryRow->injType->text, "Sprained Ankle");
+    EXPECT_EQ(injuryRow->injLength->text, "3 WKS");
 
     // The strip by state: a long injury offers the reserve, a concussion only waits, a length
     // past the season reads "SZN", and an injury without a record of this season says so.
@@ -231,6 +264,9 @@ TEST_F(PlayerCardPanels, AFreeAgent) {
     EXPECT_TRUE(shown(card, "MakeOfferButtonView"));
     EXPECT_EQ(text(card, "contYears"), "0");
     EXPECT_EQ(card.outlet<TableView>("contractTable")->numberOfRows(0), 0);
+    gridShape(card, 1);
+    EXPECT_EQ(gridCell(card, grid(card).numberOfSections() - 1, 0)->backgroundColor,
+              Color::systemLightGray());
     // In free agency's first stages he takes no offer from the card.
     gameState().curWeek = 0;
     gameState().curPreSeasonWeek = 2;
