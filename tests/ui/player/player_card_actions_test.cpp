@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/format.h"
+#include "cpu/draft_picks.h"
 #include "league/season_label.h"
 #include "player_card_fixture.h"
 #include "players/player_contracts.h"
@@ -364,6 +365,39 @@ TEST_F(PlayerCardActions, ATradeOfferForAnotherClubsPlayer) {
     late.tradePlayerButton();
     EXPECT_EQ(top(), &late);
     EXPECT_TRUE(selection().selectedOffer.offerTeamPlayers.empty());
+}
+
+TEST_F(PlayerCardActions, DraftingAProspectWithTheUsersPick) {
+    // Next season's draft day, the user's club on the clock with the first pick.
+    GameState& state = gameState();
+    state.curSeason += 1;
+    state.curWeek = 0;
+    state.curPreSeasonWeek = 6;
+    state.curDraftPickIndex = 0;
+    store().write([&](WriteTx& tx) {
+        tx.update(*draftPickAtIndex(tx, 0),
+                  [&](DraftPickNew& pick) { pick.curTmIden = state.userTeam.iden; });
+    });
+    const PlayerNew prospect = player(field(&PlayerNew::team) == "Rookie" &&
+                                      field(&PlayerNew::draftSeason) == state.curSeason &&
+                                      field(&PlayerNew::draftNum) == Int{-1});
+    PlayerVC& card = open(prospect);
+    ASSERT_TRUE(shown(card, "draftPlayerButtonView"));
+    card.draftPlayerButton();
+    EXPECT_EQ(stored(prospect.iden).team, user);
+    EXPECT_EQ(stored(prospect.iden).draftNum, 0);
+    EXPECT_EQ(state.curDraftPickIndex, 1);
+    EXPECT_FALSE(shown(card, "draftPlayerButtonView"));
+    EXPECT_EQ(text(card, "playerTeam"), user);
+    // Another tap drafts nobody with the next pick.
+    card.draftPlayerButton();
+    EXPECT_EQ(state.curDraftPickIndex, 1);
+
+    // Off the clock the button does not show.
+    const PlayerNew other = player(field(&PlayerNew::team) == "Rookie" &&
+                                   field(&PlayerNew::draftSeason) == state.curSeason &&
+                                   field(&PlayerNew::draftNum) == Int{-1});
+    EXPECT_FALSE(shown(open(other, officeTab), "draftPlayerButtonView"));
 }
 
 }  // namespace
