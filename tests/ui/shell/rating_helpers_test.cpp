@@ -45,36 +45,23 @@ TEST(RatingDisplay, TierLabels) {
 }
 
 TEST(RatingStars, HalfStarSteps) {
-    auto stars = [](long rating) {
-        std::string row;
+    // A row of five stars as F (full), H (half) and . (empty).
+    auto row = [](std::string (*image)(int, long), long rating) {
+        std::string stars;
         for (int p = 1; p <= 5; ++p) {
-            std::string s = ratingStarImage(p, rating);
-            row += s == "star.fill" ? 'F' : s == "star.leadinghalf.fill" ? 'H' : '.';
+            std::string s = image(p, rating);
+            stars += s == "star.fill" ? 'F' : s == "star.leadinghalf.fill" ? 'H' : '.';
         }
-        return row;
+        return stars;
     };
-    EXPECT_EQ(stars(86), "FFFFF");
-    EXPECT_EQ(stars(85), "FFFFH");
-    EXPECT_EQ(stars(76), "FFFF.");
-    EXPECT_EQ(stars(61), "FFH..");
-    EXPECT_EQ(stars(46), "F....");
-    EXPECT_EQ(stars(45), "H....");
-    EXPECT_EQ(stars(0), "H....");
-
-    auto mentor = [](long rating) {
-        std::string row;
-        for (int p = 1; p <= 5; ++p) {
-            std::string s = mentorStarImage(p, rating);
-            row += s == "star.fill" ? 'F' : s == "star.leadinghalf.fill" ? 'H' : '.';
-        }
-        return row;
-    };
-    EXPECT_EQ(mentor(97), "FFFFF");
-    EXPECT_EQ(mentor(96), "FFFFH");
-    EXPECT_EQ(mentor(81), "FFF..");
-    EXPECT_EQ(mentor(68), "F....");
-    EXPECT_EQ(mentor(65), "F....");
-    EXPECT_EQ(mentor(64), "H....");
+    const std::pair<long, const char*> ratings[] = {{86, "FFFFF"}, {85, "FFFFH"}, {76, "FFFF."},
+                                                    {61, "FFH.."}, {46, "F...."}, {45, "H...."},
+                                                    {0, "H...."}};
+    for (auto [rating, stars] : ratings) EXPECT_EQ(row(ratingStarImage, rating), stars) << rating;
+    // A mentor's stars step by 4 points.
+    const std::pair<long, const char*> mentors[] = {{97, "FFFFF"}, {96, "FFFFH"}, {81, "FFF.."},
+                                                    {68, "F...."}, {65, "F...."}, {64, "H...."}};
+    for (auto [rating, stars] : mentors) EXPECT_EQ(row(mentorStarImage, rating), stars) << rating;
 }
 
 TEST(RatingDisplay, RatingChangeTextAndColour) {
