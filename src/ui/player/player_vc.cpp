@@ -119,10 +119,6 @@ void PlayerVC::handleGesture(SwipeDirection direction) {
     showSelectedTab();
 }
 
-void PlayerVC::backUnwind() {
-    performSegue("unwindFromPlayer", this);
-}
-
 void PlayerVC::reloadSelectedPlayer() {
     Selection& s = selection();
     // A blank or unstored player (a pick nobody was drafted at) is shown as he is.

@@ -39,7 +39,6 @@ class PlayerVC : public ViewController,
     void handleGesture(SwipeDirection direction);
     void showSelectedTab();
     void applyDarkModeSetting();
-    void backUnwind();
 
     // Fills every panel from the player in focus.
     void refreshPlayerCard();

@@ -167,6 +167,7 @@ void PlayerVC::releasePlayer() {
     navigationItem().standardAppearance = look;
     outlet<TableView>("contractTable")->reloadData();
     outlet<Label>("contYears")->text = "0";
+    outlet<Label>("contYearsName")->text = "YEARS";
     outlet<Label>("relCost")->text = "-";
 }
 

@@ -272,6 +272,7 @@ void PlayerVC::loadView() {
     caption(*years, "contYearsName", "YEARS")->alignment = "center";
     figure(*summary, "relCost", "RELEASE COST");
     figure(*summary, "tradeStatus", "TRADE STATUS");
+    summary->outlet<Label>("tradeStatus")->font = Font::system(13, true);
     cellLabel(*contract, "plyrStatement", 13, false, "center")->numberOfLines = 0;
     auto* contractTable = contract->add<TableView>("contractTable");
     contractTable->layout().height = 200;
@@ -322,7 +323,9 @@ void PlayerVC::loadView() {
     progress->layout().height = 8;
     progress->progressTintColor = Color::named("ThemeGreen");
     cellLabel(*hofLine, "hofPercent", 13, true, "right");
-    cellLabel(*hof, "hofPoints", 12, false);
+    View* points = row(*hof, "hofPointsLine", 4);
+    cellLabel(*points, "hofPoints", 12, true);
+    caption(*points, "hofPointsTitle", "POINTS");
 
     // The actions.
     View* actions = row(*root, "playerActions", 6);

@@ -161,9 +161,8 @@ void registerStoryboard() {
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
     addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
-    // The player card: its way back, the trade offer it changes and the draft pick it makes go
-    // back to the screens that opened it; the trade offer and the contract talks come later.
-    addSegue(unwindSegue("PlayerVC", "unwindFromPlayer", "unwindFromPlayer"));
+    // The player card: the trade offer it changes and the draft pick it makes go back to the
+    // screens that opened it; the trade offer and the contract talks come later.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
     addSegue(unwindSegue("PlayerVC", "unwindDraftPick", "unwindDraftPick"));
     addSegue(laterPage("PlayerVC", "makeTradeOffer", "The trade offer"));

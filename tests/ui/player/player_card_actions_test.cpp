@@ -68,6 +68,7 @@ TEST_F(PlayerCardActions, ReleaseLeavesTheDeadCapAndActsOnce) {
     EXPECT_EQ(deadCap(), before + 3'600'000 / 18 + 1'500'000);
     EXPECT_FALSE(shown(card, "ReleaseButtonView"));
     EXPECT_EQ(text(card, "contYears"), "0");
+    EXPECT_EQ(text(card, "contYearsName"), "YEARS");
     EXPECT_EQ(text(card, "relCost"), "-");
     EXPECT_EQ(card.outlet<FaceStack>("playerFace")->shirtBase()->tintColor,
               Color::systemLightGray());
