@@ -1,6 +1,7 @@
 // The browser walk of match day: load a league in its first week, open the next game and play
 // the user's game live at the fastest speed to the end (the field traced mid-game), store it,
-// play the week's other games, open a box score and its play-by-play, and finish the week.
+// play the week's other games, open a box score, a player's card from it and its play-by-play,
+// and finish the week.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -60,6 +61,13 @@ await report(
     await screen("GameDetailVC").waitFor();
     await byId("boxScoreTable").waitFor({ state: "visible" });
     await shot("box-score");
+    // A player of the box score opens his card.
+    await segment("segControl", "PLAYERS").click();
+    await byId("playerBoxTable:0.1").click();
+    await screen("PlayerVC").waitFor();
+    await shot("box-score-player");
+    await page.locator(".nav-back").last().click();
+    await screen("GameDetailVC").waitFor();
     await segment("segControl", "PLAY BY PLAY").click();
     await byId("playerBoxTable").locator(".row").first().waitFor();
     await shot("play-by-play");
