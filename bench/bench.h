@@ -20,6 +20,10 @@ struct Command {
 
 void printFigure(const std::string& name, double value);
 
+// A new league in `slot` at the start of its regular season, the user's GM in charge of its
+// first club, ready to be played on headless.
+bool newHeadlessLeague(int slot);
+
 // A temporary data directory for the command's slot, removed at exit.
 void useTemporaryDataDirectory();
 

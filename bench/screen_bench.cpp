@@ -1,9 +1,15 @@
 // ostrel-bench screen: the time to build a screen's view tree and turn it into the JSON the
 // browser gets. The slot screen reads three slot files, two of them holding saves; the inbox
 // shows a social feed of 2,000 posts by the 35 accounts; a tick of the live game is one engine
-// step, the screen's redraw and the tree sent, beside the same steps of a bare engine.
+// step, the screen's redraw and the tree sent, beside the same steps of a bare engine. The
+// league player lists show a league after three seasons: the whole list narrowed to one
+// position, and a name typed into its search a letter at a time.
+#include <algorithm>
+#include <vector>
+
 #include "bench.h"
 #include "core/random.h"
+#include "league/save_games.h"
 #include "news/media_accounts.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
@@ -11,13 +17,17 @@
 #include "records/news.h"
 #include "records/team.h"
 #include "season/exhibition.h"
+#include "season/season_runner.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
+#include "ui/kit/search_bar.h"
+#include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_sim_vc.h"
 #include "ui/news/news_vc.h"
+#include "ui/player/all_players_list_vc.h"
 #include "ui/shell/slots_vc.h"
 #include "ui/storyboard/storyboard.h"
 
@@ -117,6 +127,53 @@ bool measureLiveGame(int games) {
     return true;
 }
 
+double medianOf(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The league player lists in slot 3, over a league played on for three seasons: the list of
+// every player narrowed to the wide receivers (sorted by rating) built and serialised, and a
+// search for a surname typed a letter at a time, each letter's list and tree.
+bool measurePlayerLists(int rounds) {
+    // The slot screen's save in slot 3 makes way for the league.
+    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
+    if (!runSeasons(3)) return false;
+    reloadGameState();
+    printFigure("player_list_players", static_cast<double>(store().count<PlayerNew>()));
+    std::vector<double> builds;
+    std::size_t bytes = 0;
+    for (int i = 0; i < rounds; ++i) {
+        Stopwatch clock;
+        auto list = std::make_shared<AllPlayersListVC>();
+        application().setRootViewController(std::make_shared<NavigationController>(list));
+        list->outlet<SegmentedControl>("posSegBar")->choose(3);
+        bytes += application().tree().dump().size();
+        builds.push_back(clock.seconds() * 1000);
+    }
+    printFigure("ms_player_list_tree", medianOf(builds));
+    printFigure("player_list_tree_bytes", static_cast<double>(bytes) / rounds);
+
+    auto list = std::make_shared<AllPlayersListVC>();
+    application().setRootViewController(std::make_shared<NavigationController>(list));
+    application().tree();
+    const std::string name =
+        list->allPlayersFiltered().at(list->allPlayersFiltered().size() / 2).surname;
+    auto& field = list->outlet<SearchBar>("searchPlayers")->searchField();
+    std::vector<double> letters;
+    for (int i = 0; i < std::max(1, rounds / 10); ++i) {
+        for (std::size_t n = 1; n <= name.size(); ++n) {
+            Stopwatch clock;
+            field.handleEvent({{"type", "type"}, {"text", name.substr(0, n)}});
+            application().tree().dump();
+            letters.push_back(clock.seconds() * 1000);
+        }
+    }
+    printFigure("ms_player_list_search", medianOf(letters));
+    application().reset();
+    return true;
+}
+
 int runScreen(int rounds) {
     useTemporaryDataDirectory();
     if (!writeSave(1) || !writeSave(3)) return 1;
@@ -146,11 +203,14 @@ int runScreen(int rounds) {
     printFigure("ms_news_tree", newsClock.seconds() * 1000 / rounds);
     printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
     application().reset();
-    return measureLiveGame(std::max(1, rounds / 10)) ? 0 : 1;
+    if (!measureLiveGame(std::max(1, rounds / 10))) return 1;
+    return measurePlayerLists(rounds) ? 0 : 1;
 }
 
 Command screenCommand(
-    "screen", "build and serialise the view trees of the slot screen, the inbox and the live game",
+    "screen",
+    "build and serialise the view trees of the slot screen, the inbox, the live game and the "
+    "league player lists",
     [](CLI::App& app) {
         auto rounds = std::make_shared<int>(50);
         app.add_option("--rounds", *rounds, "Times the screen is built");

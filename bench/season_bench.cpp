@@ -13,13 +13,10 @@
 #include "bench.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "league/save_games.h"
 #include "records/game_state.h"
 #include "records/team.h"
 #include "season/season_driver.h"
 #include "season/season_runner.h"
-#include "setup/default_league.h"
-#include "setup/start_date.h"
 #include "store/slots.h"
 #include "store/store.h"
 
@@ -69,34 +66,13 @@ struct Breakdown {
     double games = 0, weekly = 0, driver = 0, offSeason = 0;
 };
 
-// A new league at the start of its regular season with the user's GM in charge of its first
-// club.
-bool newLeague() {
-    // The new slot holds its GameDetails and the cap era of its first season.
-    if (!startNewGameInSlot(1)) return false;
-    GameState& state = gameState();
-    state.initialSeason = state.curSeason = 2026;
-    if (!buildRandomLeague(startRegularSeason).built()) return false;
-    store().write([](WriteTx& tx) {
-        appointHeadlessGm(tx);
-        updateGameDetails(tx, [](GameDetails& d) {
-            d.season = gameState().curSeason;
-            d.week = gameState().curWeek;
-            d.preSeasonWeek = gameState().curPreSeasonWeek;
-            d.seasonLength = 18;
-        });
-    });
-    reloadGameState();
-    return true;
-}
-
 int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
     if (keep.empty())
         useTemporaryDataDirectory();
     else
         setDataDirectory(keep);
     seedRandom(seed);
-    if (!newLeague()) return 1;
+    if (!newHeadlessLeague(1)) return 1;
     const std::filesystem::path file = slotFile(1);
     runSeasonDriver();
 
