@@ -90,7 +90,7 @@ void AllPlayersListVC::buildFilterPanel(View& root) {
             const RangeValue value{static_cast<RangeKind>(kind), end == 1};
             Button* lower = stepperButton(*group, prefix + "RedBut", "minus.circle.fill");
             Label* label = cellLabel(*group, prefix + "Value", 16, true, "center");
-            label->layout().width = 64;
+            label->layout().width = 84;  // "$100.0m"
             Button* raise = stepperButton(*group, prefix + "IncBut", "plus.circle.fill");
             rangeLabels_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(end)] = label;
             // Every end of a touch stops the hold and filters the list again.
