@@ -9,6 +9,7 @@
 
 #include "bench.h"
 #include "core/random.h"
+#include "league/save_games.h"
 #include "news/media_accounts.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
@@ -135,7 +136,8 @@ double medianOf(std::vector<double> values) {
 // every player narrowed to the wide receivers (sorted by rating) built and serialised, and a
 // search for a surname typed a letter at a time, each letter's list and tree.
 bool measurePlayerLists(int rounds) {
-    if (!newHeadlessLeague(3)) return false;
+    // The slot screen's save in slot 3 makes way for the league.
+    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
     if (!runSeasons(3)) return false;
     reloadGameState();
     printFigure("player_list_players", static_cast<double>(store().count<PlayerNew>()));

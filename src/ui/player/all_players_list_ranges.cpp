@@ -3,6 +3,7 @@
 // a button is held.
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "records/game_state.h"
 #include "store/projected_reads.h"
@@ -89,7 +90,7 @@ void AllPlayersListVC::buildFilterPanel(View& root) {
             const RangeValue value{static_cast<RangeKind>(kind), end == 1};
             Button* lower = stepperButton(*group, prefix + "RedBut", "minus.circle.fill");
             Label* label = cellLabel(*group, prefix + "Value", 16, true, "center");
-            label->layout().width = 64;
+            label->layout().width = 84;  // "$100.0m"
             Button* raise = stepperButton(*group, prefix + "IncBut", "plus.circle.fill");
             rangeLabels_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(end)] = label;
             // Every end of a touch stops the hold and filters the list again.
@@ -133,28 +134,32 @@ void AllPlayersListVC::resetFilterPlyrs() {
 }
 
 void AllPlayersListVC::resetFilterRanges() {
-    // Prospects count; retired players do not.
-    std::vector<PlayerNew> players =
-        fetchProjected(field(&PlayerNew::retireYear) == 0,
-                       {"age", "eSalary", "eGuarantee", "salary", "guarantee", "curRatingOVR"});
-    const bool measured = players.size() >= kMeasuredPlayers;
-    auto extent = [&](auto value) {
-        const auto [low, high] = std::ranges::minmax(players, {}, value);
-        return std::pair{value(low), value(high)};
+    // Every player not retired counts, prospects too. One record serves every row: the
+    // league's thousands of players need only their extents.
+    static const auto fields = projectedFields<PlayerNew>(
+        {"age", "eSalary", "eGuarantee", "salary", "guarantee", "curRatingOVR"});
+    struct Extent {
+        Int low = std::numeric_limits<Int>::max(), high = std::numeric_limits<Int>::min();
+        void add(Int v) { low = std::min(low, v), high = std::max(high, v); }
     };
-    std::array<std::pair<Int, Int>, 3> bounds;
-    for (std::size_t k = 0; k < 3; ++k) bounds[k] = {kRangeRows[k].fewLow, kRangeRows[k].fewHigh};
-    if (measured) {
-        bounds[age] = extent([](const PlayerNew& p) { return p.age; });
-        bounds[cap] = extent(playerCapValue);
-        bounds[rating].first = extent([](const PlayerNew& p) { return p.curRatingOVR; }).first;
-    }
-    bounds[rating].second = kTopRating;
+    std::array<Extent, 3> seen;
+    std::size_t players = 0;
+    PlayerNew p;
+    selectProjected(field(&PlayerNew::retireYear) == 0, fields, RowOrder::any, [&](Statement& row) {
+        readProjectedRow(row, fields, &p);
+        seen[age].add(p.age);
+        seen[cap].add(playerCapValue(p));
+        seen[rating].add(p.curRatingOVR);
+        ++players;
+    });
     for (std::size_t k = 0; k < 3; ++k) {
+        const bool measured = players >= kMeasuredPlayers;
         Range& r = ranges_[k];
-        r.minLimit = r.minAmt = bounds[k].first;
-        r.maxLimit = r.maxAmt = bounds[k].second;
+        r.minLimit = r.minAmt = measured ? seen[k].low : kRangeRows[k].fewLow;
+        r.maxLimit = r.maxAmt = measured ? seen[k].high : kRangeRows[k].fewHigh;
     }
+    // The top rating is always the scale's.
+    ranges_[rating].maxLimit = ranges_[rating].maxAmt = kTopRating;
     showRangeLabels();
 }
 

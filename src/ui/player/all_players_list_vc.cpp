@@ -145,6 +145,8 @@ void AllPlayersListVC::loadView() {
     allPlayerTable_ = content->add<TableView>("allPlayerTable");
     allPlayerTable_->layout().grow = 1;
     allPlayerTable_->rowHeight = 64;
+    // A phone shows a dozen rows: the browser gets thirty at a time, as the other long lists do.
+    allPlayerTable_->windowSize = 30;
     allPlayerTable_->registerCell<StaffPlayersCellVC>("cell");
     emptyLabel_ = content->add<Label>("emptyListLabel");
     emptyLabel_->text = "NO OPEN PICKS";
@@ -229,7 +231,12 @@ void AllPlayersListVC::viewWillAppear() {
 }
 
 void AllPlayersListVC::viewDidAppear() {
-    // Choices made on the filter screen count on the way back.
+    // Choices made on the filter screen count on the way back; on the first appearance the
+    // loading has just filtered.
+    if (!appeared_) {
+        appeared_ = true;
+        return;
+    }
     applyPlayerFilter();
     teamFilterTable_->reloadData();
     posFilterTable_->reloadData();

@@ -104,6 +104,7 @@ class AllPlayersListVC : public ViewController, public TableDataSource, public T
     std::vector<DraftPickNew> allPicks_;
     bool picksList_ = false;
     bool filtFlag_ = true;
+    bool appeared_ = false;
     std::string sortKey_ = "Rat";
     bool tradeBlockOnly_ = false;
     std::array<Range, 3> ranges_{};

@@ -48,6 +48,8 @@ void StaffPlayersCellVC::buildPerson(bool withPotential) {
     // rather than losing its end.
     playerNameLabel->numberOfLines = 2;
     playerMainSubLabel = cellLabel(*names, "playerMainSubLabel", 12, false);
+    // The same for a long archetype with the age after it ("Receiving Back (24)").
+    playerMainSubLabel->numberOfLines = 2;
     if (withPotential) {
         potRatingStatementBg = cellStack(*names, "potRatingStatementBg", Axis::Horizontal);
         potRatingStatementBg->layer().cornerRadius = 4;
