@@ -285,6 +285,9 @@ TEST_F(PlayerCardActions, ContractTalksAnswerOrOpen) {
          "One Last Year!"},
         {"willing", 0, [](PlayerNew& x) { x.retiring = true, x.deferRetire = 0; },
          "I'll Consider It!"},
+        {"free agent refused twice", 1,
+         [](PlayerNew& x) { x.team = "Free Agent", x.length = 0, x.offered = 2; },
+         "Offers Already Rejected!"},
         {"talks", 1, [](PlayerNew&) {}, ""},
     };
     for (const Case& c : cases) {
@@ -300,8 +303,11 @@ TEST_F(PlayerCardActions, ContractTalksAnswerOrOpen) {
         PlayerVC& card = open(p);
         card.makeOfferButton();
         // A player the standings make unwilling refuses to talk at all.
-        const bool unwilling = c.answer.empty() && playerContractInterest(p, state.userTeam) == 0;
-        if (unwilling) {
+        const bool unwilling = playerContractInterest(p, state.userTeam) == 0;
+        if (unwilling && p.team == "Free Agent") {
+            EXPECT_EQ(alertTitle(), "Not Interested!") << c.what;
+            tap("OK");
+        } else if (unwilling && c.answer.empty()) {
             EXPECT_EQ(alertTitle(), "Not Interested In Extending!");
             tap("OK");
         } else if (c.answer.empty()) {

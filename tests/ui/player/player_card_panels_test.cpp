@@ -2,12 +2,12 @@
 // player, a free agent and a retired player.
 #include <gtest/gtest.h>
 
+#include "league/season_label.h"
 #include "player_card_fixture.h"
 #include "players/player_contracts.h"
 #include "players/player_status.h"
 #include "records/team.h"
 #include "tables/stats.h"
-#include "league/season_label.h"
 #include "ui/kit/chart_view.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/image_view.h"
@@ -15,8 +15,8 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/player/player_stats_card.h"
 #include "ui/player/player_vc_texts.h"
-#include "ui/shell/player_cell_vc.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/player_cell_vc.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/team_colors.h"
 #include "ui/shell/text_case.h"
@@ -106,8 +106,8 @@ TEST_F(PlayerCardPanels, AVeteranOfTheUsersClub) {
     EXPECT_FALSE(shown(card, "fifthYearView"));
     EXPECT_FALSE(shown(card, "draftPlayerButtonView"));
 
-    auto* year = dynamic_cast<PlayerCellVC*>(
-        card.outlet<TableView>("contractTable")->cellForRow({0, 1}));
+    auto* year =
+        dynamic_cast<PlayerCellVC*>(card.outlet<TableView>("contractTable")->cellForRow({0, 1}));
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(year->contractYr->text, sznYearLabelShort(gameState().curSeason + 1));
     EXPECT_FALSE(card.outlet<ChartView>("developChart")->marks.empty());
@@ -193,8 +193,8 @@ TEST_F(PlayerCardPanels, AnInjuredPlayer) {
     EXPECT_FALSE(shown(card, "injuryPopupDismissBut"));
     card.injuryPopupSmallDismissAct();
     EXPECT_FALSE(shown(card, "injuryPopup"));
-    auto* injuryRow = dynamic_cast<PlayerCellVC*>(
-        card.outlet<TableView>("injuryHistTable")->cellForRow({0, 0}));
+    auto* injuryRow =
+        dynamic_cast<PlayerCellVC*>(card.outlet<TableView>("injuryHistTable")->cellForRow({0, 0}));
     ASSERT_NE(injuryRow, nullptr);
     EXPECT_EQ(injuryRow->injType->text, "Sprained Ankle");
     EXPECT_EQ(injuryRow->injLength->text, "3 WKS");

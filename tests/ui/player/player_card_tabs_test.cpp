@@ -133,11 +133,15 @@ TEST_F(PlayerCardTabs, ThePlayerRowsOfOtherScreensOpenTheCard) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(selection().selectedPlayer.iden, hurt.iden);
     EXPECT_EQ(card->outlet<Label>("playerInjLen")->text, "2");
-    for (const char* source : {"NewsVC", "GameDetailVC", "AwardsVC", "MinicampVC"}) {
-        const char* identifier = std::string(source) == "NewsVC"         ? "newsPlayer"
-                                 : std::string(source) == "GameDetailVC" ? "gameSumToPlayer"
-                                 : std::string(source) == "AwardsVC"     ? "confBowlToPlayer"
-                                                                         : "minicampPlyr";
+    // The other rows that lead to a player: the inbox, the box score, the awards, the minicamp
+    // review and the league's player lists.
+    const std::pair<const char*, const char*> rows[] = {
+        {"NewsVC", "newsPlayer"},
+        {"GameDetailVC", "gameSumToPlayer"},
+        {"AwardsVC", "confBowlToPlayer"},
+        {"MinicampVC", "minicampPlyr"},
+        {"AllPlayersListVC", "otherTeamPlayerSegue"}};
+    for (const auto& [source, identifier] : rows) {
         const SegueRow* row = findSegue(source, identifier);
         ASSERT_NE(row, nullptr) << source;
         EXPECT_EQ(row->make()->screenName(), "PlayerVC") << source;
