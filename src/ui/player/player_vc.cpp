@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "records/game_state.h"
-#include "tables/stats.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
-#include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/player/player_vc_texts.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
