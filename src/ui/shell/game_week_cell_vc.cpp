@@ -1,4 +1,4 @@
-#include "ui/matchday/game_week_cell_vc.h"
+#include "ui/shell/game_week_cell_vc.h"
 
 #include "records/game_state.h"
 #include "records/team.h"

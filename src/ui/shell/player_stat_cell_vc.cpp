@@ -1,12 +1,12 @@
-#include "ui/matchday/player_stat_cell_vc.h"
+#include "ui/shell/player_stat_cell_vc.h"
 
 #include <cstdlib>
 #include <type_traits>
 
 #include "core/format.h"
 #include "store/store.h"
-#include "ui/matchday/game_colors.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/club_shirt.h"
 
 namespace ostrel {
 namespace {

@@ -10,8 +10,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/table_view_cell.h"
-#include "ui/matchday/stat_categories.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/stat_categories.h"
 
 namespace ostrel {
 
