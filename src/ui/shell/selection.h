@@ -28,6 +28,11 @@ struct Selection {
     std::map<Int, OfferNew> selectedOfferByTab;
     std::map<Int, TeamNew> tradePartnerByTab;
     std::map<Int, DraftPickNew> selectedPickByTab;
+    // Which list the league player lists open next ("Free", "TradeBlock", "Picks", else all
+    // players), and whether they keep only players on a trade block: set before the segue that
+    // opens them, read once there.
+    std::string playerListMode;
+    bool playerListTradeBlockOnly = false;
 };
 
 Selection& selection();

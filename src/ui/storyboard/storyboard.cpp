@@ -31,6 +31,7 @@
 #include "ui/shell/my_team_tab_bar_vc.h"
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/slots_vc.h"
+#include "ui/team/my_team_roster_vc.h"
 
 namespace ostrel {
 namespace {
@@ -75,7 +76,7 @@ std::shared_ptr<ViewController> laterTab(const std::string& title, const std::st
 std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     std::vector<std::shared_ptr<ViewController>> tabs;
     tabs.push_back(laterTab("Office", "briefcase.fill", "The club's office"));
-    tabs.push_back(laterTab("Roster", "person.3.fill", "The roster"));
+    tabs.push_back(tabRoot(std::make_shared<MyTeamRosterVC>(), "Roster", "person.3.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamOverviewVC>(), "Club", "house.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamNextGameVC>(), "Next Game", "sportscourt.fill"));
     // The draft room keeps its own menu button: while its panel is open it closes the panel.
@@ -129,7 +130,7 @@ void registerStoryboard() {
     addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
     addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
-    addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
+    addSegue(showSegue<MyTeamRosterVC>("NewsVC", "goToRoster"));
     // Match day.
     addSegue(showSegue<GameSimVC>("MyTeamNextGameVC", "playGameSegue"));
     addSegue(showSegue<GameWeekVC>("GameSimVC", "finishGame"));
@@ -158,6 +159,12 @@ void registerStoryboard() {
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(laterPage("MyTeamOverviewVC", "goToInjPlyr", "The player card"));
     addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
+    // The roster tab: the player card, the trade centre and the free agents come later.
+    addSegue(showSegue<InGameMenuVC>("MyTeamRosterVC", "goToMenu"));
+    addSegue(laterPage("MyTeamRosterVC", "playerSegue", "The player card"));
+    addSegue(laterPage("MyTeamRosterVC", "rosterToTradeCenter", "The trade centre"));
+    addSegue(laterPage("MyTeamRosterVC", "rosterToFreePlayers", "The free-agent list"));
+    addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
     installClubTabScreens(clubTabRootScreens);
 }
 
