@@ -10,7 +10,7 @@ import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it.
-const areas = ["club"];
+const areas = ["club", "roster"];
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
