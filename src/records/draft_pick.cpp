@@ -30,6 +30,9 @@ constexpr RookieBand rookieBands[] = {
     {0, "1", 31},
 };
 
+// The pick that prices a draft whose picks are not made yet: the middle of each round.
+constexpr Int middlePick = 16;
+
 }  // namespace
 
 Int rookieScaleSalary(const DraftPickNew& pick) {
@@ -46,14 +49,30 @@ Int rookieScaleSalary(const DraftPickNew& pick) {
     OSTREL_FATAL("rookie band of a pick index below 0");
 }
 
-Int rookieCapReserve(const TeamNew& team) {
+Int draftPickCapReserve(const TeamNew& team, Int season) {
+    // The picks of a draft further off are not made yet: one pick in the middle of each round
+    // stands for the club's.
+    if (season > gameState().curSeason + 2) {
+        Int reserve = 0;
+        for (Int round = 1; round <= draftRounds; ++round) {
+            DraftPickNew middle;
+            middle.round = round;
+            middle.pickNum = middlePick;
+            reserve += rookieScaleSalary(middle);
+        }
+        return reserve;
+    }
     Int reserve = 0;
     for (const DraftPickNew& pick :
-         store().fetch<DraftPickNew>(field(&DraftPickNew::season) == gameState().curSeason &&
+         store().fetch<DraftPickNew>(field(&DraftPickNew::season) == season &&
                                      field(&DraftPickNew::curTmIden) == team.iden &&
                                      field(&DraftPickNew::complete) == false))
         reserve += rookieScaleSalary(pick);
     return reserve;
+}
+
+Int rookieCapReserve(const TeamNew& team) {
+    return draftPickCapReserve(team, gameState().curSeason);
 }
 
 }  // namespace ostrel

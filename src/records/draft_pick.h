@@ -37,7 +37,11 @@ OSTREL_RECORD(DraftPickNew, OSTREL_FIELD(iden), OSTREL_INDEXED(season), OSTREL_F
 // for the first pick, falling by a whole step per pick. Rounds 4 to 7 share one band.
 Int rookieScaleSalary(const DraftPickNew& pick);
 
-// The rookie salaries of the current season's picks that the club holds and has not used.
+// The money the club keeps free for the rookie contracts of one season's draft: the rookie
+// salaries of that season's picks it holds and has not used, or, more than two seasons ahead,
+// the salaries of the middle pick of each of the seven rounds.
+Int draftPickCapReserve(const TeamNew& team, Int season);
+// draftPickCapReserve of the current season.
 Int rookieCapReserve(const TeamNew& team);
 
 }  // namespace ostrel

@@ -10,7 +10,7 @@ import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it.
-const areas = ["club", "player_card"];
+const areas = ["club", "roster", "player_lists", "player_card"];
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));

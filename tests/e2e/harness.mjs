@@ -190,7 +190,60 @@ export function controls(page) {
     );
     if (cut.length > 0) throw new Error(`cut short: ${JSON.stringify(cut)}`);
   };
-  return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText };
+  // A table's row in edit mode dragged by its handle, with the mouse or a finger, and dropped
+  // over `target` (a row, in its upper half or with `after` its lower one, or a section's
+  // title). A drop place out of view is reached as a player reaches it: held at the table's
+  // edge, which scrolls the table until the place shows.
+  const touches = { session: null };
+  const pointer = (touch) => {
+    if (!touch)
+      return {
+        down: async (at) => {
+          await page.mouse.move(at.x, at.y);
+          await page.mouse.down();
+        },
+        move: (at) => page.mouse.move(at.x, at.y),
+        up: () => page.mouse.up(),
+      };
+    const send = async (type, points) => {
+      touches.session ??= await page.context().newCDPSession(page);
+      await touches.session.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    };
+    return {
+      down: (at) => send("touchStart", [at]),
+      move: (at) => send("touchMove", [at]),
+      up: () => send("touchEnd", []),
+    };
+  };
+  const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
+    await handle.scrollIntoViewIfNeeded();
+    const table = handle.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " table ")][1]');
+    const from = await handle.boundingBox();
+    const x = from.x + from.width / 2;
+    const input = pointer(touch);
+    await input.down({ x, y: from.y + from.height / 2 });
+    // Clear of the edges, where the table would scroll on its own.
+    const inView = (place, view) => place && place.y >= view.y + 36 && place.y + place.height <= view.y + view.height - 36;
+    for (const until = Date.now() + 30000; Date.now() < until; ) {
+      const view = await table.boundingBox();
+      const place = await target.boundingBox();
+      if (inView(place, view)) {
+        await input.move({ x, y: place.y + place.height * (after ? 0.75 : 0.25) });
+        // Still there once the table has stopped under the pointer.
+        const settled = await target.boundingBox();
+        if (inView(settled, view)) {
+          await input.move({ x, y: settled.y + settled.height * (after ? 0.8 : 0.2) });
+          await input.up();
+          return;
+        }
+      }
+      const below = !place || place.y > view.y + view.height / 2;
+      await input.move({ x, y: below ? view.y + view.height - 6 : view.y + 6 });
+    }
+    await input.up();
+    throw new Error("the drop place never came into view");
+  };
+  return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, dragRow };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

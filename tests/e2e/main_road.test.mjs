@@ -1,6 +1,7 @@
 // The main road, as a new player walks it on a fresh data directory: a new game in slot one with
-// the game's own league from free agency, the GM, the difficulty and a club; the off-season's
-// stages left to the staff, the draft (one pick by hand, the rest as the scouts advise), week 1
+// the game's own league from free agency, the GM, the difficulty and a club; a player re-signed
+// from the roster, the off-season's stages left to the staff, the draft (one pick by hand, the
+// rest as the scouts advise), any starter missing for week 1 found on the roster, week 1
 // played live at the fastest speed, every other week and the playoffs through the week's
 // results, the final, the awards, the coach's review, the season summary with the owner's
 // verdict, and the new season to its first stage. Then back to the title, and the save loaded
@@ -10,12 +11,11 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter, startProgram } from "./harness.mjs";
+import { fillStarters } from "./screens/roster.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
-// One seed replays the same league, draft, injuries and games. The roster screen is not built,
-// so an injury that leaves a required starter missing stops the season: this seed's season is
-// one without such a gap. OSTREL_WALK_SEED tries another.
+// One seed replays the same league, draft, injuries and games; OSTREL_WALK_SEED tries another.
 const seed = process.env.OSTREL_WALK_SEED ?? "1";
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", seed]);
 const { page } = await openBrowser(args.web);
@@ -29,7 +29,7 @@ const shot = async (name) => {
   shotNames.add(name);
   await shootAt(name);
 };
-const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest, liesInside, showsAllText } = controls(page);
+const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest, liesInside, showsAllText, dragRow } = controls(page);
 
 const started = performance.now();
 const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
@@ -55,9 +55,9 @@ const shown = async (ids, timeout = 30000) => {
   return shown(ids, timeout);
 };
 // Taps a button that leads away. Over the salary cap (the staff's signings and the draft can
-// leave the club just over it) the roster is not at hand, so the game removes players at random
-// until the club is under it. Another refusal fails the walk with the alert's words, unless
-// `settles` names it: then the walk dismisses it and gets its words back.
+// leave the club just over it) the game removes players at random until the club is under it.
+// Another refusal fails the walk with the alert's words, unless `settles` names it: then the
+// walk goes to the roster and gets its words back.
 const leadsTo = async (id, next, { timeout = 30000, settles = null } = {}) => {
   for (;;) {
     await byId(id).click();
@@ -70,8 +70,7 @@ const leadsTo = async (id, next, { timeout = 30000, settles = null } = {}) => {
     if (settles && words.includes(settles)) {
       await shot("refused");
       await answer(settles, "Go To Roster");
-      await page.locator('[data-screen="NotBuiltVC"]').waitFor();
-      await shot("roster-not-built");
+      await screen("MyTeamRosterVC").waitFor();
       return words;
     }
     if (!words.includes("Player Cap Hit Exceeded!")) throw new Error(`${id} was refused: ${words}`);
@@ -92,6 +91,19 @@ const exitToTitle = async () => {
   await byId("mainMenuBut").click();
 };
 
+// A game refused for want of starters (the staff's free agency or an injury) is played once the
+// roster has them: `retry` taps the button again, and gives the refusal back while there is one.
+const startersMissing = { settles: "required starters" };
+const playingOn = async (refusal, retry) => {
+  for (let attempt = 1; refusal; attempt++) {
+    if (attempt === 4) throw new Error(`still refused after three visits to the roster: ${refusal}`);
+    step(`starters missing: ${refusal}`);
+    await fillStarters({ page, byId, waitText, dragRow, shot }, refusal);
+    await openTab("Next Game", "MyTeamNextGameVC");
+    refusal = await retry();
+  }
+};
+
 // The user's pick on the clock: the best prospect at the position, through the list's filter.
 const draftA = async (position) => {
   await byId("sortFilterButtonView").click();
@@ -105,6 +117,44 @@ const draftA = async (position) => {
   await byId("filterView").waitFor({ state: "hidden" });
   await byId("draftPickTable:0.1/playerNameLabel").click();
   await answer(`, ${position}?`, "Draft");
+};
+
+// At the re-signing stage: the first player whose contract ran out and who will talk at once,
+// re-signed by the quick re-sign; his row then shows the first year's hit the panel showed.
+const quickResign = async () => {
+  await openTab("Roster", "MyTeamRosterVC");
+  const expired = page.locator('[data-screen="MyTeamRosterVC"] .row', { hasText: "Contract Expired" });
+  await expired.first().waitFor();
+  const count = await expired.count();
+  for (let i = 0; i < count; i++) {
+    const row = expired.nth(i);
+    const name = await row.locator('[data-id$="/playerNameLabel"]').textContent();
+    await row.click();
+    const panel = byId("quickSignView");
+    // One who will not sign at once has his card opened instead, over the roster.
+    const back = page.locator(".nav-back");
+    await Promise.race([panel.waitFor({ state: "visible" }), back.waitFor()]);
+    if (await back.isVisible()) {
+      await back.last().click();
+      await back.waitFor({ state: "detached" });
+      continue;
+    }
+    const hit = (await byId("quickPlyrTotalHit").textContent()).replace(/m$/, "M");
+    await shot("quick-re-sign");
+    await byId("quickSignBut").click();
+    await panel.waitFor({ state: "hidden" });
+    await page.waitForFunction(
+      ([name, hit]) =>
+        [...document.querySelectorAll('[data-screen="MyTeamRosterVC"] .row')].some(
+          (row) =>
+            row.querySelector('[data-id$="/playerNameLabel"]')?.textContent === name &&
+            row.querySelector('[data-id$="/playerSecHeadLabel"]')?.textContent === hit,
+        ),
+      [name, hit],
+    );
+    return;
+  }
+  throw new Error("nobody whose contract ran out could be re-signed at once");
 };
 
 // From the slots, with slot one empty, through a new game and its off-season to week 1's
@@ -162,6 +212,9 @@ async function newGameToWeekOne() {
     throw new Error(`the phone ${JSON.stringify(frame)} with its tab bar ${JSON.stringify(tabs)} does not fit a window 700 high`);
   await page.setViewportSize(phoneSize);
   step("club taken");
+  await quickResign();
+  await openTab("Club", "MyTeamOverviewVC");
+  step("a player re-signed");
 
   // Player re-signing and the three weeks of free agency, each left to the staff.
   for (const stage of ["PLAYER RE-SIGNING", "FREE AGENCY (WK 1/3)", "FREE AGENCY (WK 2/3)", "FREE AGENCY (WK 3/3)"]) {
@@ -191,14 +244,15 @@ async function newGameToWeekOne() {
   await shot("draft-question");
   await answer("Draft", "Draft");
   // The rest: the computer's clubs up to each of the user's picks, and the scouts' pick; from
-  // the fifth round a kicker and a punter, whom the staff's free agency often leaves out.
-  const specialists = ["K", "P"];
+  // the fifth round, once, a punter through the list's filter.
+  let filtered = false;
   while (!(await visible("draftSummaryBut"))) {
     const before = (await byId("nextPickNumLabel").textContent()).trim();
     if (await visible("skipToUserButtonView")) {
       await byId("skipToUserButtonView").click();
-    } else if (specialists.length > 0 && Number((await byId("otcPickNum").textContent()).replace(/\D/g, "")) > 128) {
-      await draftA(specialists.shift());
+    } else if (!filtered && Number((await byId("otcPickNum").textContent()).replace(/\D/g, "")) > 128) {
+      filtered = true;
+      await draftA("P");
     } else {
       await byId("draftRecommendedBut").click();
       await answer("Draft", "Draft");
@@ -240,19 +294,8 @@ await report(
     await shot("slots");
 
     // A club that leaves the draft without a starter at some position (the staff's free agency
-    // spends on the best players first) needs the roster screen, which is not built yet: the
-    // walk then starts a new game over.
-    for (let attempt = 1; ; attempt++) {
-      const refusal = await newGameToWeekOne();
-      if (!refusal) break;
-      if (attempt === 4) throw new Error(`four new games ended the draft refused: ${refusal}`);
-      step(`new game again: ${refusal}`);
-      await exitToTitle();
-      await openSlots();
-      await byId("slotOneDelete").click();
-      await answer("Delete Slot One?", "Delete");
-      await byId("slotOneNew").waitFor({ state: "visible" });
-    }
+    // spends on the best players first) finds one on its roster.
+    await playingOn(await newGameToWeekOne(), () => leadsTo("playGameButton", screen("GameSimVC"), startersMissing));
 
     // Week 1, live at the fastest speed.
     await byId("startGameView").waitFor({ state: "visible" });
@@ -273,7 +316,9 @@ await report(
         const tabs = page.locator(".tab-bar");
         await tabs.waitFor();
         if (!(await screen("MyTeamNextGameVC").isVisible())) await openTab("Next Game", "MyTeamNextGameVC");
-        await leadsTo(await shown(["simGameButton", "nextWeekButton"]), screen("GameWeekVC"));
+        const button = await shown(["simGameButton", "nextWeekButton"]);
+        const go = () => leadsTo(button, screen("GameWeekVC"), startersMissing);
+        await playingOn(await go(), go);
       }
       if ((await shown(["simGamesDisplay", "finishWeekDisplay"])) === "simGamesDisplay")
         await byId("simGamesDisplay").click();

@@ -14,14 +14,19 @@ let current = null;
 // pointer and lose its release.
 let holding = null; // the id of the held button
 let waiting = null;
-function letGo() {
-  if (!holding) return;
-  send({ type: "release", id: holding });
-  holding = null;
+// A row being dragged holds new trees back in the same way, until it is dropped.
+let dragging = false;
+function showWaiting() {
   setTimeout(() => {
     if (waiting) render(waiting);
     waiting = null;
   });
+}
+function letGo() {
+  if (!holding) return;
+  send({ type: "release", id: holding });
+  holding = null;
+  showWaiting();
 }
 window.addEventListener("pointerup", letGo, true);
 window.addEventListener("pointercancel", letGo, true);
@@ -406,19 +411,23 @@ function drawTable(node, e) {
     more.textContent = "▲ earlier rows";
     more.addEventListener("click", () => send({ type: "scroll", id: node.id, firstRow: Math.max(0, p.firstRow - 30) }));
   }
-  let dragFrom = null;
   p.sections.forEach((section, s) => {
     if (section.header && section.headerHeight !== 0.0) {
       const h = el("div", "section-header", e);
       h.textContent = section.header;
+      h.dataset.section = s;
     }
     for (const row of bySection.get(s) || []) {
       const r = el("div", "row", e);
       r.style.minHeight = `${row.height}px`;
+      r.dataset.section = row.section;
+      r.dataset.row = row.row;
       if (row.cell.props.selected) r.classList.add("selected");
       const cell = drawNode(row.cell, r);
       cell.classList.add("cell");
-      r.addEventListener("click", () => send({ type: "select", id: node.id, section: row.section, row: row.row }));
+      // In edit mode a touch on a row moves it by its handle and selects nothing.
+      if (!p.editing)
+        r.addEventListener("click", () => send({ type: "select", id: node.id, section: row.section, row: row.row }));
       if (row.swipeActions) {
         const key = `${node.id}:${row.section}.${row.row}`;
         if (swipedRow === key) r.classList.add("swiped");
@@ -450,15 +459,7 @@ function drawTable(node, e) {
       }
       if (p.editing) {
         r.classList.add("editing");
-        r.draggable = true;
-        r.addEventListener("dragstart", () => (dragFrom = row));
-        r.addEventListener("dragover", (ev) => ev.preventDefault());
-        r.addEventListener("drop", (ev) => {
-          ev.preventDefault();
-          if (dragFrom)
-            send({ type: "move", id: node.id, section: dragFrom.section, row: dragFrom.row, toSection: row.section, toRow: row.row });
-          dragFrom = null;
-        });
+        addReorderHandle(node.id, e, r, row, p.sections);
       }
     }
   });
@@ -474,6 +475,108 @@ function drawTable(node, e) {
       }
     }).observe(more);
   }
+}
+
+// The handle of a row in edit mode. Pressed (mouse or touch), it drags the row along; a line
+// shows where it would land: before the row under the pointer or after it, by the row's half,
+// or first in a section whose title is under the pointer (an empty section has only that).
+// Held near the table's top or bottom edge, the table scrolls, faster nearer the edge, so a far
+// section can be reached. Dropped, it sends "move" with the place the row ends at in its new
+// section.
+function addReorderHandle(tableId, table, r, row, sections) {
+  const handle = el("div", "reorder", r);
+  handle.setAttribute("aria-label", "Move");
+  let drag = null;
+  const end = () => {
+    if (!drag) return;
+    cancelAnimationFrame(drag.frame);
+    drag.line.remove();
+    r.classList.remove("dragging");
+    r.style.transform = "";
+    drag = null;
+    dragging = false;
+  };
+  // The place under the pointer: a section and the index a row would be put before there.
+  const placeAt = (x, y) => {
+    for (const under of document.elementsFromPoint(x, y)) {
+      if (under === r || r.contains(under)) continue;
+      const target = under.closest(".row, .section-header");
+      if (!target || target.parentElement !== table || target.dataset.section === undefined) continue;
+      const section = Number(target.dataset.section);
+      if (target.classList.contains("section-header")) return { section, index: 0, edge: target, after: true };
+      const box = target.getBoundingClientRect();
+      const after = y > box.top + box.height / 2;
+      return { section, index: Number(target.dataset.row) + (after ? 1 : 0), edge: target, after };
+    }
+    return null;
+  };
+  const follow = () => {
+    const box = table.getBoundingClientRect();
+    r.style.transform = `translateY(${drag.y - drag.y0 + table.scrollTop - drag.scroll0}px)`;
+    drag.place = placeAt(drag.x, drag.y);
+    drag.line.hidden = !drag.place;
+    if (drag.place) {
+      const edge = drag.place.edge.getBoundingClientRect();
+      drag.line.style.top = `${(drag.place.after ? edge.bottom : edge.top) - box.top + table.scrollTop - 1}px`;
+    }
+  };
+  const edgeZone = 32;
+  const scrollAtEdge = () => {
+    if (!drag) return;
+    const box = table.getBoundingClientRect();
+    const above = box.top + edgeZone - drag.y;
+    const below = drag.y - (box.bottom - edgeZone);
+    const step = above > 0 ? -Math.min(16, 2 + above / 2) : below > 0 ? Math.min(16, 2 + below / 2) : 0;
+    if (step) {
+      const before = table.scrollTop;
+      table.scrollTop += step;
+      if (table.scrollTop !== before) follow();
+    }
+    drag.frame = requestAnimationFrame(scrollAtEdge);
+  };
+  handle.addEventListener("pointerdown", (ev) => {
+    if (ev.button !== 0) return;
+    ev.preventDefault();
+    ev.stopPropagation();
+    handle.setPointerCapture(ev.pointerId);
+    dragging = true;
+    drag = { x: ev.clientX, y: ev.clientY, y0: ev.clientY, scroll0: table.scrollTop, place: null };
+    drag.line = el("div", "drop-line", table);
+    drag.line.hidden = true;
+    drag.frame = requestAnimationFrame(scrollAtEdge);
+    r.classList.add("dragging");
+  });
+  handle.addEventListener("pointermove", (ev) => {
+    if (!drag) return;
+    ev.preventDefault();
+    drag.x = ev.clientX;
+    drag.y = ev.clientY;
+    follow();
+  });
+  handle.addEventListener("pointerup", (ev) => {
+    if (!drag) return;
+    ev.stopPropagation();
+    const place = drag.place;
+    end();
+    if (place) {
+      // Within its own section the row's old place no longer counts below it.
+      const same = place.section === row.section;
+      const toRow = same && place.index > row.row ? place.index - 1 : place.index;
+      const rows = sections[place.section].rows - (same ? 1 : 0);
+      if (!(same && toRow === row.row) && toRow <= rows)
+        send({ type: "move", id: tableId, section: row.section, row: row.row, toSection: place.section, toRow });
+    }
+    showWaiting();
+  });
+  // A drag the browser takes away (cancelled, or its capture lost) drops nothing.
+  const abandon = () => {
+    if (!drag) return;
+    end();
+    showWaiting();
+  };
+  handle.addEventListener("pointercancel", abandon);
+  handle.addEventListener("lostpointercapture", abandon);
+  handle.addEventListener("click", (ev) => ev.stopPropagation());
 }
 
 function drawCollection(node, e) {
@@ -583,7 +686,7 @@ function render(tree) {
   const sameLaunch = current && tree && tree.launch === current.launch;
   if (!tree || (sameLaunch && tree.serial !== undefined && current.serial > tree.serial)) return;
   if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
-  if (holding) {
+  if (holding || dragging) {
     waiting = tree;
     return;
   }

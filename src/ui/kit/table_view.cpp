@@ -26,6 +26,7 @@ int TableView::numberOfRows(int section) const {
 }
 
 void TableView::reloadData() {
+    ++reloads_;
     recycleShown();
     rowCounts_.clear();
     headers_.clear();
@@ -92,7 +93,9 @@ void TableView::deselectRow(IndexPath indexPath) {
 }
 
 void TableView::tapRow(IndexPath indexPath) {
-    if (!allowsSelection || indexPath.row >= numberOfRows(indexPath.section)) return;
+    if (!allowsSelection || (editing && !allowsSelectionDuringEditing) ||
+        indexPath.row >= numberOfRows(indexPath.section))
+        return;
     if (allowsMultipleSelection && selected_.contains(indexPath)) {
         deselectRow(indexPath);
         if (delegate) delegate->didDeselectRow(*this, indexPath);
@@ -108,12 +111,20 @@ void TableView::tapRow(IndexPath indexPath) {
 }
 
 void TableView::moveRow(IndexPath from, IndexPath to) {
-    if (!editing || !dataSource || !dataSource->canMoveRow(*this, from)) return;
-    if (from.row >= numberOfRows(from.section) || to.section < 0 ||
-        to.section >= numberOfSections())
+    if (!editing || !dataSource || from.row < 0 || from.row >= numberOfRows(from.section) ||
+        to.section < 0 || to.section >= numberOfSections())
         return;
+    // Within its section a row lands on one of the section's places; in another section before
+    // any of its rows or after the last. A drop where the row was picked up moves nothing.
+    const int lastPlace = numberOfRows(to.section) - (from.section == to.section ? 1 : 0);
+    if (to.row < 0 || to.row > lastPlace || from == to) return;
+    if (!dataSource->canMoveRow(*this, from)) return;
+    const std::uint64_t reloadsBefore = reloads_;
     dataSource->moveRow(*this, from, to);
-    // The row now stands where it was dropped, as the player sees it, until the next reload.
+    // A data source that reloaded the table shows its rows as they are now.
+    if (reloads_ != reloadsBefore) return;
+    // Otherwise the row stands where it was dropped, as the player sees it, until the next
+    // reload.
     auto& fromCount = rowCounts_[static_cast<std::size_t>(from.section)];
     auto& toCount = rowCounts_[static_cast<std::size_t>(to.section)];
     if (from.section != to.section) {

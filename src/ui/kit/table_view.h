@@ -3,6 +3,7 @@
 // table shows a window of rows, which the browser moves as the player scrolls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,8 +99,10 @@ class TableView : public View {
     // What a touch on a row does.
     void tapRow(IndexPath indexPath);
 
-    // Reordering (edit mode) and swipe actions, as the player does them.
+    // Reordering (edit mode) and swipe actions, as the player does them. In edit mode a touch
+    // on a row selects nothing unless allowed.
     bool editing = false;
+    bool allowsSelectionDuringEditing = false;
     void moveRow(IndexPath from, IndexPath to);
     std::vector<ContextualAction> leadingSwipeActions(IndexPath indexPath);
     bool runSwipeAction(IndexPath indexPath, const std::string& title);
@@ -117,6 +120,7 @@ class TableView : public View {
     std::vector<ShownRow> shown_;
     std::set<IndexPath> selected_;
     int firstRow_ = 0;
+    std::uint64_t reloads_ = 0;
 };
 
 }  // namespace ostrel

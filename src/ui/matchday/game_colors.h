@@ -8,7 +8,7 @@
 
 #include "records/team.h"
 #include "ui/kit/color.h"
-#include "ui/shell/face_stack.h"
+#include "ui/shell/club_shirt.h"
 
 namespace ostrel {
 
@@ -26,10 +26,5 @@ struct GameColors {
 };
 
 GameColors gameColors(const TeamNew& away, const TeamNew& home);
-
-// A player's shirt and collar in his club's colours; grey and white without a club.
-void dressInClub(FaceStack& face, const std::optional<TeamNew>& club);
-// No one shown: no face, and no shirt or collar either (they would be drawn as pictures).
-void clearPlayerFace(FaceStack& face);
 
 }  // namespace ostrel

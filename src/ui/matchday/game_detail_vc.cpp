@@ -6,8 +6,8 @@
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_log_cell_vc.h"
-#include "ui/matchday/player_stat_cell_vc.h"
 #include "ui/matchday/view_parts.h"
+#include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 

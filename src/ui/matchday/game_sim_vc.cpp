@@ -15,9 +15,9 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/field_trace.h"
 #include "ui/matchday/game_log_cell_vc.h"
-#include "ui/matchday/player_stat_cell_vc.h"
 #include "ui/matchday/view_parts.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/screen_parts.h"
 

@@ -15,7 +15,7 @@
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
 #include "ui/matchday/game_colors.h"
-#include "ui/matchday/stat_categories.h"
+#include "ui/shell/stat_categories.h"
 
 namespace ostrel {
 

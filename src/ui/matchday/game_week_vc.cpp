@@ -11,7 +11,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
-#include "ui/matchday/game_week_cell_vc.h"
+#include "ui/shell/game_week_cell_vc.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/selection.h"
 

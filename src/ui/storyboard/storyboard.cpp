@@ -34,6 +34,7 @@
 #include "ui/shell/my_team_tab_bar_vc.h"
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/slots_vc.h"
+#include "ui/team/my_team_roster_vc.h"
 
 namespace ostrel {
 namespace {
@@ -78,7 +79,7 @@ std::shared_ptr<ViewController> laterTab(const std::string& title, const std::st
 std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     std::vector<std::shared_ptr<ViewController>> tabs;
     tabs.push_back(laterTab("Office", "briefcase.fill", "The club's office"));
-    tabs.push_back(laterTab("Roster", "person.3.fill", "The roster"));
+    tabs.push_back(tabRoot(std::make_shared<MyTeamRosterVC>(), "Roster", "person.3.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamOverviewVC>(), "Club", "house.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamNextGameVC>(), "Next Game", "sportscourt.fill"));
     // The draft room keeps its own menu button: while its panel is open it closes the panel.
@@ -132,7 +133,7 @@ void registerStoryboard() {
     addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
     addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
-    addSegue(laterPage("NewsVC", "goToRoster", "The roster"));
+    addSegue(showSegue<MyTeamRosterVC>("NewsVC", "goToRoster"));
     // Match day.
     addSegue(showSegue<GameSimVC>("MyTeamNextGameVC", "playGameSegue"));
     addSegue(showSegue<GameWeekVC>("GameSimVC", "finishGame"));
@@ -173,6 +174,12 @@ void registerStoryboard() {
     addSegue(showSegue<PlayerVC>("AllPlayersListVC", "otherTeamPlayerSegue"));
     addSegue(laterPage("AllPlayersListVC", "allPickSegue", "The pick's page"));
     addSegue(laterPage("AllPlayersListVC", "freeOffers", "The free-agent offers"));
+    // The roster tab: the trade centre comes later.
+    addSegue(showSegue<InGameMenuVC>("MyTeamRosterVC", "goToMenu"));
+    addSegue(showSegue<PlayerVC>("MyTeamRosterVC", "playerSegue"));
+    addSegue(laterPage("MyTeamRosterVC", "rosterToTradeCenter", "The trade centre"));
+    addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
+    addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
     installClubTabScreens(clubTabRootScreens);
 }
 

@@ -129,5 +129,50 @@ TEST_F(TableViewTest, MultiSelectReorderAndSwipeActions) {
     EXPECT_DEATH(table.dequeueReusableCell("nope"), "no cell registered for reuse identifier nope");
 }
 
+TEST_F(TableViewTest, DropsOutsideTheSectionsPlacesMoveNothing) {
+    Board board;
+    TableView table("board");
+    table.registerCell<NameCell>("cell");
+    table.dataSource = &board;
+    table.delegate = &board;
+    table.reloadData();
+    table.editing = true;
+    // In edit mode a touch on a row selects nothing.
+    table.tapRow({0, 1});
+    EXPECT_TRUE(board.events.empty());
+    // Within its section a row has three places (0 to 2); in the other, two (before or after
+    // b1); a drop where it was picked up, a row that is not there or a section that is not there
+    // moves nothing.
+    for (auto [from, to] : {std::pair<IndexPath, IndexPath>{{0, 0}, {0, 3}},
+                            {{0, 0}, {1, 2}},
+                            {{0, 1}, {0, 1}},
+                            {{0, 3}, {0, 0}},
+                            {{0, 0}, {2, 0}},
+                            {{0, 0}, {0, -1}}})
+        table.moveRow(from, to);
+    EXPECT_TRUE(board.events.empty());
+    table.moveRow({0, 0}, {0, 2});
+    table.moveRow({1, 0}, {0, 3});
+    EXPECT_EQ(board.events, (std::vector<std::string>{"move a1", "move b1"}));
+    EXPECT_EQ(board.rows, (std::vector<std::vector<std::string>>{{"a2", "a3", "a1", "b1"}, {}}));
+    EXPECT_EQ(table.numberOfRows(0), 4);
+    EXPECT_EQ(table.numberOfRows(1), 0);
+
+    // A data source that reloads the table as it moves the row keeps the rows it reloaded.
+    struct Reloading : Board {
+        void moveRow(TableView& t, IndexPath from, IndexPath to) override {
+            Board::moveRow(t, from, to);
+            t.reloadData();
+        }
+    } reloading;
+    table.dataSource = &reloading;
+    table.reloadData();
+    table.moveRow({0, 0}, {1, 1});
+    EXPECT_EQ(table.numberOfRows(0), 2);
+    EXPECT_EQ(table.numberOfRows(1), 2);
+    EXPECT_EQ(table.visibleRows().size(), 4u);
+    EXPECT_EQ(dynamic_cast<NameCell*>(table.cellForRow({1, 1}))->name->text, "a1");
+}
+
 }  // namespace
 }  // namespace ostrel::testing

@@ -10,7 +10,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/game_log_cell_vc.h"
-#include "ui/matchday/player_stat_cell_vc.h"
+#include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/selection.h"
 
 namespace ostrel::testing {

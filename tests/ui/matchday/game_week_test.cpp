@@ -6,9 +6,9 @@
 #include "matchday_fixture.h"
 #include "ui/kit/button.h"
 #include "ui/kit/run_loop.h"
-#include "ui/matchday/game_week_cell_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
+#include "ui/shell/game_week_cell_vc.h"
 #include "ui/shell/selection.h"
 
 namespace ostrel::testing {

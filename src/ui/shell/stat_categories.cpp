@@ -1,4 +1,4 @@
-#include "ui/matchday/stat_categories.h"
+#include "ui/shell/stat_categories.h"
 
 #include <algorithm>
 

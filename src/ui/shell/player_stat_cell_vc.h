@@ -1,17 +1,19 @@
-// A player's line of one statistics category in a game's box score (stored, or the working
-// line of the game being played), and the category's header row with its column heads.
+// A player's line of one statistics category (stored, or the working line of the game being
+// played), the category's header row with its column heads, and a club's cap commitments of
+// one season with the fixed head and foot of the cap table.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "records/players.h"
+#include "records/team.h"
 #include "sim/game_line.h"
 #include "ui/kit/label.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/table_view_cell.h"
-#include "ui/matchday/stat_categories.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/stat_categories.h"
 
 namespace ostrel {
 
@@ -21,18 +23,34 @@ std::array<std::string, 4> statFigures(const Line& line, int category);
 
 class PlayerStatCellVC : public TableViewCell, public PlayerFaceOutlets {
   public:
-    explicit PlayerStatCellVC(bool header = false);
+    // "playerHeaderCell", "playerStatCell", "capHeaderCell", "capCell", "capCellExplainer".
+    enum class Prototype { StatHeader, Stat, CapHeader, Cap, CapExplainer };
+    explicit PlayerStatCellVC(Prototype prototype);
+    explicit PlayerStatCellVC(bool header = false)
+        : PlayerStatCellVC(header ? Prototype::StatHeader : Prototype::Stat) {}
 
     void configureStatHeader(int category);
     void configureStatRow(const GameStat& line, int category, int row);
     void configureLiveStatRow(const GameStatTemp& line, int category, int row);
+    // The club's salaries, bonuses, dead money, carried-over space, space left and rookie
+    // reserve of one season, the current one or a later one.
+    void configureCapSeason(const TeamNew& club, Int season, int row);
 
     Label* statTitle = nullptr;
     Label* playerPos = nullptr;
     Label* playerID = nullptr;
     std::array<Label*, 4> details{};  // detailOne ... detailFour
+    Label* sznLabel = nullptr;
+    Label* salLabel = nullptr;
+    Label* bonLabel = nullptr;
+    Label* deadLabel = nullptr;
+    Label* carryLabel = nullptr;
+    Label* spaceLabel = nullptr;
+    Label* drftReq = nullptr;
 
   private:
+    void buildStat(bool header);
+    void buildCap(bool header);
     void showPlayer(const std::string& playerIden);
 };
 

@@ -1,4 +1,4 @@
-#include "ui/matchday/game_week_cell_vc.h"
+#include "ui/shell/game_week_cell_vc.h"
 
 #include "records/game_state.h"
 #include "records/team.h"
@@ -32,11 +32,11 @@ GameWeekCellVC::GameWeekCellVC() : TableViewCell("gamecell") {
     layout().padding = Insets::symmetric(4, 10);
     std::tie(AwRecord, AwTeam, AwScore) = addSide(*this, "Aw", false);
     std::tie(HmRecord, HmTeam, HmScore) = addSide(*this, "Hm", true);
+    scoriWkYr = add<Label>("scoriWkYr");
+    scoriWkYr->font = Font::system(11);
 }
 
-void GameWeekCellVC::configureWeekGame(const GameNew& game) {
-    AwRecord->text = "(" + teamNamed(game.teamAway).sznRecordText() + ")";
-    HmRecord->text = "(" + teamNamed(game.teamHome).sznRecordText() + ")";
+void GameWeekCellVC::showScores(const GameNew& game) {
     AwTeam->text = game.teamAway;
     HmTeam->text = game.teamHome;
     AwScore->text = std::to_string(game.aPoints);
@@ -53,6 +53,12 @@ void GameWeekCellVC::configureWeekGame(const GameNew& game) {
         AwScore->backgroundColor = HmScore->backgroundColor = Color::named("ThemeLightGray");
         AwScore->textColor = HmScore->textColor = Color::black();
     }
+}
+
+void GameWeekCellVC::configureWeekGame(const GameNew& game) {
+    AwRecord->text = "(" + teamNamed(game.teamAway).sznRecordText() + ")";
+    HmRecord->text = "(" + teamNamed(game.teamHome).sznRecordText() + ")";
+    showScores(game);
     const std::string& user = gameState().userTeam.name;
     if (game.teamHome == user || game.teamAway == user) {
         backgroundColor = Color::named("CustomThemeLightGray");
@@ -63,6 +69,14 @@ void GameWeekCellVC::configureWeekGame(const GameNew& game) {
         backgroundColor = Color::named("CustomWhite");
         for (Label* label : {AwTeam, AwScore, HmTeam, HmScore}) label->font = Font::system(13);
     }
+}
+
+void GameWeekCellVC::configureScoriGame(const GameNew& game, int row) {
+    showScores(game);
+    AwRecord->text.clear();
+    HmRecord->text.clear();
+    scoriWkYr->text = "Wk " + std::to_string(game.week) + " - " + std::to_string(game.season);
+    backgroundColor = Color::named(row % 2 == 1 ? "CustomThemeLightGray" : "CustomWhite");
 }
 
 }  // namespace ostrel

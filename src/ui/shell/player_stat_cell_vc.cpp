@@ -1,12 +1,16 @@
-#include "ui/matchday/player_stat_cell_vc.h"
+#include "ui/shell/player_stat_cell_vc.h"
 
 #include <cstdlib>
 #include <type_traits>
 
 #include "core/format.h"
+#include "league/season_label.h"
+#include "records/draft_pick.h"
+#include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "store/store.h"
-#include "ui/matchday/game_colors.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/club_shirt.h"
 
 namespace ostrel {
 namespace {
@@ -15,6 +19,23 @@ struct CategoryHead {
     const char* title;
     std::array<const char*, 4> columns;
 };
+constexpr const char* kPrototypeNames[] = {"playerHeaderCell", "playerStatCell", "capHeaderCell",
+                                           "capCell", "capCellExplainer"};
+
+// The cap table's columns, equally wide: the outlet and its head in the table's first row.
+struct CapColumn {
+    const char* name;
+    const char* head;
+};
+constexpr CapColumn kCapColumns[] = {
+    {"sznLabel", "SEASON"},  {"salLabel", "SALARY"},  {"bonLabel", "BONUS"},  {"deadLabel", "DEAD"},
+    {"carryLabel", "CARRY"}, {"spaceLabel", "SPACE"}, {"drftReq", "(DRAFT)"},
+};
+constexpr const char* kCapExplainer =
+    "Salaries and bonuses are the contracts signed for each season. Space is the cap, plus the "
+    "space carried over, less dead money, salaries and bonuses. The money in brackets is kept "
+    "back for the rookie contracts of the draft picks.";
+
 constexpr CategoryHead kCategoryHeads[statCategoryCount] = {
     {"PASSING", {"PASS", "YDS", "TD/INT", "RAT"}}, {"RUSHING", {"ATT", "YDS", "TD", "AVG"}},
     {"RECEIVING", {"REC", "YDS", "TD", "AVG"}},    {"DEFENSE", {"", "TKL", "TFL", "SACK"}},
@@ -68,12 +89,35 @@ std::array<std::string, 4> statFigures(const Line& l, int category) {
 template std::array<std::string, 4> statFigures(const GameStat&, int);
 template std::array<std::string, 4> statFigures(const GameStatTemp&, int);
 
-PlayerStatCellVC::PlayerStatCellVC(bool header)
-    : TableViewCell(header ? "playerHeaderCell" : "playerStatCell") {
+PlayerStatCellVC::PlayerStatCellVC(Prototype prototype)
+    : TableViewCell(kPrototypeNames[static_cast<std::size_t>(prototype)]) {
     layout().axis = Axis::Horizontal;
     layout().align = "center";
     layout().spacing = 6;
     layout().padding = Insets::symmetric(2, 8);
+    switch (prototype) {
+        case Prototype::StatHeader:
+        case Prototype::Stat:
+            buildStat(prototype == Prototype::StatHeader);
+            break;
+        case Prototype::CapHeader:
+        case Prototype::Cap:
+            buildCap(prototype == Prototype::CapHeader);
+            break;
+        case Prototype::CapExplainer: {
+            Label* note = add<Label>("capExplainer");
+            note->font = Font::system(11);
+            note->textColor = Color::named("CustomDarkGray");
+            note->numberOfLines = 0;
+            note->layout().grow = 1;
+            note->text = kCapExplainer;
+            selectable = false;
+            break;
+        }
+    }
+}
+
+void PlayerStatCellVC::buildStat(bool header) {
     if (header) {
         statTitle = add<Label>("statTitle");
         statTitle->font = Font::system(12, true);
@@ -93,6 +137,25 @@ PlayerStatCellVC::PlayerStatCellVC(bool header)
         details[i]->font = Font::system(11, header);
         details[i]->alignment = "center";
         details[i]->layout().width = 46;
+    }
+}
+
+void PlayerStatCellVC::buildCap(bool header) {
+    layout().spacing = 2;
+    selectable = false;
+    Label** outlets[] = {&sznLabel,   &salLabel,   &bonLabel, &deadLabel,
+                         &carryLabel, &spaceLabel, &drftReq};
+    for (std::size_t i = 0; i < std::size(outlets); ++i) {
+        const CapColumn& column = kCapColumns[i];
+        Label* label = add<Label>(header ? std::string(column.name) + "Head" : column.name);
+        label->font = Font::system(header ? 10 : 11, header || i == 0);
+        label->textColor = Color::named("CustomDarkGray");
+        label->alignment = "center";
+        label->layout().grow = 1;
+        if (header)
+            label->text = column.head;
+        else
+            *outlets[i] = label;
     }
 }
 
@@ -129,6 +192,31 @@ void PlayerStatCellVC::configureLiveStatRow(const GameStatTemp& line, int catego
     showPlayer(line.playerIden);
     const auto figures = statFigures(line, category);
     for (std::size_t i = 0; i < details.size(); ++i) details[i]->text = figures[i];
+    backgroundColor = Color::named(row % 2 == 1 ? "CustomWhite" : "ThemeVeryLightGray");
+}
+
+void PlayerStatCellVC::configureCapSeason(const TeamNew& club, Int season, int row) {
+    const GameState& state = gameState();
+    const auto year = static_cast<std::size_t>(season - state.curSeason);
+    Int salaries = 0, bonuses = 0;
+    for (const PlayerNew& p :
+         fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name,
+                                   projectedFields<PlayerNew>({"salary", "guarantee"}))) {
+        if (p.salary.size() > year) salaries += p.salary[year];
+        if (p.guarantee.size() > year) bonuses += p.guarantee[year];
+    }
+    const bool current = season == state.curSeason;
+    const Int dead = current ? club.deadCap : 0;
+    const Int carry = current ? club.capCarry : 0;
+    const Int space = state.salaryCapAmount + carry - dead - salaries - bonuses;
+    auto whole = [](Int dollars) { return "$" + millionsWhole(dollars) + "m"; };
+    sznLabel->text = sznYearLabelShort(season);
+    salLabel->text = whole(salaries);
+    bonLabel->text = whole(bonuses);
+    deadLabel->text = whole(dead);
+    carryLabel->text = whole(carry);
+    spaceLabel->text = state.salaryCapOn ? whole(space) : "∞";
+    drftReq->text = "(" + whole(draftPickCapReserve(club, season)) + ")";
     backgroundColor = Color::named(row % 2 == 1 ? "CustomWhite" : "ThemeVeryLightGray");
 }
 
