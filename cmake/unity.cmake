@@ -1,6 +1,7 @@
 # Unity builds: a target's sources are compiled in batches, each batch one generated file that
 # includes them. The headers, and the code of the inline functions and templates they share,
-# are then compiled once a batch instead of once a file: about half of the build's time.
+# are then compiled once a batch instead of once a file: more than half of what the files
+# took alone.
 #
 # How batches are formed: the target's own .cpp files in order of their path, cut into runs of
 # OSTREL_UNITY_BATCH files (the last run shorter). A new file joins its target's batches by

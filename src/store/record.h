@@ -361,8 +361,8 @@ double fieldNumber(const R& record, std::string_view name) {
 // Declares the field table of a record class; use in the class's namespace after the class.
 // The table is built in one source file, which says OSTREL_RECORD_TABLE(Type) in the same
 // namespace (a missing one is an undefined recordTableOf at link time). Built inline, its
-// field classes were compiled anew in every unit that queries the class, which was most of the
-// build's time. The field list is a template so that only that one file compiles it.
+// field classes were compiled anew in every unit that queries the class: about half the time
+// of the heaviest units. The field list is a template so that only that one file compiles it.
 #define OSTREL_RECORD(Type, ...)                                                 \
     const ::ostrel::RecordTable<Type>& recordTableOf(const Type*);               \
     template <std::same_as<Type> R>                                              \
