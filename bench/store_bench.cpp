@@ -17,6 +17,7 @@ struct BenchRecord {
 };
 OSTREL_RECORD(BenchRecord, OSTREL_FIELD(iden), OSTREL_INDEXED(team), OSTREL_FIELD(value), OSTREL_FIELD(score),
               OSTREL_FIELD(history))
+OSTREL_RECORD_TABLE(BenchRecord)
 
 namespace bench {
 namespace {

@@ -36,10 +36,6 @@ constexpr double restructureOption = 1.0;
 // Where a club over the cap with no surplus position looks for a release.
 constexpr std::string_view defaultSurplusPosition = "S";
 
-bool isKickingPosition(std::string_view position) {
-    return position == "K" || position == "P";
-}
-
 Query<PlayerNew> ofClub(const TeamNew& club) {
     return field(&PlayerNew::team) == club.name;
 }

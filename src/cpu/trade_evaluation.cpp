@@ -24,10 +24,6 @@ constexpr Int draftStage = 6;
 // The position a club with no shortage anywhere is given.
 constexpr std::string_view fallbackFillPosition = "S";
 
-bool isKickingPosition(std::string_view position) {
-    return position == "K" || position == "P";
-}
-
 // The club's value ratings at a position, the best first.
 std::vector<Int> valueRatingsAt(const std::string& club, const std::string& position) {
     static const std::vector<const FieldInfo*> fields =

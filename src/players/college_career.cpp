@@ -78,10 +78,6 @@ constexpr SizeRow prospectSizeRanges[] = {
 // clang-format on
 static_assert(std::size(prospectSizeRanges) == 13);
 
-bool isKicker(std::string_view position) {
-    return position == "K" || position == "P";
-}
-
 struct Row {
     double low, high;
 };
@@ -172,7 +168,7 @@ void drawDefence(CollegeCareer& out, const AttributeSet& ratings, std::string_vi
 }
 
 Int drawBench(Int power, std::string_view position) {
-    const double share = isKicker(position) ? 0.5 : 1;
+    const double share = isKickingPosition(position) ? 0.5 : 1;
     for (const BenchBand& band : benchPressBands)
         if (power >= band.minPower) return whole(share * randomFraction(band.low, band.high));
     return 0;
@@ -187,7 +183,7 @@ void drawAgilityDrills(CollegeCareer& out, Int elusiveness, Int agility,
             break;
         }
     if (!chosen) {
-        if (isKicker(position)) return;
+        if (isKickingPosition(position)) return;
         chosen = &agilityDrillFallback;
     }
     out.threeCone = randomInRange(chosen->coneLow, chosen->coneHigh);
@@ -203,7 +199,7 @@ Int drawVertical(std::string_view position) {
 }
 
 void drawSize(CollegeCareer& out, std::string_view position) {
-    if (isKicker(position)) {
+    if (isKickingPosition(position)) {
         out.height = randomInRange(70, 76);
         out.weight = randomInRange(180, 220);
         return;

@@ -8,6 +8,8 @@
 
 namespace ostrel {
 
+OSTREL_RECORD_TABLE(DraftPickNew)
+
 TeamNew DraftPickNew::curTeamNew() const {
     return teamWithIden(curTmIden);
 }

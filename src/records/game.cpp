@@ -7,6 +7,11 @@
 
 namespace ostrel {
 
+OSTREL_RECORD_TABLE(Play)
+OSTREL_RECORD_TABLE(GameNew)
+OSTREL_RECORD_TABLE(GameLogNew)
+OSTREL_RECORD_TABLE(GamePlayByPlay)
+
 std::string GameNew::winnerName() const {
     if (aPoints > hPoints) return teamAway;
     if (hPoints > aPoints) return teamHome;

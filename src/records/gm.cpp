@@ -4,6 +4,9 @@
 
 namespace ostrel {
 
+OSTREL_RECORD_TABLE(GenManSeason)
+OSTREL_RECORD_TABLE(GenMan)
+
 const std::array<Achievement, 22> gmAchievements{{
     {"gmMax", "Play >539 games", &GenMan::gmMax},
     {"winGm", "Win your first game", &GenMan::winGm},

@@ -2,6 +2,8 @@
 
 namespace ostrel {
 
+OSTREL_RECORD_TABLE(OfferNew)
+
 TeamNew OfferNew::recTeamNew() const {
     return teamNamed(recTeam);
 }

@@ -7,6 +7,16 @@
 #include "store/store.h"
 
 namespace ostrel {
+
+OSTREL_RECORD_TABLE(Skill)
+OSTREL_RECORD_TABLE(GameStat)
+OSTREL_RECORD_TABLE(Injury)
+OSTREL_RECORD_TABLE(Award)
+OSTREL_RECORD_TABLE(SeasonAwardsMark)
+OSTREL_RECORD_TABLE(Playbook)
+OSTREL_RECORD_TABLE(PlayerOffer)
+OSTREL_RECORD_TABLE(PlayerNew)
+
 namespace {
 
 template <class R>

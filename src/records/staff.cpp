@@ -6,6 +6,12 @@
 #include "tables/staff.h"
 
 namespace ostrel {
+
+OSTREL_RECORD_TABLE(StaffSkill)
+OSTREL_RECORD_TABLE(StaffSeason)
+OSTREL_RECORD_TABLE(StaffAward)
+OSTREL_RECORD_TABLE(StaffNew)
+
 namespace {
 
 struct NamedMember {

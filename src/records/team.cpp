@@ -10,6 +10,10 @@
 
 namespace ostrel {
 
+OSTREL_RECORD_TABLE(SeasonRecord)
+OSTREL_RECORD_TABLE(TeamRating)
+OSTREL_RECORD_TABLE(TeamNew)
+
 double SeasonRecord::winPct() const {
     Int games = win + tie + loss;
     if (games == 0) return 0;

@@ -48,10 +48,6 @@ Int cost(const PlayerSimple& p) {
 Int expectedCost(const PlayerSimple& p) {
     return p.eSalary + p.eGuarantee;
 }
-bool isKicker(std::string_view position) {
-    return position == "K" || position == "P";
-}
-
 void signAtExpectedTerms(PlayerSimple& p, std::string_view club) {
     p.teamID = std::string(club);
     p.length = p.eLength;
@@ -123,7 +119,7 @@ std::vector<PlayerSimple> makeSetupPlayers() {
             players.push_back(generateRosterPlayer(position, i >= total - firstYear, false));
             addSetupProgress(perPlayerMade);
         }
-        if (isKicker(position)) addSetupProgress(kickersDone);
+        if (isKickingPosition(position)) addSetupProgress(kickersDone);
     }
     std::stable_sort(
         players.begin(), players.end(),
@@ -180,7 +176,7 @@ std::optional<std::size_t> pickPlayerForTeam(std::string_view club,
         if (firstFree[i] == none) firstFree[i] = k;
         lastFree[i] = k;
         if (affordable[i] == none && expectedCost(p) < budget) affordable[i] = k;
-        if (!isKicker(p.position)) lastOutfield = k;
+        if (!isKickingPosition(p.position)) lastOutfield = k;
     }
 
     std::size_t chosen = 0;
@@ -203,7 +199,7 @@ std::optional<std::size_t> pickPlayerForTeam(std::string_view club,
 
     if (affordable[chosen] != none) return affordable[chosen];
     if (firstFree[chosen] != none)
-        return isKicker(positionList[chosen]) ? firstFree[chosen] : lastFree[chosen];
+        return isKickingPosition(positionList[chosen]) ? firstFree[chosen] : lastFree[chosen];
     if (lastOutfield != none) return lastOutfield;
     return std::nullopt;
 }

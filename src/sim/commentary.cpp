@@ -21,10 +21,6 @@ std::string oneOf(Words words) {
     return std::string(words[static_cast<std::size_t>(index)]);
 }
 
-std::string n(Int value) {
-    return std::to_string(value);
-}
-
 constexpr std::string_view runDirections[] = {"up the middle", "outside the numbers",
                                               "straight up the gut"};
 constexpr std::string_view jetSweep[] = {"out wide on the jet sweep"};
@@ -143,7 +139,7 @@ void PlayWriter::run() {
             row.outcome = "TURNOVER";
             row.playDetail = "Fumble from " + carrier.playerName + " as the ball is " + manner +
                              " by " + tackler.playerName + " and and returned for " +
-                             n(e.turnoverReturnYards) + " yards";
+                             std::to_string(e.turnoverReturnYards) + " yards";
         }
         return;
     }
@@ -183,8 +179,8 @@ void PlayWriter::run() {
         tackler.defTackle += 1;
         row.playType = std::string(playOutcomeWord(e.curPlayType));
         about(carrier);
-        row.playDetail = n(e.playYards) + " yards gained on the play as " + carrier.playerName +
-                         " runs " +
+        row.playDetail = std::to_string(e.playYards) + " yards gained on the play as " +
+                         carrier.playerName + " runs " +
                          oneOf(jetSweepCarrier ? Words(jetSweep) : Words(runDirections)) +
                          ", tackled by " + tackler.playerName;
     } else {
@@ -230,12 +226,12 @@ void PlayWriter::kick() {
         kicker.fgLong = std::max(kicker.fgLong, distance);
         row.yardChange = "KICK IS GOOD";
         row.outcome = "SUCCESS";
-        row.playDetail = "The field goal is good from " + n(distance) + " yards";
+        row.playDetail = "The field goal is good from " + std::to_string(distance) + " yards";
     } else {
         row.yardChange = "NO GOOD";
         row.outcome = "MISSED";
-        row.playDetail =
-            "The field goal misses " + oneOf(missSides) + " from " + n(distance) + " yards";
+        row.playDetail = "The field goal misses " + oneOf(missSides) + " from " +
+                         std::to_string(distance) + " yards";
     }
 }
 
@@ -252,7 +248,7 @@ void PlayWriter::punt() {
     const Int credited = e.touchbackFlag ? e.ballYardsToGoal : e.puntDistance;
     punter.puntYd += credited;
     punter.puntLong = std::max(punter.puntLong, credited);
-    const std::string distance = n(e.puntDistance);
+    const std::string distance = std::to_string(e.puntDistance);
     if (e.touchbackFlag) {
         row.yardChange = "TOUCHBACK";
         row.outcome = "";
@@ -277,14 +273,14 @@ void PlayWriter::punt() {
         // The ball rests this far from the receiving side's goal line.
         row.playDetail = punter.playerName + " punts it " + distance + " yards. " +
                          returner.playerName + " lets it bounce and it is downed on the " +
-                         n(e.ballYardsToGoal - e.puntDistance) + " yard line";
+                         std::to_string(e.ballYardsToGoal - e.puntDistance) + " yard line";
         return;
     }
     returner.puntReturn += 1;
     returner.puntReturnYd += e.puntReturnYards;
-    row.yardChange = n(e.puntDistance - e.puntReturnYards) + " YDS";
+    row.yardChange = std::to_string(e.puntDistance - e.puntReturnYards) + " YDS";
     row.playDetail = "A " + distance + " yard punt is caught by " + returner.playerName +
-                     " and returned " + n(e.puntReturnYards) + " yards";
+                     " and returned " + std::to_string(e.puntReturnYards) + " yards";
     if (e.touchdownFlag) {
         returner.puntReturnTD += 1;
         stat(TeamStat::PuntKickTD, def) += 1;
@@ -301,13 +297,13 @@ void PlayWriter::kickoff() {
     stat(TeamStat::KickAtts, off) += 1;
     stat(TeamStat::KickYardsKick, off) += e.kickoffDistance;
     stat(TeamStat::KickYardsReturn, def) += e.kickoffReturnYards;
-    row.downPosition = "KICKOFF from " + n(100 - e.ballYardsToGoal);
+    row.downPosition = "KICKOFF from " + std::to_string(100 - e.ballYardsToGoal);
     row.playType = "KICKOFF";
-    row.yardChange = "Ret: " + n(e.kickoffReturnYards) + " YDS";
+    row.yardChange = "Ret: " + std::to_string(e.kickoffReturnYards) + " YDS";
     const std::string receiving = e.gameTeamNames[static_cast<std::size_t>(def)] + " to receive. ";
-    const std::string caught = "A " + n(e.kickoffDistance) + " yard kick is caught by " +
-                               returner.playerName + " and returned " + n(e.kickoffReturnYards) +
-                               " yards";
+    const std::string caught = "A " + std::to_string(e.kickoffDistance) +
+                               " yard kick is caught by " + returner.playerName + " and returned " +
+                               std::to_string(e.kickoffReturnYards) + " yards";
     if (e.curPlayType == PlayType::onsideKick) {
         row.playType = "ONSIDE KICK";
         about(kicker);
@@ -351,7 +347,7 @@ void PlayWriter::pass() {
     GameStatTemp& rusher = lines[Role::passSack];
     GameStatTemp& cover = lines[Role::passCover];
     GameStatTemp& interceptor = lines[Role::passInt];
-    const std::string returned = n(e.turnoverReturnYards);
+    const std::string returned = std::to_string(e.turnoverReturnYards);
 
     if (e.possessionChangeFlag) {
         stat(TeamStat::PassAtts, off) += 1;

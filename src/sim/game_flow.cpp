@@ -37,10 +37,6 @@ std::string scoringAdjective(Int total, Int high, Int low) {
     return pick(middleAdjectives);
 }
 
-std::string n(Int value) {
-    return std::to_string(value);
-}
-
 }  // namespace
 
 void GameEngine::updateClockText() {
@@ -132,7 +128,7 @@ void GameEngine::checkPeriodEnd() {
     }
 
     GameLogNew& row = newLogRow("Time");
-    row.timeOnClock = "00:00 - Q" + n(curQuarter);
+    row.timeOnClock = "00:00 - Q" + std::to_string(curQuarter);
     const Int margin = std::abs(gameScore[0] - gameScore[1]);
     const std::string& leader = gameScore[0] > gameScore[1] ? away : home;
     const bool level = gameScore[0] == gameScore[1];
@@ -154,7 +150,7 @@ void GameEngine::checkPeriodEnd() {
         row.playDetail = level ? "The game remains in the balance with the scores tied at the end "
                                  "of the 1st quarter"
                                : "At the end of the 1st quarter, " + leader + " lead by " +
-                                     n(margin) + " points";
+                                     std::to_string(margin) + " points";
     } else if (curQuarter == 2) {
         startNextPeriod(900);
         halfKickoffFlag = true;
@@ -165,7 +161,7 @@ void GameEngine::checkPeriodEnd() {
                         " 1st half, the scores are level. Both teams will be looking to make "
                         "the necessary adjustments to gain the win"
                   : "At the end of " + adjective + " 1st half, " + leader + " lead by " +
-                        n(margin) + " points";
+                        std::to_string(margin) + " points";
     } else if (curQuarter == 3) {
         startNextPeriod(900);
         row.downPosition = "END OF 3RD QUARTER";
@@ -173,7 +169,7 @@ void GameEngine::checkPeriodEnd() {
                                  "the edge and bring the "
                                  "victory home?"
                                : "As we go into the final quarter, " + leader + " lead by " +
-                                     n(margin) + " points";
+                                     std::to_string(margin) + " points";
     } else if (curQuarter == 4 && level) {
         startNextPeriod(600);
         halfKickoffFlag = true;
@@ -193,8 +189,8 @@ void GameEngine::checkPeriodEnd() {
             performer.team == leader ? pick(winnersPerformer) + " a wonderful performance by "
                                      : pick(losersPerformer) + " a valiant display by losing team ";
         row.playDetail = "At the end of " + adjective + " game, " + leader + " win by " +
-                         n(margin) + " points, " + tribute + performer.playerPos + ", " +
-                         performer.playerName;
+                         std::to_string(margin) + " points, " + tribute + performer.playerPos +
+                         ", " + performer.playerName;
     } else if (isPlayoffGame()) {
         quarterSecsLeft = 600;
         curQuarter += 1;

@@ -10,13 +10,9 @@ namespace ostrel {
 
 namespace {
 
-std::string n(Int value) {
-    return std::to_string(value);
-}
-
 // ", 2 TD" when the player scored, else nothing.
 std::string touchdownTail(Int touchdowns) {
-    return touchdowns > 0 ? ", " + n(touchdowns) + " TD" : "";
+    return touchdowns > 0 ? ", " + std::to_string(touchdowns) + " TD" : "";
 }
 
 }  // namespace
@@ -24,29 +20,35 @@ std::string touchdownTail(Int touchdowns) {
 std::string GameStatTemp::statSummary(PlayType curPlayType) const {
     if (curPlayType == PlayType::punt || curPlayType == PlayType::kick ||
         curPlayType == PlayType::safetyKick) {
-        if (playerPos == "P") return n(puntAtt) + " PUNT, " + n(puntLong) + " LONG";
-        return n(kickReturn + puntReturn) + " RET, " + n(kickReturnYd + puntReturnYd) + " YDS, " +
-               n(kickReturnTD + puntReturnTD) + " TD";
+        if (playerPos == "P")
+            return std::to_string(puntAtt) + " PUNT, " + std::to_string(puntLong) + " LONG";
+        return std::to_string(kickReturn + puntReturn) + " RET, " +
+               std::to_string(kickReturnYd + puntReturnYd) + " YDS, " +
+               std::to_string(kickReturnTD + puntReturnTD) + " TD";
     }
     if (playerPos == "QB")
-        return n(passComp) + "/" + n(passAtt) + ", " + n(passYd) + " YDS, " + n(passTD + rushTD) +
-               " TD, " + n(passInt) + " INT";
+        return std::to_string(passComp) + "/" + std::to_string(passAtt) + ", " +
+               std::to_string(passYd) + " YDS, " + std::to_string(passTD + rushTD) + " TD, " +
+               std::to_string(passInt) + " INT";
     if (playerPos == "RB")
-        return n(rushAtt) + " RUN, " + n(recComp) + " REC, " + n(rushYd + recYd) + " YDS" +
-               touchdownTail(rushTD + recTD);
+        return std::to_string(rushAtt) + " RUN, " + std::to_string(recComp) + " REC, " +
+               std::to_string(rushYd + recYd) + " YDS" + touchdownTail(rushTD + recTD);
     if (playerPos == "WR") {
         std::string text =
-            rushYd > 0 ? n(recComp) + " REC, " + n(rushAtt) + " RUN, " + n(recYd + rushYd) + " YDS"
-                       : n(recComp) + " REC, " + n(recYd) + " YDS";
+            rushYd > 0 ? std::to_string(recComp) + " REC, " + std::to_string(rushAtt) + " RUN, " +
+                             std::to_string(recYd + rushYd) + " YDS"
+                       : std::to_string(recComp) + " REC, " + std::to_string(recYd) + " YDS";
         return text + touchdownTail(recTD + rushTD);
     }
     if (playerPos == "TE")
-        return n(recComp) + " REC, " + n(recYd) + " YDS" + touchdownTail(recTD + rushTD);
+        return std::to_string(recComp) + " REC, " + std::to_string(recYd) + " YDS" +
+               touchdownTail(recTD + rushTD);
     if (isDefensivePosition(playerPos))
-        return n(defTackle) + " TKL, " + n(defSack) + " SACK, " + n(defInt + defFumbleForced) +
-               " TO";
+        return std::to_string(defTackle) + " TKL, " + std::to_string(defSack) + " SACK, " +
+               std::to_string(defInt + defFumbleForced) + " TO";
     if (playerPos == "K")
-        return n(fgComp) + "/" + n(fgAtt) + " FG, " + n(patComp) + "/" + n(patAtt) + " PAT";
+        return std::to_string(fgComp) + "/" + std::to_string(fgAtt) + " FG, " +
+               std::to_string(patComp) + "/" + std::to_string(patAtt) + " PAT";
     return "";
 }
 

@@ -15,7 +15,7 @@
 namespace ostrel {
 namespace {
 
-constexpr Int budgetWithoutRecord = 10000000;
+constexpr Int hiringBudgetWithoutRecord = 10000000;
 constexpr Int hiredMorale = 80;
 // A scheme's factor in a head coach's or coordinator's fit.
 constexpr Int matchingScheme = 10;
@@ -84,7 +84,7 @@ void hire(WriteTx& tx, StaffNew& member, const std::string& club) {
 Int staffRoleBudget(const TeamNew& club, std::string_view role) {
     auto latest = store().first<SeasonRecord>(field(&SeasonRecord::teamName) == club.name,
                                               {by(&SeasonRecord::season, false)});
-    Int budget = latest ? latest->ownerStfBudget : budgetWithoutRecord;
+    Int budget = latest ? latest->ownerStfBudget : hiringBudgetWithoutRecord;
     const std::vector<StaffNew> contracted = store().fetch<StaffNew>(contractedAt(club.name));
     for (auto held : staffRoleList) {
         auto holder = std::find_if(contracted.begin(), contracted.end(),

@@ -4,10 +4,12 @@
 //
 //   struct GameDetails { std::string iden = newUuid(); Int season = 0; ... };
 //   OSTREL_RECORD(GameDetails, OSTREL_FIELD(iden), OSTREL_FIELD(season), ...)
+//   OSTREL_RECORD_TABLE(GameDetails)   // in one source file
 #pragma once
 
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -357,11 +359,20 @@ double fieldNumber(const R& record, std::string_view name) {
 }  // namespace ostrel
 
 // Declares the field table of a record class; use in the class's namespace after the class.
-#define OSTREL_RECORD(Type, ...)                                                               \
-    inline const ::ostrel::RecordTable<Type>& recordTableOf(const Type*) {                     \
-        using R = Type;                                                                        \
-        static const ::ostrel::RecordTable<Type> table(#Type, {__VA_ARGS__});                  \
-        return table;                                                                          \
+// The table is built in one source file, which says OSTREL_RECORD_TABLE(Type) in the same
+// namespace (a missing one is an undefined recordTableOf at link time). Built inline, its
+// field classes were compiled anew in every unit that queries the class: about half the time
+// of the heaviest units. The field list is a template so that only that one file compiles it.
+#define OSTREL_RECORD(Type, ...)                                                 \
+    const ::ostrel::RecordTable<Type>& recordTableOf(const Type*);               \
+    template <std::same_as<Type> R>                                              \
+    std::vector<std::shared_ptr<::ostrel::FieldInfo>> recordFieldsOf(const R*) { \
+        return {__VA_ARGS__};                                                    \
+    }
+#define OSTREL_RECORD_TABLE(Type)                                                      \
+    const ::ostrel::RecordTable<Type>& recordTableOf(const Type* record) {             \
+        static const ::ostrel::RecordTable<Type> table(#Type, recordFieldsOf(record)); \
+        return table;                                                                  \
     }
 #define OSTREL_FIELD(name) ::ostrel::makeField(#name, &R::name)
 #define OSTREL_INDEXED(name) ::ostrel::makeField(#name, &R::name, true)

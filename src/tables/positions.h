@@ -28,6 +28,11 @@ inline constexpr std::array<std::string_view, 6> defPositionList{"DT",  "DE", "O
 // Index of a position in positionList; nullopt for any other text.
 std::optional<std::size_t> positionIndex(std::string_view position);
 
+// The kicker and the punter, whom the roster rules count apart.
+constexpr bool isKickingPosition(std::string_view position) {
+    return position == "K" || position == "P";
+}
+
 inline constexpr std::array<std::string_view, 27> skillKeys{
     "burst",        "speed",     "power",       "agility",  "jumping",       "intelligence",
     "vision",       "decisions", "sPassAcc",    "mPassAcc", "dPassAcc",      "throwOnRun",

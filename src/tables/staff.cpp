@@ -76,12 +76,12 @@ static_assert(std::size(defSchemeDescRows) == defSchemeList.size());
 // clang-format off
 // Skill ranges by role, columns in staffRoleList order; {0, 0}: the role has no range.
 constexpr StaffSkillRange no{};
-struct SkillRangeRow {
+struct StaffSkillRangeRow {
     std::string_view skill;
     std::array<StaffSkillRange, 9> byRole;
 };
 //                    HC        OC        DC        ST        HS        OS        DS        HP        AP
-constexpr SkillRangeRow skillRangeRows[] = {
+constexpr StaffSkillRangeRow staffSkillRangeRows[] = {
     {"motivation",   {{{60, 99}, {50, 99}, {50, 99}, {50, 99}, {60, 99}, {50, 99}, {50, 99}, {60, 99}, {50, 99}}}},
     {"management",   {{{60, 99}, {50, 99}, {50, 99}, {50, 99}, {60, 99}, {50, 99}, {50, 99}, {60, 99}, {50, 99}}}},
     {"discipline",   {{{60, 99}, {50, 99}, {50, 99}, {50, 99}, {60, 99}, {50, 99}, {50, 99}, {60, 99}, {50, 99}}}},
@@ -99,17 +99,17 @@ constexpr SkillRangeRow skillRangeRows[] = {
     {"rehabMuscle",  {{no, no, no, no, no, no, no, {60, 99}, {60, 99}}}},
     {"rehabBone",    {{no, no, no, no, no, no, no, {60, 99}, {60, 99}}}},
 };
-static_assert(std::size(skillRangeRows) == staffSkillCount);
+static_assert(std::size(staffSkillRangeRows) == staffSkillCount);
 // clang-format on
 
 // clang-format off
-struct WeightRow {
+struct StaffWeightRow {
     std::string_view key;
     StaffSkillWeights weights;
 };
 // Columns: motivation management discipline playcalling playDesign quarterbacks rushing receivers
 //          blocking passRush coverage kicking reInjuryRisk injPrevent rehabMuscle rehabBone
-constexpr WeightRow weightRows[] = {
+constexpr StaffWeightRow staffWeightRows[] = {
     {"HCcoach",       {14, 14, 14, 10, 10,  6,  6,  6,  6,  6,  6,  2,  0,  0,  0,  0}},
     {"OCcoach",       {10, 10, 10, 10, 10, 13, 12, 13, 12,  0,  0,  0,  0,  0,  0,  0}},
     {"DCcoach",       {10, 10, 10, 10, 10,  0,  0,  0, 16, 17, 17,  0,  0,  0,  0,  0}},
@@ -138,7 +138,7 @@ constexpr WeightRow weightRows[] = {
     {"AphysioPrev",   { 4,  5,  4,  0,  0,  0,  0,  0,  0,  0,  0,  0, 12, 25,  0,  0}},
     {"AphysioRehab",  { 5,  4,  5,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 18, 18}},
 };
-static_assert(std::size(weightRows) == staffRatingKeyCount);
+static_assert(std::size(staffWeightRows) == staffRatingKeyCount);
 // clang-format on
 
 constexpr std::string_view headCoachKeys[] = {"HCcoach", "OCcoach",    "DCcoach",
@@ -172,8 +172,8 @@ constexpr bool rowsFollow(const Rows& rows, const List& list, Key key) {
     return true;
 }
 static_assert(rowsFollow(roleRows, staffRoleList, &RoleRow::role));
-static_assert(rowsFollow(skillRangeRows, staffSkillKeys, &SkillRangeRow::skill));
-static_assert(rowsFollow(weightRows, staffRatingKeyList, &WeightRow::key));
+static_assert(rowsFollow(staffSkillRangeRows, staffSkillKeys, &StaffSkillRangeRow::skill));
+static_assert(rowsFollow(staffWeightRows, staffRatingKeyList, &StaffWeightRow::key));
 static_assert(rowsFollow(offSchemeDescRows, offSchemeList, &SchemeDescRow::scheme));
 static_assert(rowsFollow(defSchemeDescRows, defSchemeList, &SchemeDescRow::scheme));
 
@@ -235,7 +235,7 @@ StaffSkillRange staffSkillRange(std::string_view skill, std::string_view role) {
     return staffSkillRange(staffSkillIndex(skill), staffRoleIndex(role));
 }
 StaffSkillRange staffSkillRange(int skillIndex, int roleIndex) {
-    return skillRangeRows[skillIndex].byRole[static_cast<std::size_t>(roleIndex)];
+    return staffSkillRangeRows[skillIndex].byRole[static_cast<std::size_t>(roleIndex)];
 }
 
 int staffRatingKeyIndex(std::string_view key) {
@@ -245,7 +245,7 @@ const StaffSkillWeights& staffRatingWeights(std::string_view key) {
     return staffRatingWeights(staffRatingKeyIndex(key));
 }
 const StaffSkillWeights& staffRatingWeights(int keyIndex) {
-    return weightRows[keyIndex].weights;
+    return staffWeightRows[keyIndex].weights;
 }
 
 std::span<const std::string_view> staffRoleRatingKeys(std::string_view role) {

@@ -1,15 +1,12 @@
 // The browser walk of draft day: load a save on draft day, the tab bar opens on the draft room;
 // the computer's clubs pick up to the user's pick, the room stops on it with the on-the-clock
 // card, and the user drafts a prospect from the list by hand; the next pick is the computer's.
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { openBrowser, options, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
-const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
-execFileSync(args.prepare, [dataDir, "draft"]);
+const dataDir = preparedLeague(args, "draft");
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "draft-room"));
@@ -17,11 +14,10 @@ const shot = shooter(page, join(args.out, "draft-room"));
 const byId = (id) => page.locator(`[data-id="${id}"]`).first();
 const textOf = async (id) => (await byId(id).textContent()).trim();
 const waitText = async (id, text) => {
-  for (let i = 0; i < 100; i++) {
-    if ((await byId(id).count()) > 0 && (await textOf(id)) === text) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${id} reads "${await textOf(id)}", expected "${text}"`);
+  const reads = (args) => document.querySelector(`[data-id="${args[0]}"]`)?.textContent.trim() === args[1];
+  await page.waitForFunction(reads, [id, text], { timeout: 10000 }).catch(async () => {
+    throw new Error(`${id} reads "${await textOf(id)}", expected "${text}"`);
+  });
 };
 
 await report(

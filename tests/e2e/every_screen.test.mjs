@@ -2,19 +2,16 @@
 // player would, then each area of the game visited in turn by its own module in screens/. Every
 // shot also checks the screen: no page that says it is still to come, and no label cut short.
 // The walk prints its own time as s_every_screen.
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter, startProgram } from "./harness.mjs";
+import { controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it.
 const areas = ["club", "roster", "player_lists", "player_card"];
 
 const args = options();
-const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
-execFileSync(args.prepare, [dataDir, "week1"]);
+const dataDir = preparedLeague(args, "week1");
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 rmSync(join(args.out, "every-screen"), { recursive: true, force: true });

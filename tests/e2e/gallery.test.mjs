@@ -4,7 +4,7 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { controls, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const lines = [];
@@ -12,6 +12,7 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-gallery-"));
 const server = await startProgram(args.gallery, ["0", args.web, dataDir], lines);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "gallery"));
+const { settled } = controls(page);
 
 const heard = async (what) => {
   for (let i = 0; i < 400; ++i) {
@@ -35,7 +36,7 @@ await report(
   async () => {
     await page.goto(server.address);
     await page.locator('[data-screen="GalleryVC"]').waitFor({ timeout: 15000 });
-    await page.waitForTimeout(600); // let the ring and the line finish their runs
+    await settled(); // the ring and the line have finished their runs
     await shot("gallery");
     for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",
       "gallerySpinner", "galleryRing", "galleryPitch", "galleryChart", "galleryTable", "galleryGrid", "menuBut"])
@@ -89,7 +90,8 @@ await report(
 
     await page.locator(".tab-item", { hasText: "Cells" }).click();
     await page.locator('[data-screen="CellsVC"]').waitFor();
-    await page.waitForTimeout(300);
+    await page.locator('[data-id="cellsTable:0.0/playerFace"] svg').waitFor();
+    await settled();
     await shot("cells");
     for (const row of ["0.0", "0.1", "0.2", "0.7"])
       if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] svg`).count()) !== 1)

@@ -3,8 +3,8 @@
 // fresh profile of its own. A walk fails at once on a script error of the page, on an error
 // reply to one of its requests, and on a server that stops or reports a sanitizer finding; a
 // server that does not stop cleanly when the walk ends fails it too.
-import { spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, rmSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { cpSync, existsSync, mkdtempSync, mkdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
@@ -14,6 +14,16 @@ export function options() {
   const argv = process.argv.slice(2);
   for (let i = 0; i < argv.length; i += 2) args[argv[i].replace(/^--/, "")] = argv[i + 1];
   return args;
+}
+
+// A data directory of the walk's own holding a copy of a prepared league ("week1", "draft"):
+// the league is built once for every walk (ctest's e2e_league_* tests), or here when missing.
+export function preparedLeague(args, name) {
+  const prepared = join(args.leagues, name);
+  if (!existsSync(join(prepared, "1.sqlite"))) execFileSync(args.prepare, [prepared, name]);
+  const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
+  cpSync(prepared, dataDir, { recursive: true });
+  return dataDir;
 }
 
 // The first failure seen outside the walk's own steps; it ends the walk at once.
@@ -135,6 +145,14 @@ export function controls(page) {
       [id, test],
       { timeout },
     );
+  // Waits until the page's animations that end have ended (a ring drawn out, a chart's line)
+  // and a frame is drawn after them: what a picture should show, without a fixed delay.
+  const settled = async () => {
+    await page.waitForFunction(() =>
+      document.getAnimations().every((a) => a.playState !== "running" || a.effect?.getComputedTiming().endTime === Infinity),
+    );
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  };
   // Waits until a button shows a symbol.
   const waitSymbol = (id, symbol) =>
     page.waitForFunction(
@@ -243,7 +261,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, dragRow };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, dragRow };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

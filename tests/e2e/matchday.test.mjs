@@ -2,15 +2,12 @@
 // the user's game live at the fastest speed to the end (the field traced mid-game), store it,
 // play the week's other games, open a box score, a player's card from it and its play-by-play,
 // and finish the week.
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { controls, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { controls, openBrowser, options, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
-const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
-execFileSync(args.prepare, [dataDir, "week1"]);
+const dataDir = preparedLeague(args, "week1");
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "matchday"));

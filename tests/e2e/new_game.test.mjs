@@ -5,13 +5,14 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { controls, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "new-game"));
+const { settled } = controls(page);
 
 const on = (screen) => page.locator(`[data-screen="${screen}"]`);
 const tap = (screen, id) => on(screen).locator(`button[data-id="${id}"]`).first().click();
@@ -48,8 +49,10 @@ await report(
     await alert.waitFor({ state: "detached" });
     await tap("CreateGMVC", "traitsExplainedBut");
     await tap("CreateGMVC", "traitMot");
-    await page.waitForTimeout(300);
-    if ((await on("CreateGMVC").locator(".face svg").count()) === 0) throw new Error("the GM's face is not drawn");
+    await on("CreateGMVC").locator(".face svg").first().waitFor({ timeout: 10000 }).catch(() => {
+      throw new Error("the GM's face is not drawn");
+    });
+    await settled();
     await shot("gm");
     await tap("CreateGMVC", "contBut");
 
@@ -61,13 +64,14 @@ await report(
     await tap("SelectDifficultyVC", "selTmBut");
 
     await on("SelectTeamVC").waitFor();
-    await page.waitForTimeout(300);
+    await on("SelectTeamVC").locator(".citem").first().waitFor();
+    await settled();
     await shot("clubs");
     await on("SelectTeamVC").locator(".citem").first().click();
 
     await on("SelectTeamDetailVC").waitFor();
     if ((await readText("SelectTeamDetailVC", "userTeamSetDisplay")) !== "SELECT TEAM") throw new Error("the club should be open");
-    await page.waitForTimeout(700);
+    await settled();
     await shot("preview");
     await on("SelectTeamDetailVC").locator('[data-id="rosterStaffSeg"] button').nth(1).click();
     await on("SelectTeamDetailVC").locator('[data-id="staffSummaryView"]').first().waitFor();

@@ -30,6 +30,8 @@ int prepareLeague(ostrel::StartDate start,
                   const std::function<std::string(ostrel::WriteTx&)>& gmClub) {
     using namespace ostrel;
     installServices();
+    // A league prepared before is made again from nothing.
+    removeStoreFile(slotFile(1));
     if (!openSaveSlot(1)) return 1;
     GameState& state = gameState();
     state.initialSeason = state.curSeason = 2026;

@@ -7,13 +7,10 @@
 #include <string>
 
 #include "core/random.h"
+#include "news/post_text.h"
 
 namespace ostrel {
 namespace {
-
-bool has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 TEST(GreatGamePosts, PointsAreCutToOneDecimal) {
     const std::pair<double, const char*> cases[] = {

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "core/random.h"
+#include "news/post_text.h"
 
 namespace ostrel {
 namespace {
-
-bool has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 // The slots of a wording in the order they appear.
 std::string slotOrder(std::string_view text) {

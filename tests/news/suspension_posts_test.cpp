@@ -8,13 +8,10 @@
 #include <string>
 
 #include "core/random.h"
+#include "news/post_text.h"
 
 namespace ostrel {
 namespace {
-
-bool has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> heads) {
     return std::any_of(heads.begin(), heads.end(),

@@ -9,6 +9,7 @@
 #include "records/game_state.h"
 #include "records/players.h"
 #include "records/team.h"
+#include "support/seeds.h"
 #include "support/temp_store.h"
 
 namespace ostrel {
@@ -72,18 +73,11 @@ TEST(StaffSchedule, Restructures) {
 }
 
 // A seed after which the next draws satisfy `want`; the test reseeds with it before the call.
-std::uint64_t seedWhere(const std::function<bool()>& want) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        seedRandom(seed);
-        if (want()) return seed;
-    }
-}
-
 TEST_F(StaffContractsTest, AskWorkedExamples) {
     gameState().curWeek = 3;
     // Head coach rated 90 on a club, greed 50, drawing w = 35 and E = 0 after his length.
     Int length = 0;
-    auto seed = seedWhere([&] {
+    auto seed = testing::seedWhere([&] {
         length = 3 + randomBelow(2);
         return randomBelow(11) == 5 && randomBelow(6) == 3;
     });

@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "records/game_state.h"
+#include "support/seeds.h"
 #include "support/temp_store.h"
 #include "tables/staff.h"
 
@@ -14,13 +15,6 @@ namespace ostrel {
 namespace {
 
 using StaffGenerationTest = testing::StoreTest;
-
-std::uint64_t seedWhere(const std::function<bool()>& want) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        seedRandom(seed);
-        if (want()) return seed;
-    }
-}
 
 TEST_F(StaffGenerationTest, GeneratedMembersHoldTheirRules) {
     for (bool leagueBuild : {true, false}) {
@@ -102,7 +96,7 @@ TEST_F(StaffGenerationTest, SkillsAimAtTheTargetAndTheDeltaLowersThem) {
 TEST_F(StaffGenerationTest, AskWorkedExamples) {
     // Head coach rated 80, greed 50, drawing g = 35 and k = 0: q = 550, T = 550 x 12,500.
     Int length = 0;
-    auto seed = seedWhere([&] {
+    auto seed = testing::seedWhere([&] {
         length = 1 + randomBelow(2);
         return randomBelow(11) == 5 && randomBelow(6) == 3;
     });

@@ -11,6 +11,8 @@ struct TestChild {
     Int value = 0;
 };
 OSTREL_RECORD(TestChild, OSTREL_FIELD(iden), OSTREL_INDEXED(owner), OSTREL_FIELD(value))
+// Inline: these tables are built in each test program that uses them.
+inline OSTREL_RECORD_TABLE(TestChild)
 
 struct TestRecord {
     std::string iden = newUuid();
@@ -29,6 +31,7 @@ struct TestRecord {
 OSTREL_RECORD(TestRecord, OSTREL_FIELD(iden), OSTREL_INDEXED(name), OSTREL_FIELD(count), OSTREL_FIELD(other),
               OSTREL_FIELD(ratio), OSTREL_FIELD(flag), OSTREL_FIELD(when), OSTREL_FIELD(ints),
               OSTREL_FIELD(doubles), OSTREL_FIELD(texts), OSTREL_FIELD(children), OSTREL_FIELD(favourite))
+inline OSTREL_RECORD_TABLE(TestRecord)
 
 inline TestRecord testRecord(std::string name, Int count, Int other = 0) {
     TestRecord r;

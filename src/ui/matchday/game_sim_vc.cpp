@@ -46,7 +46,7 @@ std::string upper(std::string text) {
     return text;
 }
 
-void styleSegments(SegmentedControl& seg, const Color& tint, const Color& selectedText) {
+void styleLiveSegments(SegmentedControl& seg, const Color& tint, const Color& selectedText) {
     seg.backgroundColor = Color::named("ThemeVeryLightGray");
     seg.selectedSegmentTintColor = tint;
     seg.selectedTitle = {selectedText, Font::system(11)};
@@ -285,7 +285,7 @@ void GameSimVC::viewDidLoad() {
     clockProgress_->progress = 0;
     playerStatsSeg_->setTitle(away.name, 0);
     playerStatsSeg_->setTitle(home.name, 1);
-    styleSegments(*playerStatsSeg_, colors.teamColorOne, colors.teamColorOneText);
+    styleLiveSegments(*playerStatsSeg_, colors.teamColorOne, colors.teamColorOneText);
     showPreview(away, home);
     drawPitchSurface();
     buildGameStatLists();
@@ -551,8 +551,8 @@ void GameSimVC::colorControlsByPossession() {
     const bool away = engine_.possessionIdx == 0;
     const Color& fill = away ? colors.teamColorOne : colors.teamColorTwo;
     const Color& text = away ? colors.teamColorOneText : colors.teamColorTwoText;
-    styleSegments(*segDisplay_, colors.teamColorTwo, colors.teamColorTwoText);
-    styleSegments(*downSegControl_, fill, text);
+    styleLiveSegments(*segDisplay_, colors.teamColorTwo, colors.teamColorTwoText);
+    styleLiveSegments(*downSegControl_, fill, text);
     belowPitch_->backgroundColor = fill;
     toFirstLabel_->textColor = fieldPos_->textColor = text;
 }
@@ -646,8 +646,8 @@ void GameSimVC::changeSegDisplay() {
 
 void GameSimVC::playerStatsSegAct() {
     const bool home = playerStatsSeg_->selectedIndex() == 1;
-    styleSegments(*playerStatsSeg_, home ? colors.teamColorTwo : colors.teamColorOne,
-                  home ? colors.teamColorTwoText : colors.teamColorOneText);
+    styleLiveSegments(*playerStatsSeg_, home ? colors.teamColorTwo : colors.teamColorOne,
+                      home ? colors.teamColorTwoText : colors.teamColorOneText);
     buildGameStatLists();
     playerStatsTable_->reloadData();
 }

@@ -12,6 +12,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/matchday/club_screens.h"
 #include "ui/matchday/game_colors.h"
 #include "ui/matchday/view_parts.h"
 #include "ui/matchday/week_gate.h"
@@ -22,10 +23,7 @@
 namespace ostrel {
 namespace {
 
-constexpr Int draftComplete = 224;
 constexpr Int freeAgencyOffers = 5;
-constexpr int officeTabIndex = 0;
-constexpr int rosterTabIndex = 1;
 
 // What the tab shows in a state of the calendar.
 struct PanelState {

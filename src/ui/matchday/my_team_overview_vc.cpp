@@ -20,6 +20,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/matchday/club_screens.h"
 #include "ui/matchday/division_row_cell.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/week_gate.h"
@@ -30,10 +31,8 @@
 namespace ostrel {
 namespace {
 
-constexpr Int staffRoles = 9;
-constexpr Int draftComplete = 224;
 constexpr Int tradeDeadlineWeek = 9;
-constexpr int officeTabIndex = 0, rosterTabIndex = 1, nextGameTabIndex = 3, draftTabIndex = 4;
+constexpr int nextGameTabIndex = 3, draftTabIndex = 4;
 constexpr Int lastPlayoffSeed = 7;
 constexpr double divRowMax = 40;
 const std::vector<std::string> kConferenceA{"A North", "A South", "A West", "A East"};

@@ -6,12 +6,12 @@
 #include "records/staff.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
+#include "ui/matchday/club_screens.h"
 
 namespace ostrel {
 namespace {
 
 constexpr Int rosterMaximum = 53;
-constexpr Int staffRoles = 9;
 
 bool inList(std::string_view position, std::span<const std::string_view> list) {
     return std::find(list.begin(), list.end(), position) != list.end();

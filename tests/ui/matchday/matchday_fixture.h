@@ -13,6 +13,9 @@
 
 namespace ostrel::testing {
 
+// The club overview's place in the club's tab bar.
+inline constexpr int overviewTab = 2;
+
 class MatchDayTest : public ShellTest {
   protected:
     void SetUp() override {

@@ -15,8 +15,6 @@
 namespace ostrel::testing {
 namespace {
 
-constexpr int overviewTab = 2;
-
 class OverviewPanels : public MatchDayTest {
   protected:
     MyTeamOverviewVC& open() { return openTab<MyTeamOverviewVC>(overviewTab); }

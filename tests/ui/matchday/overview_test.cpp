@@ -12,8 +12,6 @@
 namespace ostrel::testing {
 namespace {
 
-constexpr int overviewTab = 2;
-
 class Overview : public MatchDayTest {
   protected:
     MyTeamOverviewVC& open() { return openTab<MyTeamOverviewVC>(overviewTab); }
