@@ -20,14 +20,9 @@
 namespace ostrel {
 namespace {
 
-template <class List>
-std::vector<std::string> texts(const List& list) {
-    return {list.begin(), list.end()};
-}
-
 // The base positions of each segment of the position bar; segment 0 admits every position.
 const std::vector<std::vector<std::string>> kPositionGroups = {
-    texts(positionList), {"QB"},       {"RB"},         {"WR"},      {"TE"},
+    nameList(positionList), {"QB"},       {"RB"},         {"WR"},      {"TE"},
     {"OT", "C", "OG"},   {"DE", "DT"}, {"OLB", "MLB"}, {"CB", "S"}, {"K", "P"},
 };
 const std::vector<std::string> kPositionTitles = {"ALL", "QB", "RB", "WR", "TE",
@@ -172,7 +167,7 @@ void AllPlayersListVC::viewDidLoad() {
     auto& field = searchPlayers_->searchField();
     field.textColor = Color::named("CustomDarkGray");
     field.font = Font::system(14);
-    playerListFilter().playerFilterPositions = texts(positionList);
+    playerListFilter().playerFilterPositions = nameList(positionList);
     sortBy("Rat", ratSortButton_);
     setUpList();
     teamFilterTable_->dataSource = posFilterTable_->dataSource = allPlayerTable_->dataSource = this;
@@ -205,7 +200,7 @@ void AllPlayersListVC::setUpList() {
     }
     const ListSetUp& setUp = listSetUp(mode);
     playerListFilter().playerFilterTeams =
-        setUp.freeAgents ? std::vector<std::string>{"Free Agent"} : texts(teamFilterList);
+        setUp.freeAgents ? std::vector<std::string>{"Free Agent"} : nameList(teamFilterList);
     s.playerListTradeBlockOnly = setUp.tradeBlockOnly;
     navigationItem().title = title = setUp.title;
     freeOffersBar_->constraints().front()->setConstant(setUp.freeAgents ? kFreeOffersMargin : 0);

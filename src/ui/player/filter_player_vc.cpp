@@ -30,11 +30,6 @@ std::string namesOrCount(const std::vector<std::string>& list) {
     return list.size() <= 3 ? joinFirst(list, 3) : others(list);
 }
 
-template <class List>
-std::vector<std::string> texts(const List& list) {
-    return {list.begin(), list.end()};
-}
-
 }  // namespace
 
 PlayerListFilter& playerListFilter() {
@@ -108,7 +103,7 @@ void FilterPlayerVC::loadView() {
 void FilterPlayerVC::viewDidLoad() {
     applyDarkModeSetting();
     const bool teams = playerListFilter().playerFilterMode == "TEAM";
-    options_ = teams ? texts(teamFilterList) : texts(positionList);
+    options_ = teams ? nameList(teamFilterList) : nameList(positionList);
     navigationItem().title = teams ? "TEAMS" : "POSITIONS";
     filterTable_->dataSource = this;
     filterTable_->delegate = this;

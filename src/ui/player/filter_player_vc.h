@@ -11,6 +11,12 @@
 
 namespace ostrel {
 
+// A fixed list of names (the league's teams, its positions) as strings to filter by.
+template <class List>
+std::vector<std::string> nameList(const List& list) {
+    return {list.begin(), list.end()};
+}
+
 // The team and position choices of the league player lists, kept from one visit to the next,
 // and which of them the filter screen edits ("TEAM", else the positions).
 struct PlayerListFilter {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* slotNames[] = {"One", "Two",   "Three", "Four", "Five",
                                      "Six", "Seven", "Eight", "Nine", "Ten"};
-constexpr const char* skillKeys[] = {"speed",     "burst",       "power",        "jumping",
+constexpr const char* slotSkillKeys[] = {"speed",     "burst",       "power",        "jumping",
                                      "agility",   "injuryProne", "intelligence", "vision",
                                      "decisions", "discipline"};
 constexpr Int reserveInjuryWeeks = 4;
@@ -280,7 +280,7 @@ void PlayerVC::refreshRatings(const PlayerNew& player) {
         store()
             .first<Skill>(field(&Skill::playerIden) == player.iden, {by(&Skill::season, false)})
             .value_or(Skill{});
-    for (const char* key : skillKeys) {
+    for (const char* key : slotSkillKeys) {
         const Int value = latest.skillValue(key);
         const std::string name = key;
         // Proneness to injury reads the other way: a low one is good.
