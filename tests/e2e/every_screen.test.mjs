@@ -37,7 +37,14 @@ const openTab = async (title, screenName) => {
 };
 // Back to the root of the tab on show (a navigation stack's first screen).
 const backToRoot = async () => {
-  for (let i = 0; i < 10 && (await page.locator(".nav-back").count()) > 0; i++) await page.locator(".nav-back").last().click();
+  // Pressed as drawn at that instant: a screen that is still drawing its last steps anew would
+  // keep a pointer's click waiting for it to hold still.
+  for (let i = 0; i < 10 && (await page.locator(".nav-back").count()) > 0; i++) {
+    const shown = () => [...document.querySelectorAll("[data-screen]")].map((e) => e.dataset.screen).join();
+    const before = await page.evaluate(shown);
+    await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+    await page.waitForFunction(([shown, before]) => new Function(`return (${shown})()`)() !== before, [shown.toString(), before]);
+  }
 };
 const betweenPhases = (timeout = 120000) =>
   c.screen("UnwindVC").locator('button[data-id="continueButton"]').waitFor({ state: "visible", timeout });

@@ -63,6 +63,7 @@ await report(
     await alert.locator("button", { hasText: "Fine" }).click();
     await heard("alert Fine");
     // A hold let go away from the button still ends, and so does a held touch lifted elsewhere.
+    await hold.waitFor({ state: "visible" }); // drawn again once the alert has gone
     const box = await hold.boundingBox();
     const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
     let [presses, releases] = [times("press"), times("release")];

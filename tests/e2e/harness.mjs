@@ -233,17 +233,26 @@ export function controls(page) {
       up: () => send("touchEnd", []),
     };
   };
+  // The box of a control as drawn now. A tree that arrives between finding the control and
+  // measuring it draws the screen anew, so the measure is taken again on the new drawing.
+  const drawnBox = async (locator, timeout = 30000) => {
+    for (const until = Date.now() + timeout; Date.now() < until; ) {
+      const b = await locator.boundingBox();
+      if (b) return b;
+    }
+    throw new Error(`${locator} is not drawn`);
+  };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
     await handle.scrollIntoViewIfNeeded();
     const table = handle.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " table ")][1]');
-    const from = await handle.boundingBox();
+    const from = await drawnBox(handle);
     const x = from.x + from.width / 2;
     const input = pointer(touch);
     await input.down({ x, y: from.y + from.height / 2 });
     // Clear of the edges, where the table would scroll on its own.
     const inView = (place, view) => place && place.y >= view.y + 36 && place.y + place.height <= view.y + view.height - 36;
     for (const until = Date.now() + 30000; Date.now() < until; ) {
-      const view = await table.boundingBox();
+      const view = await drawnBox(table);
       const place = await target.boundingBox();
       if (inView(place, view)) {
         await input.move({ x, y: place.y + place.height * (after ? 0.75 : 0.25) });
@@ -261,7 +270,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, dragRow };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, dragRow, drawnBox };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

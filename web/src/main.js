@@ -13,6 +13,7 @@ let current = null;
 // While a held button is down, new trees wait: redrawing would take the button from under the
 // pointer and lose its release.
 let holding = null; // the id of the held button
+let heldButton = null; // its element, kept under the finger while the game redraws the screen
 let waiting = null;
 // A row being dragged holds new trees back in the same way, until it is dropped.
 let dragging = false;
@@ -26,7 +27,7 @@ function letGo() {
   if (!holding) return;
   send({ type: "release", id: holding });
   holding = null;
-  showWaiting();
+  heldButton = null;
 }
 window.addEventListener("pointerup", letGo, true);
 window.addEventListener("pointercancel", letGo, true);
@@ -218,6 +219,7 @@ const kinds = {
     if (p.holdable) {
       b.addEventListener("pointerdown", () => {
         holding = node.id;
+        heldButton = b;
         send({ type: "press", id: node.id });
       });
     }
@@ -686,7 +688,7 @@ function render(tree) {
   const sameLaunch = current && tree && tree.launch === current.launch;
   if (!tree || (sameLaunch && tree.serial !== undefined && current.serial > tree.serial)) return;
   if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
-  if (holding || dragging) {
+  if (dragging) {
     waiting = tree;
     return;
   }
@@ -708,6 +710,9 @@ function render(tree) {
   const top = stage.querySelector(".nav-bar") || stage.querySelector(".screen > .v");
   statusBar.style.backgroundColor = top?.style.backgroundColor || "";
   drawAlert(tree.alert);
+  // A held stepper shows its value counting while the finger stays on the same button.
+  const held = holding && stage.querySelector(`button[data-id="${CSS.escape(holding)}"]`);
+  if (held && heldButton) held.replaceWith(heldButton);
 
   for (const [id, top] of scrolls) {
     const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);

@@ -1,6 +1,6 @@
 // The league player lists: the free-agent list from the roster tab, narrowed to one position
-// group, a range stepper held with the mouse (and let go away from it), a sort, and a row opened.
-export default async function visit({ page, byId, screen, segment, openTab, shot, backToRoot, waitText }) {
+// group, a range stepper pressed, a sort, and a row opened.
+export default async function visit({ page, byId, screen, segment, openTab, shot, backToRoot, waitText, settled }) {
   await openTab("Roster", "MyTeamRosterVC");
   await byId("freeAgentsButton").click();
   await screen("AllPlayersListVC").waitFor();
@@ -11,18 +11,14 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
   await waitText("posFilterTable:0.0/posLabel", 't === "CB, S"');
   await waitText("allPlayerTable:0.0/playerPosLabel", 't === "CB" || t === "S"');
 
-  // The filter panel: hold the raising button of the minimum age for a second and a half and
-  // let go beside it. The hold steps at the touch, then every tenth of a second from 0.3 s.
+  // The filter panel: the raising button of the minimum age pressed. A press steps at the touch
+  // and its end filters the list again (a hold is the widget walk's).
   await byId("filterButton").click();
   await byId("filterView").waitFor({ state: "visible" });
+  await settled(); // the panel has slid into place
   const youngest = Number((await byId("minAgeValue").textContent()).trim());
-  const plus = await byId("minAgeIncBut").boundingBox();
-  await page.mouse.move(plus.x + plus.width / 2, plus.y + plus.height / 2);
-  await page.mouse.down();
-  await page.waitForTimeout(1500); // the length of the hold itself
-  await page.mouse.move(plus.x - 120, plus.y + 200);
-  await page.mouse.up();
-  await waitText("minAgeValue", `Number(t) >= ${youngest + 8}`);
+  await byId("minAgeIncBut").locator("button").click();
+  await waitText("minAgeValue", `Number(t) > ${youngest}`);
   // The release filtered the list: the count button says how many are left.
   await waitText("viewFilterPlyrs", 't.startsWith("VIEW ") && t.endsWith(" PLAYERS")');
   await shot("free-agents-filter");

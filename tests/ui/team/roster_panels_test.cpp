@@ -174,10 +174,11 @@ TEST_F(RosterPanels, RatingRingsAndTheOpenTradeOffersBadge) {
     MyTeamRosterVC& again = open();
     EXPECT_FALSE(again.outlet<View>("tradeBadgeView")->hidden);
     EXPECT_EQ(text(again, "tradeBadgeNum"), "2");
-    // The free agents' list is told what to list.
+    // The free agents' button opens the list of free agents, with the way to the offers.
     again.freeAgentsAct();
-    EXPECT_EQ(selection().playerListMode, "Free");
-    EXPECT_TRUE(dynamic_cast<AllPlayersListVC*>(top(again)));
+    auto* list = dynamic_cast<AllPlayersListVC*>(top(again));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->outlet<View>("freeOffersBar")->hidden);
 }
 
 TEST_F(RosterPanels, CapPanelAndTheClubsDraftPicks) {
