@@ -1,7 +1,8 @@
 // ostrel-bench screen: the time to build a screen's view tree and turn it into the JSON the
 // browser gets. The slot screen reads three slot files, two of them holding saves; the inbox
 // shows a social feed of 2,000 posts by the 35 accounts; a tick of the live game is one engine
-// step, the screen's redraw and the tree sent, beside the same steps of a bare engine. The
+// step, the screen's redraw and the tree sent, beside the same steps of a bare engine; the
+// roster tab shows a club of 53 players six weeks into a season, each of its five panels. The
 // league player lists show a league after three seasons: the whole list narrowed to one
 // position, and a name typed into its search a letter at a time.
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "ui/player/all_players_list_vc.h"
 #include "ui/shell/slots_vc.h"
 #include "ui/storyboard/storyboard.h"
+#include "ui/team/my_team_roster_vc.h"
 
 namespace ostrel::bench {
 namespace {
@@ -174,6 +176,50 @@ bool measurePlayerLists(int rounds) {
     return true;
 }
 
+// A new league in slot 3 played six weeks into its season, its first club (the user's) with
+// exactly 53 players: the median time to open the roster tab on each of its panels, build its
+// tree and serialise it.
+bool measureRosterTab(int rounds) {
+    seedRandom(1);
+    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
+    for (int week = 0; week < 6; ++week)
+        if (!advanceLeague()) return false;
+    constexpr Int squad = 53;
+    const std::string club = gameState().userTeam.name;
+    store().write([&](WriteTx& tx) {
+        auto players = tx.query<PlayerNew>(field(&PlayerNew::team) == club);
+        for (std::size_t i = squad; i < players.size(); ++i)
+            tx.update(*players[i], [](PlayerNew& p) { p.team = "Free Agent"; });
+        const auto missing = std::max<Int>(squad - static_cast<Int>(players.size()), 0);
+        for (PlayerNew* p :
+             tx.query<PlayerNew>(field(&PlayerNew::team) == "Free Agent", {}, missing))
+            tx.update(*p, [&](PlayerNew& q) { q.team = club; });
+    });
+
+    const char* names[] = {"roster", "cap", "stats", "schedule", "history"};
+    double slowest = 0;
+    for (int panel = 0; panel < 5; ++panel) {
+        std::vector<double> times;
+        std::size_t bytes = 0;
+        for (int i = 0; i < rounds; ++i) {
+            Stopwatch clock;
+            auto roster = std::make_shared<MyTeamRosterVC>();
+            roster->setNavSelected(panel);
+            application().setRootViewController(std::make_shared<NavigationController>(roster));
+            bytes += application().tree().dump().size();
+            times.push_back(clock.seconds() * 1000);
+        }
+        const double median = medianOf(times);
+        slowest = std::max(slowest, median);
+        printFigure(std::string("ms_roster_tree_") + names[panel], median);
+        printFigure(std::string("roster_tree_bytes_") + names[panel],
+                    static_cast<double>(bytes) / rounds);
+    }
+    printFigure("ms_roster_tree", slowest);
+    application().reset();
+    return true;
+}
+
 int runScreen(int rounds) {
     useTemporaryDataDirectory();
     if (!writeSave(1) || !writeSave(3)) return 1;
@@ -204,13 +250,14 @@ int runScreen(int rounds) {
     printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
     application().reset();
     if (!measureLiveGame(std::max(1, rounds / 10))) return 1;
+    if (!measureRosterTab(rounds)) return 1;
     return measurePlayerLists(rounds) ? 0 : 1;
 }
 
 Command screenCommand(
     "screen",
-    "build and serialise the view trees of the slot screen, the inbox, the live game and the "
-    "league player lists",
+    "build and serialise the view trees of the slot screen, the inbox, the live game, the "
+    "roster tab and the league player lists",
     [](CLI::App& app) {
         auto rounds = std::make_shared<int>(50);
         app.add_option("--rounds", *rounds, "Times the screen is built");
