@@ -21,11 +21,11 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/matchday/club_screens.h"
-#include "ui/matchday/division_row_cell.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/week_gate.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/selection.h"
+#include "ui/shell/standings_cell_vc.h"
 #include "ui/shell/team_colors.h"
 
 namespace ostrel {
@@ -96,9 +96,9 @@ void MyTeamOverviewVC::loadView() {
     divTable_ = standingsView_->add<TableView>("divTable");
     divTable_->layout().height = 5 * divRowMax;
     divTable_->registerCell("StandingsTitle",
-                            [] { return std::make_unique<DivisionRowCell>("StandingsTitle"); });
+                            [] { return std::make_unique<StandingsCellVC>("StandingsTitle"); });
     divTable_->registerCell("StandingsCell",
-                            [] { return std::make_unique<DivisionRowCell>("StandingsCell"); });
+                            [] { return std::make_unique<StandingsCellVC>("StandingsCell"); });
     preSeasonView_ = standingsView_->add<View>("preSeasonView");
     preSeasonView_->layout().spacing = 8;
     thisWeekLabel_ = addLabel(*preSeasonView_, "thisWeekLabel", 16, true);
@@ -283,7 +283,7 @@ TableViewCell& MyTeamOverviewVC::cellForRow(TableView& table, IndexPath indexPat
     const auto at = static_cast<std::size_t>(row);
     if (&table == divTable_) {
         if (row == 0) return table.dequeueReusableCell("StandingsTitle");
-        auto& cell = table.dequeue<DivisionRowCell>("StandingsCell");
+        auto& cell = table.dequeue<StandingsCellVC>("StandingsCell");
         cell.configureStandings(divTeams[at - 1]);
         return cell;
     }

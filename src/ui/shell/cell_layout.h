@@ -1,4 +1,5 @@
-// Small builders of the list cells' layout: labels in the cells' type, stacks, square images.
+// Small builders of the list cells' layout: labels in the cells' type, stacks, square images,
+// and the check that a prototype holds the outlet a row needs.
 #pragma once
 
 #include <string>
@@ -8,6 +9,13 @@
 #include "ui/kit/label.h"
 
 namespace ostrel {
+
+// The outlet a row kind needs; a prototype that lacks it cannot show that row.
+template <class T>
+T& wiredOutlet(T* outlet, const char* name) {
+    OSTREL_CHECK(outlet, std::string("the cell's prototype has no outlet ") + name);
+    return *outlet;
+}
 
 // A label in the system font, dark grey.
 Label* cellLabel(View& parent, const std::string& name, double size, bool bold,

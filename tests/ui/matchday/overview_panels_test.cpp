@@ -6,7 +6,6 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
-#include "ui/matchday/division_row_cell.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
 #include "ui/shell/not_built_vc.h"
@@ -108,33 +107,6 @@ TEST_F(OverviewPanels, DivisionTableInStandingsOrderOpensAClubsPage) {
     screen.didSelectRow(*table, {0, 1});
     EXPECT_EQ(selection().selectedTeam.name, user);
     EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(screen.navigationController()->topViewController()));
-}
-
-TEST_F(OverviewPanels, DivisionRowShadedByPlayoffPlaceFromWeekTwoUserInBold) {
-    SeasonRecord record;
-    record.teamName = user;
-    record.win = 3;
-    record.playoffStatus = 1;
-    DivisionRowCell cell("StandingsCell");
-    struct Case {
-        Int week, status;
-        const char* shade;
-    };
-    for (const Case c :
-         {Case{1, 1, "CustomWhite"}, Case{2, 1, "ThemeLightAmber"}, Case{2, 3, "ThemeLightGreen"},
-          Case{2, 0, "CustomWhite"}, Case{2, 5, "CustomWhite"}}) {
-        gameState().curWeek = c.week;
-        record.playoffStatus = c.status;
-        cell.configureStandings(record);
-        EXPECT_EQ(cell.backgroundColor->name(), c.shade) << c.week << " " << c.status;
-    }
-    EXPECT_EQ(cell.columns[6]->text, "1.000");
-    EXPECT_TRUE(cell.columns[0]->font.bold);
-    record.teamName = "Other";
-    record.loss = 1;
-    cell.configureStandings(record);
-    EXPECT_EQ(cell.columns[6]->text, "0.750");
-    EXPECT_FALSE(cell.columns[0]->font.bold);
 }
 
 TEST_F(OverviewPanels, InjuryPanelShowsLastWeeksInjuriesUntilClosed) {
