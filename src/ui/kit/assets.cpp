@@ -89,6 +89,7 @@ constexpr std::string_view kSymbols[] = {
     "star.fill",
     "star.leadinghalf.fill",
     "star.slash",
+    "trophy.fill",
     "xmark",
     "xmark.circle",
     "xmark.circle.fill",

@@ -18,7 +18,7 @@ std::vector<std::shared_ptr<ViewController>> makeClubTabScreens() {
     if (!installed())
         OSTREL_FATAL("the club tab screens are not installed (installClubTabScreens)");
     auto screens = installed()();
-    OSTREL_CHECK(screens.size() == clubTabCount, "the club tab bar needs six screens");
+    OSTREL_CHECK(screens.size() == clubTabCount, "the club tab bar needs one screen per tab");
     return screens;
 }
 

@@ -19,13 +19,14 @@ enum ClubTab : int {
     nextGameTab = 3,
     draftRoomTab = 4,
     inboxTab = 5,
-    clubTabCount = 6,
+    leagueTab = 6,
+    clubTabCount = 7,
 };
 
-// Makes the root screen of each of the six tabs, in ClubTab order.
+// Makes the root screen of each tab, in ClubTab order.
 using ClubTabScreens = std::function<std::vector<std::shared_ptr<ViewController>>()>;
 void installClubTabScreens(ClubTabScreens make);
-// The six root screens; stops the program when nobody installed them.
+// The tabs' root screens; stops the program when nobody installed them.
 std::vector<std::shared_ptr<ViewController>> makeClubTabScreens();
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segue.h"
+#include "ui/league/my_team_standings_vc.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/game_sim_vc.h"
 #include "ui/matchday/game_week_vc.h"
@@ -87,6 +88,7 @@ std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     draft->tabBarItem = {"Draft", "list.number", std::nullopt};
     tabs.push_back(draft);
     tabs.push_back(tabRoot(std::make_shared<NewsVC>(), "Inbox", "envelope.fill"));
+    tabs.push_back(tabRoot(std::make_shared<MyTeamStandingsVC>(), "League", "trophy.fill"));
     return tabs;
 }
 
@@ -180,6 +182,11 @@ void registerStoryboard() {
     addSegue(laterPage("MyTeamRosterVC", "rosterToTradeCenter", "The trade centre"));
     addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
     addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
+    // The league tab: its rows open a club, a Hall-of-Fame player or coach.
+    addSegue(showSegue<InGameMenuVC>("MyTeamStandingsVC", "goToMenu"));
+    addSegue(laterPage("MyTeamStandingsVC", "showOtherTeam", "The club's page"));
+    addSegue(laterPage("MyTeamStandingsVC", "showOtherPlayer", "The player card"));
+    addSegue(laterPage("MyTeamStandingsVC", "showOtherStaff", "The staff profile"));
     installClubTabScreens(clubTabRootScreens);
 }
 

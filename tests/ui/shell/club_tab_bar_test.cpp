@@ -39,8 +39,8 @@ TEST_F(ClubTabBar, ThePhaseChoosesTheTabsAndTheFirstOne) {
     }
 
     auto tabs = showClubTabs();
-    EXPECT_EQ(tabTitles(*tabs),
-              (std::vector<std::string>{"Office", "Roster", "Club", "Next Game", "Inbox"}));
+    EXPECT_EQ(tabTitles(*tabs), (std::vector<std::string>{"Office", "Roster", "Club", "Next Game",
+                                                          "Inbox", "League"}));
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_EQ(application().visibleScreen()->screenName(), "MyTeamOverviewVC");
     EXPECT_EQ(application().tree()["statusBar"], "light");
@@ -48,8 +48,8 @@ TEST_F(ClubTabBar, ThePhaseChoosesTheTabsAndTheFirstOne) {
     gameState().curWeek = 0;
     gameState().curPreSeasonWeek = 6;
     tabs = showClubTabs();
-    EXPECT_EQ(tabTitles(*tabs),
-              (std::vector<std::string>{"Office", "Roster", "Club", "Next Game", "Draft"}));
+    EXPECT_EQ(tabTitles(*tabs), (std::vector<std::string>{"Office", "Roster", "Club", "Next Game",
+                                                          "Draft", "League"}));
     EXPECT_EQ(tabs->selectedIndex(), 4);
 }
 
