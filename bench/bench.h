@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/stopwatch.h"
 
@@ -19,6 +20,8 @@ struct Command {
 };
 
 void printFigure(const std::string& name, double value);
+// The middle of the values (the upper one of an even count); 0 for none.
+double medianOf(std::vector<double> values);
 
 // A new league in `slot` at the start of its regular season, the user's GM in charge of its
 // first club, ready to be played on headless.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,11 @@ Command::Command(const char* name, const char* description, std::function<std::f
 void printFigure(const std::string& name, double value) {
     std::printf("%s: %.6g\n", name.c_str(), value);
     std::fflush(stdout);
+}
+
+double medianOf(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void useTemporaryDataDirectory() {

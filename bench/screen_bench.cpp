@@ -4,7 +4,8 @@
 // step, the screen's redraw and the tree sent, beside the same steps of a bare engine; the
 // roster tab shows a club of 53 players six weeks into a season, each of its five panels. The
 // league player lists show a league after three seasons: the whole list narrowed to one
-// position, and a name typed into its search a letter at a time.
+// position, and a name typed into its search a letter at a time. The league tab shows a league
+// in its tenth season.
 #include <algorithm>
 #include <vector>
 
@@ -34,6 +35,10 @@
 #include "ui/team/my_team_roster_vc.h"
 
 namespace ostrel::bench {
+
+// The league tab of a league in its tenth season (league_tab_bench.cpp).
+bool measureLeagueTab(int rounds);
+
 namespace {
 
 bool writeSave(int slot) {
@@ -127,11 +132,6 @@ bool measureLiveGame(int games) {
     printFigure("live_tree_bytes", static_cast<double>(bytes) / static_cast<double>(ticks));
     application().reset();
     return true;
-}
-
-double medianOf(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The league player lists in slot 3, over a league played on for three seasons: the list of
@@ -251,13 +251,14 @@ int runScreen(int rounds) {
     application().reset();
     if (!measureLiveGame(std::max(1, rounds / 10))) return 1;
     if (!measureRosterTab(rounds)) return 1;
-    return measurePlayerLists(rounds) ? 0 : 1;
+    if (!measurePlayerLists(rounds)) return 1;
+    return measureLeagueTab(rounds) ? 0 : 1;
 }
 
 Command screenCommand(
     "screen",
     "build and serialise the view trees of the slot screen, the inbox, the live game, the "
-    "roster tab and the league player lists",
+    "roster tab, the league player lists and the league tab",
     [](CLI::App& app) {
         auto rounds = std::make_shared<int>(50);
         app.add_option("--rounds", *rounds, "Times the screen is built");

@@ -1,0 +1,63 @@
+// ostrel-bench screen, the league tab: a new league played headless through nine seasons into
+// the third week of its tenth (the seeds then project a bracket), then the tab opened on its
+// standings and switched to its power rankings, each view tree built and turned into JSON. The
+// figures are medians over the rounds.
+#include <algorithm>
+#include <vector>
+
+#include "bench.h"
+#include "core/random.h"
+#include "league/save_games.h"
+#include "records/game_state.h"
+#include "season/season_driver.h"
+#include "season/season_runner.h"
+#include "ui/kit/application.h"
+#include "ui/kit/navigation_controller.h"
+#include "ui/league/my_team_standings_vc.h"
+
+namespace ostrel::bench {
+namespace {
+
+constexpr int seasonsBefore = 9;
+constexpr Int tenthSeasonWeek = 3;
+
+// A new league played on headless into week `tenthSeasonWeek` of its tenth season.
+bool playTenSeasons(int slot) {
+    deleteSlot(slot);
+    if (!newHeadlessLeague(slot)) return false;
+    runSeasonDriver();
+    if (!runSeasons(seasonsBefore)) return false;
+    while (gameState().curWeek < tenthSeasonWeek)
+        if (!advanceLeague()) return false;
+    return true;
+}
+
+}  // namespace
+
+// Prints ms_league_tab_tree, the slower of the two panels' medians, and each panel's.
+bool measureLeagueTab(int rounds) {
+    seedRandom(1);
+    Stopwatch setup;
+    if (!playTenSeasons(3)) return false;
+    printFigure("s_league_tab_setup", setup.seconds());
+    std::vector<double> standings, power;
+    for (int i = 0; i < rounds; ++i) {
+        Stopwatch opened;
+        auto screen = std::make_shared<MyTeamStandingsVC>();
+        application().setRootViewController(std::make_shared<NavigationController>(screen));
+        application().tree().dump();
+        standings.push_back(opened.seconds() * 1000);
+        Stopwatch switched;
+        screen->powerAct();
+        application().tree().dump();
+        power.push_back(switched.seconds() * 1000);
+    }
+    const double standingsMs = medianOf(standings), powerMs = medianOf(power);
+    printFigure("ms_league_tab_tree", std::max(standingsMs, powerMs));
+    printFigure("ms_league_tab_standings_tree", standingsMs);
+    printFigure("ms_league_tab_power_tree", powerMs);
+    application().reset();
+    return true;
+}
+
+}  // namespace ostrel::bench
