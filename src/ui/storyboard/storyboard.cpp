@@ -185,7 +185,7 @@ void registerStoryboard() {
     // The league tab: its rows open a club, a Hall-of-Fame player or coach.
     addSegue(showSegue<InGameMenuVC>("MyTeamStandingsVC", "goToMenu"));
     addSegue(laterPage("MyTeamStandingsVC", "showOtherTeam", "The club's page"));
-    addSegue(laterPage("MyTeamStandingsVC", "showOtherPlayer", "The player card"));
+    addSegue(showSegue<PlayerVC>("MyTeamStandingsVC", "showOtherPlayer"));
     addSegue(laterPage("MyTeamStandingsVC", "showOtherStaff", "The staff profile"));
     installClubTabScreens(clubTabRootScreens);
 }

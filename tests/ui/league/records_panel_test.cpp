@@ -4,6 +4,7 @@
 
 #include "league_tab_fixture.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/player/player_vc.h"
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/record_cell_vc.h"
 #include "ui/shell/selection.h"
@@ -86,7 +87,7 @@ TEST_F(RecordsPanel, PlayersByPositionBestFirstAndTheUserClubsAlone) {
 
     screen.didSelectRow(table, {0, 1});
     EXPECT_EQ(selection().selectedPlayer.surname, "Quill");
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top(screen)));
+    EXPECT_TRUE(dynamic_cast<PlayerVC*>(top(screen)));
     screen.navigationController()->pop();
 
     // The user's club alone.
