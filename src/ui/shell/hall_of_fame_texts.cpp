@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/format.h"
-#include "records/draft_pick.h"
 #include "store/store.h"
 #include "tables/league_layout.h"
 #include "ui/shell/pick_texts.h"
@@ -142,11 +141,8 @@ std::string staffClubsText(const StaffNew& staff) {
 }
 
 std::string hofPickText(const PlayerNew& player) {
-    // -1 is undrafted and 224 an undrafted free agent; nothing else lies outside the draft.
-    if (player.draftNum < 0 || player.draftNum >= picksPerDraft) return "UDFA";
-    const Int number = player.draftNum + 1;
-    return "Pick " + pickRoundText(number) + "." + pickInRoundText(number) + " (" +
-           player.draftTeam + ")";
+    const std::string pick = playerPickText(player);
+    return pick == "UDFA" ? pick : pick + " (" + player.draftTeam + ")";
 }
 
 std::string hofPointsText(double points) {

@@ -8,21 +8,11 @@
 #include "players/ratings.h"
 #include "records/game_state.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/pick_texts.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/scouted_potential.h"
 
 namespace ostrel {
-namespace {
-
-// "UDFA" for an undrafted rookie, "Pick 1.05" for the fifth pick of the first round.
-std::string draftEntryText(const PlayerNew& p) {
-    if (p.draftNum == -1 || p.draftNum == 224) return "UDFA";
-    const Int pick = p.draftNum % 32 + 1;
-    return "Pick " + std::to_string(p.draftNum / 32 + 1) + (pick < 10 ? ".0" : ".") +
-           std::to_string(pick);
-}
-
-}  // namespace
 
 Int lastSeasonPotential(const std::optional<Skill>& sheet) {
     if (!sheet || sheet->userScoutedPotDiff == 0) return 0;
@@ -47,7 +37,7 @@ void StaffPlayersCellVC::configureMinicampRow(const PlayerNew& p, int row) {
     playerPosLabel->text = p.basePosition;
     playerNameLabel->text = p.forename + " " + p.surname;
     playerMainSubLabel->text = p.draftSeason == season
-                                   ? draftEntryText(p)
+                                   ? playerPickText(p)
                                    : playerArchetypeLabel(p) + " (" + std::to_string(p.age) + ")";
     playerFace->showAppearance(p.appearance, 8);
     showClubShirt(*this, club);

@@ -13,4 +13,10 @@ std::string pickInRoundText(Int number) {
     return (p >= 10 ? "" : "0") + std::to_string(p);
 }
 
+std::string playerPickText(const PlayerNew& player) {
+    if (player.draftNum < 0 || player.draftNum >= picksPerDraft) return "UDFA";
+    const Int number = player.draftNum + 1;
+    return "Pick " + pickRoundText(number) + "." + pickInRoundText(number);
+}
+
 }  // namespace ostrel
