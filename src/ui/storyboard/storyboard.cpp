@@ -35,6 +35,7 @@
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/slots_vc.h"
 #include "ui/team/my_team_roster_vc.h"
+#include "ui/team/team_players_vc.h"
 
 namespace ostrel {
 namespace {
@@ -121,10 +122,10 @@ void registerStoryboard() {
     addSegue(showSegue<InGameMenuVC>("MyTeamOverviewVC", "goToMenu"));
     addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
     addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
-    // The draft room: the prospect card, the club page, the offer and the summary come later.
+    // The draft room: the prospect card, the offer and the summary come later.
     addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
     addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
-    addSegue(laterPage("DraftVC", "draftTeam", "The club's page"));
+    addSegue(showSegue<TeamPlayersVC>("DraftVC", "draftTeam"));
     addSegue(laterPage("DraftVC", "tradeDets", "The trade offer"));
     addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
@@ -161,7 +162,7 @@ void registerStoryboard() {
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
-    addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
+    addSegue(showSegue<TeamPlayersVC>("MyTeamOverviewVC", "goToDivTeam"));
     // The player card: the trade offer it changes and the draft pick it makes go back to the
     // screens that opened it; the trade offer and the contract talks come later.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
@@ -180,6 +181,12 @@ void registerStoryboard() {
     addSegue(laterPage("MyTeamRosterVC", "rosterToTradeCenter", "The trade centre"));
     addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
     addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
+    // Another club's page: its players, staff and games; the staff profile and the trade offer
+    // come later.
+    addSegue(showSegue<PlayerVC>("TeamPlayersVC", "otherTeamPlayerSegue"));
+    addSegue(laterPage("TeamPlayersVC", "nonUserStaffSegue", "The staff profile"));
+    addSegue(showSegue<GameDetailVC>("TeamPlayersVC", "viewGameOtherDetailSched"));
+    addSegue(laterPage("TeamPlayersVC", "makeTradeOffer", "The trade offer"));
     installClubTabScreens(clubTabRootScreens);
 }
 

@@ -9,7 +9,7 @@
 #include "ui/matchday/division_row_cell.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/shell/not_built_vc.h"
+#include "ui/team/team_players_vc.h"
 #include "ui/shell/selection.h"
 
 namespace ostrel::testing {
@@ -107,7 +107,7 @@ TEST_F(OverviewPanels, DivisionTableInStandingsOrderOpensAClubsPage) {
     EXPECT_EQ(screen.navigationController()->topViewController(), &screen);
     screen.didSelectRow(*table, {0, 1});
     EXPECT_EQ(selection().selectedTeam.name, user);
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(screen.navigationController()->topViewController()));
+    EXPECT_TRUE(dynamic_cast<TeamPlayersVC*>(screen.navigationController()->topViewController()));
 }
 
 TEST_F(OverviewPanels, DivisionRowShadedByPlayoffPlaceFromWeekTwoUserInBold) {
