@@ -163,6 +163,7 @@ void registerStoryboard() {
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
     addSegue(showSegue<TeamPlayersVC>("MyTeamOverviewVC", "goToDivTeam"));
+    addSegue(laterPage("MyTeamOverviewVC", "overviewToGM", "The GM's office"));
     // The player card: the trade offer it changes and the draft pick it makes go back to the
     // screens that opened it; the trade offer and the contract talks come later.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
