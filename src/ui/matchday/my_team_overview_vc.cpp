@@ -201,6 +201,8 @@ void MyTeamOverviewVC::viewWillAppear() {
     bar.titleColor = Color::white();
     bar.tintColor = Color::white();
     navigationItem().standardAppearance = bar;
+    for (const char* strip : {"rosterTitleBg", "officeTitleBg"})
+        outlet<View>(strip)->backgroundColor = bar.backgroundColor;
 }
 
 void MyTeamOverviewVC::viewDidAppear() {

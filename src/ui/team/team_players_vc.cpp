@@ -23,7 +23,8 @@ namespace {
 constexpr int clubPagePanels = 5;
 // The last week in which the user may start a trade.
 constexpr Int clubPageTradeDeadline = 8;
-constexpr double clubPageRowHeight = 64, clubPageHeaderHeight = 30;
+// A staff row may need two lines for a long name and two for a long speciality.
+constexpr double clubPageRowHeight = 64, clubPageStaffRowHeight = 80, clubPageHeaderHeight = 30;
 // Header heights that hide the header of the panels without titles.
 constexpr double noHeader = 0.0001;
 
@@ -311,7 +312,8 @@ std::optional<double> TeamPlayersVC::heightForHeader(TableView&, int) {
 }
 
 std::optional<double> TeamPlayersVC::heightForRow(TableView&, IndexPath indexPath) {
-    if (navSelected == rosterPanel || navSelected == staffPanel) return clubPageRowHeight;
+    if (navSelected == rosterPanel) return clubPageRowHeight;
+    if (navSelected == staffPanel) return clubPageStaffRowHeight;
     return panels.height(*clubPanel(), indexPath);
 }
 
