@@ -5,8 +5,9 @@
 
 #include "core/format.h"
 #include "records/game_state.h"
-#include "tables/league_layout.h"
 #include "records/gm.h"
+#include "store/store.h"
+#include "tables/league_layout.h"
 #include "tables/staff.h"
 #include "ui/shell/text_case.h"
 
@@ -119,7 +120,8 @@ MoneyFigure capSpaceFigure(Int space, bool capOn) {
 
 MoneyFigure staffBudgetFigure(Int remaining, bool staffCapOn) {
     if (!staffCapOn) return {"∞", std::nullopt};
-    return {"$" + millionsTruncated(remaining) + "M", remaining <= 0 ? "RatDarkRed" : "RatDarkGreen"};
+    return {"$" + millionsTruncated(remaining) + "M",
+            remaining <= 0 ? "RatDarkRed" : "RatDarkGreen"};
 }
 
 DashboardStaff dashboardStaff(const std::vector<StaffNew>& staff, Int season) {
@@ -129,8 +131,9 @@ DashboardStaff dashboardStaff(const std::vector<StaffNew>& staff, Int season) {
         const auto holder = std::find_if(staff.begin(), staff.end(),
                                          [&](const StaffNew& s) { return s.role == share.role; });
         if (holder == staff.end()) continue;
-        if (const auto sheet = store().first<StaffSkill>(
-                field(&StaffSkill::staffIden) == holder->iden && field(&StaffSkill::season) == season)) {
+        if (const auto sheet =
+                store().first<StaffSkill>(field(&StaffSkill::staffIden) == holder->iden &&
+                                          field(&StaffSkill::season) == season)) {
             const auto g = static_cast<std::size_t>(share.group);
             first[g] += share.firstWeight * (*sheet).*share.first;
             second[g] += share.secondWeight * (*sheet).*share.second;
@@ -173,10 +176,10 @@ OutlookText playoffOutlook(const TeamNew& club) {
     std::vector<std::string> divisions;
     for (std::size_t i = 0; i < divisionNames.size(); ++i)
         if ((i < 4) == conferenceA) divisions.emplace_back(divisionNames[i]);
-    const double cutLine = racePoints(
-        store().first<SeasonRecord>(field(&SeasonRecord::season) == gs.curSeason &&
-                                    field(&SeasonRecord::division).in(divisions) &&
-                                    field(&SeasonRecord::seeding) == lastPlayoffSeed));
+    const double cutLine =
+        racePoints(store().first<SeasonRecord>(field(&SeasonRecord::season) == gs.curSeason &&
+                                               field(&SeasonRecord::division).in(divisions) &&
+                                               field(&SeasonRecord::seeding) == lastPlayoffSeed));
     const double points =
         racePoints(store().first<SeasonRecord>(field(&SeasonRecord::teamName) == club.name &&
                                                field(&SeasonRecord::season) == gs.curSeason));
@@ -189,7 +192,8 @@ std::pair<std::string, std::string> achievementTexts(const std::string& key) {
     for (std::size_t i = 0; i < gmAchievements.size(); ++i) {
         if (gmAchievements[i].flag != key) continue;
         for (const AchievementTitle& t : kAchievementTitles)
-            if (t.key == key) return {std::string(t.title), std::string(gmAchievements[i].description)};
+            if (t.key == key)
+                return {std::string(t.title), std::string(gmAchievements[i].description)};
     }
     if (listed(offSchemeList, key))
         return {key + " Champs", "Win Bowl playing " + key + " offensive scheme"};

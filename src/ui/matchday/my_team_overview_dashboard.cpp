@@ -17,6 +17,7 @@
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/rating_stars.h"
+#include "ui/shell/screen_parts.h"
 #include "ui/shell/text_case.h"
 
 namespace ostrel {
@@ -78,8 +79,8 @@ void MyTeamOverviewVC::addDashboard(View& root) {
 
     View* roster = dashboardCard(root, "rosterView", "ROSTER");
     View* ratings = dashboardRow(*roster, "tmRatings");
-    for (auto [prefix, caption] : {std::pair{"tmRat", "OVR"}, std::pair{"tmOff", "OFF"},
-                                   std::pair{"tmDef", "DEF"}}) {
+    for (auto [prefix, caption] :
+         {std::pair{"tmRat", "OVR"}, std::pair{"tmOff", "OFF"}, std::pair{"tmDef", "DEF"}}) {
         const std::string p = prefix;
         View* box = cellStack(*ratings, p + "Box", Axis::Vertical);
         box->layout().grow = 1;
@@ -93,8 +94,9 @@ void MyTeamOverviewVC::addDashboard(View& root) {
     capBox->layout().grow = 1;
     cellLabel(*capBox, "tmRosterCapCaption", 10, true, "center")->text = "CAP SPACE";
     cellLabel(*capBox, "tmRosterCap", 15, true, "center");
-    for (auto [name, caption] : {std::pair{"moraleProg", "MORALE"}, std::pair{"chemProg", "CHEMISTRY"},
-                                 std::pair{"playbkProg", "PLAYBOOK"}}) {
+    for (auto [name, caption] :
+         {std::pair{"moraleProg", "MORALE"}, std::pair{"chemProg", "CHEMISTRY"},
+          std::pair{"playbkProg", "PLAYBOOK"}}) {
         View* row = dashboardRow(*roster, std::string(name) + "Row");
         row->layout().align = "center";
         Label* title = cellLabel(*row, std::string(name) + "Caption", 10, true);
@@ -199,9 +201,9 @@ void MyTeamOverviewVC::refreshDashboard() {
     goalImage->tintColor = Color::named(onTrack ? "RatDarkGreen" : "RatDarkRed");
 
     const DashboardStaff staff = dashboardStaff(tmStaff_, gs.curSeason);
-    for (auto [prefix, score] : {std::pair{"coach", staff.coaching},
-                                 std::pair{"scout", staff.scouting},
-                                 std::pair{"physio", staff.medical}})
+    for (auto [prefix, score] :
+         {std::pair{"coach", staff.coaching}, std::pair{"scout", staff.scouting},
+          std::pair{"physio", staff.medical}})
         for (int n = 1; n <= 5; ++n)
             outlet<ImageView>(std::string(prefix) + "Star" + kStarNames[n - 1])
                 ->setSymbol(ratingStarImage(n, score));
@@ -244,8 +246,9 @@ void MyTeamOverviewVC::showAchievementBanner(int n) {
                 return;
             }
             const auto at = static_cast<std::size_t>(index);
-            const auto [title, description] =
-                at < keys.size() ? achievementTexts(keys[at]) : std::pair<std::string, std::string>{};
+            const auto [title, description] = at < keys.size()
+                                                  ? achievementTexts(keys[at])
+                                                  : std::pair<std::string, std::string>{};
             outlet<Label>("achievementTitle")->text = title;
             outlet<Label>("achievementDets")->text = description;
             banner->hidden = false;

@@ -78,9 +78,8 @@ RatingRings addRatingRings(View& parent) {
 }
 
 void RatingRings::showNumbers(const TeamNew& club) const {
-    const TeamRating rating = store()
-                                  .first<TeamRating>(field(&TeamRating::teamName) == club.name)
-                                  .value_or(TeamRating{});
+    const TeamRating rating =
+        store().first<TeamRating>(field(&TeamRating::teamName) == club.name).value_or(TeamRating{});
     const Int values[] = {rating.overall, rating.offense, rating.defense};
     for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i]->text = std::to_string(values[i]);
 }

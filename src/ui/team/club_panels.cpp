@@ -106,8 +106,7 @@ Results<GameNew> clubSeasonGames(const TeamNew& club) {
         {by(&GameNew::week)});
 }
 
-const std::vector<PlayerNew>& PositionSections::at(const Results<PlayerNew>& players,
-                                                   int section) {
+const std::vector<PlayerNew>& PositionSections::at(const Results<PlayerNew>& players, int section) {
     if (!made_ || generation_ != storeGeneration()) {
         sections_.assign(positionList.size(), {});
         for (const PlayerNew& p : players)

@@ -194,9 +194,9 @@ void TeamPlayersVC::fillStaffSummary() {
     const ClubStaffScores scores =
         clubStaffScores(std::vector<StaffNew>(tmStaff.begin(), tmStaff.end()));
     const char* names[] = {"One", "Two", "Three", "Four", "Five"};
-    for (auto [prefix, score] : {std::pair{"coach", scores.coaching},
-                                 std::pair{"scout", scores.scouting},
-                                 std::pair{"physio", scores.medical}})
+    for (auto [prefix, score] :
+         {std::pair{"coach", scores.coaching}, std::pair{"scout", scores.scouting},
+          std::pair{"physio", scores.medical}})
         for (int n = 1; n <= 5; ++n)
             outlet<ImageView>(std::string(prefix) + "Star" + names[n - 1])
                 ->setSymbol(ratingStarImage(n, score));
@@ -277,7 +277,8 @@ int TeamPlayersVC::numberOfSections(TableView&) {
 }
 
 int TeamPlayersVC::numberOfRows(TableView&, int section) {
-    if (navSelected == rosterPanel) return static_cast<int>(sections_.at(tmPlayers, section).size());
+    if (navSelected == rosterPanel)
+        return static_cast<int>(sections_.at(tmPlayers, section).size());
     if (navSelected == staffPanel) return static_cast<int>(roleHolders(section).size());
     return panels.rows(*clubPanel(), section);
 }
@@ -287,8 +288,7 @@ TableViewCell& TeamPlayersVC::cellForRow(TableView& table, IndexPath indexPath) 
     const auto at = static_cast<std::size_t>(row);
     if (navSelected == rosterPanel) {
         auto& cell = table.dequeue<StaffPlayersCellVC>("cell");
-        cell.configurePlayerCell(sections_.at(tmPlayers, indexPath.section).at(at), "General",
-                                 row);
+        cell.configurePlayerCell(sections_.at(tmPlayers, indexPath.section).at(at), "General", row);
         return cell;
     }
     if (navSelected == staffPanel) {

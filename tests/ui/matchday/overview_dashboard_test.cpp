@@ -28,10 +28,10 @@ class Dashboard : public MatchDayTest {
     }
     void changeSeason(const std::function<void(SeasonRecord&)>& change) {
         store().write([&](WriteTx& tx) {
-            tx.update(*tx.first<SeasonRecord>(field(&SeasonRecord::teamName) == user &&
-                                              field(&SeasonRecord::season) ==
-                                                  gameState().curSeason),
-                      change);
+            tx.update(
+                *tx.first<SeasonRecord>(field(&SeasonRecord::teamName) == user &&
+                                        field(&SeasonRecord::season) == gameState().curSeason),
+                change);
         });
     }
     void setWaiting(std::vector<std::string> keys) {
@@ -49,14 +49,13 @@ TEST_F(Dashboard, PowerRanksColourAndMovement) {
         const char* arrow;
         const char* change;
     };
-    for (const Case c : {Case{6, 6, "RatDarkGreen", "", "-"},
-                         Case{7, 9, "RatGreen", "arrowtriangle.up.fill", "2"},
-                         Case{12, 12, "RatGreen", "", "-"}, Case{13, 12, "RatAmber",
-                                                                  "arrowtriangle.down.fill", "1"},
-                         Case{20, 20, "RatAmber", "", "-"}, Case{21, 20, "RatRed",
-                                                                  "arrowtriangle.down.fill", "1"},
-                         Case{26, 26, "RatRed", "", "-"},
-                         Case{27, 32, "RatDarkRed", "arrowtriangle.up.fill", "5"}}) {
+    for (const Case c :
+         {Case{6, 6, "RatDarkGreen", "", "-"}, Case{7, 9, "RatGreen", "arrowtriangle.up.fill", "2"},
+          Case{12, 12, "RatGreen", "", "-"},
+          Case{13, 12, "RatAmber", "arrowtriangle.down.fill", "1"},
+          Case{20, 20, "RatAmber", "", "-"}, Case{21, 20, "RatRed", "arrowtriangle.down.fill", "1"},
+          Case{26, 26, "RatRed", "", "-"},
+          Case{27, 32, "RatDarkRed", "arrowtriangle.up.fill", "5"}}) {
         const PowerRankFigure f = powerRankFigure(c.rank, c.previous);
         EXPECT_EQ(f.number, std::to_string(c.rank));
         EXPECT_EQ(f.colour, c.colour) << c.rank;
@@ -168,7 +167,8 @@ TEST_F(Dashboard, BannerAnnouncesEachNewAchievementOnce) {
     using Texts = std::pair<std::string, std::string>;
     EXPECT_EQ(achievementTexts("Air Raid"),
               Texts("Air Raid Champs", "Win Bowl playing Air Raid offensive scheme"));
-    EXPECT_EQ(achievementTexts("4-3"), Texts("4-3 Champs", "Win Bowl playing 4-3 defensive scheme"));
+    EXPECT_EQ(achievementTexts("4-3"),
+              Texts("4-3 Champs", "Win Bowl playing 4-3 defensive scheme"));
     EXPECT_EQ(achievementTexts(user).first, "Win Bowl With " + user);
     EXPECT_EQ(achievementTexts("nothing"), Texts());
 
@@ -185,10 +185,11 @@ TEST_F(Dashboard, BannerAnnouncesEachNewAchievementOnce) {
         std::size_t left;
     };
     double now = 0;
-    for (const Slot s : {Slot{0.15, "Put A Ring On It", "Win your first Champions Bowl", 2},
-                         Slot{7.85, "Put A Ring On It", "Win your first Champions Bowl", 2},
-                         Slot{8.25, "Air Raid Champs", "Win Bowl playing Air Raid offensive scheme", 1},
-                         Slot{16.25, "4-3 Champs", "Win Bowl playing 4-3 defensive scheme", 0}}) {
+    for (const Slot s :
+         {Slot{0.15, "Put A Ring On It", "Win your first Champions Bowl", 2},
+          Slot{7.85, "Put A Ring On It", "Win your first Champions Bowl", 2},
+          Slot{8.25, "Air Raid Champs", "Win Bowl playing Air Raid offensive scheme", 1},
+          Slot{16.25, "4-3 Champs", "Win Bowl playing 4-3 defensive scheme", 0}}) {
         mainRunLoop().advance(s.at - now);
         now = s.at;
         EXPECT_FALSE(banner->hidden) << s.at;

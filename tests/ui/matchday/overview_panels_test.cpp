@@ -9,8 +9,8 @@
 #include "ui/matchday/division_row_cell.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/team/team_players_vc.h"
 #include "ui/shell/selection.h"
+#include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -83,8 +83,7 @@ TEST_F(OverviewPanels, PlayoffOutlookByWeekStatusAndTheSeventhSeed) {
           Case{16, 0, 0, 1, "WILDCARD", "RatGreen"},
           // Once the regular season is over the club's playoff status alone tells its place.
           Case{19, 10, 0, 0, "OUT OF THE RACE", "RatDarkRed"},
-          Case{19, 9, 0, 2, "BYE WEEK", "RatDarkGreen"},
-          Case{19, 9, 0, 1, "WILDCARD", "RatGreen"},
+          Case{19, 9, 0, 2, "BYE WEEK", "RatDarkGreen"}, Case{19, 9, 0, 1, "WILDCARD", "RatGreen"},
           Case{20, 10, 0, 1, "ELIMINATED", "RatDarkRed"},
           Case{21, 12, 0, 3, "CONFERENCE", "RatDarkGreen"},
           Case{22, 12, 0, 4, "CHAMPIONS BOWL", "RatDarkGreen"},

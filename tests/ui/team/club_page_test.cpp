@@ -9,6 +9,7 @@
 #include "tables/staff.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
+#include "ui/kit/segue.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
 #include "ui/player/player_vc.h"
@@ -18,7 +19,6 @@
 #include "ui/shell/team_colors.h"
 #include "ui/shell/text_case.h"
 #include "ui/team/team_players_vc.h"
-#include "ui/kit/segue.h"
 
 namespace ostrel::testing {
 namespace {
@@ -57,8 +57,7 @@ class ClubPage : public RosterTest {
     void setStaffSkills(const std::string& club, Int value) {
         store().write([&](WriteTx& tx) {
             for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::team) == club))
-                for (StaffSkill* k :
-                     tx.query<StaffSkill>(field(&StaffSkill::staffIden) == s->iden))
+                for (StaffSkill* k : tx.query<StaffSkill>(field(&StaffSkill::staffIden) == s->iden))
                     tx.update(*k, [&](StaffSkill& x) {
                         x.HCcoachDev = x.OCcoachDev = x.DCcoachDev = x.STcoachDev = value;
                         x.HscoutEval = x.OscoutEval = x.DscoutEval = value;
@@ -223,9 +222,9 @@ TEST_F(ClubPage, SummariesOfRatingsSchemesRankStaffYardsAndHistory) {
     setStaffSkills(other, 80);
     gameState().curWeek = 3;
     store().write([&](WriteTx& tx) {
-        SeasonRecord* r = tx.first<SeasonRecord>(field(&SeasonRecord::teamIden) == club.iden &&
-                                                 field(&SeasonRecord::season) ==
-                                                     gameState().curSeason);
+        SeasonRecord* r =
+            tx.first<SeasonRecord>(field(&SeasonRecord::teamIden) == club.iden &&
+                                   field(&SeasonRecord::season) == gameState().curSeason);
         // Two games played; a playoff place already held in the running season.
         tx.update(*r, [](SeasonRecord& x) {
             x.win = 1, x.loss = 1, x.tie = 0, x.ovrPower = 4, x.playoffStatus = 1, x.rank = 0;
