@@ -203,6 +203,15 @@ void MyTeamOverviewVC::viewWillAppear() {
     navigationItem().standardAppearance = bar;
     for (const char* strip : {"rosterTitleBg", "officeTitleBg"})
         outlet<View>(strip)->backgroundColor = bar.backgroundColor;
+    // The cards float a little over the page.
+    for (const char* card : {"standingsView", "rosterView", "officeView"}) {
+        Layer& layer = outlet<View>(card)->layer();
+        layer.cornerRadius = 5;
+        layer.shadowColor = Color::black();
+        layer.shadowOffset = {0, 0};
+        layer.shadowOpacity = 0.1;
+        layer.shadowRadius = 5;
+    }
 }
 
 void MyTeamOverviewVC::viewDidAppear() {
