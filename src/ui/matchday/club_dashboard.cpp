@@ -95,6 +95,8 @@ bool listed(const List& list, const std::string& key) {
 
 PowerRankFigure powerRankFigure(Int rank, Int previous) {
     PowerRankFigure figure;
+    // A club not yet ranked this season (a new season's record before its first ranking).
+    if (rank < 1) return {"-", "NavDarkGray", "", "-"};
     figure.number = std::to_string(rank);
     figure.colour = "RatDarkRed";
     for (const RankColourRow& row : kRankColours) {

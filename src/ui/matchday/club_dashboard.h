@@ -14,7 +14,8 @@
 namespace ostrel {
 
 // A power rank: its number, its background colour, and its movement since the last ranking
-// (an arrow symbol, empty when unchanged, and the places moved, "-" when unchanged).
+// (an arrow symbol, empty when unchanged, and the places moved, "-" when unchanged); "-" in
+// grey before the club's first ranking of the season.
 struct PowerRankFigure {
     std::string number;
     std::string colour;

@@ -54,10 +54,11 @@ TEST_F(Dashboard, PowerRanksColourAndMovement) {
           Case{12, 12, "RatGreen", "", "-"},
           Case{13, 12, "RatAmber", "arrowtriangle.down.fill", "1"},
           Case{20, 20, "RatAmber", "", "-"}, Case{21, 20, "RatRed", "arrowtriangle.down.fill", "1"},
-          Case{26, 26, "RatRed", "", "-"},
-          Case{27, 32, "RatDarkRed", "arrowtriangle.up.fill", "5"}}) {
+          Case{26, 26, "RatRed", "", "-"}, Case{27, 32, "RatDarkRed", "arrowtriangle.up.fill", "5"},
+          // Not ranked yet this season.
+          Case{-1, -1, "NavDarkGray", "", "-"}}) {
         const PowerRankFigure f = powerRankFigure(c.rank, c.previous);
-        EXPECT_EQ(f.number, std::to_string(c.rank));
+        EXPECT_EQ(f.number, c.rank < 1 ? "-" : std::to_string(c.rank));
         EXPECT_EQ(f.colour, c.colour) << c.rank;
         EXPECT_EQ(f.arrow, c.arrow) << c.rank;
         EXPECT_EQ(f.change, c.change) << c.rank;
