@@ -8,17 +8,14 @@ export default async function visit({ page, screen, openTab, shot, backToRoot })
   const division = page.locator('[data-screen="MyTeamOverviewVC"] [data-id="divTable"] .row');
   const club = screen("TeamPlayersVC");
   const byId = (id) => club.locator(`[data-id="${id}"]`).first();
-  // The first club of the division (row 0 is the header); the user's own has no trade entry,
-  // so the next one is taken instead.
-  await division.nth(1).click();
+  // The first club of the division other than the user's, whose code heads the overview's
+  // title ("MRS - A East"); row 0 is the header.
+  await division.nth(1).waitFor();
+  const own = (await page.locator(".nav-title").first().textContent()).split(" - ")[0];
+  let row = 1;
+  while ((await division.nth(row).locator('[data-id$="/teamName"]').textContent()).trim() === own) row++;
+  await division.nth(row).click();
   await club.waitFor();
-  await byId("rosterSummaryView").waitFor({ state: "visible" });
-  if (!(await byId("makeTradeOfferView").isVisible())) {
-    await page.locator(".nav-back").last().click();
-    await club.waitFor({ state: "detached" });
-    await division.nth(2).click();
-    await club.waitFor();
-  }
   await byId("makeTradeOfferView").waitFor({ state: "visible" });
   await rowsOf(page, "teamTableView").first().waitFor();
   await shot("club-page-roster");
