@@ -20,6 +20,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/week_gate.h"
@@ -33,15 +34,7 @@ namespace {
 
 constexpr Int tradeDeadlineWeek = 9;
 constexpr int nextGameTabIndex = 3, draftTabIndex = 4;
-constexpr Int lastPlayoffSeed = 7;
 constexpr double divRowMax = 40;
-const std::vector<std::string> kConferenceA{"A North", "A South", "A West", "A East"};
-const std::vector<std::string> kConferenceN{"N North", "N South", "N West", "N East"};
-
-// Wins and half the ties, as the playoff race counts them.
-double racePoints(const std::optional<SeasonRecord>& record) {
-    return record ? static_cast<double>(record->win) + static_cast<double>(record->tie) * 0.5 : 0;
-}
 
 bool freeAgencyStage(Int stage) {
     return stage >= 3 && stage <= 5;
@@ -79,11 +72,14 @@ void MyTeamOverviewVC::loadView() {
     root->layout().padding = Insets::symmetric(12, 16);
     root->layout().spacing = 10;
     root->layout().scroll = true;
+    // The banner slides in at the page's top when there is an achievement to announce.
+    addAchievementBanner(*root);
     View* header = root->add<View>("headerRow");
     header->layout().axis = Axis::Horizontal;
     header->layout().justify = "between";
     tradeWindow_ = addLabel(*header, "tradeWindow", 12, true);
     weekNumYear_ = addLabel(*header, "weekNumYear", 12, true);
+    addDashboard(*root);
 
     // The division card; in the off-season the phase panel takes the standings' place.
     standingsView_ = root->add<View>("standingsView");
@@ -190,6 +186,7 @@ void MyTeamOverviewVC::viewDidLoad() {
     showPhaseView();
     if (gs.curWeek < 1) fillPhasePanel(true);
     showPlayoffOutlook();
+    refreshDashboard();
     fillNextGameBox();
     injurySeg_->backgroundColor = Color::named("ThemeVeryLightGray");
     injurySeg_->selectedSegmentTintColor = Color::named("RatRed");
@@ -204,16 +201,33 @@ void MyTeamOverviewVC::viewWillAppear() {
     bar.titleColor = Color::white();
     bar.tintColor = Color::white();
     navigationItem().standardAppearance = bar;
+    for (const char* strip : {"rosterTitleBg", "officeTitleBg"})
+        outlet<View>(strip)->backgroundColor = bar.backgroundColor;
+    // The cards float a little over the page.
+    for (const char* card : {"standingsView", "rosterView", "officeView"}) {
+        Layer& layer = outlet<View>(card)->layer();
+        layer.cornerRadius = 5;
+        layer.shadowColor = Color::black();
+        layer.shadowOffset = {0, 0};
+        layer.shadowOpacity = 0.1;
+        layer.shadowRadius = 5;
+    }
 }
 
 void MyTeamOverviewVC::viewDidAppear() {
     runQueries();
+    refreshDashboard();
     // The panel shows while last week has injuries, unless the player closed it.
     injuryView_->hidden = newInjPlyr.empty() || injuryDismissed;
     injuryTable_->reloadData();
     divTable_->reloadData();
     showPhaseView();
     if (gameState().curWeek < 1) fillPhasePanel(false);
+    announceWaitingAchievements();
+}
+
+void MyTeamOverviewVC::viewWillDisappear() {
+    if (timer_) timer_->invalidate();
 }
 
 void MyTeamOverviewVC::runQueries() {
@@ -226,41 +240,21 @@ void MyTeamOverviewVC::runQueries() {
     allInjPlyr = store().fetch<PlayerNew>(
         field(&PlayerNew::team) == team.name && field(&PlayerNew::injuryFlag) == true,
         {by(&PlayerNew::curRatingOVR, false)});
+    tmStaff_ = store().fetch<StaffNew>(field(&StaffNew::team) == team.name);
+    tmSeason_ = store()
+                    .first<SeasonRecord>(field(&SeasonRecord::teamIden) == team.iden &&
+                                         field(&SeasonRecord::season) == gs.curSeason)
+                    .value_or(SeasonRecord{});
     divTeams = store().fetch<SeasonRecord>(field(&SeasonRecord::division) == team.division &&
                                                field(&SeasonRecord::season) == gs.curSeason,
                                            {by(&SeasonRecord::seasonScore, false)});
 }
 
 void MyTeamOverviewVC::showPlayoffOutlook() {
-    const GameState& gs = gameState();
-    if (gs.curWeek == 0 || gs.curWeek == 1) {
-        playoffStatus_->text = "-";
-        playoffStatus_->textColor = Color::systemDarkGray();
-        return;
-    }
-    const auto team = store().find<TeamNew>(gs.userTeam.iden);
-    std::optional<SeasonRecord> latest;
-    if (team && !team->seasonRecord.empty())
-        latest = store().find<SeasonRecord>(team->seasonRecord.idens().back());
-    const Int status = latest ? latest->playoffStatus : 0;
-    if (status == 1 || status == 2) {
-        playoffStatus_->text = status == 1 ? "WILDCARD" : "BYE WEEK";
-        playoffStatus_->textColor = Color::named(status == 1 ? "RatGreen" : "RatDarkGreen");
-        return;
-    }
-    const bool conferenceA = std::find(kConferenceA.begin(), kConferenceA.end(),
-                                       gs.userTeam.division) != kConferenceA.end();
-    const double cutLine = racePoints(store().first<SeasonRecord>(
-        field(&SeasonRecord::season) == gs.curSeason &&
-        field(&SeasonRecord::division).in(conferenceA ? kConferenceA : kConferenceN) &&
-        field(&SeasonRecord::seeding) == lastPlayoffSeed));
-    const double points =
-        racePoints(store().first<SeasonRecord>(field(&SeasonRecord::teamName) == gs.userTeam.name &&
-                                               field(&SeasonRecord::season) == gs.curSeason));
-    const double weeksLeft = static_cast<double>(gs.curSeasonLength + 1 - gs.curWeek);
-    const bool inHunt = cutLine - points <= weeksLeft;
-    playoffStatus_->text = inHunt ? "IN THE HUNT" : "OUT OF THE RACE";
-    playoffStatus_->textColor = Color::named(inHunt ? "RatAmber" : "RatDarkRed");
+    const OutlookText outlook = playoffOutlook(gameState().userTeam);
+    playoffStatus_->text = outlook.text;
+    playoffStatus_->textColor =
+        outlook.colour ? Color::named(*outlook.colour) : Color::systemDarkGray();
 }
 
 void MyTeamOverviewVC::injurySegAct() {

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "records/players.h"
+#include "records/staff.h"
 #include "records/team.h"
 #include "store/store.h"
 #include "ui/kit/table_view.h"
@@ -21,6 +23,7 @@ namespace ostrel {
 
 class Button;
 class ImageView;
+class Timer;
 class Label;
 class SegmentedControl;
 
@@ -35,6 +38,15 @@ class MyTeamOverviewVC : public ViewController, public TableDataSource, public T
     void fillPhasePanel(bool atLoad);
     void injurySegAct();
     void injuryDisAct();
+    // The GM button and the achievement banner's tap both open the GM's office.
+    void goToGM();
+    void achieveBut();
+    // The dashboard's figures: ranks, ratings, cap space, squad bars, owner's goal, staff stars
+    // and budget; read again at every appearance.
+    void refreshDashboard();
+    // Announces the first n achievements waiting, one every eight seconds, each marked seen as
+    // its turn starts.
+    void showAchievementBanner(int n);
 
     // Last week's injury log of the club, longest first; the club's injured players, best
     // first; the club's division this season, in standings order.
@@ -53,6 +65,7 @@ class MyTeamOverviewVC : public ViewController, public TableDataSource, public T
     void viewDidLoad() override;
     void viewWillAppear() override;
     void viewDidAppear() override;
+    void viewWillDisappear() override;
 
   private:
     struct PhaseBox {
@@ -69,6 +82,14 @@ class MyTeamOverviewVC : public ViewController, public TableDataSource, public T
     void showPhaseView();
     void runQueries();
     void showPlayoffOutlook();
+    void addDashboard(View& root);
+    void addAchievementBanner(View& root);
+    void announceWaitingAchievements();
+
+    // The club's staff and its season record, read by the dashboard.
+    std::vector<StaffNew> tmStaff_;
+    SeasonRecord tmSeason_;
+    std::shared_ptr<Timer> timer_;
 
     Label* tradeWindow_ = nullptr;
     Label* weekNumYear_ = nullptr;

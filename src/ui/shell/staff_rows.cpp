@@ -99,6 +99,8 @@ void StaffPlayersCellVC::configureStaffCell(const StaffNew& s, const std::string
         playerInjCircle->setImage("031-cup");
     }
     playerMainSubLabel->textColor = Color::named("CustomDarkGray");
+    // A scout's or physio's style with its speciality can take a third line on a phone.
+    playerMainSubLabel->numberOfLines = 3;
     if (mode == "Summary") {
         playerMainSubLabel->text = styleLine(s);
         showContractLine(*this, s);

@@ -36,6 +36,7 @@
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/slots_vc.h"
 #include "ui/team/my_team_roster_vc.h"
+#include "ui/team/team_players_vc.h"
 
 namespace ostrel {
 namespace {
@@ -123,10 +124,10 @@ void registerStoryboard() {
     addSegue(showSegue<InGameMenuVC>("MyTeamOverviewVC", "goToMenu"));
     addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
     addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
-    // The draft room: the prospect card, the club page, the offer and the summary come later.
+    // The draft room: the prospect card, the offer and the summary come later.
     addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
     addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
-    addSegue(laterPage("DraftVC", "draftTeam", "The club's page"));
+    addSegue(showSegue<TeamPlayersVC>("DraftVC", "draftTeam"));
     addSegue(laterPage("DraftVC", "tradeDets", "The trade offer"));
     addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
@@ -163,7 +164,8 @@ void registerStoryboard() {
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
-    addSegue(laterPage("MyTeamOverviewVC", "goToDivTeam", "The club's page"));
+    addSegue(showSegue<TeamPlayersVC>("MyTeamOverviewVC", "goToDivTeam"));
+    addSegue(laterPage("MyTeamOverviewVC", "overviewToGM", "The GM's office"));
     // The player card: the trade offer it changes and the draft pick it makes go back to the
     // screens that opened it; the trade offer and the contract talks come later.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
@@ -182,11 +184,18 @@ void registerStoryboard() {
     addSegue(laterPage("MyTeamRosterVC", "rosterToTradeCenter", "The trade centre"));
     addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
     addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
-    // The league tab: its rows open a club, a Hall-of-Fame player or coach.
+    // The league tab: its rows open a club, a Hall-of-Fame player or coach (the staff profile
+    // comes later).
     addSegue(showSegue<InGameMenuVC>("MyTeamStandingsVC", "goToMenu"));
-    addSegue(laterPage("MyTeamStandingsVC", "showOtherTeam", "The club's page"));
+    addSegue(showSegue<TeamPlayersVC>("MyTeamStandingsVC", "showOtherTeam"));
     addSegue(showSegue<PlayerVC>("MyTeamStandingsVC", "showOtherPlayer"));
     addSegue(laterPage("MyTeamStandingsVC", "showOtherStaff", "The staff profile"));
+    // Another club's page: its players, staff and games; the staff profile and the trade offer
+    // come later.
+    addSegue(showSegue<PlayerVC>("TeamPlayersVC", "otherTeamPlayerSegue"));
+    addSegue(laterPage("TeamPlayersVC", "nonUserStaffSegue", "The staff profile"));
+    addSegue(showSegue<GameDetailVC>("TeamPlayersVC", "viewGameOtherDetailSched"));
+    addSegue(laterPage("TeamPlayersVC", "makeTradeOffer", "The trade offer"));
     installClubTabScreens(clubTabRootScreens);
 }
 

@@ -4,6 +4,7 @@
 
 #include "league/team_queries.h"
 #include "records/game_state.h"
+#include "tables/positions.h"
 #include "tables/schemes.h"
 #include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/rating_display.h"
@@ -103,6 +104,17 @@ Results<GameNew> clubSeasonGames(const TeamNew& club) {
         (field(&GameNew::teamAway) == club.name || field(&GameNew::teamHome) == club.name) &&
             field(&GameNew::season) == gameState().curSeason,
         {by(&GameNew::week)});
+}
+
+const std::vector<PlayerNew>& PositionSections::at(const Results<PlayerNew>& players, int section) {
+    if (!made_ || generation_ != storeGeneration()) {
+        sections_.assign(positionList.size(), {});
+        for (const PlayerNew& p : players)
+            if (const auto s = positionIndex(p.position)) sections_[*s].push_back(p);
+        generation_ = storeGeneration();
+        made_ = true;
+    }
+    return sections_.at(static_cast<std::size_t>(section));
 }
 
 void ClubPanelTables::registerCells(TableView& table) {

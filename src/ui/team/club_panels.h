@@ -52,6 +52,18 @@ HistorySummary clubHistorySummary(const TeamNew& club);
 // The club's games of the current season, its bye among them, by week.
 Results<GameNew> clubSeasonGames(const TeamNew& club);
 
+// A club's players in the sections of positionList, in their result's order (depth order); made
+// again when the store has changed, as the result runs its query again.
+class PositionSections {
+  public:
+    const std::vector<PlayerNew>& at(const Results<PlayerNew>& players, int section);
+
+  private:
+    std::vector<std::vector<PlayerNew>> sections_;
+    std::uint64_t generation_ = 0;
+    bool made_ = false;
+};
+
 // The statistics, schedule and history panels of a club page's table: their sections, rows,
 // cells and heights, and what a tap on a row opens.
 class ClubPanelTables {

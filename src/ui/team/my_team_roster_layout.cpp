@@ -10,36 +10,15 @@
 #include "ui/shell/face_stack.h"
 #include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/staff_players_cell_vc.h"
+#include "ui/team/club_page_parts.h"
 #include "ui/team/my_team_roster_vc.h"
 
 namespace ostrel {
 namespace {
 
-constexpr double ringSide = 54;
 // Tall enough for every player of a club and all fifteen section titles at once, so a row can
 // be dragged into any section, an empty one included.
 constexpr int rosterWindow = 120;
-
-// A summary box: a small grey caption over a figure (and, when named, a second line).
-View* addFigure(View& parent, const std::string& caption, const std::string& figure,
-                const std::string& detail = {}) {
-    View* box = cellStack(parent, figure + "Box", Axis::Vertical);
-    box->layout().grow = 1;
-    box->layout().spacing = 1;
-    cellLabel(*box, figure + "Caption", 10, true, "center")->text = caption;
-    cellLabel(*box, figure, 15, true, "center");
-    if (!detail.empty()) cellLabel(*box, detail, 10, false, "center");
-    return box;
-}
-
-View* addSummary(View& parent, const std::string& name) {
-    View* summary = parent.add<View>(name);
-    summary->layout().axis = Axis::Horizontal;
-    summary->layout().align = "center";
-    summary->layout().padding = Insets::symmetric(6, 10);
-    summary->layout().spacing = 6;
-    return summary;
-}
 
 // A panel over the tab: a dimmed screen with a white card in its middle.
 View* addOverlay(View& parent, const std::string& name) {
@@ -76,15 +55,7 @@ void MyTeamRosterVC::loadView() {
     root->backgroundColor = Color::named("CustomWhite");
     View* content = root->add<View>("rosterContent");
 
-    // The header: the club's shield in its colour, its code and record.
-    View* header = content->add<View>("headerView");
-    header->layout().axis = Axis::Horizontal;
-    header->layout().align = "center";
-    header->layout().spacing = 10;
-    header->layout().padding = Insets::symmetric(6, 12);
-    squareImage(*header, "logoImage", 34)->setSymbol("shield.fill");
-    cellLabel(*header, "logoName", 20, true)->layout().grow = 1;
-    cellLabel(*header, "tmRecord", 15, true, "right");
+    addClubHeader(*content);
 
     panelTabs_ = addPanelTabs(*content, "panelTabs",
                               {{"roster", "ROSTER"},
@@ -100,30 +71,9 @@ void MyTeamRosterVC::loadView() {
 
     // The roster summary: the three rating rings, the head coach's schemes, the power rank and
     // the room on the roster and under the cap; then the rows' facts.
-    View* roster = summaries_[0] = content->add<View>("rosterSummaryView");
-    View* ratings = addSummary(*roster, "ratingsRow");
-    const char* ringNames[] = {"ovrRat", "offRat", "defRat"};
-    const char* captions[] = {"OVERALL", "OFFENSE", "DEFENSE"};
-    for (std::size_t i = 0; i < rings_.size(); ++i) {
-        View* box = cellStack(*ratings, std::string(ringNames[i]) + "Box", Axis::Vertical);
-        View* stack = cellStack(*box, std::string(ringNames[i]) + "Stack", Axis::Overlay);
-        rings_[i] = stack->add<ProgressRing>(ringNames[i]);
-        rings_[i]->layout().width = rings_[i]->layout().height = ringSide;
-        rings_[i]->outerRingColor = Color::named("ThemeVeryLightGray");
-        rings_[i]->innerRingWidth = rings_[i]->outerRingWidth = 6;
-        // The number in the ring's middle is the label's; the ring itself writes nothing.
-        rings_[i]->valueFormatter = [](double) { return std::string(); };
-        ringNumbers_[i] = cellLabel(*stack, std::string(ringNames[i]) + "Num", 17, true, "center");
-        cellLabel(*box, std::string(ringNames[i]) + "Caption", 9, true, "center")->text =
-            captions[i];
-    }
-    View* facts = cellStack(*ratings, "rosterFacts", Axis::Vertical);
-    facts->layout().grow = 1;
-    facts->layout().align = "stretch";
-    facts->layout().spacing = 2;
-    for (const char* name : {"headerOffScheme", "headerDefScheme", "headerRank"})
-        cellLabel(*facts, name, 12, true, "right");
-    cellLabel(*facts, "rosterSpaceLabel", 12, true, "right");
+    rings_ = addRatingRings(*content);
+    View* roster = summaries_[0] = rings_.summary;
+    cellLabel(*rings_.facts, "rosterSpaceLabel", 12, true, "right");
     rosterTypeView_ = roster->add<View>("rosterTypeView");
     rosterTypeView_->layout().padding = Insets{0, 10, 4, 10};
     rosterTypeSeg_ = rosterTypeView_->add<SegmentedControl>(
@@ -131,27 +81,12 @@ void MyTeamRosterVC::loadView() {
     rosterTypeSeg_->layout().height = 30;
     rosterTypeSeg_->onValueChanged = [this] { rosterTypeSegAct(); };
 
-    View* cap = summaries_[1] = addSummary(*content, "capSummaryView");
-    addFigure(*cap, "CAP BUDGET", "capBudgetLab", "capCarryLab");
-    addFigure(*cap, "CAP SPACE", "capRemainLab", "capDraftLab");
+    View* cap = summaries_[1] = addSummaryRow(*content, "capSummaryView");
+    addSummaryFigure(*cap, "CAP BUDGET", "capBudgetLab", "capCarryLab");
+    addSummaryFigure(*cap, "CAP SPACE", "capRemainLab", "capDraftLab");
 
-    View* stats = summaries_[2] = content->add<View>("statsSummaryView");
-    stats->layout().padding = Insets::symmetric(4, 10);
-    for (auto [side, heading] : {std::pair{"off", "GAINED"}, std::pair{"def", "ALLOWED"}}) {
-        View* row = addSummary(*stats, std::string(side) + "Row");
-        row->layout().padding = Insets{};
-        Label* title = cellLabel(*row, std::string(side) + "Title", 11, true);
-        title->text = heading;
-        title->layout().width = 60;
-        for (auto [caption, figure] : {std::pair{"PASS / G", "Pass"}, std::pair{"RUSH / G", "Rush"},
-                                       std::pair{"TOTAL / G", "Total"}})
-            addFigure(*row, caption, side + std::string(figure));
-    }
-
-    View* history = summaries_[3] = addSummary(*content, "historySummaryView");
-    addFigure(*history, "RECORD", "tmHistRecord");
-    addFigure(*history, "PLAYOFFS", "tmHistPlayoff");
-    addFigure(*history, "TITLES", "tmHistBowl");
+    summaries_[2] = addStatsSummary(*content);
+    summaries_[3] = addHistorySummary(*content);
 
     // The ways on: the trade centre (with the open offers' badge), the free agents, the picks.
     buttonBG_ = content->add<View>("buttonBG");
@@ -223,7 +158,7 @@ void MyTeamRosterVC::loadView() {
           std::pair{"BONUS", "quickPlyrBonus"}, std::pair{"TOTAL HIT", "quickPlyrTotalHit"},
           std::pair{"SPACE NOW", "quickPlyrCurSpace"},
           std::pair{"SPACE AFTER", "quickPlyrFutSpace"}}) {
-        View* box = addFigure(*terms, caption, figure);
+        View* box = addSummaryFigure(*terms, caption, figure);
         box->layout().width = 96;
         box->layout().grow = 1;
     }

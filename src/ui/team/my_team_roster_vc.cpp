@@ -11,9 +11,7 @@
 #include "records/offer.h"
 #include "tables/positions.h"
 #include "ui/kit/button.h"
-#include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/kit/progress_ring.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/rating_display.h"
@@ -28,7 +26,6 @@ constexpr int panelCount = 5;
 // The cap panel's seasons: this one and the five after it.
 constexpr int capSeasons = 6;
 constexpr Int rosterPlaces = 53;
-constexpr double ringRun = 0.5;
 constexpr const char* kRowModes[] = {"General", "Contract", "Status"};
 constexpr double rosterRowHeight = 64, capRowHeight = 34, capExplainerHeight = 64,
                  rosterHeaderHeight = 30;
@@ -61,30 +58,13 @@ void MyTeamRosterVC::viewDidLoad() {
     panels.club = club_;
     panels.games = clubSeasonGames(club_);
     const GameState& gs = gameState();
-    const auto record = store().first<SeasonRecord>(field(&SeasonRecord::season) == gs.curSeason &&
-                                                    field(&SeasonRecord::teamIden) == club_.iden);
     quickSignView_->hidden = true;
     draftPicksView_->hidden = true;
-    outlet<ImageView>("logoImage")->tintColor = uiColor(club_.primaryColor());
-    outlet<Label>("logoName")->text = club_.name;
-    outlet<Label>("tmRecord")->text = record ? record->recordText() : "0 - 0 - 0";
+    fillClubHeader(*this, club_);
     refreshRosterSummary();
-    outlet<Label>("headerRank")->text =
-        gs.curWeek != 0 && record ? "#" + std::to_string(record->ovrPower) + " Rank" : "";
-
     // The statistics and history panels' figures are those of the tab's loading.
-    const auto figures = clubStatsSummary(club_);
-    const char* statLabels[] = {"offPass", "offRush", "offTotal", "defPass", "defRush", "defTotal"};
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        Label* label = outlet<Label>(statLabels[i]);
-        label->text = figures[i].text;
-        if (figures[i].color) label->textColor = figures[i].color;
-    }
+    fillStatsAndHistory(*this, club_);
     panels.stats = buildStatLists(std::vector<PlayerNew>(tmPlayers.begin(), tmPlayers.end()));
-    const HistorySummary history = clubHistorySummary(club_);
-    outlet<Label>("tmHistRecord")->text = history.record;
-    outlet<Label>("tmHistPlayoff")->text = history.playoffShare;
-    outlet<Label>("tmHistBowl")->text = history.titles;
 
     // The staff's and re-signing stages open on the contracts.
     rosterViewSelected = gs.curWeek == 0 && (gs.curPreSeasonWeek == 1 || gs.curPreSeasonWeek == 2);
@@ -174,28 +154,12 @@ void MyTeamRosterVC::refreshRosterSummary() {
 
     const auto coach = std::find_if(tmStaff.begin(), tmStaff.end(),
                                     [](const StaffNew& s) { return s.role == "Head Coach"; });
-    outlet<Label>("headerOffScheme")->text = coach != tmStaff.end() ? coach->offStyle : "TBC";
-    outlet<Label>("headerDefScheme")->text = coach != tmStaff.end() ? coach->defStyle : "TBC";
-    showRatingNumbers();
-}
-
-void MyTeamRosterVC::showRatingNumbers() {
-    const TeamRating rating = store()
-                                  .first<TeamRating>(field(&TeamRating::teamName) == club_.name)
-                                  .value_or(TeamRating{});
-    const Int values[] = {rating.overall, rating.offense, rating.defense};
-    for (std::size_t i = 0; i < ringNumbers_.size(); ++i)
-        ringNumbers_[i]->text = std::to_string(values[i]);
+    fillSchemes(*this, coach != tmStaff.end() ? &*coach : nullptr);
+    rings_.showNumbers(club_);
 }
 
 void MyTeamRosterVC::animateRatingRings() {
-    const TeamNew club = teamNamed(club_.name);
-    const TeamRating rating = store().find<TeamRating>(club.rating.iden).value_or(TeamRating{});
-    const Int values[] = {rating.overall, rating.offense, rating.defense};
-    for (std::size_t i = 0; i < rings_.size(); ++i)
-        rings_[i]->innerRingColor = Color::named(ratingColorName(values[i]));
-    for (std::size_t i = 0; i < rings_.size(); ++i)
-        rings_[i]->startProgress(static_cast<double>(values[i]), ringRun);
+    rings_.animate(club_);
 }
 
 // ---- panels ----
@@ -283,15 +247,7 @@ void MyTeamRosterVC::rosterTypeSegAct() {
 // ---- the table ----
 
 const std::vector<PlayerNew>& MyTeamRosterVC::sectionPlayers(int section) {
-    // tmPlayers runs its query again after any write; the sections follow it.
-    if (!sectionsMade_ || sectionsGeneration_ != storeGeneration()) {
-        sections_.assign(positionList.size(), {});
-        for (const PlayerNew& p : tmPlayers)
-            if (const auto s = positionIndex(p.position)) sections_[*s].push_back(p);
-        sectionsGeneration_ = storeGeneration();
-        sectionsMade_ = true;
-    }
-    return sections_.at(static_cast<std::size_t>(section));
+    return sections_.at(tmPlayers, section);
 }
 
 int MyTeamRosterVC::numberOfSections(TableView& table) {
@@ -405,7 +361,7 @@ void MyTeamRosterVC::editRoster() {
     }
     editButton_->title = "Reorder";
     updateTeamRatingByName(club_.name);
-    showRatingNumbers();
+    rings_.showNumbers(club_);
     animateRatingRings();
     teamTableView_->reloadData();
 }

@@ -20,6 +20,7 @@
 #include "ui/kit/view_controller.h"
 #include "ui/shell/panel_screen.h"
 #include "ui/shell/screen_parts.h"
+#include "ui/team/club_page_parts.h"
 #include "ui/team/club_panels.h"
 
 namespace ostrel {
@@ -100,22 +101,17 @@ class MyTeamRosterVC : public ViewController,
     void showPanel(int panel);
     void applyTheme();
     void reloadTables();
-    void showRatingNumbers();
     void showQuickSignTerms();
     std::optional<ClubPanelTables::Panel> clubPanel() const;
 
     TeamNew club_;
-    // The sections of tmPlayers, made again when the store has changed.
-    std::vector<std::vector<PlayerNew>> sections_;
-    std::uint64_t sectionsGeneration_ = 0;
-    bool sectionsMade_ = false;
+    PositionSections sections_;
 
     TableView* teamTableView_ = nullptr;
     TableView* draftPicksTable_ = nullptr;
     std::vector<PanelTab> panelTabs_;
     std::array<View*, 4> summaries_{};  // roster, cap, statistics, history
-    std::array<ProgressRing*, 3> rings_{};
-    std::array<Label*, 3> ringNumbers_{};
+    RatingRings rings_;
     SegmentedControl* rosterTypeSeg_ = nullptr;
     View* rosterTypeView_ = nullptr;
     View* buttonBG_ = nullptr;

@@ -1,6 +1,13 @@
-// The club overview, the tab the game opens on.
+// The club overview, the tab the game opens on: the header and power ranks, then the roster and
+// office cards of the dashboard with their figures.
 export default async function visit({ screen, openTab, shot }) {
   await openTab("Club", "MyTeamOverviewVC");
-  await screen("MyTeamOverviewVC").waitFor();
+  const overview = screen("MyTeamOverviewVC");
+  await overview.waitFor();
+  const byId = (id) => overview.locator(`[data-id="${id}"]`).first();
+  await byId("ovrRankNum").waitFor();
   await shot("club-overview");
+  await byId("officeView").scrollIntoViewIfNeeded();
+  await byId("staffBudgetRem").waitFor({ state: "visible" });
+  await shot("club-dashboard-office");
 }

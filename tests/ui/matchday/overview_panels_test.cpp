@@ -8,8 +8,8 @@
 #include "ui/kit/table_view.h"
 #include "ui/matchday/injury_cell_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/shell/selection.h"
+#include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -79,8 +79,14 @@ TEST_F(OverviewPanels, PlayoffOutlookByWeekStatusAndTheSeventhSeed) {
     for (const Case c :
          {Case{1, 0, 0, 0, "-", ""}, Case{16, 7, 0, 0, "IN THE HUNT", "RatAmber"},
           Case{16, 6, 1, 0, "OUT OF THE RACE", "RatDarkRed"},
-          Case{16, 0, 0, 1, "WILDCARD", "RatGreen"}, Case{19, 10, 0, 0, "IN THE HUNT", "RatAmber"},
-          Case{19, 9, 1, 0, "OUT OF THE RACE", "RatDarkRed"}}) {
+          Case{16, 0, 0, 1, "WILDCARD", "RatGreen"},
+          // Once the regular season is over the club's playoff status alone tells its place.
+          Case{19, 10, 0, 0, "OUT OF THE RACE", "RatDarkRed"},
+          Case{19, 9, 0, 2, "BYE WEEK", "RatDarkGreen"}, Case{19, 9, 0, 1, "WILDCARD", "RatGreen"},
+          Case{20, 10, 0, 1, "ELIMINATED", "RatDarkRed"},
+          Case{21, 12, 0, 3, "CONFERENCE", "RatDarkGreen"},
+          Case{22, 12, 0, 4, "CHAMPIONS BOWL", "RatDarkGreen"},
+          Case{22, 12, 0, 3, "ELIMINATED", "RatDarkRed"}}) {
         gameState().curWeek = c.week;
         changeRecords(thisSeason() && field(&SeasonRecord::teamName) == user, [&](SeasonRecord& r) {
             r.win = c.win;
@@ -106,7 +112,7 @@ TEST_F(OverviewPanels, DivisionTableInStandingsOrderOpensAClubsPage) {
     EXPECT_EQ(screen.navigationController()->topViewController(), &screen);
     screen.didSelectRow(*table, {0, 1});
     EXPECT_EQ(selection().selectedTeam.name, user);
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(screen.navigationController()->topViewController()));
+    EXPECT_TRUE(dynamic_cast<TeamPlayersVC*>(screen.navigationController()->topViewController()));
 }
 
 TEST_F(OverviewPanels, InjuryPanelShowsLastWeeksInjuriesUntilClosed) {
