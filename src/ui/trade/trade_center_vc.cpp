@@ -13,7 +13,7 @@
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
-#include "ui/trade/trade_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_screen_parts.h"
 
 namespace ostrel {

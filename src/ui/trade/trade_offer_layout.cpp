@@ -6,7 +6,7 @@
 #include "ui/kit/progress_view.h"
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/screen_parts.h"
-#include "ui/trade/trade_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel {

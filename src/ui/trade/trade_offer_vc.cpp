@@ -15,7 +15,7 @@
 #include "ui/kit/progress_view.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
-#include "ui/trade/trade_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_screen_parts.h"
 
 namespace ostrel {

@@ -8,7 +8,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
 #include "ui/trade/select_to_trade_vc.h"
-#include "ui/trade/trade_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_center_vc.h"
 #include "ui/trade/trade_pick_detail_vc.h"
 

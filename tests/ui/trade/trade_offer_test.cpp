@@ -7,7 +7,7 @@
 #include "records/draft_pick.h"
 #include "trade_fixture.h"
 #include "ui/kit/table_view.h"
-#include "ui/trade/trade_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {

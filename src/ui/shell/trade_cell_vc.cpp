@@ -1,4 +1,4 @@
-#include "ui/trade/trade_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 
 #include <algorithm>
 
