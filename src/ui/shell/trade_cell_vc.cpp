@@ -101,6 +101,8 @@ void fillSide(std::array<TradeCellVC::Slot, 2>& slots, const RecordList<PlayerNe
 }  // namespace
 
 std::string offerExpiryText(Int offerWeek, Int curWeek) {
+    // An off-season offer (one for the pick on the clock) ends with the next pick.
+    if (curWeek <= 0) return "Expires this week";
     Int left = offerWeek + 2 - curWeek;
     // Every open offer ends when week 9 comes.
     if (curWeek == 7) left = std::min<Int>(left, 1);

@@ -56,7 +56,8 @@ class TradeCellVC : public TableViewCell {
 };
 
 // The expiry of an open offer made in `offerWeek`: "Expires in 2 weeks", "Expires in 1 week",
-// "Expires this week".
+// "Expires this week" (every open offer ends when week 9 comes; an off-season one with the
+// pick on the clock).
 std::string offerExpiryText(Int offerWeek, Int curWeek);
 
 }  // namespace ostrel

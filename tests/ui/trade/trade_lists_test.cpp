@@ -160,6 +160,7 @@ TEST_F(TradeLists, TheOfferRowShowsTwoAssetsASide) {
     const std::vector<std::tuple<Int, Int, std::string>> expiry = {
         {7, 7, "Expires in 1 week"}, {6, 7, "Expires in 1 week"}, {5, 7, "Expires this week"},
         {6, 8, "Expires this week"}, {8, 8, "Expires this week"}, {3, 3, "Expires in 2 weeks"},
+        {0, 0, "Expires this week"},
     };
     for (const auto& [made, now, want] : expiry)
         EXPECT_EQ(offerExpiryText(made, now), want) << made << " in " << now;
