@@ -33,16 +33,7 @@ class TradeTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        useGeneratedLeague(1, 2);
-        user = store()
-                   .first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
-                   ->teamAway;
-        store().write([&](WriteTx& tx) {
-            GenMan gm;
-            gm.team = user;
-            tx.add(gm);
-        });
-        reloadGameState();
+        user = useFirstWeekLeagueAtAwayClub();
         tabs = std::make_shared<MyTeamTabBarVC>();
         application().setRootViewController(tabs);
         tabs->setSelectedIndex(rosterTab);
