@@ -17,19 +17,6 @@ constexpr const char* tradeHelpText =
     "or take it out. The bar shows how keen the other club is: when it is full, MAKE TRADE "
     "carries the trade out. The other club must have the cap space for what it takes on.";
 
-View* offerOverlay(View& root, const std::string& name) {
-    View* dim = root.add<View>(name);
-    dim->backgroundColor = Color::rgb(0, 0, 0, 0.45);
-    dim->layout().justify = "center";
-    dim->layout().padding = Insets::symmetric(24, 16);
-    View* card = dim->add<View>(name + "Card");
-    card->backgroundColor = Color::named("CustomWhite");
-    card->layer().cornerRadius = 12;
-    card->layout().padding = Insets::all(14);
-    card->layout().spacing = 8;
-    return card;
-}
-
 void teamPanel(View& parent, const std::string& prefix, TradeOfferVC& screen,
                void (TradeOfferVC::*add)()) {
     View* panel = cellStack(parent, prefix + "Panel", Axis::Vertical);
@@ -78,7 +65,7 @@ void TradeOfferVC::loadView() {
     Button* offer = addActionButton(*content, "offerButton", "NOT INTERESTED", "ThemePrimary");
     offer->onTap = [this] { offerButtonAct(); };
 
-    View* outcome = offerOverlay(*root, "offerOutcomeView");
+    View* outcome = addOverlay(*root, "offerOutcomeView");
     Label* header = cellLabel(*outcome, "offerOutcomeHeader", 20, true, "center");
     header->textColor = Color::named("CustomBlack");
     Label* sub = cellLabel(*outcome, "offerOutcomeSub", 14, false, "center");
@@ -86,7 +73,7 @@ void TradeOfferVC::loadView() {
     addActionButton(*outcome, "anotherOffer", "MAKE ANOTHER OFFER", "ThemeGreen")->onTap =
         [this] { makeAnotherOffer(); };
 
-    View* help = offerOverlay(*root, "tradeHelpView");
+    View* help = addOverlay(*root, "tradeHelpView");
     Label* text = cellLabel(*help, "tradeHelpText", 14, false);
     text->numberOfLines = 0;
     text->text = tradeHelpText;
