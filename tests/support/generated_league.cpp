@@ -10,7 +10,9 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "league/era_salaries.h"
+#include "records/game.h"
 #include "records/game_state.h"
+#include "records/gm.h"
 #include "setup/default_league.h"
 #include "setup/setup_progress.h"
 #include "setup/start_date.h"
@@ -100,6 +102,21 @@ void useGeneratedLeague(std::uint64_t seed, Int startDateSel) {
     startGameState(startDateSel);
     gameState().curSeasonLength = 18;
     seedRandom(seed);
+}
+
+std::string useFirstWeekLeagueAtAwayClub() {
+    useGeneratedLeague(1, 2);
+    const std::string user =
+        store()
+            .first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
+            ->teamAway;
+    store().write([&](WriteTx& tx) {
+        GenMan gm;
+        gm.team = user;
+        tx.add(gm);
+    });
+    reloadGameState();
+    return user;
 }
 
 }  // namespace ostrel::testing

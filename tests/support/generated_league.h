@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "store/record.h"
 
@@ -15,5 +16,9 @@ namespace ostrel::testing {
 // 1 draft day, 2 the regular season) and the save's GameDetails to match. The random source
 // is left seeded with `seed`.
 void useGeneratedLeague(std::uint64_t seed = 1, Int startDateSel = 2);
+
+// The league of seed 1 in its first regular-season week, the user's GM at the away club of its
+// first game, the game state reloaded: returns the club's name.
+std::string useFirstWeekLeagueAtAwayClub();
 
 }  // namespace ostrel::testing

@@ -26,7 +26,7 @@ void stylePanelButton(Button& button, bool selected, bool tint) {
 
 void DraftVC::buildBestAvailableList() {
     const Int season = gameState().curSeason;
-    userTradeOffers = collectPickOffers(false);
+    userTradeOffers = collectPickOffers();
     showOfferCount();
     std::vector<std::string> positions;
     for (const PositionGroup& group : positionGroups)

@@ -1,6 +1,7 @@
 #include "ui/draft/draft_vc.h"
 
 #include "cpu/draft_choice.h"
+#include "cpu/draft_day_offers.h"
 #include "cpu/draft_picks.h"
 #include "league/season_label.h"
 #include "players/prospect.h"
@@ -18,6 +19,7 @@
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
+#include "ui/shell/trade_cell_vc.h"
 
 namespace ostrel {
 
@@ -102,7 +104,7 @@ void DraftVC::viewDidLoad() {
     refreshPanel();
     refreshTabs();
     store().write([](WriteTx& tx) { topUpDraftClass(tx); });
-    userTradeOffers = collectPickOffers(false);
+    userTradeOffers = collectPickOffers();
     showOfferCount();
     buildBestAvailableList();
     auto* table = outlet<TableView>("draftPickTable");
@@ -131,7 +133,7 @@ void DraftVC::viewWillAppear() {
 
 void DraftVC::viewDidAppear() {
     navigationItem().title = sznYearLabel(gameState().curSeason) + " DRAFT";
-    userTradeOffers = collectPickOffers(false);
+    userTradeOffers = collectPickOffers();
     showOfferCount();
     fillLastPickCard();
     updatePickOnTheClock();
@@ -151,7 +153,7 @@ void DraftVC::refreshAfterPick() {
     reloadBoth();
 }
 
-std::vector<OfferNew> DraftVC::collectPickOffers(bool seasonTest) const {
+std::vector<OfferNew> DraftVC::collectPickOffers() const {
     const Int i = pickIndex();
     const Int season = gameState().curSeason;
     const std::string& user = gameState().userTeam.name;
@@ -162,8 +164,9 @@ std::vector<OfferNew> DraftVC::collectPickOffers(bool seasonTest) const {
         if (offer.complete != 0 || offer.offerTeam == user) continue;
         for (std::size_t n = 0; n < offer.recTeamPicks.size(); ++n) {
             const auto pick = store().find<DraftPickNew>(offer.recTeamPicks[n]);
+            // By its season as well: next year's pick of the same number is another pick.
             if (pick && pick->round == i / picksPerRound + 1 &&
-                pick->pickNum == i % picksPerRound + 1 && (!seasonTest || pick->season == season)) {
+                pick->pickNum == i % picksPerRound + 1 && pick->season == season) {
                 offers.push_back(offer);
                 break;
             }
@@ -180,10 +183,11 @@ void DraftVC::showOfferCount() {
         badge->setSymbol(std::to_string(userTradeOffers.size()) + ".circle.fill");
 }
 
-// Draft-day offers are asked of the computer's clubs by a later version; the offers already
-// made for this pick are shown.
+// The offers for this pick, asked of the computer's clubs the first time the user is on the
+// clock with it.
 void DraftVC::refreshPickOffers() {
-    userTradeOffers = collectPickOffers(false);
+    if (collectPickOffers().empty()) requestDraftDayOffers(pickIndex());
+    userTradeOffers = collectPickOffers();
     showOfferCount();
     buildBestAvailableList();
     outlet<TableView>("draftPickTable")->reloadData();
@@ -385,7 +389,7 @@ int DraftVC::numberOfRows(TableView&, int) {
 }
 
 std::optional<double> DraftVC::heightForRow(TableView&, IndexPath) {
-    return navSelected == 3 ? 52 : navSelected == 2 ? 56 : 64;
+    return navSelected == 3 ? 110 : navSelected == 2 ? 56 : 64;
 }
 
 TableViewCell& DraftVC::cellForRow(TableView& table, IndexPath indexPath) {
@@ -421,7 +425,7 @@ TableViewCell& DraftVC::cellForRow(TableView& table, IndexPath indexPath) {
         cell.configurePick(i + r);
         return cell;
     }
-    auto& cell = table.dequeue<TradeOfferRowCell>("tradeCell");
+    auto& cell = table.dequeue<TradeCellVC>("tradeCell");
     if (static_cast<std::size_t>(r) < userTradeOffers.size())
         cell.configureOffer(userTradeOffers[static_cast<std::size_t>(r)], r);
     return cell;

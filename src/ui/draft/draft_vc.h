@@ -83,7 +83,7 @@ class DraftVC : public ViewController,
     void updatePickOnTheClock();
     void fillLastPickCard();
     void fillOnTheClockCard();
-    std::vector<OfferNew> collectPickOffers(bool seasonTest) const;
+    std::vector<OfferNew> collectPickOffers() const;
 
     bool userOnTheClock() const;
 

@@ -13,6 +13,7 @@
 #include "ui/shell/face_stack.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/sticky_grid_collection_view_layout.h"
+#include "ui/shell/trade_cell_vc.h"
 
 namespace ostrel {
 namespace {
@@ -229,7 +230,9 @@ void DraftVC::loadView() {
                                  {"BPAcellNewSimpleRat", P::SimpleRat}})
         table->registerCell(id, [p = prototype] { return std::make_unique<BPACellVC>(p); });
     table->registerCell("upcomingCell", [] { return std::make_unique<DraftPicksCellVC>(); });
-    table->registerCell("tradeCell", [] { return std::make_unique<TradeOfferRowCell>(); });
+    table->registerCell("tradeCell", [] {
+        return std::make_unique<TradeCellVC>(TradeCellVC::Prototype::Offer);
+    });
     setView(std::move(root));
 }
 

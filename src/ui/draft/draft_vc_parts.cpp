@@ -47,18 +47,4 @@ std::string starButtonName(const std::string& block, int stars) {
     return block + (stars == 0 ? "Any" : std::to_string(stars));
 }
 
-TradeOfferRowCell::TradeOfferRowCell() {
-    layout().padding = Insets::symmetric(6, 10);
-    layout().height = 52;
-    offerTeamLabel = cellLabel(*this, "offerTeamLabel", 14, true);
-    offerDetailLabel = cellLabel(*this, "offerDetailLabel", 11, false);
-}
-
-void TradeOfferRowCell::configureOffer(const OfferNew& offer, int row) {
-    offerTeamLabel->text = offer.offerTeam;
-    offerDetailLabel->text = std::to_string(offer.offerTeamPlayers.size()) + " players, " +
-                             std::to_string(offer.offerTeamPicks.size()) + " picks";
-    backgroundColor = rowShade(row);
-}
-
 }  // namespace ostrel

@@ -39,13 +39,4 @@ std::string filterButtonName(std::string_view position);
 // "minCurAny", "minCur1" ... "minCur5".
 std::string starButtonName(const std::string& block, int stars);
 
-// A row of an offer for the pick on the clock: the offering club and what it gives.
-class TradeOfferRowCell : public TableViewCell {
-  public:
-    TradeOfferRowCell();
-    void configureOffer(const OfferNew& offer, int row);
-    Label* offerTeamLabel = nullptr;
-    Label* offerDetailLabel = nullptr;
-};
-
 }  // namespace ostrel

@@ -27,6 +27,19 @@ std::vector<PanelTab> addPanelTabs(View& parent, const std::string& name,
     return out;
 }
 
+View* addOverlay(View& parent, const std::string& name) {
+    View* dim = parent.add<View>(name);
+    dim->backgroundColor = Color::rgb(0, 0, 0, 0.45);
+    dim->layout().justify = "center";
+    dim->layout().padding = Insets::symmetric(24, 16);
+    View* card = dim->add<View>(name + "Card");
+    card->backgroundColor = Color::named("CustomWhite");
+    card->layer().cornerRadius = 12;
+    card->layout().padding = Insets::all(14);
+    card->layout().spacing = 8;
+    return card;
+}
+
 Button* addActionButton(View& parent, const std::string& name, const std::string& title,
                         const std::string& colour) {
     auto* button = parent.add<Button>(name);

@@ -1,5 +1,6 @@
 // Pieces several screens build alike: a strip of panel tabs (a button with a marker bar under
-// it, as the inbox and the menu switch panels) and a wide rounded action button.
+// it, as the inbox and the menu switch panels), a panel over a screen and a wide rounded action
+// button.
 #pragma once
 
 #include <string>
@@ -20,6 +21,10 @@ struct PanelTab {
 // A row of tabs from (outlet prefix, title) pairs: outlets prefix + "But" and prefix + "Bar".
 std::vector<PanelTab> addPanelTabs(View& parent, const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& tabs);
+
+// A panel over a screen: a dimmed view of that name holding a white card (name + "Card"),
+// which is returned.
+View* addOverlay(View& parent, const std::string& name);
 
 // A full-width rounded button in white bold type on a named colour.
 Button* addActionButton(View& parent, const std::string& name, const std::string& title,

@@ -37,6 +37,10 @@
 #include "ui/shell/slots_vc.h"
 #include "ui/team/my_team_roster_vc.h"
 #include "ui/team/team_players_vc.h"
+#include "ui/trade/select_to_trade_vc.h"
+#include "ui/trade/trade_center_vc.h"
+#include "ui/trade/trade_offer_vc.h"
+#include "ui/trade/trade_pick_detail_vc.h"
 
 namespace ostrel {
 namespace {
@@ -128,7 +132,7 @@ void registerStoryboard() {
     addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
     addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
     addSegue(showSegue<TeamPlayersVC>("DraftVC", "draftTeam"));
-    addSegue(laterPage("DraftVC", "tradeDets", "The trade offer"));
+    addSegue(showSegue<TradeOfferVC>("DraftVC", "tradeDets"));
     addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
     addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
@@ -167,21 +171,20 @@ void registerStoryboard() {
     addSegue(showSegue<TeamPlayersVC>("MyTeamOverviewVC", "goToDivTeam"));
     addSegue(laterPage("MyTeamOverviewVC", "overviewToGM", "The GM's office"));
     // The player card: the trade offer it changes and the draft pick it makes go back to the
-    // screens that opened it; the trade offer and the contract talks come later.
+    // screens that opened it; the contract talks come later.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
     addSegue(unwindSegue("PlayerVC", "unwindDraftPick", "unwindDraftPick"));
-    addSegue(laterPage("PlayerVC", "makeTradeOffer", "The trade offer"));
+    addSegue(showSegue<TradeOfferVC>("PlayerVC", "makeTradeOffer"));
     addSegue(laterPage("PlayerVC", "makeOfferSegue", "The contract talks"));
-    // The league player lists and their team and position filter; a pick's page and the
-    // free-agent offers come later.
+    // The league player lists and their team and position filter; the free-agent offers come
+    // later.
     addSegue(showSegue<FilterPlayerVC>("AllPlayersListVC", "filterTeamPos"));
     addSegue(showSegue<PlayerVC>("AllPlayersListVC", "otherTeamPlayerSegue"));
-    addSegue(laterPage("AllPlayersListVC", "allPickSegue", "The pick's page"));
+    addSegue(showSegue<TradePickDetailVC>("AllPlayersListVC", "allPickSegue"));
     addSegue(laterPage("AllPlayersListVC", "freeOffers", "The free-agent offers"));
-    // The roster tab: the trade centre comes later.
+    // The roster tab.
     addSegue(showSegue<InGameMenuVC>("MyTeamRosterVC", "goToMenu"));
     addSegue(showSegue<PlayerVC>("MyTeamRosterVC", "playerSegue"));
-    addSegue(laterPage("MyTeamRosterVC", "rosterToTradeCenter", "The trade centre"));
     addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
     addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
     // The league tab: its rows open a club, a Hall-of-Fame player or coach (the staff profile
@@ -190,12 +193,34 @@ void registerStoryboard() {
     addSegue(showSegue<TeamPlayersVC>("MyTeamStandingsVC", "showOtherTeam"));
     addSegue(showSegue<PlayerVC>("MyTeamStandingsVC", "showOtherPlayer"));
     addSegue(laterPage("MyTeamStandingsVC", "showOtherStaff", "The staff profile"));
-    // Another club's page: its players, staff and games; the staff profile and the trade offer
-    // come later.
+    // Another club's page: its players, staff and games and the trade offer; the staff profile
+    // comes later.
     addSegue(showSegue<PlayerVC>("TeamPlayersVC", "otherTeamPlayerSegue"));
     addSegue(laterPage("TeamPlayersVC", "nonUserStaffSegue", "The staff profile"));
     addSegue(showSegue<GameDetailVC>("TeamPlayersVC", "viewGameOtherDetailSched"));
-    addSegue(laterPage("TeamPlayersVC", "makeTradeOffer", "The trade offer"));
+    addSegue(showSegue<TradeOfferVC>("TeamPlayersVC", "makeTradeOffer"));
+    // The trades: the roster's trade centre lists the offers received and leads to the league's
+    // lists; an offer's items, and those its clubs can add, open the player card or the pick's
+    // page in trade mode, which put the item in or take it out and come back to the offer.
+    addSegue(showSegue<TradeCenterVC>("MyTeamRosterVC", "rosterToTradeCenter"));
+    addSegue(showSegue<TradeOfferVC>("TradeCenterVC", "offerListToDetail"));
+    addSegue(showSegue<AllPlayersListVC>("TradeCenterVC", "tradeCenterToList"));
+    addSegue(showSegue<SelectToTradeVC>("TradeOfferVC", "addToTrade"));
+    addSegue(unwindSegue("TradeOfferVC", "unwindToTradeCenter", "unwindToTradeCenter"));
+    for (const char* screen : {"TradeOfferVC", "SelectToTradeVC"}) {
+        addSegue({screen, "tradePlyrDetail", SegueKind::Show, [] {
+                      auto card = std::make_shared<PlayerVC>();
+                      card->tradeFlag = true;
+                      return card;
+                  }, {}});
+        addSegue({screen, "tradePickDetail", SegueKind::Show, [] {
+                      auto page = std::make_shared<TradePickDetailVC>();
+                      page->tradeFlag = true;
+                      return page;
+                  }, {}});
+    }
+    addSegue(showSegue<TradeOfferVC>("TradePickDetailVC", "makeTradeOfferPick"));
+    addSegue(unwindSegue("TradePickDetailVC", "unwindToTrade", "unwindToTrade"));
     installClubTabScreens(clubTabRootScreens);
 }
 

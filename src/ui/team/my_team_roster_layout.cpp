@@ -9,6 +9,7 @@
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/player_stat_cell_vc.h"
+#include "ui/shell/screen_parts.h"
 #include "ui/shell/staff_players_cell_vc.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/my_team_roster_vc.h"
@@ -20,18 +21,6 @@ namespace {
 // be dragged into any section, an empty one included.
 constexpr int rosterWindow = 120;
 
-// A panel over the tab: a dimmed screen with a white card in its middle.
-View* addOverlay(View& parent, const std::string& name) {
-    View* dim = parent.add<View>(name);
-    dim->backgroundColor = Color::rgb(0, 0, 0, 0.45);
-    dim->layout().justify = "center";
-    dim->layout().padding = Insets::symmetric(24, 16);
-    View* card = dim->add<View>(name + "Card");
-    card->backgroundColor = Color::named("CustomWhite");
-    card->layer().cornerRadius = 12;
-    card->layout().padding = Insets::all(14);
-    card->layout().spacing = 8;
-    return card;
 }
 
 Button* addBarButton(View& parent, const std::string& name, const std::string& title,

@@ -15,7 +15,7 @@
 #include "ui/kit/search_bar.h"
 #include "ui/player/filter_player_vc.h"
 #include "ui/shell/cell_steps.h"
-#include "ui/shell/not_built_vc.h"
+#include "ui/trade/trade_pick_detail_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -143,7 +143,7 @@ TEST_F(PlayerListTest, ThePickListShowsOnlyOpenPicksInDraftOrder) {
     // A pick's row leads to the pick's page.
     ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"row", 1}}));
     EXPECT_EQ(selection().selectedPick.iden, picks[1].iden);
-    EXPECT_NE(dynamic_cast<NotBuiltVC*>(nav->topViewController()), nullptr);
+    EXPECT_NE(dynamic_cast<TradePickDetailVC*>(nav->topViewController()), nullptr);
 
     // With no pick open the list says so, and shows no players in their place.
     store().write([](WriteTx& tx) {

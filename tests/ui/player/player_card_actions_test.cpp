@@ -14,6 +14,7 @@
 #include "ui/kit/alert_controller.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/not_built_vc.h"
+#include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -361,7 +362,7 @@ TEST_F(PlayerCardActions, ATradeOfferForAnotherClubsPlayer) {
     EXPECT_EQ(offer.complete, offerComposing);
     ASSERT_EQ(offer.offerTeamPlayers.size(), 1u);
     EXPECT_EQ(offer.offerTeamPlayers[0], p.iden);
-    EXPECT_NE(dynamic_cast<NotBuiltVC*>(top()), nullptr);
+    EXPECT_NE(dynamic_cast<TradeOfferVC*>(top()), nullptr);
 
     // Past the deadline the button says so and does nothing.
     nav(overviewTab).popToRoot();

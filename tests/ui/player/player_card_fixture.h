@@ -27,16 +27,7 @@ class PlayerCardTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        useGeneratedLeague(1, 2);
-        user = store()
-                   .first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
-                   ->teamAway;
-        store().write([&](WriteTx& tx) {
-            GenMan gm;
-            gm.team = user;
-            tx.add(gm);
-        });
-        reloadGameState();
+        user = useFirstWeekLeagueAtAwayClub();
     }
 
     // The club's tab bar with `tab` chosen and the card of `player` pushed on it; `before`

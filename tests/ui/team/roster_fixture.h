@@ -25,16 +25,7 @@ class RosterTest : public ShellTest {
 
     void SetUp() override {
         ShellTest::SetUp();
-        useGeneratedLeague(1, 2);
-        user = store()
-                   .first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
-                   ->teamAway;
-        store().write([&](WriteTx& tx) {
-            GenMan gm;
-            gm.team = user;
-            tx.add(gm);
-        });
-        reloadGameState();
+        user = useFirstWeekLeagueAtAwayClub();
     }
 
     MyTeamRosterVC& open() {
