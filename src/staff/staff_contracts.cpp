@@ -17,9 +17,9 @@
 namespace ostrel {
 namespace {
 
-constexpr Int minimumPart = 250000;
+constexpr Int minimumPart = staffMinimumSalary;
 constexpr Int restructureFloor = 200000;
-constexpr Int longestContract = 7;
+constexpr Int longestContract = longestStaffContract;
 
 Int roundDownToHundredThousand(double amount) {
     Int whole = static_cast<Int>(amount);
@@ -140,7 +140,9 @@ StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, I
             }
             return out;
         }
-        // Pro-rated bonus: early salary moved into an even bonus.
+        // Pro-rated bonus: early salary moved into an even bonus. A salary at the floor has
+        // nothing to move (below it the move would raise year 0 and take from the bonus).
+        if (salary <= minimumPart) return out;
         const Int f = salary < 2 * minimumPart ? salary - minimumPart : salary - salary / 2;
         const Int moved = length > 2 ? (salary - minimumPart) + f : salary - minimumPart;
         out.salary[0] = minimumPart;
@@ -240,12 +242,15 @@ bool staffAcceptsOffer(const StaffNew& staff, Int salary, Int guarantee, Int len
     return false;
 }
 
+bool scoutJoinsUserClub(const StaffNew& staff, std::string_view team) {
+    const std::string_view role = staff.role;
+    return team == userClub().name && staff.team != userClub().name &&
+           (role == "Head Scout" || role == "Off Scout" || role == "Def Scout");
+}
+
 void signStaffToTeam(const StaffNew& staff, std::string_view team, Int salary, Int guarantee,
                      Int length, bool poachForHeadCoach, double weight) {
-    const std::string_view role = staff.role;
-    const bool scoutJoinsUser =
-        team == userClub().name && staff.team != userClub().name &&
-        (role == "Head Scout" || role == "Off Scout" || role == "Def Scout");
+    const bool scoutJoinsUser = scoutJoinsUserClub(staff, team);
     StaffContractSchedule schedule =
         staffContractSchedule(staff, salary, guarantee, length, "New", weight);
     store().write([&](WriteTx& tx) {
@@ -278,10 +283,18 @@ void applyStaffSigning(WriteTx& tx, bool poachForHeadCoach, StaffNew& member, st
             m.guarantee = firstYears(schedule.bonus);
             m.length = length;
         } else if (m.length >= 1) {
-            // An extension: the new years follow the remaining ones.
-            m.salary.insert(m.salary.end(), schedule.salary.begin(), schedule.salary.end());
-            m.guarantee.insert(m.guarantee.end(), schedule.bonus.begin(), schedule.bonus.end());
-            m.length += length;
+            // An extension: the new years follow the remaining ones, up to the longest
+            // contract in all.
+            const auto added = static_cast<std::size_t>(
+                std::clamp<Int>(longestContract - m.length, 0, std::max<Int>(length, 0)));
+            auto addedYears = [&](const std::vector<Int>& row) {
+                return std::vector<Int>(row.begin(), row.begin() + std::min(added, row.size()));
+            };
+            const std::vector<Int> salaries = addedYears(schedule.salary);
+            const std::vector<Int> bonuses = addedYears(schedule.bonus);
+            m.salary.insert(m.salary.end(), salaries.begin(), salaries.end());
+            m.guarantee.insert(m.guarantee.end(), bonuses.begin(), bonuses.end());
+            m.length += static_cast<Int>(added);
         } else {
             m.salary = schedule.salary;
             m.guarantee = schedule.bonus;
