@@ -18,6 +18,8 @@
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
 #include "ui/news/news_vc.h"
+#include "ui/office/staff_offer_vc.h"
+#include "ui/office/staff_vc.h"
 #include "ui/player/all_players_list_vc.h"
 #include "ui/player/filter_player_vc.h"
 #include "ui/player/player_vc.h"
@@ -129,11 +131,14 @@ void registerStoryboard() {
     addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
     addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
-    addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));
+    addSegue(showSegue<StaffVC>("NewsVC", "newsStaff"));
     addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
     addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
     addSegue(showSegue<MyTeamRosterVC>("NewsVC", "goToRoster"));
+    // A staff member's profile and the contract talks it opens.
+    addSegue(showSegue<StaffOfferVC>("StaffVC", "makeOfferSegue"));
+    addSegue(unwindSegue("StaffOfferVC", "unwindFromStaffOffer", "unwindFromStaffOffer"));
     // Match day.
     addSegue(showSegue<GameSimVC>("MyTeamNextGameVC", "playGameSegue"));
     addSegue(showSegue<GameWeekVC>("GameSimVC", "finishGame"));
@@ -146,7 +151,7 @@ void registerStoryboard() {
     addSegue(showSegue<ChampsBowlFinalVC>("GameWeekVC", "toChamps"));
     addSegue(showSegue<AwardsVC>("ChampsBowlFinalVC", "toAwards"));
     addSegue(showSegue<PlayerVC>("AwardsVC", "confBowlToPlayer"));
-    addSegue(laterPage("AwardsVC", "confBowlToStaff", "The staff profile"));
+    addSegue(showSegue<StaffVC>("AwardsVC", "confBowlToStaff"));
     addSegue(showSegue<MinicampVC>("AwardsVC", "toSeasonReview"));
     addSegue(showSegue<PlayerVC>("MinicampVC", "minicampPlyr"));
     addSegue(showSegue<SeasonSummaryVC>("MinicampVC", "toSeasonSummary"));
