@@ -135,14 +135,17 @@ void StaffOfferVC::loadView() {
         submitOfferButton();
     };
 
+    // Laid out as the year rows are.
     auto* tableHead = profileRow(*content, "tableHead");
+    tableHead->layout().padding = Insets::symmetric(2, 10);
     const std::array<std::pair<const char*, const char*>, 5> heads5{{{"tableHeadOne", "SEASON"},
                                                                       {"tableHeadTwo", "SALARY"},
                                                                       {"tableHeadThree", "BONUS"},
                                                                       {"tableHeadFour", "TOTAL"},
                                                                       {"tableHeadFive", "BUDGET"}}};
     for (const auto& [name, text] : heads5) {
-        Label* l = profileLabel(*tableHead, name, 11, true, "right");
+        Label* l = profileLabel(*tableHead, name, 11, true,
+                                std::string(name) == "tableHeadOne" ? "left" : "right");
         l->text = text;
         l->layout().grow = 1;
     }

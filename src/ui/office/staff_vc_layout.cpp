@@ -1,6 +1,7 @@
 // The profile's views: the header, the tab strip, the four panels and the two action buttons,
 // each named by the outlet the screen fills.
 #include <array>
+#include <vector>
 
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
@@ -101,6 +102,19 @@ void buildSkillsPanel(View& panel, std::array<View*, 3>& ratingPanels) {
     }
 }
 
+// Column heads over a table of one-line rows, laid out as the rows are.
+void tableHead(View& panel, const std::string& name, const std::vector<const char*>& titles) {
+    auto* head = panel.add<View>(name);
+    head->layout().axis = Axis::Horizontal;
+    head->layout().spacing = 6;
+    head->layout().padding = Insets::symmetric(2, 10);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        Label* l = profileLabel(*head, name + std::to_string(i), 11, true, i == 0 ? "left" : "right");
+        l->text = titles[i];
+        l->layout().grow = 1;
+    }
+}
+
 void buildContractPanel(View& panel, StaffVC& screen, TableView*& table) {
     auto* feel = profileRow(panel, "personalityRow");
     feel->layout().spacing = 8;
@@ -127,12 +141,7 @@ void buildContractPanel(View& panel, StaffVC& screen, TableView*& table) {
     profileLabel(*years, "contYears", 22, true)->textColor = Color::named("CustomBlack");
     profileLabel(*years, "contYearsName", 13, true);
 
-    auto* head = profileRow(panel, "contractTableHead");
-    for (const char* word : {"SEASON", "SALARY", "BONUS", "TOTAL"}) {
-        Label* l = profileLabel(*head, std::string("contractHead") + word, 11, true, "right");
-        l->text = word;
-        l->layout().grow = 1;
-    }
+    tableHead(panel, "contractTableHead", {"SEASON", "SALARY", "BONUS", "TOTAL", ""});
     table = panel.add<TableView>("contractTable");
     table->rowHeight = 30;
     table->layout().height = 7 * 30;
@@ -144,12 +153,7 @@ void buildContractPanel(View& panel, StaffVC& screen, TableView*& table) {
 }
 
 void buildGamesPanel(View& panel, TableView*& table) {
-    auto* head = profileRow(panel, "gamesTableHead");
-    for (const char* word : {"SEASON", "TEAM", "RECORD", "RANK"}) {
-        Label* l = profileLabel(*head, std::string("gamesHead") + word, 11, true);
-        l->text = word;
-        l->layout().grow = 1;
-    }
+    tableHead(panel, "gamesTableHead", {"SEASON", "TEAM", "RECORD", "RANK"});
     table = panel.add<TableView>("gamesTable");
     table->rowHeight = 30;
     table->layout().grow = 1;
@@ -184,6 +188,8 @@ void buildCareerPanel(View& panel) {
     profileHeading(panel, "playerCareerHead", "AS A PLAYER");
     auto* playing = profileRow(panel, "playerCareerRow");
     figure(*playing, "numGames", "numGamesName", "GAMES");
+    // Untouched for a member who never played.
+    playing->outlet<Label>("numGames")->text = "-";
     figure(*playing, "careerStat1", "careerStat1Name", "");
     figure(*playing, "careerStat2", "careerStat2Name", "");
     figure(*playing, "careerStat3", "careerStat3Name", "");
