@@ -125,6 +125,14 @@ TEST_F(StaffActions, PoachingInTheFirstOffSeasonStage) {
     EXPECT_TRUE(talks.poachForHC);
     talks.navigationController()->pop();
 
+    // The retired and the unallocated belong to no club: nobody can poach them.
+    for (const char* nobodys : {"Retired", "Unallocated"}) {
+        StaffVC& none = openProfile(addStaff(nobodys, "Off Co-ord"), 4);
+        EXPECT_TRUE(none.outlet<Button>("MakeOfferButtonView")->hidden) << nobodys;
+        none.makeOfferButton();
+        EXPECT_EQ(alertText(), "Not Available! / He is not free to join your staff") << nobodys;
+    }
+
     // A special-teams coach is checked against his own role, then against a head coach who
     // stays.
     const StaffNew kicker = addStaff("HBR", "Special Teams");

@@ -4,6 +4,8 @@
 
 #include "core/defaults.h"
 #include "league/team_cap.h"
+#include "records/team.h"
+#include "tables/league_layout.h"
 #include "records/players.h"
 #include "staff_fixture.h"
 #include "ui/kit/button.h"
@@ -273,6 +275,10 @@ TEST_F(StaffProfile, TabColoursNavigationBarAndEachTabsOwnMember) {
     EXPECT_EQ(text(nowhere, "staffTeam"), "XYZ");
     EXPECT_EQ(nowhere.navigationItem().standardAppearance->backgroundColor,
               Color::systemDarkGray());
+    // The talks draw him in the free agents' colour.
+    StaffOfferVC& talks = openTalks(nowhere);
+    EXPECT_EQ(talks.outlet<Button>("newContBut")->titleColor,
+              uiColor(colorFromList(teamColors("Free Agent"))));
 }
 
 }  // namespace
