@@ -31,8 +31,8 @@ Int ownerStaffBudget() {
     const auto record =
         store().first<SeasonRecord>(field(&SeasonRecord::teamName) == userClubName() &&
                                     field(&SeasonRecord::season) == gameState().curSeason);
-    OSTREL_CHECK(record, "the user's club has no season record of " +
-                             std::to_string(gameState().curSeason));
+    OSTREL_CHECK(
+        record, "the user's club has no season record of " + std::to_string(gameState().curSeason));
     return record->ownerStfBudget;
 }
 
@@ -84,22 +84,22 @@ std::optional<StaffRefusal> standingRefusal(const StaffNew& staff, const StaffOf
         if (store().count<StaffNew>(held && field(&StaffNew::retiring) == false) == 0)
             return std::nullopt;
         const bool promotion = staff.team == user;
-        return StaffRefusal{"No Head Coach Vacancy",
-                            promotion
-                                ? "You may only promote to Head Coach if there is an existing vacancy"
-                                : "You may only poach to Head Coach if there is an existing vacancy"};
+        return StaffRefusal{
+            "No Head Coach Vacancy",
+            promotion ? "You may only promote to Head Coach if there is an existing vacancy"
+                      : "You may only poach to Head Coach if there is an existing vacancy"};
     }
     if (store().count<StaffNew>(held) > 0)
-        return StaffRefusal{"No Vacancy!",
-                            "You must release existing staff before attempting to make this signing"};
+        return StaffRefusal{
+            "No Vacancy!",
+            "You must release existing staff before attempting to make this signing"};
     return std::nullopt;
 }
 
 }  // namespace
 
 Int staffOfferMaxYears(const StaffNew& staff, bool headCoach) {
-    return std::max<Int>(headCoach ? longestStaffContract : longestStaffContract - staff.length,
-                         0);
+    return std::max<Int>(headCoach ? longestStaffContract : longestStaffContract - staff.length, 0);
 }
 
 Int staffOfferSeasonCost(const StaffNew& staff, const StaffOffer& offer) {
@@ -117,8 +117,8 @@ Int staffSpendWithOffer(const StaffNew& staff, const StaffOffer& offer) {
     // A new contract replaces his own and releases the role's holders: their money goes.
     const std::string role = roleFilled(staff, offer);
     Int spend = staffOfferSeasonCost(staff, offer);
-    for (const StaffNew& m : store().fetch<StaffNew>(field(&StaffNew::length) > 0 &&
-                                                     field(&StaffNew::team) == user)) {
+    for (const StaffNew& m :
+         store().fetch<StaffNew>(field(&StaffNew::length) > 0 && field(&StaffNew::team) == user)) {
         if (newContract && (m.iden == staff.iden || m.role == role)) continue;
         spend += firstEntry(m.salary) + firstEntry(m.guarantee);
     }
@@ -178,8 +178,8 @@ StaffOfferWrite writeAcceptedStaffOffer(const StaffNew& seen, const StaffOffer& 
             }
             const bool scoutJoins = scoutJoinsUserClub(*member, user);
             applyStaffSigning(tx, offer.headCoach, *member, user, offer.years,
-                              staffContractSchedule(*member, offer.salary, offer.bonus,
-                                                    offer.years, "New", offer.weight),
+                              staffContractSchedule(*member, offer.salary, offer.bonus, offer.years,
+                                                    "New", offer.weight),
                               scoutJoins);
         }
         tx.update(*member, [](StaffNew& m) { ++m.offered; });
@@ -216,8 +216,7 @@ bool releaseStaffFromUserClub(const StaffNew& seen, Int week) {
     bool released = false;
     store().write([&](WriteTx& tx) {
         StaffNew* member = tx.find<StaffNew>(seen.iden);
-        if (!member || member->team != userClubName() || staffReleaseRefusal(*member, week))
-            return;
+        if (!member || member->team != userClubName() || staffReleaseRefusal(*member, week)) return;
         applyStaffRelease(tx, tx.first<TeamNew>(field(&TeamNew::name) == member->team), *member,
                           week);
         released = true;

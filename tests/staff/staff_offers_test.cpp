@@ -159,9 +159,8 @@ TEST_F(StaffOffersTest, ExtensionsAndRestructures) {
         writeAcceptedStaffOffer(own, {StaffOfferMode::Extension, 2'000'000, 0, 4});
     EXPECT_EQ(extended.outcome, StaffOfferOutcome::Extended);
     EXPECT_EQ(extended.staff.length, 7);  // never past seven years
-    EXPECT_EQ(extended.staff.salary,
-              (std::vector<Int>{1'000'000, 1'000'000, 1'000'000, 1'000'000, 1'000'000, 2'000'000,
-                                2'000'000}));
+    EXPECT_EQ(extended.staff.salary, (std::vector<Int>{1'000'000, 1'000'000, 1'000'000, 1'000'000,
+                                                       1'000'000, 2'000'000, 2'000'000}));
 
     own = extended.staff;
     const StaffOffer restructure{StaffOfferMode::Restructure, 0, 0, 1, 0.5, 2};
@@ -188,10 +187,11 @@ TEST_F(StaffOffersTest, AReleaseWithinTheOwnersBudget) {
     dear.forename = "Kit";
     dear.surname = "Vale";
     dear = add(dear);
-    EXPECT_EQ(staffReleaseRefusal(dear, 9),
-              (std::optional<StaffRefusal>{
-                  {"Cannot Afford",
-                   "We're unwilling to release Kit Vale at this stage with $2.5m still guaranteed"}}));
+    EXPECT_EQ(
+        staffReleaseRefusal(dear, 9),
+        (std::optional<StaffRefusal>{
+            {"Cannot Afford",
+             "We're unwilling to release Kit Vale at this stage with $2.5m still guaranteed"}}));
     EXPECT_FALSE(releaseStaffFromUserClub(dear, 9));
     EXPECT_EQ(reread(dear).team, "USR");
 

@@ -8,6 +8,7 @@
 #include "records/staff.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_item.h"
+#include "ui/kit/view_controller.h"
 
 namespace ostrel {
 
@@ -20,6 +21,12 @@ View* profileRow(View& parent, const std::string& name);
 Label* profileBadge(View& parent, const std::string& name);
 // A small grey heading over a group of rows.
 Label* profileHeading(View& parent, const std::string& name, const std::string& text);
+
+// The header both staff screens open with: the face, the role, club, age and experience (and,
+// with `withStatus`, the status line), and the overall rating with its change and development.
+void addStaffHeader(View& root, double faceSide, bool withStatus);
+// Fills it, and the screen's title with his name; the rating's change is the screen's to show.
+void showStaffHeader(ViewController& screen, const StaffNew& staff);
 
 // A figure on its badge in the rating's colour; an empty badge for none.
 void showBadge(Label& badge, Int value);

@@ -11,18 +11,15 @@
 #include "staff/staff_ratings.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
-#include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/office/staff_look.h"
 #include "ui/shell/cell_steps.h"
-#include "ui/shell/face_stack.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/staff_players_cell_vc.h"
 #include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel {
 namespace {
@@ -32,8 +29,8 @@ struct MoneyStep {
     int fromTick;
     Int step;
 };
-constexpr MoneyStep moneySteps[] = {
-    {32, 1'000'000}, {22, 500'000}, {12, 200'000}, {3, 100'000}, {1, 0}, {0, 100'000}};
+constexpr MoneyStep moneySteps[] = {{32, 1'000'000}, {22, 500'000}, {12, 200'000},
+                                    {3, 100'000},    {1, 0},        {0, 100'000}};
 
 // A held years button steps at the touch and then from the third tick on.
 Int yearStep(int tick) {
@@ -72,35 +69,24 @@ void StaffOfferVC::viewDidLoad() {
     sel.selectedStaffByTab[tabIndexOf(*this)] = sel.selectedStaff;
     const StaffNew& staff = sel.selectedStaff;
     const GameState& state = gameState();
-    title = upperCase(staff.forename) + " " + upperCase(staff.surname);
-    auto* face = outlet<FaceStack>("staffFace");
-    face->showAppearance(staff.appearance, face->parts().size());
-    outlet<Label>("staffRole")->text = upperCase(staff.role);
-    outlet<Label>("staffTeam")->text = staff.team;
-    outlet<Label>("staffAge")->text = std::to_string(staff.age) + " YEAR OLD";
-    outlet<Label>("staffExp")->text = std::to_string(state.curSeason - staff.startYear) + " YEARS EXP";
-    outlet<Label>("staffRatingNum")->text = std::to_string(staff.curRatingOVR);
-    outlet<ImageView>("staffRatingCircle")->tintColor =
-        Color::named(ratingColorName(staff.curRatingOVR));
+    showStaffHeader(*this, staff);
     const Int change = latestStaffRoleRating("ALLavg", staff);
     auto* changeLabel = outlet<Label>("staffRatingOVRChange");
     changeLabel->text = ratingDeltaText(change);
     changeLabel->textColor = change == 0  ? Color::systemDarkGray()
                              : change < 0 ? Color::named("RatDarkRed")
                                           : Color::named("RatDarkGreen");
-    outlet<Label>("staffDevSpd")->text = staffDevSpeedLabel(staff);
 
     navSelected = !poachForHC && staff.team == state.userTeam.name ? 1 : 0;
     showSelectedTab();
     setInitialTerms();
-    for (auto [name, step] :
-         {std::pair<const char*, void (StaffOfferVC::*)(int)>{"lessSalaryBut",
-                                                             &StaffOfferVC::salaryDown},
-          {"moreSalaryBut", &StaffOfferVC::salaryUp},
-          {"lessBonusBut", &StaffOfferVC::bonusDown},
-          {"moreBonusBut", &StaffOfferVC::bonusUp},
-          {"lessLengthBut", &StaffOfferVC::lengthDown},
-          {"moreLengthBut", &StaffOfferVC::lengthUp}})
+    for (auto [name, step] : {std::pair<const char*, void (StaffOfferVC::*)(int)>{
+                                  "lessSalaryBut", &StaffOfferVC::salaryDown},
+                              {"moreSalaryBut", &StaffOfferVC::salaryUp},
+                              {"lessBonusBut", &StaffOfferVC::bonusDown},
+                              {"moreBonusBut", &StaffOfferVC::bonusUp},
+                              {"lessLengthBut", &StaffOfferVC::lengthDown},
+                              {"moreLengthBut", &StaffOfferVC::lengthUp}})
         hold.attach(*outlet<Button>(name), [this, step = step](int tick) { (this->*step)(tick); });
     responseView_->hidden = true;
     contractTable_->dataSource = this;
@@ -219,7 +205,8 @@ void StaffOfferVC::extContAct() {
 void StaffOfferVC::restructAct() {
     // Contracts are reshaped before the season, or in its first week.
     if (gameState().curWeek > 1)
-        return alert("Can't Restructure Now", "You can only restructure contracts in the offseason");
+        return alert("Can't Restructure Now",
+                     "You can only restructure contracts in the offseason");
     if (selection().selectedStaff.length < 1)
         return alert("Nothing To Restructure", "Existing contract has expired");
     navSelected = 2;
@@ -230,7 +217,9 @@ void StaffOfferVC::restructAct() {
 void StaffOfferVC::reduceCapSegAct() {
     const int index = reduceCapSeg_->selectedIndex();
     contWeight = index / 2.0;
-    outlet<Label>("contractWeight")->text = weightTexts[contWeight == 0 ? 0 : contWeight == 0.5 ? 1 : 2];
+    outlet<Label>("contractWeight")->text = weightTexts[contWeight == 0     ? 0
+                                                        : contWeight == 0.5 ? 1
+                                                                            : 2];
     contractTable_->reloadData();
 }
 

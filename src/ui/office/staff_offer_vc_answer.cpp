@@ -124,8 +124,9 @@ void StaffOfferVC::showDeclined(const StaffNew& before) {
     bool counts = true;
     bool more = false;
     if (before.offered == 0) {
-        feedback = farOff ? "Not even close. Your next offer must be better or negotiations are over"
-                          : "You're not far away, but I'll need a better offer to sign";
+        feedback = farOff
+                       ? "Not even close. Your next offer must be better or negotiations are over"
+                       : "You're not far away, but I'll need a better offer to sign";
         more = true;
     } else if (ownExpired && farOff) {
         feedback = "Still not close. I'm not interested in further negotiations";

@@ -18,27 +18,6 @@ namespace {
 
 constexpr double faceSide = 72;
 
-void buildHeader(View& root) {
-    auto* header = root.add<View>("staffHeader");
-    header->layout().axis = Axis::Horizontal;
-    header->layout().align = "center";
-    header->layout().spacing = 10;
-    header->layout().padding = Insets::symmetric(6, 14);
-    header->add<FaceStack>("staffFace", "staff", faceSide, faceSide, false);
-    auto* words = header->add<View>("staffWords");
-    words->layout().grow = 1;
-    profileLabel(*words, "staffRole", 15, true)->textColor = Color::named("CustomBlack");
-    profileLabel(*words, "staffTeam", 13, true);
-    profileLabel(*words, "staffAge", 12, false);
-    profileLabel(*words, "staffExp", 12, false);
-    auto* rating = cellStack(*header, "staffRatingView", Axis::Vertical);
-    rating->layout().spacing = 2;
-    auto figure = circleBadge(*rating, "staffRatingCircle", "staffRatingNum", 48).second;
-    figure->font = Font::system(18, true);
-    profileLabel(*rating, "staffRatingOVRChange", 12, true, "center");
-    profileLabel(*rating, "staffDevSpd", 10, true, "center");
-}
-
 // One stepped value: its caption, the minus button, the offer, the plus button and the ask.
 // `what` names the offer's label ("salary"), `Part` the buttons and the ask ("Salary").
 void buildStepperRow(View& panel, const std::string& what, const std::string& Part,
@@ -75,7 +54,7 @@ void StaffOfferVC::loadView() {
     root->backgroundColor = Color::named("CustomWhite");
     root->layout().axis = Axis::Overlay;
     auto* content = root->add<View>("offerContent");
-    buildHeader(*content);
+    addStaffHeader(*content, faceSide, false);
 
     const std::vector<PanelTab> tabs = addPanelTabs(
         *content, "modeTabs",
@@ -139,10 +118,10 @@ void StaffOfferVC::loadView() {
     auto* tableHead = profileRow(*content, "tableHead");
     tableHead->layout().padding = Insets::symmetric(2, 10);
     const std::array<std::pair<const char*, const char*>, 5> heads5{{{"tableHeadOne", "SEASON"},
-                                                                      {"tableHeadTwo", "SALARY"},
-                                                                      {"tableHeadThree", "BONUS"},
-                                                                      {"tableHeadFour", "TOTAL"},
-                                                                      {"tableHeadFive", "BUDGET"}}};
+                                                                     {"tableHeadTwo", "SALARY"},
+                                                                     {"tableHeadThree", "BONUS"},
+                                                                     {"tableHeadFour", "TOTAL"},
+                                                                     {"tableHeadFive", "BUDGET"}}};
     for (const auto& [name, text] : heads5) {
         Label* l = profileLabel(*tableHead, name, 11, true,
                                 std::string(name) == "tableHeadOne" ? "left" : "right");

@@ -19,16 +19,13 @@
 #include "ui/kit/progress_view.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_vc.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
 #include "ui/shell/selection.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel {
 namespace {
 
 constexpr std::array<const char*, 4> rowWords{"One", "Two", "Three", "Four"};
-constexpr std::array<const char*, 8> slotWords{"One", "Two",   "Three", "Four",
+constexpr std::array<const char*, 8> slotWords{"One",  "Two", "Three", "Four",
                                                "Five", "Six", "Seven", "Eight"};
 // A Hall-of-Fame career: the points of a full bar.
 constexpr double hofFullPoints = 750;
@@ -44,13 +41,18 @@ constexpr Keyed coachRatings[] = {{"HCcoach", "Head Coach"},
 constexpr Keyed scoutRatings[] = {
     {"Hscout", "Head Scout"}, {"Oscout", "Off Scout"}, {"Dscout", "Def Scout"}};
 constexpr Keyed physioRatings[] = {{"Hphysio", "Head Physio"}, {"Aphysio", "Assistant Physio"}};
-constexpr Keyed techSkills[] = {
-    {"playDesign", "Play Design"},       {"quarterbacks", "Quarterbacks"},
-    {"rushing", "Rushing"},              {"receivers", "Receiving"},
-    {"blocking", "Blocking"},            {"passRush", "Pass Rush"},
-    {"coverage", "Coverage"},            {"kicking", "Kicking"},
-    {"reInjuryRisk", "Re-Injury Risk"},  {"injPrevent", "Injury Prevent"},
-    {"rehabMuscle", "Rehab Muscle"},     {"rehabBone", "Rehab Bone"}};
+constexpr Keyed techSkills[] = {{"playDesign", "Play Design"},
+                                {"quarterbacks", "Quarterbacks"},
+                                {"rushing", "Rushing"},
+                                {"receivers", "Receiving"},
+                                {"blocking", "Blocking"},
+                                {"passRush", "Pass Rush"},
+                                {"coverage", "Coverage"},
+                                {"kicking", "Kicking"},
+                                {"reInjuryRisk", "Re-Injury Risk"},
+                                {"injPrevent", "Injury Prevent"},
+                                {"rehabMuscle", "Rehab Muscle"},
+                                {"rehabBone", "Rehab Bone"}};
 
 // The morale arrow: from this morale up, this symbol in this colour.
 struct MoraleStep {
@@ -58,12 +60,12 @@ struct MoraleStep {
     const char* symbol;
     const char* colour;
 };
-constexpr MoraleStep moraleSteps[] = {{80, "arrow.up.circle.fill", "RatDarkGreen"},
-                                      {60, "arrow.up.right.circle.fill", "RatGreen"},
-                                      {40, "arrow.right.circle.fill", "RatAmber"},
-                                      {20, "arrow.down.right.circle.fill", "RatRed"},
-                                      {std::numeric_limits<Int>::min(), "arrow.down.circle.fill",
-                                       "RatDarkRed"}};
+constexpr MoraleStep moraleSteps[] = {
+    {80, "arrow.up.circle.fill", "RatDarkGreen"},
+    {60, "arrow.up.right.circle.fill", "RatGreen"},
+    {40, "arrow.right.circle.fill", "RatAmber"},
+    {20, "arrow.down.right.circle.fill", "RatRed"},
+    {std::numeric_limits<Int>::min(), "arrow.down.circle.fill", "RatDarkRed"}};
 
 enum class Group { Coaches, Scouts, Physios };
 
@@ -111,18 +113,30 @@ std::pair<std::string, std::string> stylePair(const std::string& style,
 
 void showPersonality(Label& label, Int value, bool highIsGood) {
     const char* word = value >= 66 ? "HIGH" : value >= 31 ? "MED" : "LOW";
-    const char* colour = value >= 31 && value < 66 ? "RatAmber"
+    const char* colour = value >= 31 && value < 66     ? "RatAmber"
                          : (value >= 66) == highIsGood ? "RatGreen"
-                                                        : "RatRed";
+                                                       : "RatRed";
     label.text = word;
     label.backgroundColor = Color::named(colour);
 }
 
-void blank(Label& name, Label& badge, Label& change) {
-    name.text.clear();
-    badge.text.clear();
-    badge.backgroundColor = Color::clear();
-    change.text.clear();
+// A rating or skill row: its name, its badge and its change, or blank past the rows there are.
+// `outlet` names the row's part ("Label", "Rating", "Change").
+template <class Outlet>
+void showRow(View& root, Outlet outlet, const StaffProfileRow* row, Int change) {
+    auto* name = root.outlet<Label>(outlet("Label"));
+    auto* badge = root.outlet<Label>(outlet("Rating"));
+    auto* delta = root.outlet<Label>(outlet("Change"));
+    if (!row) {
+        name->text.clear();
+        badge->text.clear();
+        badge->backgroundColor = Color::clear();
+        delta->text.clear();
+        return;
+    }
+    name->text = row->label;
+    showBadge(*badge, std::stol(row->value));
+    showDelta(*delta, change);
 }
 
 }  // namespace
@@ -168,13 +182,15 @@ std::string staffStatement(const StaffNew& staff) {
         if (interest == 0)
             return "'I'm not interested in extending my contract. I want to win Championships and "
                    "I don't think I can do that here!'";
-        if (interest >= 101) return "'It'll need to be a great offer for me to extend my contract!'";
+        if (interest >= 101)
+            return "'It'll need to be a great offer for me to extend my contract!'";
         return "'I'm interested in signing a new contract. Make me an offer.'";
     }
     if (staff.team == "Free Agent") {
         const Int interest = staffContractInterest(staff);
         if (interest == 0)
-            return "'I'm not interested in joining. I want to win Championships and I don't think I "
+            return "'I'm not interested in joining. I want to win Championships and I don't think "
+                   "I "
                    "can do that here'";
         if (interest >= 101) return "'It'll need to be a great offer for me to join " + user + "'";
         return "'I'm interested in joining " + user + ". Make me an offer!'";
@@ -203,23 +219,12 @@ void StaffVC::fillStaffProfile() {
 
 void StaffVC::fillHeader() {
     const StaffNew& staff = selection().selectedStaff;
-    const GameState& state = gameState();
-    title = upperCase(staff.forename) + " " + upperCase(staff.surname);
-    auto* face = outlet<FaceStack>("staffFace");
-    face->showAppearance(staff.appearance, face->parts().size());
-    outlet<Label>("staffRole")->text = upperCase(staff.role);
-    outlet<Label>("staffTeam")->text = staff.team;
-    outlet<Label>("staffAge")->text = std::to_string(staff.age) + " YEAR OLD";
-    outlet<Label>("staffExp")->text = std::to_string(state.curSeason - staff.startYear) + " YEARS EXP";
+    showStaffHeader(*this, staff);
     const auto [status, colour] = staffInterestStatus(staff);
     auto* statusLabel = outlet<Label>("staffStatus");
     statusLabel->text = status;
     statusLabel->textColor = Color::named(colour);
-    outlet<Label>("staffRatingNum")->text = std::to_string(staff.curRatingOVR);
-    outlet<ImageView>("staffRatingCircle")->tintColor =
-        Color::named(ratingColorName(staff.curRatingOVR));
     showDelta(*outlet<Label>("staffRatingOVRChange"), latestStaffRoleRating("ALLavg", staff));
-    outlet<Label>("staffDevSpd")->text = staffDevSpeedLabel(staff);
 }
 
 void StaffVC::fillRoleRatings() {
@@ -232,18 +237,11 @@ void StaffVC::fillRoleRatings() {
     for (std::size_t p = 0; p < ratingPanels_.size(); ++p) ratingPanels_[p]->hidden = p != shown;
     const std::string prefix = std::string("posRating") + counts[shown];
     for (std::size_t k = 0; k < shown + 2; ++k) {
+        const StaffProfileRow* row = k < rows.size() ? &rows[k] : nullptr;
         const std::string word = rowWords[k];
-        auto* name = outlet<Label>(prefix + "Label" + word);
-        auto* badge = outlet<Label>(prefix + "Rating" + word);
-        auto* change = outlet<Label>(prefix + "Change" + word);
-        if (k >= rows.size()) {
-            blank(*name, *badge, *change);
-            continue;
-        }
-        name->text = rows[k].label;
-        badge->text = rows[k].value;
-        badge->backgroundColor = Color::named(ratingColorName(std::stol(rows[k].value)));
-        showDelta(*change, latestStaffRoleRating(rows[k].key, staff));
+        showRow(
+            view(), [&](const char* part) { return prefix + part + word; }, row,
+            row ? latestStaffRoleRating(row->key, staff) : 0);
     }
 }
 
@@ -295,18 +293,11 @@ void StaffVC::fillSkills() {
 
     const std::vector<StaffProfileRow> rows = techSkillRows(staff);
     for (std::size_t k = 0; k < slotWords.size(); ++k) {
+        const StaffProfileRow* row = k < rows.size() ? &rows[k] : nullptr;
         const std::string slot = std::string("tech") + slotWords[k];
-        auto* name = outlet<Label>(slot + "Label");
-        auto* badge = outlet<Label>(slot + "Rating");
-        auto* change = outlet<Label>(slot + "Change");
-        if (k >= rows.size()) {
-            blank(*name, *badge, *change);
-            continue;
-        }
-        name->text = rows[k].label;
-        badge->text = rows[k].value;
-        badge->backgroundColor = Color::named(ratingColorName(std::stol(rows[k].value)));
-        showDelta(*change, latestStaffSkillValue(rows[k].key, staff));
+        showRow(
+            view(), [&](const char* part) { return slot + part; }, row,
+            row ? latestStaffSkillValue(row->key, staff) : 0);
     }
 }
 
@@ -342,8 +333,8 @@ void StaffVC::fillContractTab() {
     staffOnUserTm = own;
     release_->hidden = !own;
     if (own) {
-        const bool promotable =
-            staff.role == "Off Co-ord" || staff.role == "Def Co-ord" || staff.role == "Special Teams";
+        const bool promotable = staff.role == "Off Co-ord" || staff.role == "Def Co-ord" ||
+                                staff.role == "Special Teams";
         makeOffer_->title = promotable ? "MANAGE / PROMOTE" : "EXTEND / MANAGE";
         makeOffer_->hidden = false;
     } else if (staff.team == "Free Agent") {
@@ -437,7 +428,7 @@ void StaffVC::fillCareer() {
         if (row.regWin + row.regLoss + row.regTie == fullGames) ++fullSeasons;
         if (row.playoffWin + row.playoffLoss + row.playoffTie > 0) ++playoffSeasons;
     }
-    auto record = [](const Int (&r)[3]) {
+    auto record = [](const Int(&r)[3]) {
         return std::to_string(r[0]) + "-" + std::to_string(r[1]) + "-" + std::to_string(r[2]);
     };
     outlet<Label>("stfGames")->text =

@@ -22,8 +22,7 @@ bool among(const std::array<std::string_view, N>& roles, const std::string& role
 
 Int contractedInRole(const std::string& role) {
     return store().count<StaffNew>(field(&StaffNew::team) == gameState().userTeam.name &&
-                                   field(&StaffNew::role) == role &&
-                                   field(&StaffNew::length) > 0);
+                                   field(&StaffNew::role) == role && field(&StaffNew::length) > 0);
 }
 
 }  // namespace

@@ -19,32 +19,8 @@ namespace {
 
 constexpr double faceSide = 84;
 constexpr std::array<const char*, 4> rowWords{"One", "Two", "Three", "Four"};
-constexpr std::array<const char*, 8> slotWords{"One", "Two",   "Three", "Four",
+constexpr std::array<const char*, 8> slotWords{"One",  "Two", "Three", "Four",
                                                "Five", "Six", "Seven", "Eight"};
-
-void buildHeader(View& root) {
-    auto* header = root.add<View>("staffHeader");
-    header->layout().axis = Axis::Horizontal;
-    header->layout().align = "center";
-    header->layout().spacing = 10;
-    header->layout().padding = Insets::symmetric(8, 14);
-    header->add<FaceStack>("staffFace", "staff", faceSide, faceSide, false);
-    auto* words = header->add<View>("staffWords");
-    words->layout().grow = 1;
-    words->layout().spacing = 1;
-    profileLabel(*words, "staffRole", 15, true)->textColor = Color::named("CustomBlack");
-    profileLabel(*words, "staffTeam", 13, true);
-    profileLabel(*words, "staffAge", 12, false);
-    profileLabel(*words, "staffExp", 12, false);
-    profileLabel(*words, "staffStatus", 12, true);
-    auto* rating = cellStack(*header, "staffRatingView", Axis::Vertical);
-    rating->layout().spacing = 2;
-    auto [circle, figure] = circleBadge(*rating, "staffRatingCircle", "staffRatingNum", 52);
-    (void)circle;
-    figure->font = Font::system(20, true);
-    profileLabel(*rating, "staffRatingOVRChange", 12, true, "center");
-    profileLabel(*rating, "staffDevSpd", 10, true, "center");
-}
 
 // A rating panel of `rows` rows: a label, a badge and a change per row.
 View* buildRatingPanel(View& parent, const std::string& count, int rows) {
@@ -75,11 +51,10 @@ void buildSkillsPanel(View& panel, std::array<View*, 3>& ratingPanels) {
     }
 
     profileHeading(panel, "coreSkillsHead", "CORE SKILLS");
-    const std::array<std::pair<const char*, const char*>, 4> core{
-        {{"motivation", "Motivation"},
-         {"management", "Management"},
-         {"discipline", "Discipline"},
-         {"playcall", "Playcalling"}}};
+    const std::array<std::pair<const char*, const char*>, 4> core{{{"motivation", "Motivation"},
+                                                                   {"management", "Management"},
+                                                                   {"discipline", "Discipline"},
+                                                                   {"playcall", "Playcalling"}}};
     for (const auto& [name, words] : core) {
         auto* row = profileRow(panel, std::string(name) + "Row");
         const std::string label =
@@ -109,7 +84,8 @@ void tableHead(View& panel, const std::string& name, const std::vector<const cha
     head->layout().spacing = 6;
     head->layout().padding = Insets::symmetric(2, 10);
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        Label* l = profileLabel(*head, name + std::to_string(i), 11, true, i == 0 ? "left" : "right");
+        Label* l =
+            profileLabel(*head, name + std::to_string(i), 11, true, i == 0 ? "left" : "right");
         l->text = titles[i];
         l->layout().grow = 1;
     }
@@ -212,13 +188,11 @@ void buildCareerPanel(View& panel) {
 void StaffVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
-    buildHeader(*root);
+    addStaffHeader(*root, faceSide, true);
 
-    const std::vector<PanelTab> tabs = addPanelTabs(*root, "staffTabs",
-                                                    {{"skills", "SKILLS"},
-                                                     {"contract", "CONTRACT"},
-                                                     {"games", "GAMES"},
-                                                     {"career", "CAREER"}});
+    const std::vector<PanelTab> tabs = addPanelTabs(
+        *root, "staffTabs",
+        {{"skills", "SKILLS"}, {"contract", "CONTRACT"}, {"games", "GAMES"}, {"career", "CAREER"}});
     for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i] = tabs[i];
     tabs_[0].button->onTap = [this] { skillsAct(); };
     tabs_[1].button->onTap = [this] { contractAct(); };
@@ -227,8 +201,7 @@ void StaffVC::loadView() {
 
     auto* body = root->add<View>("staffPanels");
     body->layout().grow = 1;
-    const std::array<const char*, 4> names{"skillsView", "contractView", "gamesView",
-                                           "careerView"};
+    const std::array<const char*, 4> names{"skillsView", "contractView", "gamesView", "careerView"};
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = body->add<View>(names[i]);
         panels_[i]->layout().grow = 1;

@@ -36,7 +36,8 @@ TEST_F(StaffActions, EachOutcomeOfTheOfferGate) {
              return freeAgent("Def Scout");
          },
          "No Vacancy! / You must release existing staff before attempting to make this signing"},
-        {"role held only out of contract", [&] {
+        {"role held only out of contract",
+         [&] {
              addStaff(userCode, "Head Physio", [](StaffNew& s) { s.length = 0; });
              return freeAgent("Head Physio");
          },
@@ -54,10 +55,8 @@ TEST_F(StaffActions, EachOutcomeOfTheOfferGate) {
         {"two offers answered this week",
          [&] { return freeAgent("Assistant Physio", [](StaffNew& s) { s.offered = 2; }); },
          "Offers Already Rejected! / Try again next week!"},
-        {"one offer answered", [&] {
-             return freeAgent("Assistant Physio", [](StaffNew& s) { s.offered = 1; });
-         },
-         ""},
+        {"one offer answered",
+         [&] { return freeAgent("Assistant Physio", [](StaffNew& s) { s.offered = 1; }); }, ""},
         {"own head coach", [&] { return addStaff(userCode, "Head Coach"); }, ""},
         {"retired coordinator", [&] { return addStaff("Retired", "Off Co-ord"); },
          "Not Available! / He is not free to join your staff"},
@@ -118,8 +117,9 @@ TEST_F(StaffActions, PoachingInTheFirstOffSeasonStage) {
     EXPECT_FALSE(vc.outlet<Button>("MakeOfferButtonView")->hidden);
     // A head coach under contract, even a retiring one, fills the role.
     vc.makeOfferButton();
-    EXPECT_EQ(alertText(),
-              "No Vacancy! / You must release existing staff before attempting to make this signing");
+    EXPECT_EQ(
+        alertText(),
+        "No Vacancy! / You must release existing staff before attempting to make this signing");
     update(head, [](StaffNew& s) { s.length = 0; });
     StaffOfferVC& talks = openTalks(vc);
     EXPECT_TRUE(talks.poachForHC);

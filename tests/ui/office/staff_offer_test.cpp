@@ -16,8 +16,7 @@ namespace {
 
 class StaffTalks : public StaffScreenTest {
   protected:
-    StaffNew freeAgent(const std::string& role,
-                       const std::function<void(StaffNew&)>& change = {}) {
+    StaffNew freeAgent(const std::string& role, const std::function<void(StaffNew&)>& change = {}) {
         return addStaff("Free Agent", role, [&](StaffNew& s) {
             s.length = 0, s.salary.clear(), s.guarantee.clear();
             s.eSalary = 1'530'000, s.eGuarantee = 470'000, s.eLength = 3;
@@ -44,8 +43,8 @@ class StaffTalks : public StaffScreenTest {
         return !talks.outlet<View>("responseView")->hidden;
     }
     static std::string answer(StaffOfferVC& talks) {
-        return text(talks, "responseHeadline") + " | " + text(talks, "responseValueTitle") +
-               " | " + text(talks, "responseFeedback") + " | " +
+        return text(talks, "responseHeadline") + " | " + text(talks, "responseValueTitle") + " | " +
+               text(talks, "responseFeedback") + " | " +
                talks.outlet<Button>("responseButL")->title;
     }
     static void setBudget(Int budget) {

@@ -4,10 +4,10 @@
 
 #include "core/defaults.h"
 #include "league/team_cap.h"
-#include "records/team.h"
-#include "tables/league_layout.h"
 #include "records/players.h"
+#include "records/team.h"
 #include "staff_fixture.h"
+#include "tables/league_layout.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/progress_view.h"
@@ -91,7 +91,8 @@ TEST_F(StaffProfile, ACoachOfTheUsersClubOnEveryTab) {
     EXPECT_EQ(colour(vc, "posRatingFourRatingFour"), "RatDarkRed");  // 55
     EXPECT_EQ(text(vc, "traitOneHead") + ": " + text(vc, "traitOneDesc"),
               "Offensive Style: West Coast");
-    EXPECT_EQ(text(vc, "traitFiveHead") + ": " + text(vc, "traitFiveDesc"), "Blitz Frequency: High");
+    EXPECT_EQ(text(vc, "traitFiveHead") + ": " + text(vc, "traitFiveDesc"),
+              "Blitz Frequency: High");
     EXPECT_EQ(text(vc, "motivation"), "77");
     EXPECT_EQ(text(vc, "motivationChange"), "\u21917");
     EXPECT_FALSE(hidden(vc, "playcall"));
@@ -179,9 +180,9 @@ TEST_F(StaffProfile, AFreeAgentScoutOnEveryTab) {
     for (const char* name : {"careerStat1Name", "careerStat1", "careerStat2Name", "careerStat2",
                              "careerStat3Name", "careerStat3"})
         EXPECT_EQ(text(vc, name), "-") << name;
-    EXPECT_EQ(text(vc, "stfGames") + " " + text(vc, "stfRegSznRec") + " " +
-                  text(vc, "stfPlayoffPct"),
-              "0 0-0-0 0%");
+    EXPECT_EQ(
+        text(vc, "stfGames") + " " + text(vc, "stfRegSznRec") + " " + text(vc, "stfPlayoffPct"),
+        "0 0-0-0 0%");
 }
 
 TEST_F(StaffProfile, AnotherClubsPhysioOnEveryTab) {
@@ -258,8 +259,7 @@ TEST_F(StaffProfile, TabColoursNavigationBarAndEachTabsOwnMember) {
 
     StaffVC& theirs = openProfile(free, 4);
     EXPECT_EQ(theirs.outlet<Button>("skillsBut")->titleColor, Color::systemDarkGray());
-    EXPECT_EQ(theirs.navigationItem().standardAppearance->backgroundColor,
-              Color::systemDarkGray());
+    EXPECT_EQ(theirs.navigationItem().standardAppearance->backgroundColor, Color::systemDarkGray());
     userDefaults().set("darkModeDefault", "Dark");
     theirs.applyDarkModeSetting();
     EXPECT_EQ(theirs.outlet<Button>("skillsBut")->titleColor, Color::white());
