@@ -213,6 +213,8 @@ void StaffVC::fillStaffProfile() {
     fillContractTab();
     fillCareer();
     showSelectedTab();
+    // The bar follows the member shown, also when another tab had put someone else in focus.
+    showNavigationBar(staffClubColor(s.selectedStaff));
     contractTable_->reloadData();
     gamesTable_->reloadData();
 }
