@@ -26,10 +26,6 @@ Int roundDownToHundredThousand(double amount) {
     return whole / 100000 * 100000;
 }
 
-Int entry(const std::vector<Int>& list, std::size_t i) {
-    return i < list.size() ? list[i] : 0;
-}
-
 // Guarantee share and premium, both in percent, by greed.
 struct GreedRow {
     Int fromGreed;
@@ -118,6 +114,10 @@ StaffAsk staffAskFromStanding(Int eLength, std::optional<double> perMille, std::
     return {eLength, roundDownToHundredThousand(salary), roundDownToHundredThousand(bonus)};
 }
 
+Int contractYearAmount(const std::vector<Int>& list, std::size_t year) {
+    return year < list.size() ? list[year] : 0;
+}
+
 StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, Int guarantee,
                                             Int length, std::string_view kind, double weight) {
     StaffContractSchedule out;
@@ -153,8 +153,8 @@ StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, I
     // Restructure of his current contract.
     const Int years = std::max<Int>(staff.length, 0);
     for (std::size_t i = 0; i < static_cast<std::size_t>(years); ++i) {
-        out.salary.push_back(entry(staff.salary, i));
-        out.bonus.push_back(entry(staff.guarantee, i));
+        out.salary.push_back(contractYearAmount(staff.salary, i));
+        out.bonus.push_back(contractYearAmount(staff.guarantee, i));
     }
     if (years <= 1 || weight == 0) return out;
     const Int s0 = out.salary[0];

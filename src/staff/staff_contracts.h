@@ -19,6 +19,9 @@ struct TeamNew;
 inline constexpr Int staffMinimumSalary = 250000;
 inline constexpr Int longestStaffContract = 7;
 
+// Entry `year` of a yearly money list (salary or guarantee), 0 past its end.
+Int contractYearAmount(const std::vector<Int>& list, std::size_t year = 0);
+
 // Expected terms: years, one year's salary and one year's guaranteed bonus.
 struct StaffAsk {
     Int eLength = 0;

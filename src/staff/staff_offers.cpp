@@ -23,10 +23,6 @@ const std::string& userClubName() {
     return gameState().userTeam.name;
 }
 
-Int firstEntry(const std::vector<Int>& list) {
-    return list.empty() ? 0 : list.front();
-}
-
 Int ownerStaffBudget() {
     const auto record =
         store().first<SeasonRecord>(field(&SeasonRecord::teamName) == userClubName() &&
@@ -108,7 +104,7 @@ Int staffOfferSeasonCost(const StaffNew& staff, const StaffOffer& offer) {
     if (offer.mode == StaffOfferMode::Extension && staff.length > 0) return 0;
     const StaffContractSchedule schedule =
         staffContractSchedule(staff, offer.salary, offer.bonus, offer.years, "New", offer.weight);
-    return firstEntry(schedule.bonus) + firstEntry(schedule.salary) * seasonPercentLeft() / 100;
+    return contractYearAmount(schedule.bonus) + contractYearAmount(schedule.salary) * seasonPercentLeft() / 100;
 }
 
 Int staffSpendWithOffer(const StaffNew& staff, const StaffOffer& offer) {
@@ -120,7 +116,7 @@ Int staffSpendWithOffer(const StaffNew& staff, const StaffOffer& offer) {
     for (const StaffNew& m :
          store().fetch<StaffNew>(field(&StaffNew::length) > 0 && field(&StaffNew::team) == user)) {
         if (newContract && (m.iden == staff.iden || m.role == role)) continue;
-        spend += firstEntry(m.salary) + firstEntry(m.guarantee);
+        spend += contractYearAmount(m.salary) + contractYearAmount(m.guarantee);
     }
     return spend;
 }
