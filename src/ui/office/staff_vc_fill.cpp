@@ -2,7 +2,6 @@
 // ratings, the skills tab, the contract tab with the action buttons, and the career figures.
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <span>
 #include <string_view>
 
@@ -19,6 +18,7 @@
 #include "ui/kit/progress_view.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_vc.h"
+#include "ui/shell/character_bands.h"
 #include "ui/shell/selection.h"
 
 namespace ostrel {
@@ -53,19 +53,6 @@ constexpr Keyed techSkills[] = {{"playDesign", "Play Design"},
                                 {"injPrevent", "Injury Prevent"},
                                 {"rehabMuscle", "Rehab Muscle"},
                                 {"rehabBone", "Rehab Bone"}};
-
-// The morale arrow: from this morale up, this symbol in this colour.
-struct MoraleStep {
-    Int from;
-    const char* symbol;
-    const char* colour;
-};
-constexpr MoraleStep moraleSteps[] = {
-    {80, "arrow.up.circle.fill", "RatDarkGreen"},
-    {60, "arrow.up.right.circle.fill", "RatGreen"},
-    {40, "arrow.right.circle.fill", "RatAmber"},
-    {20, "arrow.down.right.circle.fill", "RatRed"},
-    {std::numeric_limits<Int>::min(), "arrow.down.circle.fill", "RatDarkRed"}};
 
 enum class Group { Coaches, Scouts, Physios };
 
@@ -111,12 +98,10 @@ std::pair<std::string, std::string> stylePair(const std::string& style,
     return {"Low", "High"};
 }
 
-void showPersonality(Label& label, Int value, bool highIsGood) {
-    const char* word = value >= 66 ? "HIGH" : value >= 31 ? "MED" : "LOW";
-    const char* colour = value >= 31 && value < 66     ? "RatAmber"
-                         : (value >= 66) == highIsGood ? "RatGreen"
-                                                       : "RatRed";
-    label.text = word;
+// A trait's band on its label; greed reads the other way round.
+void showPersonality(Label& label, Int value, bool reversed) {
+    const auto [band, colour] = traitBand(value, reversed);
+    label.text = band;
     label.backgroundColor = Color::named(colour);
 }
 
@@ -307,15 +292,14 @@ void StaffVC::fillContractTab() {
     const StaffNew& staff = selection().selectedStaff;
     const GameState& state = gameState();
     auto* morale = outlet<ImageView>("morale");
-    const MoraleStep* step = moraleSteps;
-    while (staff.morale < step->from) ++step;
-    morale->setSymbol(step->symbol);
-    morale->tintColor = Color::named(step->colour);
+    const auto [arrow, tint] = moraleArrow(staff.morale);
+    morale->setSymbol(arrow);
+    morale->tintColor = Color::named(tint);
 
     const StaffSkill newest = newestSheet(staff);
-    showPersonality(*outlet<Label>("greed"), newest.greed, false);
-    showPersonality(*outlet<Label>("loyalty"), newest.loyalty, true);
-    showPersonality(*outlet<Label>("ambition"), newest.ambition, true);
+    showPersonality(*outlet<Label>("greed"), newest.greed, true);
+    showPersonality(*outlet<Label>("loyalty"), newest.loyalty, false);
+    showPersonality(*outlet<Label>("ambition"), newest.ambition, false);
     outlet<Label>("plyrStatement")->text = staffStatement(staff);
 
     auto* years = outlet<Label>("contYears");
