@@ -8,12 +8,11 @@ export async function openOwnStaff(walk, role) {
   throw new Error(`no screen lists the user's ${role} yet: the office's staff rows lead here`);
 }
 
-// Holds a button down for a while: the browser keeps the screen as it is until the release,
-// so the hold is timed rather than watched.
-async function hold({ page, byId }, button, seconds) {
+// Holds a button down until the label it steps passes a test: the screen counts while held.
+async function holdUntil({ page, byId, waitText }, button, label, test) {
   await byId(button).hover();
   await page.mouse.down();
-  await page.waitForTimeout(seconds * 1000);
+  await waitText(label, test);
   await page.mouse.up();
 }
 
@@ -42,9 +41,8 @@ export async function extendCoach(walk) {
   await screen("StaffOfferVC").waitFor();
   await shot("staff-talks");
   const start = millions(await byId("salaryLabel").textContent());
-  // A step at the touch, then more every tenth of a second while held.
-  await hold(walk, "moreSalaryBut", 1.3);
-  await walk.waitText("salaryLabel", `Number(t.replace(/[^0-9.]/g, "")) > ${start}`);
+  // A step at the touch, then more every tenth of a second while held: five or more in all.
+  await holdUntil(walk, "moreSalaryBut", "salaryLabel", `Number(t.replace(/[^0-9.]/g, "")) > ${start + 0.45}`);
   await byId("moreLengthBut").click();
   let answered = false;
   for (let offer = 0; offer < 3 && !answered; offer++) {
