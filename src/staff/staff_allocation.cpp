@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "records/staff.h"
 #include "records/team.h"
+#include "staff/staff_contracts.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
 
@@ -16,10 +17,6 @@ namespace ostrel {
 namespace {
 
 constexpr Int budgetWithoutRecord = 20000000;
-
-Int firstEntry(const std::vector<Int>& list) {
-    return list.empty() ? 0 : list.front();
-}
 
 // What the club can still spend on the role being dealt: its budget less its staff's pay this
 // season and a reserve of one and a half minimum salaries for every other empty role.
@@ -31,7 +28,7 @@ Int availableBudget(WriteTx& tx, const std::string& club, std::string_view deali
         StaffNew* member =
             tx.first<StaffNew>(field(&StaffNew::team) == club && field(&StaffNew::role) == role);
         if (member)
-            available -= firstEntry(member->salary) + firstEntry(member->guarantee);
+            available -= contractYearAmount(member->salary) + contractYearAmount(member->guarantee);
         else if (role != dealing)
             available -= 1500 * staffSalaryRange(role)[0];
     }

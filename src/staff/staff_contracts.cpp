@@ -17,17 +17,13 @@
 namespace ostrel {
 namespace {
 
-constexpr Int minimumPart = 250000;
+constexpr Int minimumPart = staffMinimumSalary;
 constexpr Int restructureFloor = 200000;
-constexpr Int longestContract = 7;
+constexpr Int longestContract = longestStaffContract;
 
 Int roundDownToHundredThousand(double amount) {
     Int whole = static_cast<Int>(amount);
     return whole / 100000 * 100000;
-}
-
-Int entry(const std::vector<Int>& list, std::size_t i) {
-    return i < list.size() ? list[i] : 0;
 }
 
 // Guarantee share and premium, both in percent, by greed.
@@ -118,6 +114,10 @@ StaffAsk staffAskFromStanding(Int eLength, std::optional<double> perMille, std::
     return {eLength, roundDownToHundredThousand(salary), roundDownToHundredThousand(bonus)};
 }
 
+Int contractYearAmount(const std::vector<Int>& list, std::size_t year) {
+    return year < list.size() ? list[year] : 0;
+}
+
 StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, Int guarantee,
                                             Int length, std::string_view kind, double weight) {
     StaffContractSchedule out;
@@ -140,7 +140,9 @@ StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, I
             }
             return out;
         }
-        // Pro-rated bonus: early salary moved into an even bonus.
+        // Pro-rated bonus: early salary moved into an even bonus. A salary at the floor has
+        // nothing to move (below it the move would raise year 0 and take from the bonus).
+        if (salary <= minimumPart) return out;
         const Int f = salary < 2 * minimumPart ? salary - minimumPart : salary - salary / 2;
         const Int moved = length > 2 ? (salary - minimumPart) + f : salary - minimumPart;
         out.salary[0] = minimumPart;
@@ -151,8 +153,8 @@ StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, I
     // Restructure of his current contract.
     const Int years = std::max<Int>(staff.length, 0);
     for (std::size_t i = 0; i < static_cast<std::size_t>(years); ++i) {
-        out.salary.push_back(entry(staff.salary, i));
-        out.bonus.push_back(entry(staff.guarantee, i));
+        out.salary.push_back(contractYearAmount(staff.salary, i));
+        out.bonus.push_back(contractYearAmount(staff.guarantee, i));
     }
     if (years <= 1 || weight == 0) return out;
     const Int s0 = out.salary[0];
@@ -240,12 +242,15 @@ bool staffAcceptsOffer(const StaffNew& staff, Int salary, Int guarantee, Int len
     return false;
 }
 
+bool scoutJoinsUserClub(const StaffNew& staff, std::string_view team) {
+    const std::string_view role = staff.role;
+    return team == userClub().name && staff.team != userClub().name &&
+           (role == "Head Scout" || role == "Off Scout" || role == "Def Scout");
+}
+
 void signStaffToTeam(const StaffNew& staff, std::string_view team, Int salary, Int guarantee,
                      Int length, bool poachForHeadCoach, double weight) {
-    const std::string_view role = staff.role;
-    const bool scoutJoinsUser =
-        team == userClub().name && staff.team != userClub().name &&
-        (role == "Head Scout" || role == "Off Scout" || role == "Def Scout");
+    const bool scoutJoinsUser = scoutJoinsUserClub(staff, team);
     StaffContractSchedule schedule =
         staffContractSchedule(staff, salary, guarantee, length, "New", weight);
     store().write([&](WriteTx& tx) {
@@ -278,10 +283,18 @@ void applyStaffSigning(WriteTx& tx, bool poachForHeadCoach, StaffNew& member, st
             m.guarantee = firstYears(schedule.bonus);
             m.length = length;
         } else if (m.length >= 1) {
-            // An extension: the new years follow the remaining ones.
-            m.salary.insert(m.salary.end(), schedule.salary.begin(), schedule.salary.end());
-            m.guarantee.insert(m.guarantee.end(), schedule.bonus.begin(), schedule.bonus.end());
-            m.length += length;
+            // An extension: the new years follow the remaining ones, up to the longest
+            // contract in all.
+            const auto added = static_cast<std::size_t>(
+                std::clamp<Int>(longestContract - m.length, 0, std::max<Int>(length, 0)));
+            auto addedYears = [&](const std::vector<Int>& row) {
+                return std::vector<Int>(row.begin(), row.begin() + std::min(added, row.size()));
+            };
+            const std::vector<Int> salaries = addedYears(schedule.salary);
+            const std::vector<Int> bonuses = addedYears(schedule.bonus);
+            m.salary.insert(m.salary.end(), salaries.begin(), salaries.end());
+            m.guarantee.insert(m.guarantee.end(), bonuses.begin(), bonuses.end());
+            m.length += static_cast<Int>(added);
         } else {
             m.salary = schedule.salary;
             m.guarantee = schedule.bonus;

@@ -15,6 +15,13 @@ namespace ostrel {
 
 struct TeamNew;
 
+// The lowest yearly salary of a staff contract, and the most years a contract runs in all.
+inline constexpr Int staffMinimumSalary = 250000;
+inline constexpr Int longestStaffContract = 7;
+
+// Entry `year` of a yearly money list (salary or guarantee), 0 past its end.
+Int contractYearAmount(const std::vector<Int>& list, std::size_t year = 0);
+
 // Expected terms: years, one year's salary and one year's guaranteed bonus.
 struct StaffAsk {
     Int eLength = 0;
@@ -58,6 +65,9 @@ Int staffContractInterest(const StaffNew& staff);
 // Judges an offer from the user's club and sets offerResponse to "Yes", "Close" or "No".
 bool staffAcceptsOffer(const StaffNew& staff, Int salary, Int guarantee, Int length);
 
+// A scout from elsewhere joining the user's club (whose estimates are then drawn again in
+// season).
+bool scoutJoinsUserClub(const StaffNew& staff, std::string_view team);
 // Signs him to a club on a "New" schedule of the weight, in one write.
 void signStaffToTeam(const StaffNew& staff, std::string_view team, Int salary, Int guarantee,
                      Int length, bool poachForHeadCoach, double weight);

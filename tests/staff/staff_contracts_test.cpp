@@ -43,6 +43,10 @@ TEST(StaffSchedule, NewContractShapes) {
         {300000, 1000, 3, 1, {250000, 250000, 300000}, {34333, 34333, 34333}},
         {1000000, 0, 2, 1, {250000, 1000000}, {375000, 375000}},
         {1000000, 0, 0, 1, {}, {}},
+        // A salary at or below the floor has nothing to move into the bonus.
+        {250000, 1000, 3, 1, {250000, 250000, 250000}, {1000, 1000, 1000}},
+        {200000, 1000, 3, 1, {200000, 200000, 200000}, {1000, 1000, 1000}},
+        {0, 0, 2, 1, {0, 0}, {0, 0}},
     };
     for (const auto& c : cases) {
         auto s = staffContractSchedule(m, c.salary, c.guarantee, c.length, "New", c.weight);
@@ -237,6 +241,15 @@ TEST_F(StaffContractsTest, SigningCases) {
     EXPECT_EQ(extended.length, 5);
     EXPECT_EQ(extended.salary.size(), 5u);
     EXPECT_EQ(extended.guarantee.size(), 5u);
+
+    // An extension never runs the contract past seven years.
+    signStaffToTeam(extended, "OTH", 900000, 0, 4, false, 0.5);
+    extended = reload(free);
+    EXPECT_EQ(extended.length, 7);
+    EXPECT_EQ(extended.salary.size(), 7u);
+    EXPECT_EQ(extended.guarantee.size(), 7u);
+    signStaffToTeam(extended, "OTH", 900000, 0, 2, false, 0.5);
+    EXPECT_EQ(reload(free).length, 7);
 
     // Under contract elsewhere: a move to head coach.
     signStaffToTeam(extended, "USR", 5000000, 0, 4, false, 0.5);

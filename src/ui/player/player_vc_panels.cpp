@@ -20,6 +20,7 @@
 #include "ui/kit/progress_view.h"
 #include "ui/player/player_vc.h"
 #include "ui/player/player_vc_texts.h"
+#include "ui/shell/character_bands.h"
 #include "ui/shell/pick_texts.h"
 #include "ui/shell/rating_stars.h"
 #include "ui/shell/selection.h"

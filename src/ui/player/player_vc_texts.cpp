@@ -81,22 +81,6 @@ std::vector<RatingRow> rowsOf(std::span<const KeyLabel> table, Value&& value) {
     return rows;
 }
 
-// Traits: 66 and above high, 30 and below low.
-constexpr Int highTrait = 66;
-constexpr Int lowTrait = 30;
-
-struct MoraleStep {
-    Int atLeast;
-    const char* symbol;
-    const char* tint;
-};
-constexpr MoraleStep moraleSteps[] = {
-    {80, "arrow.up.circle.fill", "RatDarkGreen"},
-    {60, "arrow.up.right.circle.fill", "RatGreen"},
-    {40, "arrow.right.circle.fill", "RatAmber"},
-    {20, "arrow.down.right.circle.fill", "RatRed"},
-};
-
 // A share as a whole percentage, cut toward zero and never above 100.
 Int percentOf(double share) {
     return std::min<Int>(static_cast<Int>(std::trunc(share * 100)), 100);
@@ -176,18 +160,6 @@ std::string contractStatement(const PlayerNew& player, Int interest) {
         return "'I'm not interested in joining. I want to win Championships and I don't think a "
                "trade would help that.'";
     return "'I'm interested in joining you in a trade'";
-}
-
-std::array<std::string, 2> traitBand(Int value, bool reversed) {
-    if (value >= highTrait) return {"HIGH", reversed ? "RatRed" : "RatGreen"};
-    if (value <= lowTrait) return {"LOW", reversed ? "RatGreen" : "RatRed"};
-    return {"MED", "RatAmber"};
-}
-
-std::array<std::string, 2> moraleArrow(Int morale) {
-    for (const MoraleStep& step : moraleSteps)
-        if (morale >= step.atLeast) return {step.symbol, step.tint};
-    return {"arrow.down.circle.fill", "RatDarkRed"};
 }
 
 std::string releaseCostText(Int deadCap) {

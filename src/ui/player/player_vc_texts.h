@@ -1,7 +1,6 @@
 // The rules behind what the player card writes: the rating rows of his position, his statement
-// about a contract, the character bands and morale arrow, the contract and release texts, the
-// career summary of his position, the injury strip's lengths and the rows of his statistics
-// grid.
+// about a contract, the contract and release texts, the career summary of his position, the
+// injury strip's lengths and the rows of his statistics grid.
 #pragma once
 
 #include <array>
@@ -34,12 +33,6 @@ bool draftRatingsHidden(const PlayerNew& player);
 // What he says about a contract with the user's club, by his interest (0 refuses, 101 to 120
 // wants a premium).
 std::string contractStatement(const PlayerNew& player, Int interest);
-
-// A character trait's band and its colour name: "HIGH", "MED" or "LOW"; greed's colours run
-// the other way round.
-std::array<std::string, 2> traitBand(Int value, bool reversed);
-// The morale arrow's symbol and tint name.
-std::array<std::string, 2> moraleArrow(Int morale);
 
 // The release cost of the contract summary: "$2.5M".
 std::string releaseCostText(Int deadCap);

@@ -19,6 +19,8 @@
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
 #include "ui/news/news_vc.h"
+#include "ui/office/staff_offer_vc.h"
+#include "ui/office/staff_vc.h"
 #include "ui/player/all_players_list_vc.h"
 #include "ui/player/filter_player_vc.h"
 #include "ui/player/player_vc.h"
@@ -136,11 +138,14 @@ void registerStoryboard() {
     addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
     // Where the inbox's rows lead.
     addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
-    addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));
+    addSegue(showSegue<StaffVC>("NewsVC", "newsStaff"));
     addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
     addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
     addSegue(laterPage("NewsVC", "goToOffice", "The office"));
     addSegue(showSegue<MyTeamRosterVC>("NewsVC", "goToRoster"));
+    // A staff member's profile and the contract talks it opens.
+    addSegue(showSegue<StaffOfferVC>("StaffVC", "makeOfferSegue"));
+    addSegue(unwindSegue("StaffOfferVC", "unwindFromStaffOffer", "unwindFromStaffOffer"));
     // Match day.
     addSegue(showSegue<GameSimVC>("MyTeamNextGameVC", "playGameSegue"));
     addSegue(showSegue<GameWeekVC>("GameSimVC", "finishGame"));
@@ -153,7 +158,7 @@ void registerStoryboard() {
     addSegue(showSegue<ChampsBowlFinalVC>("GameWeekVC", "toChamps"));
     addSegue(showSegue<AwardsVC>("ChampsBowlFinalVC", "toAwards"));
     addSegue(showSegue<PlayerVC>("AwardsVC", "confBowlToPlayer"));
-    addSegue(laterPage("AwardsVC", "confBowlToStaff", "The staff profile"));
+    addSegue(showSegue<StaffVC>("AwardsVC", "confBowlToStaff"));
     addSegue(showSegue<MinicampVC>("AwardsVC", "toSeasonReview"));
     addSegue(showSegue<PlayerVC>("MinicampVC", "minicampPlyr"));
     addSegue(showSegue<SeasonSummaryVC>("MinicampVC", "toSeasonSummary"));
@@ -187,16 +192,14 @@ void registerStoryboard() {
     addSegue(showSegue<PlayerVC>("MyTeamRosterVC", "playerSegue"));
     addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
     addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
-    // The league tab: its rows open a club, a Hall-of-Fame player or coach (the staff profile
-    // comes later).
+    // The league tab: its rows open a club, a Hall-of-Fame player or coach.
     addSegue(showSegue<InGameMenuVC>("MyTeamStandingsVC", "goToMenu"));
     addSegue(showSegue<TeamPlayersVC>("MyTeamStandingsVC", "showOtherTeam"));
     addSegue(showSegue<PlayerVC>("MyTeamStandingsVC", "showOtherPlayer"));
-    addSegue(laterPage("MyTeamStandingsVC", "showOtherStaff", "The staff profile"));
-    // Another club's page: its players, staff and games and the trade offer; the staff profile
-    // comes later.
+    addSegue(showSegue<StaffVC>("MyTeamStandingsVC", "showOtherStaff"));
+    // Another club's page: its players, staff and games, and the trade offer.
     addSegue(showSegue<PlayerVC>("TeamPlayersVC", "otherTeamPlayerSegue"));
-    addSegue(laterPage("TeamPlayersVC", "nonUserStaffSegue", "The staff profile"));
+    addSegue(showSegue<StaffVC>("TeamPlayersVC", "nonUserStaffSegue"));
     addSegue(showSegue<GameDetailVC>("TeamPlayersVC", "viewGameOtherDetailSched"));
     addSegue(showSegue<TradeOfferVC>("TeamPlayersVC", "makeTradeOffer"));
     // The trades: the roster's trade centre lists the offers received and leads to the league's

@@ -4,10 +4,11 @@
 
 #include "league_tab_fixture.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/office/staff_vc.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/shell/record_cell_vc.h"
 #include "ui/shell/selection.h"
+#include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(RecordsPanel, CoachesOfTheHallOpenTheirProfile) {
     EXPECT_EQ(cell(screen, 0, 0).playerName->text, "Pat Best");
     screen.didSelectRow(table, {0, 1});
     EXPECT_EQ(selection().selectedStaff.surname, "Next");
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top(screen)));
+    EXPECT_TRUE(dynamic_cast<StaffVC*>(top(screen)));
 }
 
 TEST_F(RecordsPanel, ChampionsOfEverySeasonLatestFirst) {
@@ -156,7 +157,7 @@ TEST_F(RecordsPanel, ChampionsOfEverySeasonLatestFirst) {
     EXPECT_EQ(top(screen), &screen);
     screen.didSelectRow(table, {0, 1});
     EXPECT_EQ(selection().selectedTeam.name, "HBR");
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top(screen)));
+    EXPECT_TRUE(dynamic_cast<TeamPlayersVC*>(top(screen)));
 }
 
 TEST_F(RecordsPanel, PanelsStillToComeSayItAndShowNoRows) {

@@ -5,9 +5,9 @@
 #include "league_tab_fixture.h"
 #include "season/standings.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/standings_cell_vc.h"
+#include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(StandingsPanel, AClubRowOpensItsPageAndTheTitleRowsLeadNowhere) {
     EXPECT_EQ(top(screen), &screen);
     screen.didSelectRow(screen.leagueTable(), {0, 2});
     EXPECT_EQ(selection().selectedTeam.name, "HBR");
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top(screen)));
+    EXPECT_TRUE(dynamic_cast<TeamPlayersVC*>(top(screen)));
 }
 
 TEST_F(StandingsPanel, PowerRankingsOfEachKindInRankOrder) {
@@ -128,7 +128,7 @@ TEST_F(StandingsPanel, PowerRankingsOfEachKindInRankOrder) {
 
     screen.didSelectRow(table, {0, 1});
     EXPECT_EQ(selection().selectedTeam.name, std::string(teamNameList[13]));
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top(screen)));
+    EXPECT_TRUE(dynamic_cast<TeamPlayersVC*>(top(screen)));
 }
 
 }  // namespace

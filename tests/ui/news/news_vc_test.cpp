@@ -136,7 +136,7 @@ TEST_F(Inbox, RowsOpenWhatTheyAreAbout) {
     EXPECT_EQ(application().visibleScreen()->screenName(), "PlayerVC");
     nav->pop();
     EXPECT_EQ(selection().selectedPlayer.iden, player.iden);
-    EXPECT_EQ(tapAndBack(1), "The staff profile");
+    EXPECT_EQ(tapAndBack(1), "ALEX BROOK");  // his profile
     EXPECT_EQ(selection().selectedStaff.iden, staff.iden);
 
     table->tapRow({0, 2});

@@ -5,6 +5,7 @@
 
 #include "player_card_fixture.h"
 #include "ui/player/player_vc_texts.h"
+#include "ui/shell/character_bands.h"
 
 namespace ostrel::testing {
 namespace {

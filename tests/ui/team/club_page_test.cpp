@@ -12,13 +12,14 @@
 #include "ui/kit/segue.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
+#include "ui/office/staff_vc.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/staff_players_cell_vc.h"
 #include "ui/shell/team_colors.h"
 #include "ui/shell/text_case.h"
 #include "ui/team/team_players_vc.h"
+#include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(ClubPage, TradeEntryOpenUntilWeekEight) {
         ViewController* top = page.navigationController()->topViewController();
         if (week <= 8) {
             EXPECT_EQ(button->title, "MAKE TRADE OFFER");
-            EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(top)) << week;
+            EXPECT_TRUE(dynamic_cast<TradeOfferVC*>(top)) << week;
             const OfferNew& offer = selection().selectedOffer;
             EXPECT_EQ(offer.offerTeam, other);
             EXPECT_EQ(offer.recTeam, user);
@@ -194,7 +195,7 @@ TEST_F(ClubPage, RosterAndStaffPanelsAndWhereTheirRowsLead) {
     EXPECT_EQ(listed, static_cast<int>(staff.size()));
     EXPECT_EQ(t.cellForRow({0, 0})->reuseIdentifier(), "staffCell");
     t.tapRow({0, 0});
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(page.navigationController()->topViewController()));
+    EXPECT_TRUE(dynamic_cast<StaffVC*>(page.navigationController()->topViewController()));
     EXPECT_EQ(selection().selectedStaff.role, "Head Coach");
     EXPECT_EQ(selection().selectedStaff.team, other);
     page.navigationController()->pop();

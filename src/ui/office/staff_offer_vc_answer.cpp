@@ -1,0 +1,156 @@
+// Submitting an offer: the checks before he answers, his answer in the panel over the offer,
+// the write of an accepted offer, and the escalation of declined ones to the end of the talks.
+#include "core/random.h"
+#include "records/game_state.h"
+#include "staff/staff_contracts.h"
+#include "ui/kit/button.h"
+#include "ui/kit/image_view.h"
+#include "ui/kit/label.h"
+#include "ui/kit/segmented_control.h"
+#include "ui/kit/tab_bar_controller.h"
+#include "ui/office/staff_look.h"
+#include "ui/office/staff_offer_vc.h"
+#include "ui/shell/cell_steps.h"
+#include "ui/shell/selection.h"
+
+namespace ostrel {
+namespace {
+
+constexpr const char* anotherOffer = "MAKE ANOTHER OFFER";
+constexpr const char* backToStaff = "BACK TO STAFF";
+constexpr const char* gettingCloser =
+    "We're getting closer, but I'll still need a better offer to sign";
+
+// What each accepted offer says.
+struct Accepted {
+    StaffOfferOutcome outcome;
+    const char* headline;
+    const char* valueTitle;
+    const char* feedback;  // followed by the user's club where it ends in a blank
+    const char* after;     // after the club's name
+};
+constexpr Accepted acceptedTexts[] = {
+    {StaffOfferOutcome::Restructured, "SUCCESS", "TOTAL CONTRACT VALUE",
+     "Happy to help the team achieve success this year", nullptr},
+    {StaffOfferOutcome::Extended, "EXTENDED", "EXTENDED CONTRACT VALUE",
+     "I'm delighted to extend my contract. Thanks for believing in me", nullptr},
+    {StaffOfferOutcome::Promoted, "PROMOTED", "TOTAL CONTRACT VALUE",
+     "Great offer. I'm delighted to step up as your new Head Coach", nullptr},
+    {StaffOfferOutcome::Signed, "SIGNED", "TOTAL CONTRACT VALUE",
+     "Great offer. I'm delighted to join ", ""},
+    {StaffOfferOutcome::Poached, "POACHED", "TOTAL CONTRACT VALUE",
+     "Great offer. I'm delighted to step up for ", " as your new Head Coach"},
+};
+
+void keepInFocus(const ViewController& screen, const StaffNew& staff) {
+    Selection& sel = selection();
+    sel.selectedStaff = staff;
+    const TabBarController* tabs = screen.tabBarController();
+    sel.selectedStaffByTab[tabs ? tabs->selectedIndex() : -1] = staff;
+}
+
+}  // namespace
+
+StaffOffer StaffOfferVC::currentOffer() const {
+    return {static_cast<StaffOfferMode>(navSelected),
+            salAmt,
+            bonAmt,
+            lengthAmt,
+            contWeight,
+            restructSeg_->selectedIndex(),
+            poachForHC};
+}
+
+void StaffOfferVC::submitOfferButton() {
+    // The answer is on screen: a second tap of the offer under it does nothing.
+    if (!responseView_->hidden) return;
+    const StaffNew staff = selection().selectedStaff;
+    const StaffOffer offer = currentOffer();
+    if (auto refusal = staffOfferRefusal(staff, offer))
+        return alert(refusal->title, refusal->message);
+    responseView_->hidden = false;
+    const bool accepted = staffAcceptsOffer(staff, salAmt, bonAmt, lengthAmt);
+    if (!accepted) return showDeclined(staff);
+    const StaffOfferWrite written = writeAcceptedStaffOffer(staff, offer);
+    if (!written.outcome) {
+        responseView_->hidden = true;
+        return alert(written.refusal->title, written.refusal->message);
+    }
+    keepInFocus(*this, written.staff);
+    showAccepted(*written.outcome);
+}
+
+void StaffOfferVC::showAnswer(bool accepted) {
+    const Color colour = Color::named(accepted ? "RatDarkGreen" : "RatDarkRed");
+    for (const char* name : {"responseImg", "responseImgB"}) {
+        auto* image = outlet<ImageView>(name);
+        image->setSymbol(accepted ? "checkmark.circle.fill" : "xmark.circle.fill");
+        image->tintColor = colour;
+    }
+    outlet<Label>("responseHeadline")->textColor = colour;
+    outlet<Label>("responseValue")->text = contractMoney((salAmt + bonAmt) * lengthAmt);
+    outlet<Label>("responseLength")->text = talksYears(lengthAmt);
+}
+
+void StaffOfferVC::showAccepted(StaffOfferOutcome outcome) {
+    showAnswer(true);
+    responseButL_->title = backToStaff;
+    segueAnotherOffer = false;
+    const std::string& club = gameState().userTeam.name;
+    for (const Accepted& a : acceptedTexts) {
+        if (a.outcome != outcome) continue;
+        outlet<Label>("responseHeadline")->text = a.headline;
+        outlet<Label>("responseValueTitle")->text = a.valueTitle;
+        outlet<Label>("responseFeedback")->text =
+            std::string(a.feedback) + (a.after ? club + a.after : "");
+    }
+    if (outcome == StaffOfferOutcome::Restructured) {
+        outlet<Label>("responseValue")->text = "RESTRUCTURED";
+        outlet<Label>("responseLength")->text = talksYears(selection().selectedStaff.length);
+    }
+}
+
+void StaffOfferVC::showDeclined(const StaffNew& before) {
+    showAnswer(false);
+    outlet<Label>("responseHeadline")->text = "DECLINED";
+    outlet<Label>("responseValueTitle")->text =
+        navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE";
+    const std::string& user = gameState().userTeam.name;
+    const bool farOff = gameState().offerResponse == "No";
+    // His own man out of contract ends the talks on a far-off second offer; anyone else by an
+    // even chance, however close the offer came.
+    const bool ownExpired = before.team == user && before.length == 0;
+    std::string feedback;
+    bool counts = true;
+    bool more = false;
+    if (before.offered == 0) {
+        feedback = farOff
+                       ? "Not even close. Your next offer must be better or negotiations are over"
+                       : "You're not far away, but I'll need a better offer to sign";
+        more = true;
+    } else if (ownExpired && farOff) {
+        feedback = "Still not close. I'm not interested in further negotiations";
+    } else if (randomBelow(2) == 1) {
+        feedback = gettingCloser;
+        counts = false;
+        more = true;
+    } else if (ownExpired || before.team == user) {
+        feedback = "These negotiations aren't progressing. I'm no longer interested";
+    } else {
+        feedback = "These negotiations aren't progressing. I'm going elsewhere";
+    }
+    outlet<Label>("responseFeedback")->text = feedback;
+    responseButL_->title = more ? anotherOffer : backToStaff;
+    segueAnotherOffer = more;
+    if (counts) keepInFocus(*this, countAnsweredStaffOffer(before));
+}
+
+void StaffOfferVC::responseButLAct() {
+    if (segueAnotherOffer) {
+        responseView_->hidden = true;
+        return;
+    }
+    performSegue("unwindFromStaffOffer", this);
+}
+
+}  // namespace ostrel

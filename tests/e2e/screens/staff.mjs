@@ -1,0 +1,88 @@
+// The staff profile and its contract talks: a coach of the user's club is offered an extension
+// and a scout of the club is released. A profile of the user's own staff is reached from the
+// office's staff rows; until the office is built no screen of this walk lists them, so the area
+// waits in the `areas` list's wings and `openOwnStaff` below is the office's to write.
+
+// Opens the profile of the user's staff member in `role`, from the club's tab bar.
+export async function openOwnStaff(walk, role) {
+  throw new Error(`no screen lists the user's ${role} yet: the office's staff rows lead here`);
+}
+
+// Holds a button down until the label it steps passes a test: the screen counts while held.
+async function holdUntil({ page, byId, waitText }, button, label, test) {
+  await byId(button).hover();
+  await page.mouse.down();
+  await waitText(label, test);
+  await page.mouse.up();
+}
+
+// Back from the screen on show by the navigation bar's button, once the screen is gone: the
+// button is pressed as drawn at that instant, as the screen is redrawn on every change.
+export async function leave({ page, screen }, name) {
+  await page.locator(".nav-back").waitFor();
+  await page.evaluate(() => document.querySelector(".nav-back").click());
+  await screen(name).waitFor({ state: "detached" });
+}
+
+const millions = (text) => Number(text.replace(/[^0-9.]/g, ""));
+
+// On a coach's profile: every tab, then the talks, where a held stepper raises the salary and an
+// extension is offered; whatever the answer, the panel's button leads back to the profile.
+export async function extendCoach(walk) {
+  const { screen, byId, shot, alert } = walk;
+  await screen("StaffVC").waitFor();
+  await shot("staff-profile-skills");
+  for (const tab of ["contract", "games", "career"]) {
+    await byId(`${tab}But`).click();
+    await byId(`${tab}View`).waitFor({ state: "visible" });
+    await shot(`staff-profile-${tab}`);
+  }
+  await byId("MakeOfferButtonView").click();
+  await screen("StaffOfferVC").waitFor();
+  await shot("staff-talks");
+  const start = millions(await byId("salaryLabel").textContent());
+  // A step at the touch, then more every tenth of a second while held: five or more in all.
+  await holdUntil(walk, "moreSalaryBut", "salaryLabel", `Number(t.replace(/[^0-9.]/g, "")) > ${start + 0.45}`);
+  await byId("moreLengthBut").click();
+  let answered = false;
+  for (let offer = 0; offer < 3 && !answered; offer++) {
+    await byId("submitOfferView").click();
+    await Promise.race([byId("responseView").waitFor({ state: "visible" }), alert.waitFor()]);
+    if (await alert.isVisible()) {
+      // A contract already as long as any can run has nothing to extend.
+      await walk.answer("Nothing to extend", "Dismiss");
+      break;
+    }
+    await shot("staff-talks-answer");
+    answered = (await byId("responseButL").textContent()).trim() === "BACK TO STAFF";
+    await byId("responseButL").click();
+    if (answered) break;
+    await byId("responseView").waitFor({ state: "hidden" });
+    await byId("moreSalaryBut").click();
+  }
+  if (answered) await screen("StaffOfferVC").waitFor({ state: "detached" });
+  else await leave(walk, "StaffOfferVC");
+  await screen("StaffVC").waitFor();
+}
+
+// On a scout's profile: the release, through both questions, leaves him a free agent.
+export async function releaseScout(walk) {
+  const { screen, byId, shot, answer, waitText } = walk;
+  await screen("StaffVC").waitFor();
+  await byId("contractBut").click();
+  await byId("ReleaseButtonView").click();
+  await answer("Do you want to release your", "Release ");
+  await answer("will become a Free Agent", "Release");
+  await waitText("staffTeam", 't === "Free Agent"');
+  await byId("ReleaseButtonView").waitFor({ state: "hidden" });
+  await shot("staff-profile-released");
+}
+
+export default async function visit(walk) {
+  await openOwnStaff(walk, "Head Coach");
+  await extendCoach(walk);
+  await leave(walk, "StaffVC");
+  await openOwnStaff(walk, "Head Scout");
+  await releaseScout(walk);
+  await leave(walk, "StaffVC");
+}
