@@ -17,7 +17,7 @@
 namespace ostrel {
 namespace {
 
-constexpr Int minimumPart = 250000;
+constexpr Int minimumPart = staffScheduleMinimumSalary;
 constexpr Int restructureFloor = 200000;
 constexpr Int longestContract = 7;
 

@@ -23,6 +23,10 @@ struct StaffAsk {
     bool operator==(const StaffAsk&) const = default;
 };
 
+// The lowest yearly salary a new contract's schedule pays (its front-loaded and pro-rated
+// shapes start from it).
+inline constexpr Int staffScheduleMinimumSalary = 250'000;
+
 // One entry per contract year, entry 0 the first: salary and bonus (the guarantee).
 struct StaffContractSchedule {
     std::vector<Int> salary;
