@@ -42,7 +42,8 @@ void savePlayerEdit(const PlayerEdit& edit) {
         Award* awards = tx.first<Award>(field(&Award::playerIden) == from.iden &&
                                         field(&Award::season) == season);
         tx.update(*stored, [&](PlayerNew& p) {
-            if (p.appearance.size() < edit.faceParts.size()) p.appearance.resize(edit.faceParts.size());
+            if (p.appearance.size() < edit.faceParts.size())
+                p.appearance.resize(edit.faceParts.size());
             std::copy(edit.faceParts.begin(), edit.faceParts.end(), p.appearance.begin());
             p.forename = from.forename;
             p.surname = from.surname;

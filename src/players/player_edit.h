@@ -31,8 +31,8 @@ Int playerEditingSeason(const PlayerNew& player);
 std::string storeMissingHomeState(const std::string& playerIden);
 
 struct PlayerEdit {
-    PlayerNew player;  // the working copy; its iden names the stored player
-    Skill sheet;       // the working copy of his sheet of the editing season
+    PlayerNew player;                    // the working copy; its iden names the stored player
+    Skill sheet;                         // the working copy of his sheet of the editing season
     std::vector<std::string> faceParts;  // head, eyes, hair, beard, eyebrows, nose, mouth
 };
 

@@ -23,7 +23,8 @@ void saveStaffEdit(const StaffEdit& edit) {
         StaffAward* awards = tx.first<StaffAward>(field(&StaffAward::staffIden) == from.iden &&
                                                   field(&StaffAward::season) == season);
         tx.update(*stored, [&](StaffNew& s) {
-            if (s.appearance.size() < edit.faceParts.size()) s.appearance.resize(edit.faceParts.size());
+            if (s.appearance.size() < edit.faceParts.size())
+                s.appearance.resize(edit.faceParts.size());
             std::copy(edit.faceParts.begin(), edit.faceParts.end(), s.appearance.begin());
             s.forename = from.forename;
             s.surname = from.surname;

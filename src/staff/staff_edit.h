@@ -16,16 +16,16 @@ Int staffEditingSeason(const StaffNew& staff);
 
 // The sixteen staff skills the editor loads and saves.
 inline constexpr std::array<Int StaffSkill::*, 16> editableStaffSkills{
-    &StaffSkill::motivation, &StaffSkill::management,   &StaffSkill::discipline,
-    &StaffSkill::playcalling, &StaffSkill::playDesign,  &StaffSkill::quarterbacks,
-    &StaffSkill::rushing,    &StaffSkill::receivers,    &StaffSkill::blocking,
-    &StaffSkill::passRush,   &StaffSkill::coverage,     &StaffSkill::kicking,
+    &StaffSkill::motivation,   &StaffSkill::management, &StaffSkill::discipline,
+    &StaffSkill::playcalling,  &StaffSkill::playDesign, &StaffSkill::quarterbacks,
+    &StaffSkill::rushing,      &StaffSkill::receivers,  &StaffSkill::blocking,
+    &StaffSkill::passRush,     &StaffSkill::coverage,   &StaffSkill::kicking,
     &StaffSkill::reInjuryRisk, &StaffSkill::injPrevent, &StaffSkill::rehabBone,
     &StaffSkill::rehabMuscle};
 
 struct StaffEdit {
-    StaffNew staff;      // the working copy; its iden names the stored member
-    StaffSkill sheet;    // the working copy of his sheet of the editing season
+    StaffNew staff;                      // the working copy; its iden names the stored member
+    StaffSkill sheet;                    // the working copy of his sheet of the editing season
     std::vector<std::string> faceParts;  // all nine
 };
 

@@ -91,9 +91,9 @@ void EditPlayerVC::applyPlayerFieldChanges() {
     tempPlayer.curRatingOVR = skillOverallAtPosition(tempSkill);
     tempPlayer.potRatingOVR = std::min<Int>(tempPlayer.curRatingOVR + tempSkill.potential, 99);
     takeDevelopment();
-    setExpectedContract(tempPlayer, playerContractAsk(tempPlayer.age, tempPlayer.draftSeason,
-                                                      tempPlayer.draftNum, tempPlayer.curRatingOVR,
-                                                      50, tempPlayer.basePosition));
+    setExpectedContract(
+        tempPlayer, playerContractAsk(tempPlayer.age, tempPlayer.draftSeason, tempPlayer.draftNum,
+                                      tempPlayer.curRatingOVR, 50, tempPlayer.basePosition));
     if (!playerEditorListHas(teamNameList, tempPlayer.team)) tempPlayer.teamNum = 0;
 
     const bool prospect = isProspect();
@@ -128,7 +128,8 @@ void EditPlayerVC::takeTechnicalRows() {
         const std::string& label = techLabels_[i]->text;
         if (label.empty()) continue;
         if (label == playerAdaptabilityLabel) {
-            tempPlayer.adaptability = typedOrOpened(*techFields_[i], 1, 99, tempPlayer.adaptability);
+            tempPlayer.adaptability =
+                typedOrOpened(*techFields_[i], 1, 99, tempPlayer.adaptability);
             continue;
         }
         for (const PlayerTechnicalRow& row : playerTechnicalCatalogue)
@@ -165,9 +166,9 @@ void EditPlayerVC::fillPlayerFields() {
         fieldView->placeholder = tempPlayerBase.*member;
     }
     const std::pair<TextField*, Int PlayerNew::*> numbers[] = {
-        {jerseyNumField_, &PlayerNew::teamNum},    {ageField_, &PlayerNew::age},
+        {jerseyNumField_, &PlayerNew::teamNum},       {ageField_, &PlayerNew::age},
         {draftSeasonField_, &PlayerNew::draftSeason}, {draftPickField_, &PlayerNew::draftNum},
-        {heightField_, &PlayerNew::height},        {weightField_, &PlayerNew::weight},
+        {heightField_, &PlayerNew::height},           {weightField_, &PlayerNew::weight},
     };
     for (const auto& [fieldView, member] : numbers)
         showPlayerValue(*fieldView, tempPlayer.*member, tempPlayerBase.*member);

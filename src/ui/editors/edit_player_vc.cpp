@@ -60,9 +60,8 @@ void EditPlayerVC::loadView() {
     buildFaceButtons(personal, sharedFaceRows());
 
     View& skills = skillsPanel();
-    EditorValueRow growth =
-        addEditorValueRow(skills, "Future Growth", "futureGrowthCaption", "futureGrowth",
-                          "futureGrowthField");
+    EditorValueRow growth = addEditorValueRow(skills, "Future Growth", "futureGrowthCaption",
+                                              "futureGrowth", "futureGrowthField");
     futureGrowth_ = growth.box;
     futureGrowthField_ = growth.field;
     for (std::size_t i = 0; i < playerAbilityRows.size(); ++i) {
@@ -98,9 +97,9 @@ void EditPlayerVC::viewDidLoad() {
     loadPlayerCopies();
     fillPlayerFields();
     drawPlayerFace();
-    std::vector<TextField*> others = {teamField_,       jerseyNumField_, ageField_,
+    std::vector<TextField*> others = {teamField_,        jerseyNumField_, ageField_,
                                       draftSeasonField_, draftPickField_, futureGrowthField_,
-                                      heightField_,     weightField_};
+                                      heightField_,      weightField_};
     others.insert(others.end(), abilityFields_.begin(), abilityFields_.end());
     others.insert(others.end(), techFields_.begin(), techFields_.end());
     wireFields({firstNameField_, surnameField_, collegeField_}, others);

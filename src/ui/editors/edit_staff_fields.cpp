@@ -126,9 +126,9 @@ void EditStaffVC::takeSkillRows() {
 void EditStaffVC::fillStaffFields() {
     showStaffValue(*futureGrowthField_, tempSkill.potential, tempSkillBase.potential);
     showRating(tempStaff.curRatingOVR);
-    for (auto [fieldView, member] : {std::pair{firstNameField_, &StaffNew::forename},
-                                     std::pair{surnameField_, &StaffNew::surname},
-                                     std::pair{teamField_, &StaffNew::team}}) {
+    for (auto [fieldView, member] :
+         {std::pair{firstNameField_, &StaffNew::forename},
+          std::pair{surnameField_, &StaffNew::surname}, std::pair{teamField_, &StaffNew::team}}) {
         fieldView->text = tempStaff.*member;
         fieldView->placeholder = tempStaffBase.*member;
     }

@@ -80,8 +80,8 @@ void EditStaffVC::loadView() {
     futureGrowthField_ = growth.field;
     for (std::size_t i = 0; i < staffFixedRows.size(); ++i) {
         const StaffFixedRow& row = staffFixedRows[i];
-        EditorValueRow made = addEditorValueRow(skills, row.caption, i == 3 ? "disciplineLabel" : "",
-                                                row.box, row.field);
+        EditorValueRow made = addEditorValueRow(
+            skills, row.caption, i == 3 ? "disciplineLabel" : "", row.box, row.field);
         fixedBoxes_[i] = made.box;
         fixedFields_[i] = made.field;
         if (i == 3) disciplineLabel_ = made.caption;
@@ -129,7 +129,8 @@ void EditStaffVC::viewDidLoad() {
     loadStaffCopies();
     fillStaffFields();
     drawStaffFace();
-    std::vector<TextField*> others = {teamField_, ageField_, initialSeasonField_, futureGrowthField_};
+    std::vector<TextField*> others = {teamField_, ageField_, initialSeasonField_,
+                                      futureGrowthField_};
     for (std::size_t index : staffStyleRowOrder) others.push_back(styleFields_[index]);
     others.insert(others.end(), fixedFields_.begin(), fixedFields_.end());
     others.insert(others.end(), techFields_.begin(), techFields_.end());

@@ -50,8 +50,7 @@ std::optional<char> storedFaceChar(const std::vector<std::string>& appearance, s
     return appearance[entry][at];
 }
 
-Int faceOptionIndex(const std::vector<std::string>& options, std::optional<char> c,
-                    Int fallback) {
+Int faceOptionIndex(const std::vector<std::string>& options, std::optional<char> c, Int fallback) {
     if (!c) return fallback;
     const auto it = std::find(options.begin(), options.end(), std::string(1, *c));
     return it == options.end() ? fallback : static_cast<Int>(it - options.begin());
@@ -71,9 +70,8 @@ const std::vector<std::string>& EditorFace::options(Int EditorFace::*feature) co
 std::vector<std::string> EditorFace::names() {
     GmFace gm;
     gm.headIndex = skinVar * kShapesPerSkin + shapeVar;
-    gm.featureIndex = ((eyebrowsVar * kMouthChoices + mouthVar) * kNoseChoices + noseVar) *
-                          kEyeChoices +
-                      eyesVar;
+    gm.featureIndex =
+        ((eyebrowsVar * kMouthChoices + mouthVar) * kNoseChoices + noseVar) * kEyeChoices + eyesVar;
     gm.hairIndex = hairStyleVar;
     gm.colorIndex = hairColorVar;
     gm.beardIndex = beardVar;
@@ -88,8 +86,8 @@ std::vector<std::string> EditorFace::names() {
 void EditorFace::read(const std::vector<std::string>& appearance, bool withGlassesAndClothes) {
     auto at = [&](Int EditorFace::*feature, std::size_t entry, std::size_t character,
                   Int fallback = 0) {
-        this->*feature =
-            faceOptionIndex(options(feature), storedFaceChar(appearance, entry, character), fallback);
+        this->*feature = faceOptionIndex(options(feature),
+                                         storedFaceChar(appearance, entry, character), fallback);
     };
     at(&EditorFace::skinVar, 0, 4);
     at(&EditorFace::shapeVar, 0, 5);

@@ -91,11 +91,10 @@ EditedDevelopment drawEditedDevelopment(Int rating, Int potentialRating, Int sea
     // playoffs); the next two seasons share what is left.
     const Int drawn = editedDraw(total / 3, total);
     const Int weeks = state.curSeasonLength;
-    const Int thisSeason =
-        weeks > 0 ? static_cast<Int>(static_cast<double>(drawn) *
-                                     static_cast<double>(weeks - state.curWeek) /
-                                     static_cast<double>(weeks))
-                  : drawn;
+    const Int thisSeason = weeks > 0 ? static_cast<Int>(static_cast<double>(drawn) *
+                                                        static_cast<double>(weeks - state.curWeek) /
+                                                        static_cast<double>(weeks))
+                                     : drawn;
     const Int rest = total - thisSeason;
     const Int next = editedDraw(0, rest);
     curve.insert(curve.end(), {thisSeason, next, rest - next});

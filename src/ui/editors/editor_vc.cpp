@@ -43,8 +43,8 @@ const char* const kDistributionTexts[] = {
 // The yearly mean of a list, cut to a whole step of 100,000; 0 for an empty list.
 Int contractTabMean(const std::vector<Int>& amounts) {
     if (amounts.empty()) return 0;
-    const Int mean = std::accumulate(amounts.begin(), amounts.end(), Int{0}) /
-                     static_cast<Int>(amounts.size());
+    const Int mean =
+        std::accumulate(amounts.begin(), amounts.end(), Int{0}) / static_cast<Int>(amounts.size());
     return mean - mean % kContractAmountStep;
 }
 
@@ -225,8 +225,9 @@ View& EditorVC::buildEditorRoot(View& root, const std::string& heading) {
     playerRatingPos_->textColor = Color::named("CustomDarkGray");
     playerRatingPos_->alignment = "center";
 
-    const std::vector<PanelTab> tabs = addPanelTabs(
-        content, "editorTabs", {{"personal", "PERSONAL"}, {"skills", "SKILLS"}, {"contract", "CONTRACT"}});
+    const std::vector<PanelTab> tabs =
+        addPanelTabs(content, "editorTabs",
+                     {{"personal", "PERSONAL"}, {"skills", "SKILLS"}, {"contract", "CONTRACT"}});
     const char* panelNames[] = {"personalView", "skillsView", "contractView"};
     for (std::size_t i = 0; i < 3; ++i) {
         tabButtons_[i] = tabs[i].button;
@@ -370,9 +371,9 @@ void EditorVC::buildContractTab() {
     expectedHeading->font = Font::system(12, true);
     expectedHeading->textColor = Color::named("CustomDarkGray");
     View* expected = contractTabRow(panel, "expectedRow");
-    for (auto [outlet, name] : {std::pair{&eSalaryLabel_, "eSalaryLabel"},
-                                std::pair{&eBonusLabel_, "eBonusLabel"},
-                                std::pair{&eLengthLabel_, "eLengthLabel"}}) {
+    for (auto [outlet, name] :
+         {std::pair{&eSalaryLabel_, "eSalaryLabel"}, std::pair{&eBonusLabel_, "eBonusLabel"},
+          std::pair{&eLengthLabel_, "eLengthLabel"}}) {
         *outlet = contractTabLabel(*expected, name, 70);
         (*outlet)->font = Font::system(13);
     }

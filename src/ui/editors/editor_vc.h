@@ -227,8 +227,8 @@ void EditorVC::rebuildEditedContract(Record& working, const Record& opened, Sche
     // Opened without a contract and now on a club: his expected terms.
     if (working.eLength > 0) {
         const auto years = static_cast<std::size_t>(working.eLength);
-        setLists(std::vector<Int>(years, working.eSalary), std::vector<Int>(years, working.eGuarantee),
-                 working.eLength);
+        setLists(std::vector<Int>(years, working.eSalary),
+                 std::vector<Int>(years, working.eGuarantee), working.eLength);
     } else {
         setLists({}, {}, 0);
     }

@@ -39,15 +39,24 @@ struct PlayerTechnicalRow {
     Int Skill::*skill;
 };
 inline constexpr std::array<PlayerTechnicalRow, 19> playerTechnicalCatalogue{{
-    {"Ball Security", &Skill::ballSecurity},   {"Ball Stripping", &Skill::ballStrip},
-    {"Skill Moves", &Skill::skillMove},        {"Short Pass", &Skill::sPassAcc},
-    {"Medium Pass", &Skill::mPassAcc},         {"Deep Pass", &Skill::dPassAcc},
-    {"Throw On Run", &Skill::throwOnRun},      {"Catching", &Skill::catching},
-    {"Route Running", &Skill::routeRun},       {"Release", &Skill::releaseLine},
-    {"Trucking", &Skill::trucking},            {"Elusiveness", &Skill::elusiveness},
-    {"Pass Block", &Skill::passBlock},         {"Run Block", &Skill::rushBlock},
-    {"Tackle", &Skill::tackle},                {"Block Shedding", &Skill::blockShedding},
-    {"Man Coverage", &Skill::manCover},        {"Zone Coverage", &Skill::zoneCover},
+    {"Ball Security", &Skill::ballSecurity},
+    {"Ball Stripping", &Skill::ballStrip},
+    {"Skill Moves", &Skill::skillMove},
+    {"Short Pass", &Skill::sPassAcc},
+    {"Medium Pass", &Skill::mPassAcc},
+    {"Deep Pass", &Skill::dPassAcc},
+    {"Throw On Run", &Skill::throwOnRun},
+    {"Catching", &Skill::catching},
+    {"Route Running", &Skill::routeRun},
+    {"Release", &Skill::releaseLine},
+    {"Trucking", &Skill::trucking},
+    {"Elusiveness", &Skill::elusiveness},
+    {"Pass Block", &Skill::passBlock},
+    {"Run Block", &Skill::rushBlock},
+    {"Tackle", &Skill::tackle},
+    {"Block Shedding", &Skill::blockShedding},
+    {"Man Coverage", &Skill::manCover},
+    {"Zone Coverage", &Skill::zoneCover},
     {"Kick Accuracy", &Skill::kickAccuracy},
 }};
 // The last row, of the player himself: 1-99.

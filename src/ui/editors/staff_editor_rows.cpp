@@ -19,23 +19,26 @@ const StyleCells& staffStyleCells() {
         t[0] = {{{"COACHING ROLE", "SELECT ROLE", staffGroupRoles("Coaches"), &StaffNew::role},
                  {"SCOUT ROLE", "SELECT ROLE", staffGroupRoles("Scouts"), &StaffNew::role},
                  {"PHYSIO ROLE", "SELECT ROLE", staffGroupRoles("Physios"), &StaffNew::role}}};
-        t[1] = {{{"OFF STYLE", "SELECT OFF STYLE", S(offSchemeList), &StaffNew::offStyle},
-                 {"SCOUT STYLE", "SELECT SCOUT STYLE", S(scoutStyleList), &StaffNew::scoutStyle},
-                 {"PHYSIO STYLE", "SELECT PHYSIO STYLE", S(physioStyleList),
-                  &StaffNew::physioStyle}}};
-        t[2] = {{{"DEF STYLE", "SELECT DEF STYLE", S(defSchemeList), &StaffNew::defStyle},
-                 {"POSITION EXPERT", "SELECT SCOUT SPECIALISM", S(positionList),
-                  &StaffNew::scoutBoost},
-                 {"INJURY EXPERT", "SELECT PHYSIO SPECIALISM", S(injuryTypeList),
-                  &StaffNew::physioBoost}}};
+        t[1] = {
+            {{"OFF STYLE", "SELECT OFF STYLE", S(offSchemeList), &StaffNew::offStyle},
+             {"SCOUT STYLE", "SELECT SCOUT STYLE", S(scoutStyleList), &StaffNew::scoutStyle},
+             {"PHYSIO STYLE", "SELECT PHYSIO STYLE", S(physioStyleList), &StaffNew::physioStyle}}};
+        t[2] = {
+            {{"DEF STYLE", "SELECT DEF STYLE", S(defSchemeList), &StaffNew::defStyle},
+             {"POSITION EXPERT", "SELECT SCOUT SPECIALISM", S(positionList), &StaffNew::scoutBoost},
+             {"INJURY EXPERT", "SELECT PHYSIO SPECIALISM", S(injuryTypeList),
+              &StaffNew::physioBoost}}};
         t[3] = {{{"PLAYCALLING", "SELECT PLAYCALLING STYLE", S(playcallingStyleList),
                   &StaffNew::fourthStyle},
-                 none, none}};
+                 none,
+                 none}};
         t[4] = {{{"RB APPROACH", "SELECT RB APPROACH", S(rbApproachList), &StaffNew::rbStyle},
-                 none, none}};
+                 none,
+                 none}};
         t[5] = {{{"BLITZ FREQUENCY", "SELECT BLITZ APPROACH", S(blitzApproachList),
                   &StaffNew::blitzStyle},
-                 none, none}};
+                 none,
+                 none}};
         return t;
     }();
     return cells;

@@ -25,11 +25,16 @@ TEST_F(PlayerEditor, OpensOnTheStoredPlayer) {
     EXPECT_EQ(button(e, "personalBut").titleColor, uiColor(playerTeamColor(p)));
     EXPECT_EQ(text(e, "playerRatingPos"), "QB Overall");
     EXPECT_EQ(text(e, "playerRatingOVR"), "70");
-    for (auto [field, shown] : {std::pair{"firstNameField", "Reed"}, {"collegeField", "Texas"},
-                                {"teamField", "HBR"}, {"jerseyNumField", "9"},
-                                {"ageField", "26"}, {"draftSeasonField", "2024"},
-                                {"draftPickField", "40"}, {"heightField", "75"},
-                                {"speedField", "70"}, {"injuryProneField", "20"}}) {
+    for (auto [field, shown] : {std::pair{"firstNameField", "Reed"},
+                                {"collegeField", "Texas"},
+                                {"teamField", "HBR"},
+                                {"jerseyNumField", "9"},
+                                {"ageField", "26"},
+                                {"draftSeasonField", "2024"},
+                                {"draftPickField", "40"},
+                                {"heightField", "75"},
+                                {"speedField", "70"},
+                                {"injuryProneField", "20"}}) {
         EXPECT_EQ(text(e, field), shown) << field;
         EXPECT_EQ(e.outlet<TextField>(field)->placeholder, shown) << field;
     }
@@ -64,7 +69,9 @@ TEST_F(PlayerEditor, EveryFieldWithinItsBounds) {
     auto player = [](Int PlayerNew::*m) {
         return [m](const EditPlayerVC& v) { return v.tempPlayer.*m; };
     };
-    auto skill = [](Int Skill::*m) { return [m](const EditPlayerVC& v) { return v.tempSkill.*m; }; };
+    auto skill = [](Int Skill::*m) {
+        return [m](const EditPlayerVC& v) { return v.tempSkill.*m; };
+    };
     const Case cases[] = {
         {"jerseyNumField", "150", player(&PlayerNew::teamNum), 99},
         {"jerseyNumField", "-3", player(&PlayerNew::teamNum), 1},

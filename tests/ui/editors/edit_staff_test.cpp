@@ -2,10 +2,9 @@
 // pickers of his group, and the save that rates him again for his role.
 #include <gtest/gtest.h>
 
+#include "editor_fixture.h"
 #include "staff/staff_edit.h"
 #include "ui/kit/table_view.h"
-
-#include "editor_fixture.h"
 
 namespace ostrel::testing {
 namespace {
@@ -125,7 +124,8 @@ TEST_F(StaffEditor, EachGroupShowsItsOwnRowsAndPickers) {
             const std::string word = editorSlotWords[i];
             EXPECT_EQ(text(e, "tech" + word + "Label"),
                       i < g.skillRows.size() ? g.skillRows[i] : "");
-            EXPECT_EQ(e.outlet<TextField>("tech" + word + "Field")->hidden, i >= g.skillRows.size());
+            EXPECT_EQ(e.outlet<TextField>("tech" + word + "Field")->hidden,
+                      i >= g.skillRows.size());
         }
         EXPECT_EQ(text(e, "roleLabel"), g.styleCaptions[0]);
         EXPECT_EQ(text(e, "offLabel"), g.styleCaptions[1]);

@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "editor_fixture.h"
 #include "players/player_contracts.h"
 #include "staff/staff_contracts.h"
 #include "ui/kit/run_loop.h"
@@ -12,8 +13,6 @@
 #include "ui/shell/cell_steps.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/team_colors.h"
-
-#include "editor_fixture.h"
 
 namespace ostrel::testing {
 namespace {
@@ -202,8 +201,7 @@ TEST_F(ContractTab, AClubPlayerOpenedWithoutAContractKeepsOneContractEveryPass) 
         EXPECT_EQ(w.length, w.eLength) << pass;
         EXPECT_EQ(w.salary, std::vector<Int>(static_cast<std::size_t>(w.eLength), w.eSalary))
             << pass;
-        EXPECT_EQ(w.guarantee,
-                  std::vector<Int>(static_cast<std::size_t>(w.eLength), w.eGuarantee))
+        EXPECT_EQ(w.guarantee, std::vector<Int>(static_cast<std::size_t>(w.eLength), w.eGuarantee))
             << pass;
     }
     const PlayerNew shown = e.tempPlayer;
@@ -262,16 +260,15 @@ TEST_F(FaceBuilder, EachLayerStepsWithWrapAndCarry) {
         const char* afterDown;  // from the first option
     };
     EditorFace g;
-    g.read({"Head1a", "Eyes1a", "Hair1a", "Beard1a", "Eyebrows1a", "Nose1a", "Mouth1a",
-            "Glasses1a", "Clothes1"},
+    g.read({"Head1a", "Eyes1a", "Hair1a", "Beard1a", "Eyebrows1a", "Nose1a", "Mouth1a", "Glasses1a",
+            "Clothes1"},
            true);
-    for (const Wrap& w : {Wrap{&EditorFace::hairStyleVar, 2, "Hair1l"},
-                          Wrap{&EditorFace::hairColorVar, 2, "Hair6a"},
-                          Wrap{&EditorFace::beardVar, 3, "Beard1g"},
-                          Wrap{&EditorFace::noseVar, 5, "Nose1d"},
-                          Wrap{&EditorFace::mouthVar, 6, "Mouth1b"},
-                          Wrap{&EditorFace::glassesVar, 7, "Glasses1e"},
-                          Wrap{&EditorFace::clothesVar, 8, "Clothes2"}}) {
+    for (const Wrap& w :
+         {Wrap{&EditorFace::hairStyleVar, 2, "Hair1l"},
+          Wrap{&EditorFace::hairColorVar, 2, "Hair6a"}, Wrap{&EditorFace::beardVar, 3, "Beard1g"},
+          Wrap{&EditorFace::noseVar, 5, "Nose1d"}, Wrap{&EditorFace::mouthVar, 6, "Mouth1b"},
+          Wrap{&EditorFace::glassesVar, 7, "Glasses1e"},
+          Wrap{&EditorFace::clothesVar, 8, "Clothes2"}}) {
         const std::string first = g.names()[w.entry];
         g.step(w.feature, false);
         EXPECT_EQ(g.names()[w.entry], w.afterDown);

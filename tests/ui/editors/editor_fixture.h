@@ -133,8 +133,8 @@ class EditorTest : public LeagueScreenTest {
         sheet.staffRole = role;
         sheet.season = season;
         sheet.greed = 40;
-        for (Int StaffSkill::*skill : {&StaffSkill::motivation, &StaffSkill::management,
-                                       &StaffSkill::discipline})
+        for (Int StaffSkill::*skill :
+             {&StaffSkill::motivation, &StaffSkill::management, &StaffSkill::discipline})
             sheet.*skill = 70;
         const std::string_view group = staffRoleGroup(role);
         if (group != "Physios")

@@ -1,12 +1,13 @@
 // The rules both editors derive alike: typed numbers, value colours, money and years, and the
 // development curve drawn after an edit.
+#include "ui/editors/editor_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "core/random.h"
 #include "records/game_state.h"
-#include "ui/editors/editor_rules.h"
 
 namespace ostrel::testing {
 namespace {
