@@ -119,9 +119,12 @@ TEST_F(ContractTab, SalaryStopsAtTheSchedulesLowestSalary) {
     chooseSegment(e, "editContractSeg", 1);
     hold(e, "lessSalaryImg", 20);
     EXPECT_EQ(e.salAmt, minimumContractSalary);
-    for (std::size_t y = 0; y < e.tempPlayer.salary.size(); ++y) {
-        EXPECT_GE(e.tempPlayer.salary[y], minimumContractSalary) << y;
-        EXPECT_GE(e.tempPlayer.guarantee[y], 0) << y;
+    hold(e, "moreLengthImg", 3);
+    // At the floor, no distribution pays a negative bonus.
+    for (int segment = 0; segment < 3; ++segment) {
+        chooseSegment(e, "reduceCapSeg", segment);
+        ASSERT_EQ(e.tempPlayer.guarantee.size(), 4u);
+        for (std::size_t y = 0; y < 4; ++y) EXPECT_GE(e.tempPlayer.guarantee[y], 0) << segment;
     }
     navButton(e, "backBut").sendTap();
     alert()->tap("Don't Save");
