@@ -61,6 +61,8 @@ void EditStaffVC::loadView() {
         View& line = *field->superview();
         styleLabels_[index] = line.outlet<Label>(names.label);
         styleFields_[index] = field;
+        // Room for the longer captions beside the picker's button.
+        field->layout().width = 150;
         auto* picker = line.add<Button>(names.button);
         picker->symbol = "chevron.right";
         picker->layout().width = 30;

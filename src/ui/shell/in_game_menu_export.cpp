@@ -32,7 +32,7 @@ void InGameMenuVC::buildExportControls() {
     exportButton(*players, "downloadRosterBut", "EXPORT ROSTER", "ThemeGreen")->onTap = [this] {
         downloadRoster();
     };
-    exportButton(*players, "seasonYearBut", "EXPORT FOR NEXT SEASON", "CustomDarkGray")->onTap =
+    exportButton(*players, "seasonYearBut", "NEXT SEASON", "CustomDarkGray")->onTap =
         [this] { openSeasonYearView(); };
     View* staff = exportButtonRow(*panels_[3], "staffExportRow");
     exportButton(*staff, "downloadStaffBut", "EXPORT STAFF", "ThemeGreen")->onTap = [this] {
