@@ -11,6 +11,7 @@
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "ui/editors/edit_player_vc.h"
+#include "ui/editors/editor_rows.h"
 #include "ui/editors/editor_rules.h"
 #include "ui/editors/player_editor_rows.h"
 #include "ui/kit/label.h"
@@ -26,19 +27,6 @@ constexpr Int kNewestDraftClassAhead = 4;
 template <class List>
 bool playerEditorListHas(const List& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-// The number typed, bounded; the field's placeholder (his value when opened) when the text is
-// no number; the value held when even that is none.
-Int typedOrOpened(const TextField& field, Int low, Int high, Int held) {
-    if (const std::optional<Int> typed = parseWholeNumber(field.text))
-        return std::clamp(*typed, low, high);
-    return parseWholeNumber(field.placeholder).value_or(held);
-}
-
-void showPlayerValue(TextField& field, Int value, Int opened) {
-    field.text = std::to_string(value);
-    field.placeholder = std::to_string(opened);
 }
 
 }  // namespace
@@ -79,11 +67,11 @@ void EditPlayerVC::applyPlayerFieldChanges() {
         tempPlayer.height = std::clamp<Int>(*height, 60, 84);
     if (const std::optional<Int> weight = parseWholeNumber(weightField_->text))
         tempPlayer.weight = std::clamp<Int>(*weight, 140, 420);
-    tempSkill.potential = typedOrOpened(*futureGrowthField_, 0, 30, tempSkill.potential);
+    tempSkill.potential = typedOrPlaceholder(*futureGrowthField_, 0, 30, tempSkill.potential);
     for (std::size_t i = 0; i < playerAbilityRows.size(); ++i) {
         const PlayerAbilityRow& row = playerAbilityRows[i];
         tempSkill.*row.skill =
-            typedOrOpened(*abilityFields_[i], row.low, row.high, tempSkill.*row.skill);
+            typedOrPlaceholder(*abilityFields_[i], row.low, row.high, tempSkill.*row.skill);
     }
     takeTechnicalRows();
     tempSkill.season = std::max(tempPlayer.draftSeason, season);
@@ -129,12 +117,13 @@ void EditPlayerVC::takeTechnicalRows() {
         if (label.empty()) continue;
         if (label == playerAdaptabilityLabel) {
             tempPlayer.adaptability =
-                typedOrOpened(*techFields_[i], 1, 99, tempPlayer.adaptability);
+                typedOrPlaceholder(*techFields_[i], 1, 99, tempPlayer.adaptability);
             continue;
         }
         for (const PlayerTechnicalRow& row : playerTechnicalCatalogue)
             if (row.label == label)
-                tempSkill.*row.skill = typedOrOpened(*techFields_[i], 40, 99, tempSkill.*row.skill);
+                tempSkill.*row.skill =
+                    typedOrPlaceholder(*techFields_[i], 40, 99, tempSkill.*row.skill);
     }
 }
 
@@ -153,7 +142,7 @@ void EditPlayerVC::takeDevelopment() {
 }
 
 void EditPlayerVC::fillPlayerFields() {
-    showPlayerValue(*futureGrowthField_, tempSkill.potential, tempSkillBase.potential);
+    showEditorValue(*futureGrowthField_, tempSkill.potential, tempSkillBase.potential);
     showRating(tempPlayer.curRatingOVR);
     const std::pair<TextField*, std::string PlayerNew::*> texts[] = {
         {firstNameField_, &PlayerNew::forename},
@@ -171,10 +160,10 @@ void EditPlayerVC::fillPlayerFields() {
         {heightField_, &PlayerNew::height},           {weightField_, &PlayerNew::weight},
     };
     for (const auto& [fieldView, member] : numbers)
-        showPlayerValue(*fieldView, tempPlayer.*member, tempPlayerBase.*member);
+        showEditorValue(*fieldView, tempPlayer.*member, tempPlayerBase.*member);
     for (std::size_t i = 0; i < playerAbilityRows.size(); ++i) {
         const PlayerAbilityRow& row = playerAbilityRows[i];
-        showPlayerValue(*abilityFields_[i], tempSkill.*row.skill, tempSkillBase.*row.skill);
+        showEditorValue(*abilityFields_[i], tempSkill.*row.skill, tempSkillBase.*row.skill);
         abilityBoxes_[i]->backgroundColor =
             editorValueColor(abilityFields_[i]->text, row.factor, row.offset);
     }
@@ -200,7 +189,7 @@ void EditPlayerVC::fillTechnicalRows() {
         const bool shown = i < rows.size();
         techLabels_[i]->text = shown ? std::string(rows[i].label) : std::string();
         if (shown) {
-            showPlayerValue(fieldView, rows[i].current, rows[i].opened);
+            showEditorValue(fieldView, rows[i].current, rows[i].opened);
         } else {
             fieldView.text.clear();
         }

@@ -10,6 +10,7 @@
 #include "tables/league_layout.h"
 #include "tables/staff.h"
 #include "ui/editors/edit_staff_vc.h"
+#include "ui/editors/editor_rows.h"
 #include "ui/editors/editor_rules.h"
 #include "ui/editors/staff_editor_rows.h"
 #include "ui/kit/button.h"
@@ -20,18 +21,6 @@ namespace ostrel {
 namespace {
 
 constexpr std::size_t kPlaycallingRow = 3;
-
-// The number typed, bounded, or the field's placeholder (his saved value) unbounded.
-Int staffTypedOrSaved(const TextField& field, Int low, Int high, Int held) {
-    if (const std::optional<Int> typed = parseWholeNumber(field.text))
-        return std::clamp(*typed, low, high);
-    return parseWholeNumber(field.placeholder).value_or(held);
-}
-
-void showStaffValue(TextField& field, Int value, Int saved) {
-    field.text = std::to_string(value);
-    field.placeholder = std::to_string(saved);
-}
 
 }  // namespace
 
@@ -69,10 +58,10 @@ void EditStaffVC::applyStaffFieldChanges() {
                                                            season + 50 - tempStaff.age)
                                               : season;
     }
-    tempSkill.potential = staffTypedOrSaved(*futureGrowthField_, 0, 30, tempSkill.potential);
+    tempSkill.potential = typedOrPlaceholder(*futureGrowthField_, 0, 30, tempSkill.potential);
     for (std::size_t i = 0; i < staffFixedRows.size(); ++i) {
         Int& skill = tempSkill.*staffFixedRows[i].skill;
-        skill = staffTypedOrSaved(*fixedFields_[i], 40, 99, skill);
+        skill = typedOrPlaceholder(*fixedFields_[i], 40, 99, skill);
     }
     takeSkillRows();
     tempSkill.season = std::max(tempStaff.startYear, season);
@@ -119,12 +108,12 @@ void EditStaffVC::takeSkillRows() {
         for (const StaffSkillRow& row : staffSkillCatalogue)
             if (row.label == label)
                 tempSkill.*row.skill =
-                    staffTypedOrSaved(*techFields_[i], 40, 99, tempSkill.*row.skill);
+                    typedOrPlaceholder(*techFields_[i], 40, 99, tempSkill.*row.skill);
     }
 }
 
 void EditStaffVC::fillStaffFields() {
-    showStaffValue(*futureGrowthField_, tempSkill.potential, tempSkillBase.potential);
+    showEditorValue(*futureGrowthField_, tempSkill.potential, tempSkillBase.potential);
     showRating(tempStaff.curRatingOVR);
     for (auto [fieldView, member] :
          {std::pair{firstNameField_, &StaffNew::forename},
@@ -132,11 +121,11 @@ void EditStaffVC::fillStaffFields() {
         fieldView->text = tempStaff.*member;
         fieldView->placeholder = tempStaffBase.*member;
     }
-    showStaffValue(*ageField_, tempStaff.age, tempStaffBase.age);
-    showStaffValue(*initialSeasonField_, tempStaff.startYear, tempStaffBase.startYear);
+    showEditorValue(*ageField_, tempStaff.age, tempStaffBase.age);
+    showEditorValue(*initialSeasonField_, tempStaff.startYear, tempStaffBase.startYear);
     for (std::size_t i = 0; i < staffFixedRows.size(); ++i) {
         const Int StaffSkill::*skill = staffFixedRows[i].skill;
-        showStaffValue(*fixedFields_[i], tempSkill.*skill, tempSkillBase.*skill);
+        showEditorValue(*fixedFields_[i], tempSkill.*skill, tempSkillBase.*skill);
     }
     fillStyleRows();
     // Only coaches call plays; anyone else's playcalling stays as saved (the hint keeps it).
@@ -178,7 +167,7 @@ void EditStaffVC::fillSkillRows() {
         const bool shown = i < rows.size();
         techLabels_[i]->text = shown ? std::string(rows[i]->label) : std::string();
         if (shown)
-            showStaffValue(fieldView, tempSkill.*rows[i]->skill, tempSkillBase.*rows[i]->skill);
+            showEditorValue(fieldView, tempSkill.*rows[i]->skill, tempSkillBase.*rows[i]->skill);
         else
             fieldView.text.clear();
         fieldView.hidden = !shown;

@@ -1,5 +1,9 @@
 #include "ui/editors/editor_rows.h"
 
+#include <algorithm>
+
+#include "ui/editors/editor_rules.h"
+
 namespace ostrel {
 namespace {
 
@@ -72,6 +76,17 @@ Label* addEditorHint(View& parent, const std::string& name) {
     hint->textColor = Color::named("CustomDarkGray");
     hint->alignment = "right";
     return hint;
+}
+
+Int typedOrPlaceholder(const TextField& field, Int low, Int high, Int held) {
+    if (const std::optional<Int> typed = parseWholeNumber(field.text))
+        return std::clamp(*typed, low, high);
+    return parseWholeNumber(field.placeholder).value_or(held);
+}
+
+void showEditorValue(TextField& field, Int value, Int opened) {
+    field.text = std::to_string(value);
+    field.placeholder = std::to_string(opened);
 }
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "store/record.h"
 #include "ui/kit/label.h"
 #include "ui/kit/text_field.h"
 
@@ -28,6 +29,13 @@ struct EditorValueRow {
 EditorValueRow addEditorValueRow(View& parent, const std::string& caption,
                                  const std::string& captionName, const std::string& boxName,
                                  const std::string& fieldName);
+
+// The number typed, bounded; the field's placeholder (the value when opened) when the text is
+// no number; the value held when even that is none.
+Int typedOrPlaceholder(const TextField& field, Int low, Int high, Int held);
+
+// A number field showing the value held, its placeholder the value when opened.
+void showEditorValue(TextField& field, Int value, Int opened);
 
 // A small grey heading over a group of rows.
 Label* addEditorHeading(View& parent, const std::string& name, const std::string& text);
