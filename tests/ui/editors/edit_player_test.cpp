@@ -106,6 +106,13 @@ TEST_F(PlayerEditor, EveryFieldWithinItsBounds) {
         EXPECT_EQ(text(e, c.field), std::to_string(c.expected)) << c.field << " " << c.typed;
         e.resetChanges();
     }
+    // Value boxes: injury proneness the lower the better.
+    for (auto [typed, colour] :
+         {std::pair{"13", "RatDarkGreen"}, {"14", "RatGreen"}, {"31", "RatDarkRed"}}) {
+        type(e, "injuryProneField", typed);
+        EXPECT_EQ(e.outlet<Label>("injuryProne")->backgroundColor, Color::named(colour)) << typed;
+    }
+    e.resetChanges();
     // An emptied field brings back his value when opened, not the last one typed.
     type(e, "speedField", "90");
     type(e, "speedField", "");
