@@ -1,6 +1,7 @@
-// The editors, from the club's menu: a player of the club raised in his skills and saved, the
-// staff editor, and the export panel of the menu's player list.
-export default async function visit({ page, screen, byId, openTab, shot, waitText, step }) {
+// The editors, from the club's menu: a player of the club raised in his skills and saved, and
+// his new rating seen on his card from the roster; the staff editor, and the export panel of the
+// menu's player list.
+export default async function visit({ page, screen, byId, openTab, shot, waitText, step, backToRoot }) {
   await openTab("Club", "MyTeamOverviewVC");
   await byId("menuBut").click();
   const menu = screen("InGameMenuVC");
@@ -22,7 +23,8 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
   const editor = screen("EditPlayerVC");
   await editor.waitFor();
   const field = (id) => editor.locator(`input[data-id="${id}"]`);
-  const name = `${await field("firstNameField").inputValue()} ${await field("surnameField").inputValue()}`;
+  const surname = await field("surnameField").inputValue();
+  const name = `${await field("firstNameField").inputValue()} ${surname}`;
   const before = Number((await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim());
   await shot("edit-player-personal");
   await editor.locator('button[data-id="skillsBut"]').click();
@@ -59,5 +61,20 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
   await menu.locator('button[data-id="closeSeasonYearXBut"]').click();
   await page.locator('button[data-id="backBut"]').last().click();
   await page.locator(".tab-bar").waitFor();
-  return { name, rating };
+
+  // His card, from the roster, shows the rating the editor saved.
+  await openTab("Roster", "MyTeamRosterVC");
+  await screen("MyTeamRosterVC").locator('[data-id="teamTableView"] .row', { hasText: surname }).first().click();
+  const card = screen("PlayerVC");
+  await card.waitFor();
+  await page.waitForFunction(
+    ([want, rating]) => {
+      const screens = document.querySelectorAll('[data-screen="PlayerVC"]');
+      const top = screens[screens.length - 1];
+      return top?.querySelector('[data-id="playerRatingOVR"]')?.textContent.trim() === rating && document.body.textContent.includes(want);
+    },
+    [name.toUpperCase(), rating],
+  );
+  await backToRoot();
+  await openTab("Club", "MyTeamOverviewVC");
 }
