@@ -38,9 +38,11 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
     await page.waitForFunction((id) => document.querySelector(`input[data-id="${id}"]`)?.value === "99", id);
   }
   await waitText("playerRatingOVR", `Number(t) > ${before}`);
-  const rating = (await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim();
   await shot("edit-player-skills");
+  // The tab switch is answered after every field's edit, so the rating then is the final one.
   await editor.locator('button[data-id="contractBut"]').click();
+  await editor.locator('[data-id="contractView"]').first().waitFor({ state: "visible" });
+  const rating = (await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim();
   await shot("edit-player-contract");
   await page.locator('button[data-id="saveBut"]').click();
   await menu.waitFor();
