@@ -15,7 +15,8 @@ namespace ostrel {
 
 struct TeamNew;
 
-// The lowest yearly salary of a staff contract, and the most years a contract runs in all.
+// The lowest yearly salary of a staff contract (a new contract's schedule starts from it), and
+// the most years a contract runs in all.
 inline constexpr Int staffMinimumSalary = 250000;
 inline constexpr Int longestStaffContract = 7;
 

@@ -81,6 +81,7 @@ void InGameMenuVC::loadView() {
     buildDisplayPanel(*panels_[1]);
     buildPlayerPanel(*panels_[2]);
     buildStaffPanel(*panels_[3]);
+    buildExportControls();
     setView(std::move(root));
 
     title = "MENU";

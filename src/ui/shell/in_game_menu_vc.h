@@ -58,6 +58,14 @@ class InGameMenuVC : public ViewController, public TableDataSource, public Table
     void userTmOnlyAct();
     void rookieTmOnlyAct();
     void userTmOnlyActStaff();
+    // Sharing the league: the roster as it stands, the roster for next season (from the
+    // season-year panel) and the staff, each written to a file the import reads back.
+    void downloadRoster();
+    void openSeasonYearView();
+    void updateSeasonYear();
+    void closeSeasonYearView();
+    void closeSeasonYearViewX();
+    void downloadStaff();
     void refreshPlayerList();
     void refreshStaffList();
     void searchPlayersTextDidChange(const std::string& text);
@@ -85,6 +93,10 @@ class InGameMenuVC : public ViewController, public TableDataSource, public Table
     void buildDisplayPanel(View& panel);
     void buildPlayerPanel(View& panel);
     void buildStaffPanel(View& panel);
+    void buildExportControls();
+    // Where the file went, or why it was not written.
+    void showExportResult(const std::string& what, const std::string& file,
+                          const std::string& problem);
     void showSettingsFromGameState();
     void storeTheme(const char* theme);
     void toggleSearch(bool& flag, Button* button, SegmentedControl* segments, SearchBar* search);

@@ -3,6 +3,8 @@
 #include "records/game_state.h"
 #include "ui/between/unwind_vc.h"
 #include "ui/draft/draft_vc.h"
+#include "ui/editors/edit_player_vc.h"
+#include "ui/editors/edit_staff_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
@@ -128,9 +130,11 @@ void registerStoryboard() {
     addSegue(unwindSegue("InGameMenuVC", "unwindToHome", "unwindToHome"));
     addSegue(showSegue<InGameMenuVC>("MyTeamNextGameVC", "goToMenu"));
     addSegue(showSegue<InGameMenuVC>("MyTeamOverviewVC", "goToMenu"));
-    addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
-    addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
-    // The draft room: the prospect card, the offer and the summary come later.
+    addSegue(showSegue<EditPlayerVC>("InGameMenuVC", "editPlayer"));
+    addSegue(unwindSegue("EditPlayerVC", "unwindToMenu", "unwindToMenu"));
+    addSegue(showSegue<EditStaffVC>("InGameMenuVC", "editStaff"));
+    addSegue(unwindSegue("EditStaffVC", "unwindToMenu", "unwindToMenu"));
+    // The draft room: the prospect card and the summary come later.
     addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
     addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
     addSegue(showSegue<TeamPlayersVC>("DraftVC", "draftTeam"));

@@ -117,7 +117,7 @@ TEST_F(MenuLists, SearchNarrowsTheSelection) {
     menu->editAct();
     menu->outlet<TableView>("allPlayerTable")->tapRow({0, 1});
     EXPECT_EQ(selection().selectedPlayer.forename, "Cy");
-    EXPECT_EQ(application().visibleScreen()->title, "The player editor");
+    EXPECT_EQ(application().visibleScreen()->title, "EDIT PLAYER");
     menu->navigationController()->pop();
 
     // A new selection shows whole, though the bar keeps its text; cancel restores the list.
@@ -161,7 +161,7 @@ TEST_F(MenuLists, EditedRowsKeepTheirPlaceAndTheDraftClosesThePlayerList) {
     menu->editStaffAct();
     EXPECT_FALSE(menu->view().find("editStaffView")->hidden);
     menu->outlet<TableView>("allStaffTable")->tapRow({0, 0});
-    EXPECT_EQ(application().visibleScreen()->title, "The staff editor");
+    EXPECT_EQ(application().visibleScreen()->title, "EDIT STAFF");
     EXPECT_EQ(selection().selectedStaff.team, "HBR");
 }
 

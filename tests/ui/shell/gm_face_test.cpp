@@ -1,6 +1,6 @@
 // The GM's face from its seven choices: the shared head and feature indices, the hairstyles
 // that depend on skin and colour, the two-version styles, and choices outside their lists.
-#include "ui/newgame/gm_face.h"
+#include "ui/shell/gm_face.h"
 
 #include <gtest/gtest.h>
 

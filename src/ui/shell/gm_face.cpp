@@ -1,4 +1,4 @@
-#include "ui/newgame/gm_face.h"
+#include "ui/shell/gm_face.h"
 
 #include <array>
 

@@ -1,0 +1,81 @@
+// The player editor, opened from the menu's player list: his names, home state, club, jersey,
+// age, draft, size, growth, skills, face and contract, edited on working copies of him and his
+// sheet of the editing season and saved in one write that rates him again. After every edit
+// the field pass bounds what was typed and derives his ratings, development curve, expected
+// contract, draft status and contract lists; the display pass shows the copies again.
+#pragma once
+
+#include <array>
+
+#include "records/players.h"
+#include "ui/editors/editor_vc.h"
+#include "ui/shell/face_stack.h"
+
+namespace ostrel {
+
+class EditPlayerVC : public EditorVC {
+  public:
+    OSTREL_SCREEN(EditPlayerVC)
+
+    // The player as opened (never edited) and the working copies.
+    PlayerNew tempPlayerBase;
+    PlayerNew tempPlayer;
+    Skill tempSkillBase;
+    Skill tempSkill;
+
+    void applyPlayerFieldChanges();
+    void fillPlayerFields();
+    void applyBasicFieldChanges();
+    void loadPlayerCopies();
+    void savePlayerChanges();
+    void drawPlayerFace();
+    // Head to mouth, from the face indices.
+    std::vector<std::string> playerFaceNames();
+
+    // Not yet drafted: a later draft class, or this season's before its draft has ended.
+    bool isProspect() const;
+
+  protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+    void applyFieldChanges() override { applyPlayerFieldChanges(); }
+    void fillFields() override { fillPlayerFields(); }
+    void applyNameFields() override { applyBasicFieldChanges(); }
+    void drawFace() override { drawPlayerFace(); }
+    void readFaceOptions() override;
+    void loadCopies() override { loadPlayerCopies(); }
+    void writeChanges() override { savePlayerChanges(); }
+    void restoreSelection() override;
+    Color tabAccent() const override;
+    EditedContract workingContract() const override;
+    bool placeholderTeam(const std::string& team) const override;
+    Int salaryFloor() const override;
+
+  private:
+    // The stored player as the editor knows him: re-read from the store, the selection's copy
+    // when he is gone.
+    PlayerNew storedPlayer() const;
+    void showDraftStatus(bool prospect);
+    // The ten technical rows shown: the sheet's technical skills above 0, then adaptability.
+    void fillTechnicalRows();
+    void takeTechnicalRows();
+    void takeDevelopment();
+
+    TextField *firstNameField_ = nullptr, *surnameField_ = nullptr, *collegeField_ = nullptr,
+              *teamField_ = nullptr, *jerseyNumField_ = nullptr, *ageField_ = nullptr,
+              *draftSeasonField_ = nullptr, *draftPickField_ = nullptr, *heightField_ = nullptr,
+              *weightField_ = nullptr, *futureGrowthField_ = nullptr;
+    Label *ageDraftAlert_ = nullptr, *draftPickAlert_ = nullptr, *futureGrowth_ = nullptr;
+    // Speed, burst, power, jumping, agility, injury proneness, intelligence, vision, decisions,
+    // discipline.
+    std::array<TextField*, 10> abilityFields_{};
+    std::array<Label*, 10> abilityBoxes_{};
+    // techOne ... techTen.
+    std::array<Label*, 10> techLabels_{};
+    std::array<Label*, 10> techBoxes_{};
+    std::array<TextField*, 10> techFields_{};
+    PlayerFaceOutlets faceLayers_;
+};
+
+}  // namespace ostrel

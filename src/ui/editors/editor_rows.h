@@ -1,0 +1,46 @@
+// The rows the editors' panels are made of: a caption with a text field, and a value row whose
+// small box takes the colour of the value typed beside it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "store/record.h"
+#include "ui/kit/label.h"
+#include "ui/kit/text_field.h"
+
+namespace ostrel {
+
+// The words that name the technical slots' outlets: techOne ... techTen.
+inline constexpr std::array<const char*, 10> editorSlotWords{
+    "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
+
+// A caption and a field; the caption is named when `captionName` is given.
+TextField* addEditorField(View& parent, const std::string& caption, const std::string& fieldName,
+                          const std::string& keyboard = "default",
+                          const std::string& captionName = {});
+
+struct EditorValueRow {
+    Label* caption;
+    Label* box;
+    TextField* field;
+};
+// A caption, the value's colour box and a number field.
+EditorValueRow addEditorValueRow(View& parent, const std::string& caption,
+                                 const std::string& captionName, const std::string& boxName,
+                                 const std::string& fieldName);
+
+// The number typed, bounded; the field's placeholder (the value when opened) when the text is
+// no number; the value held when even that is none.
+Int typedOrPlaceholder(const TextField& field, Int low, Int high, Int held);
+
+// A number field showing the value held, its placeholder the value when opened.
+void showEditorValue(TextField& field, Int value, Int opened);
+
+// A small grey heading over a group of rows.
+Label* addEditorHeading(View& parent, const std::string& name, const std::string& text);
+
+// A hint beside a field ("(224 = UDFA)").
+Label* addEditorHint(View& parent, const std::string& name);
+
+}  // namespace ostrel

@@ -1,0 +1,240 @@
+// What the player and staff editors share: three tabs over working copies of one person, the
+// unsaved-changes mark with its question on leaving, the save and the reset, the face buttons,
+// and the contract tab: the edit switch, the press-and-hold salary, bonus and length steppers,
+// the three salary distributions and the table of the contract's years.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/editors/editor_face.h"
+#include "ui/kit/hold_repeat.h"
+#include "ui/kit/table_view.h"
+#include "ui/kit/view_controller.h"
+
+namespace ostrel {
+
+class Button;
+class FaceStack;
+class ImageView;
+class Label;
+class SegmentedControl;
+class TextField;
+
+// A contract as the tab shows it: the club and the years' amounts.
+struct EditedContract {
+    std::string team;
+    Int length = 0;
+    std::vector<Int> salary;
+    std::vector<Int> guarantee;
+};
+
+class EditorVC : public ViewController, public TableDataSource, public TableDelegate {
+  public:
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
+
+    // Tabs: 0 personal, 1 skills, any other value the contract.
+    int navSelected = 0;
+    void personalAct();
+    void skillsAct();
+    void contractAct();
+    void showSelectedTab();
+
+    // Set by every edit, face step and contract control; cleared by the opening and the reset.
+    bool changeMadeFlag = false;
+    void backButAct();
+    void resetChanges();
+    void saveChanges();
+
+    // The end of editing of a name field, and of any other field.
+    void basicFieldDidChange();
+    void textFieldDidChange();
+
+    // Face buttons: the head steps its shape and carries into the skin, the eyes their brows
+    // and carry into the eyes; every other feature steps alone.
+    EditorFace face;
+    void headDown() { stepFacePair(&EditorFace::shapeVar, &EditorFace::skinVar, false); }
+    void headUp() { stepFacePair(&EditorFace::shapeVar, &EditorFace::skinVar, true); }
+    void eyesDown() { stepFacePair(&EditorFace::eyebrowsVar, &EditorFace::eyesVar, false); }
+    void eyesUp() { stepFacePair(&EditorFace::eyebrowsVar, &EditorFace::eyesVar, true); }
+    void hairDown() { stepFace(&EditorFace::hairStyleVar, false); }
+    void hairUp() { stepFace(&EditorFace::hairStyleVar, true); }
+    void colorDown() { stepFace(&EditorFace::hairColorVar, false); }
+    void colorUp() { stepFace(&EditorFace::hairColorVar, true); }
+    void beardDown() { stepFace(&EditorFace::beardVar, false); }
+    void beardUp() { stepFace(&EditorFace::beardVar, true); }
+    void noseDown() { stepFace(&EditorFace::noseVar, false); }
+    void noseUp() { stepFace(&EditorFace::noseVar, true); }
+    void mouthDown() { stepFace(&EditorFace::mouthVar, false); }
+    void mouthUp() { stepFace(&EditorFace::mouthVar, true); }
+
+    // The contract tab. While the switch is on, every field pass rebuilds the contract from
+    // the three amounts and the distribution weight (0, 0.5 or 1).
+    bool contOverride = false;
+    Int salAmt = 0;
+    Int bonAmt = 0;
+    Int lengthAmt = 0;
+    double contWeight = 0.5;
+    // The steppers' press and hold: its tick count and whether no press is held.
+    HoldRepeat stepTimer;
+    void editContractSegAct();
+    void reduceCapSegAct();
+    // One step of a held stepper at tick t of its press.
+    void salaryDown(int tick);
+    void salaryUp(int tick);
+    void bonusDown(int tick);
+    void bonusUp(int tick);
+    void lengthDown(int tick);
+    void lengthUp(int tick);
+    void refreshContractSummary();
+    void updateStepperLocks();
+
+    int numberOfRows(TableView& table, int section) override;
+    TableViewCell& cellForRow(TableView& table, IndexPath indexPath) override;
+    void didSelectRow(TableView& table, IndexPath indexPath) override;
+
+  protected:
+    // What each editor supplies.
+    virtual void applyFieldChanges() = 0;  // the field pass
+    virtual void fillFields() = 0;         // the display pass, ending with the summary
+    virtual void applyNameFields() = 0;
+    virtual void drawFace() = 0;
+    virtual void readFaceOptions() = 0;
+    virtual void loadCopies() = 0;
+    virtual void writeChanges() = 0;  // the save's one write
+    virtual void restoreSelection() = 0;
+    // The accent of the open tab in the light style: the colour of the person's club.
+    virtual Color tabAccent() const = 0;
+    virtual EditedContract workingContract() const = 0;
+    // A club for which the tab keeps no contract ("Free Agent", for players "Rookie" too).
+    virtual bool placeholderTeam(const std::string& team) const = 0;
+    // The lowest yearly salary the contract schedule pays: the tab never goes below it, or
+    // the schedule would make up the difference with a negative bonus.
+    virtual Int salaryFloor() const = 0;
+
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+    void viewDidAppear() override;
+
+    // The root: the face and rating header, the three tabs and their panels. Returns the
+    // header's face holder.
+    View& buildEditorRoot(View& root, const std::string& title);
+    View& personalPanel() const { return *panels_[0]; }
+    View& skillsPanel() const { return *panels_[1]; }
+    // The face buttons of the features listed (outlet prefixes: "head", "eyes", ...).
+    struct FaceButtonRow {
+        const char* part;
+        const char* title;
+        std::function<void()> down, up;
+    };
+    // Head, eyes, hair, colour, beard, nose and mouth, which both editors step.
+    std::vector<FaceButtonRow> sharedFaceRows();
+    void buildFaceButtons(View& parent, const std::vector<FaceButtonRow>& rows);
+    void buildContractTab();
+    // The opening's common steps: the theme, the keyboard's tap and the text fields' wiring
+    // (names and every other field).
+    void wireFields(const std::vector<TextField*>& nameFields,
+                    const std::vector<TextField*>& otherFields);
+    // Amounts, labels and the distribution from the contract as opened.
+    struct OpenedContract {
+        std::vector<Int> salary, guarantee;
+        Int length = 0, eSalary = 0, eGuarantee = 0, eLength = 0;
+    };
+    void prepareContractTab(const OpenedContract& opened);
+    void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
+    void showRating(Int rating);
+    // The tab's selected index, the key of the per-tab selections.
+    Int tabIndex() const;
+
+    // The contract lists of the working copy at the end of a field pass: none for a
+    // placeholder club; with the switch on, the amounts spread by the schedule; otherwise the
+    // contract as opened, or the expected terms for one opened without a contract. Decided
+    // from the record as opened and the switch alone, so every pass gives the same result.
+    template <class Record, class Schedule>
+    void rebuildEditedContract(Record& working, const Record& opened, Schedule schedule);
+
+    FaceStack* faceStack_ = nullptr;
+    Label* playerRatingOVR_ = nullptr;
+    ImageView* playerRatingCircle_ = nullptr;
+    Label* playerRatingPos_ = nullptr;
+    SegmentedControl* editContractSeg_ = nullptr;
+    SegmentedControl* reduceCapSeg_ = nullptr;
+    Label* contractWeight_ = nullptr;
+    TableView* contractTable_ = nullptr;
+    Label *salaryLabel_ = nullptr, *bonusLabel_ = nullptr, *lengthLabel_ = nullptr,
+          *totalLabel_ = nullptr;
+    Label *eSalaryLabel_ = nullptr, *eBonusLabel_ = nullptr, *eLengthLabel_ = nullptr,
+          *eTotalLabel_ = nullptr;
+    // lessSalaryImg, moreSalaryImg, lessBonusImg, moreBonusImg, lessLengthImg, moreLengthImg.
+    std::array<Button*, 6> steppers_{};
+
+  private:
+    void stepFace(Int EditorFace::*feature, bool up);
+    void stepFacePair(Int EditorFace::*inner, Int EditorFace::*outer, bool up);
+    void afterContractControl();
+    void writeSummary(Int salary, Int bonus, Int length);
+    std::array<View*, 3> panels_{};
+    std::array<Button*, 3> tabButtons_{};
+    std::array<View*, 3> tabBars_{};
+};
+
+// The money a held stepper moves at tick t of its press, and the years.
+Int contractMoneyStep(int tick);
+Int contractLengthStep(int tick);
+
+template <class Record, class Schedule>
+void EditorVC::rebuildEditedContract(Record& working, const Record& opened, Schedule schedule) {
+    auto setLists = [&working](std::vector<Int> salary, std::vector<Int> guarantee, Int length) {
+        working.salary = std::move(salary);
+        working.guarantee = std::move(guarantee);
+        working.length = length;
+    };
+    if (placeholderTeam(working.team)) {
+        setLists({}, {}, 0);
+        salAmt = bonAmt = lengthAmt = 0;
+        return;
+    }
+    if (contOverride) {
+        // A tab emptied by a placeholder club starts again from his expected terms.
+        if (lengthAmt < 1) {
+            salAmt = working.eSalary;
+            bonAmt = working.eGuarantee;
+            lengthAmt = working.eLength;
+        }
+        if (lengthAmt < 1) {
+            setLists({}, {}, 0);
+            return;
+        }
+        salAmt = std::max(salAmt, salaryFloor());
+        auto [salary, bonus] = schedule(working, salAmt, bonAmt, lengthAmt, contWeight);
+        salary.resize(static_cast<std::size_t>(lengthAmt));
+        bonus.resize(static_cast<std::size_t>(lengthAmt));
+        setLists(std::move(salary), std::move(bonus), lengthAmt);
+        return;
+    }
+    if (opened.length != 0) {
+        const auto years = static_cast<std::size_t>(std::max<Int>(opened.length, 0));
+        auto firstYears = [years](std::vector<Int> list) {
+            list.resize(years);
+            return list;
+        };
+        setLists(firstYears(opened.salary), firstYears(opened.guarantee), opened.length);
+        return;
+    }
+    // Opened without a contract and now on a club: his expected terms.
+    if (working.eLength > 0) {
+        const auto years = static_cast<std::size_t>(working.eLength);
+        setLists(std::vector<Int>(years, working.eSalary),
+                 std::vector<Int>(years, working.eGuarantee), working.eLength);
+    } else {
+        setLists({}, {}, 0);
+    }
+    salAmt = working.eSalary;
+    bonAmt = working.eGuarantee;
+    lengthAmt = working.eLength;
+}
+
+}  // namespace ostrel
