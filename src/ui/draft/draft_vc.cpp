@@ -7,7 +7,6 @@
 #include "records/game_state.h"
 #include "tables/positions.h"
 #include "tables/states.h"
-#include "ui/draft/bpa_cell_vc.h"
 #include "ui/draft/draft_pick_cells.h"
 #include "ui/draft/draft_vc_parts.h"
 #include "ui/kit/alert_controller.h"
@@ -16,6 +15,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/shell/bpa_cell_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 

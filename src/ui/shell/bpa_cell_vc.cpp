@@ -1,11 +1,11 @@
-#include "ui/draft/bpa_cell_vc.h"
+#include "ui/shell/bpa_cell_vc.h"
 
 #include "players/draft_grades.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
-#include "ui/draft/draft_texts.h"
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/draft_texts.h"
 #include "ui/shell/rating_display.h"
 
 namespace ostrel {

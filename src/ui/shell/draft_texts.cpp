@@ -1,4 +1,4 @@
-#include "ui/draft/draft_texts.h"
+#include "ui/shell/draft_texts.h"
 
 #include <cstdio>
 
