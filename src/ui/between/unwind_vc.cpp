@@ -89,6 +89,12 @@ void UnwindVC::loadView() {
     preSeasonTitle_->font = Font::system(16, true);
     preSeasonTitle_->textColor = Color::named("CustomBlack");
     preSeasonTitle_->layout().margin = Insets::symmetric(0, side);
+    // The whole draft of every club, from the page of the user's draftees.
+    draftSummaryButton_ = preSeasonTableView_->add<Button>("draftSummaryButton");
+    draftSummaryButton_->title = "ALL CLUBS' DRAFT CLASSES";
+    draftSummaryButton_->font = Font::system(13, true);
+    draftSummaryButton_->titleColor = Color::named("ThemeGreen");
+    draftSummaryButton_->onTap = [this] { performSegue("draftSummary", this); };
     preSeasonTable_ = preSeasonTableView_->add<TableView>("preSeasonTable");
     preSeasonTable_->layout().grow = 1;
     preSeasonTable_->allowsSelection = false;
@@ -170,6 +176,7 @@ void UnwindVC::buildPhasePage() {
     preSeasonTableView_->hidden =
         !(page == PhasePage::DraftSummary || (page == PhasePage::Stage && s.curPreSeasonWeek >= 2));
     weekNum_->hidden = page != PhasePage::WeekSummary;
+    draftSummaryButton_->hidden = page != PhasePage::DraftSummary;
     auto show = [&](const Headline& h) {
         headline_->text = h.headline;
         if (!h.image.empty()) headlineImage_->image = h.image;

@@ -2,6 +2,10 @@
 
 #include "records/game_state.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/draft/college_pool_vc.h"
+#include "ui/draft/draft_player_new_vc.h"
+#include "ui/draft/draft_player_vc.h"
+#include "ui/draft/draft_summary_vc.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
@@ -121,12 +125,36 @@ void registerStoryboard() {
     addSegue(showSegue<InGameMenuVC>("MyTeamOverviewVC", "goToMenu"));
     addSegue(laterPage("InGameMenuVC", "editPlayer", "The player editor"));
     addSegue(laterPage("InGameMenuVC", "editStaff", "The staff editor"));
-    // The draft room: the prospect card, the club page, the offer and the summary come later.
+    // The draft room: the club page and the offer come later.
     addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
-    addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
+    addSegue(showSegue<DraftPlayerNewVC>("DraftVC", "draftPlayer"));
     addSegue(laterPage("DraftVC", "draftTeam", "The club's page"));
     addSegue(laterPage("DraftVC", "tradeDets", "The trade offer"));
-    addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
+    addSegue(showSegue<DraftSummaryVC>("DraftVC", "draftSummary"));
+    // The prospect cards need only the player in focus (and, for browsing, the list's idens):
+    // any screen that sets them can add a row to either. A pick made on a card goes back to the
+    // draft room.
+    addSegue(unwindSegue("DraftPlayerNewVC", "unwindDraftPick", "unwindDraftPick"));
+    addSegue(unwindSegue("DraftPlayerVC", "unwindDraftPick", "unwindDraftPick"));
+    addSegue(showSegue<DraftPlayerVC>("CollegePoolVC", "collegePlyr"));
+    addSegue(showSegue<DraftPlayerVC>("DraftSummaryVC", "draftSumPlayer"));
+    addSegue(showSegue<CollegePoolVC>("MyTeamOfficeVC", "goToCollegePlyrs"));
+    addSegue(showSegue<DraftPlayerNewVC>("MyTeamOfficeVC", "goToCollegePlyr"));
+    // The summary of this season's draft, from the menu and from the between-phase page of the
+    // first week, where it comes up over the page with its own way back.
+    addSegue(showSegue<DraftSummaryVC>("InGameMenuVC", "draftSummary"));
+    addSegue({"UnwindVC",
+              "draftSummary",
+              SegueKind::Present,
+              [] {
+                  auto summary = std::make_shared<DraftSummaryVC>();
+                  auto stack = std::make_shared<NavigationController>(summary);
+                  Button* close = summary->navigationItem().addLeftButton("closeBut");
+                  close->symbol = "xmark";
+                  close->onTap = [owner = stack.get()] { owner->dismiss(); };
+                  return stack;
+              },
+              {}});
     // Where the inbox's rows lead.
     addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
     addSegue(laterPage("NewsVC", "newsStaff", "The staff profile"));
