@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/stopwatch.h"
 
@@ -26,5 +27,8 @@ bool newHeadlessLeague(int slot);
 
 // A temporary data directory for the command's slot, removed at exit.
 void useTemporaryDataDirectory();
+
+// The middle sample (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);
 
 }  // namespace ostrel::bench

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,13 @@ Command::Command(const char* name, const char* description, std::function<std::f
 void printFigure(const std::string& name, double value) {
     std::printf("%s: %.6g\n", name.c_str(), value);
     std::fflush(stdout);
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 void useTemporaryDataDirectory() {
