@@ -1,6 +1,11 @@
 // The draft's screens that a week of the season reaches: the summary of this season's draft,
 // from the menu, and the card of a player in a club's class.
-export default async function visit({ page, byId, screen, openTab, shot, backToRoot }) {
+export default async function visit({ page, byId, screen, openTab, shot }) {
+  // Back one screen, to the one named.
+  const back = async (to) => {
+    await page.locator(".nav-back").last().click();
+    await screen(to).waitFor();
+  };
   await openTab("Club", "MyTeamOverviewVC");
   await byId("menuBut").click();
   await screen("InGameMenuVC").waitFor();
@@ -19,8 +24,9 @@ export default async function visit({ page, byId, screen, openTab, shot, backToR
     await firstRow.click();
     await screen("DraftPlayerVC").waitFor();
     await shot("older-prospect-card");
+    await back("DraftSummaryVC");
   }
-  await backToRoot();
+  await back("InGameMenuVC");
   // The menu has a back button of its own.
   await byId("backBut").click();
   await screen("MyTeamOverviewVC").waitFor();
