@@ -10,12 +10,14 @@
 #include "draft_fixture.h"
 #include "league/season_label.h"
 #include "players/combine.h"
+#include "ui/between/unwind_vc.h"
 #include "ui/draft/college_pool_vc.h"
 #include "ui/draft/draft_player_vc.h"
 #include "ui/draft/prospect_card_texts.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/shell/bpa_cell_vc.h"
 
@@ -133,6 +135,20 @@ TEST_F(DraftRoomTest, ACollegePlayersClassYear) {
         EXPECT_EQ(row.plyrShortlist->symbol, c.week == 3 ? "star.fill" : "");
     }
     EXPECT_EQ(row.backgroundColor->name(), "CustomWhite");
+}
+
+TEST_F(DraftRoomTest, TheDraftDaysBetweenPageListsTheClassInCollegeRows) {
+    auto page = std::make_shared<UnwindVC>();
+    application().setRootViewController(page);
+    mainRunLoop().runUntilIdle();
+    ASSERT_FALSE(page->rookiePoolList.empty());
+    const PlayerNew& top = page->rookiePoolList.front();
+    auto* table = page->outlet<TableView>("preSeasonTable");
+    auto* row = dynamic_cast<BPACellVC*>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->playerNameLabel->text, top.forename + " " + top.surname);
+    EXPECT_EQ(row->playerAwards->text, "Declared");
+    EXPECT_EQ(table->rowHeight, 64);
 }
 
 TEST_F(DraftRoomTest, AnIntakesBandsOfPotential) {
