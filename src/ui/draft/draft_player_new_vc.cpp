@@ -21,10 +21,6 @@ namespace {
 constexpr int lastPanel = 3;
 constexpr const char* panelNames[] = {"skills", "college", "combine", "interview"};
 
-PlayerNew& focus() {
-    return selection().selectedPlayer;
-}
-
 }  // namespace
 
 void DraftPlayerNewVC::viewDidLoad() {
@@ -34,7 +30,7 @@ void DraftPlayerNewVC::viewDidLoad() {
     registerUnwindAction("unwindFromOffer");
     Button* star = navigationItem().addRightButton("shortlistBut");
     star->onTap = [this] { shortlistAct(); };
-    selection().selectedPlayerByTab[cardTabIndex(*this)] = focus();
+    selection().selectedPlayerByTab[cardTabIndex(*this)] = cardPlayer();
     refreshProspectCard();
     for (SwipeDirection direction : {SwipeDirection::Left, SwipeDirection::Right})
         view().addSwipeGesture({direction, [this](SwipeDirection d) { handleGesture(d); }});
@@ -48,13 +44,14 @@ void DraftPlayerNewVC::viewWillAppear() {
 void DraftPlayerNewVC::viewDidAppear() {
     // Screens of other tabs may have put another player in focus meanwhile.
     const auto& kept = selection().selectedPlayerByTab;
-    if (auto entry = kept.find(cardTabIndex(*this)); entry != kept.end()) focus() = entry->second;
+    if (auto entry = kept.find(cardTabIndex(*this)); entry != kept.end())
+        cardPlayer() = entry->second;
     applyBarLook();
     refreshProspectCard();
 }
 
 void DraftPlayerNewVC::applyBarLook() {
-    navigationItem().standardAppearance = prospectBarLook(focus());
+    navigationItem().standardAppearance = prospectBarLook(cardPlayer());
 }
 
 void DraftPlayerNewVC::choosePanel(int panel) {
@@ -65,7 +62,7 @@ void DraftPlayerNewVC::choosePanel(int panel) {
 void DraftPlayerNewVC::showProspectTab() {
     const Color highlight = effectiveStyle() == InterfaceStyle::Dark
                                 ? Color::white()
-                                : uiColor(playerTeamColor(focus()));
+                                : uiColor(playerTeamColor(cardPlayer()));
     const int chosen = std::min(navSelected, lastPanel);
     for (int i = 0; i <= lastPanel; ++i) {
         const std::string name = panelNames[i];
@@ -82,14 +79,14 @@ void DraftPlayerNewVC::handleGesture(SwipeDirection direction) {
 }
 
 void DraftPlayerNewVC::shortlistAct() {
-    if (auto mark = toggleShortlist(focus().iden)) focus().shortlist = *mark;
-    updateShortlistStar(*this, focus().shortlist);
+    if (auto mark = toggleShortlist(cardPlayer().iden)) cardPlayer().shortlist = *mark;
+    updateShortlistStar(*this, cardPlayer().shortlist);
 }
 
 void DraftPlayerNewVC::showInterviewButton() {
     auto* button = outlet<Button>("interviewButton");
     const Int season = gameState().curSeason;
-    if (focus().draftSeason != season || !focus().interviewFog) {
+    if (cardPlayer().draftSeason != season || !cardPlayer().interviewFog) {
         button->hidden = true;
         return;
     }
@@ -104,7 +101,7 @@ void DraftPlayerNewVC::showInterviewButton() {
 }
 
 void DraftPlayerNewVC::interviewPlayerAct() {
-    switch (interviewProspect(focus().iden)) {
+    switch (interviewProspect(cardPlayer().iden)) {
         case InterviewOutcome::Interviewed:
             outlet<Button>("interviewButton")->hidden = true;
             break;
@@ -126,15 +123,15 @@ void DraftPlayerNewVC::interviewPlayerAct() {
 
 void DraftPlayerNewVC::showBrowseButtons() {
     const std::vector<std::string>& list = prospectBrowseIdens;
-    const auto at = std::find(list.begin(), list.end(), focus().iden);
+    const auto at = std::find(list.begin(), list.end(), cardPlayer().iden);
     prevPlayerIden.clear();
     nextPlayerIden.clear();
     if (at != list.end()) {
         const std::size_t i = static_cast<std::size_t>(at - list.begin());
         const std::size_t n = list.size();
         // Browsing wraps around at both ends; a list of one leads back to the same prospect.
-        prevPlayerIden = i >= 1 ? list[i - 1] : n >= 2 ? list.back() : focus().iden;
-        nextPlayerIden = i + 1 < n ? list[i + 1] : n >= 2 ? list.front() : focus().iden;
+        prevPlayerIden = i >= 1 ? list[i - 1] : n >= 2 ? list.back() : cardPlayer().iden;
+        nextPlayerIden = i + 1 < n ? list[i + 1] : n >= 2 ? list.front() : cardPlayer().iden;
     }
     for (auto [name, iden, arrow] :
          {std::tuple{"prevPlyrBut", &prevPlayerIden, "<"}, {"nextPlyrBut", &nextPlayerIden, ">"}}) {
@@ -148,30 +145,31 @@ void DraftPlayerNewVC::showBrowsedProspect(const std::string& iden) {
     if (iden.empty()) return;
     const auto player = store().find<PlayerNew>(iden);
     if (!player) return;
-    focus() = *player;
+    cardPlayer() = *player;
     refreshProspectCard();
 }
 
 void DraftPlayerNewVC::showDraftButton() {
-    outlet<Button>("draftPlayerBut")->hidden = !userMayDraft(focus(), false);
+    outlet<Button>("draftPlayerBut")->hidden = !userMayDraft(cardPlayer(), false);
 }
 
 void DraftPlayerNewVC::draftPlayerButton() {
     bool drafted = false;
     // Checked again inside the write: a second tap, or a pick that moved on, drafts nothing.
-    store().write([&](WriteTx& tx) { drafted = makeDraftPick(tx, focus(), gameState().userTeam); });
+    store().write(
+        [&](WriteTx& tx) { drafted = makeDraftPick(tx, cardPlayer(), gameState().userTeam); });
     if (!drafted) return refreshProspectCard();
-    if (auto player = store().find<PlayerNew>(focus().iden)) focus() = *player;
+    if (auto player = store().find<PlayerNew>(cardPlayer().iden)) cardPlayer() = *player;
     outlet<Button>("draftPlayerBut")->hidden = true;
-    outlet<Label>("playerTeam")->text = focus().team;
+    outlet<Label>("playerTeam")->text = cardPlayer().team;
     performSegue("unwindDraftPick", this);
 }
 
 void DraftPlayerNewVC::refreshProspectCard() {
     // The focus is a copy: read him again, so a write of this card or another shows.
-    if (auto player = store().find<PlayerNew>(focus().iden)) focus() = *player;
-    const PlayerNew p = focus();
-    updateShortlistStar(*this, focus().shortlist);
+    if (auto player = store().find<PlayerNew>(cardPlayer().iden)) cardPlayer() = *player;
+    const PlayerNew p = cardPlayer();
+    updateShortlistStar(*this, cardPlayer().shortlist);
     showInterviewButton();
     navigationItem().title = upperCase(p.forename) + " " + upperCase(p.surname);
     fillHeader(p);

@@ -21,10 +21,6 @@
 namespace ostrel {
 namespace {
 
-PlayerNew& focus() {
-    return selection().selectedPlayer;
-}
-
 // Four scouted skills of a position: title and scouted field; an empty title is an empty slot.
 struct SkillSlot {
     const char* title;
@@ -162,7 +158,7 @@ void DraftPlayerVC::loadView() {
 
 void DraftPlayerVC::viewDidLoad() {
     applyDarkModeSetting();
-    selection().selectedPlayerByTab[cardTabIndex(*this)] = focus();
+    selection().selectedPlayerByTab[cardTabIndex(*this)] = cardPlayer();
     Button* star = navigationItem().addRightButton("shortlistBut");
     star->onTap = [this] { shortlistAct(); };
     fill();
@@ -174,21 +170,22 @@ void DraftPlayerVC::viewWillAppear() {
 
 void DraftPlayerVC::viewDidAppear() {
     const auto& kept = selection().selectedPlayerByTab;
-    if (auto entry = kept.find(cardTabIndex(*this)); entry != kept.end()) focus() = entry->second;
+    if (auto entry = kept.find(cardTabIndex(*this)); entry != kept.end())
+        cardPlayer() = entry->second;
     // Only the club look, the draft button and the star are renewed.
     applyClubLook();
     showDraftButton();
-    updateShortlistStar(*this, focus().shortlist);
+    updateShortlistStar(*this, cardPlayer().shortlist);
 }
 
 void DraftPlayerVC::fill() {
-    if (auto player = store().find<PlayerNew>(focus().iden)) focus() = *player;
-    const PlayerNew p = focus();
+    if (auto player = store().find<PlayerNew>(cardPlayer().iden)) cardPlayer() = *player;
+    const PlayerNew p = cardPlayer();
     const GameState& s = gameState();
     navigationItem().title = upperCase(p.forename) + " " + upperCase(p.surname);
     outlet<Label>("playerPos")->text = p.position;
     outlet<Label>("playerAge")->text = std::to_string(p.age - p.draftSeason + s.curSeason);
-    updateShortlistStar(*this, focus().shortlist);
+    updateShortlistStar(*this, cardPlayer().shortlist);
     outlet<Label>("collegeName")->text = collegeLineText(p);
     drawCardFace(*this, p);
     outlet<Label>("projectedRound")->text = cardProjectionText(p);
@@ -255,11 +252,11 @@ void DraftPlayerVC::fillSkills(const PlayerNew& p) {
 }
 
 void DraftPlayerVC::showDraftButton() {
-    outlet<Button>("draftPlayerButtonView")->hidden = !userMayDraft(focus(), true);
+    outlet<Button>("draftPlayerButtonView")->hidden = !userMayDraft(cardPlayer(), true);
 }
 
 void DraftPlayerVC::applyClubLook() {
-    const std::string& team = focus().team;
+    const std::string& team = cardPlayer().team;
     const auto club = team == "Rookie" || team == "Free Agent" ? std::nullopt : clubNamed(team);
     // A player of no club (a prospect, a free agent, a retired player) in dark grey.
     const Color colour = club ? uiColor(club->primaryColor()) : Color::systemDarkGray();
@@ -273,14 +270,15 @@ void DraftPlayerVC::applyClubLook() {
 }
 
 void DraftPlayerVC::shortlistAct() {
-    if (auto mark = toggleShortlist(focus().iden)) focus().shortlist = *mark;
-    updateShortlistStar(*this, focus().shortlist);
+    if (auto mark = toggleShortlist(cardPlayer().iden)) cardPlayer().shortlist = *mark;
+    updateShortlistStar(*this, cardPlayer().shortlist);
 }
 
 void DraftPlayerVC::draftPlayerButton() {
     bool drafted = false;
     // Checked again inside the write: a second tap, or a pick that moved on, drafts nothing.
-    store().write([&](WriteTx& tx) { drafted = makeDraftPick(tx, focus(), gameState().userTeam); });
+    store().write(
+        [&](WriteTx& tx) { drafted = makeDraftPick(tx, cardPlayer(), gameState().userTeam); });
     if (!drafted) return showDraftButton();
     performSegue("unwindDraftPick", this);
 }

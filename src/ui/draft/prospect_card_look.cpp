@@ -9,9 +9,14 @@
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/shell/draft_texts.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 
 namespace ostrel {
+
+PlayerNew& cardPlayer() {
+    return selection().selectedPlayer;
+}
 
 Int cardTabIndex(const ViewController& card) {
     const TabBarController* tabs = card.tabBarController();

@@ -10,6 +10,8 @@
 
 namespace ostrel {
 
+// The player both cards show: the selection's player in focus.
+PlayerNew& cardPlayer();
 // The tab bar's index a card keeps its player under; -1 for a card outside a tab bar.
 Int cardTabIndex(const ViewController& card);
 // The card's shortlist button "shortlistBut": a full star on the shortlist, else an empty one.
