@@ -1,9 +1,10 @@
 // The draft's screens that a week of the season reaches: the summary of this season's draft,
 // from the menu, and the card of a player in a club's class.
 export default async function visit({ page, byId, screen, openTab, shot }) {
-  // Back one screen, to the one named.
+  // Back one screen, to the one named; pressed as drawn at that instant, as a screen still
+  // drawing its rings anew would keep a pointer's click waiting.
   const back = async (to) => {
-    await page.locator(".nav-back").last().click();
+    await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
     await screen(to).waitFor();
   };
   await openTab("Club", "MyTeamOverviewVC");
