@@ -20,8 +20,6 @@ struct Command {
 };
 
 void printFigure(const std::string& name, double value);
-// The middle of the values (the upper one of an even count); 0 for none.
-double medianOf(std::vector<double> values);
 
 // A new league in `slot` at the start of its regular season, the user's GM in charge of its
 // first club, ready to be played on headless.
@@ -29,5 +27,8 @@ bool newHeadlessLeague(int slot);
 
 // A temporary data directory for the command's slot, removed at exit.
 void useTemporaryDataDirectory();
+
+// The middle sample (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);
 
 }  // namespace ostrel::bench

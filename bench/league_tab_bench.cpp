@@ -52,7 +52,7 @@ bool measureLeagueTab(int rounds) {
         application().tree().dump();
         power.push_back(switched.seconds() * 1000);
     }
-    const double standingsMs = medianOf(standings), powerMs = medianOf(power);
+    const double standingsMs = median(standings), powerMs = median(power);
     printFigure("ms_league_tab_tree", std::max(standingsMs, powerMs));
     printFigure("ms_league_tab_standings_tree", standingsMs);
     printFigure("ms_league_tab_power_tree", powerMs);

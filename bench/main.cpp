@@ -31,9 +31,11 @@ void printFigure(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-double medianOf(std::vector<double> values) {
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
     std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 void useTemporaryDataDirectory() {

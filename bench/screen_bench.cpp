@@ -5,7 +5,7 @@
 // roster tab shows a club of 53 players six weeks into a season, each of its five panels. The
 // league player lists show a league after three seasons: the whole list narrowed to one
 // position, and a name typed into its search a letter at a time. The league tab shows a league
-// in its tenth season.
+// in its tenth season; the college pool lists a third season's prospects.
 #include <algorithm>
 #include <vector>
 
@@ -19,9 +19,11 @@
 #include "records/news.h"
 #include "records/team.h"
 #include "season/exhibition.h"
+#include "season/season_driver.h"
 #include "season/season_runner.h"
 #include "store/slots.h"
 #include "store/store.h"
+#include "ui/draft/college_pool_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
@@ -153,7 +155,7 @@ bool measurePlayerLists(int rounds) {
         bytes += application().tree().dump().size();
         builds.push_back(clock.seconds() * 1000);
     }
-    printFigure("ms_player_list_tree", medianOf(builds));
+    printFigure("ms_player_list_tree", median(builds));
     printFigure("player_list_tree_bytes", static_cast<double>(bytes) / rounds);
 
     auto list = std::make_shared<AllPlayersListVC>();
@@ -171,7 +173,30 @@ bool measurePlayerLists(int rounds) {
             letters.push_back(clock.seconds() * 1000);
         }
     }
-    printFigure("ms_player_list_search", medianOf(letters));
+    printFigure("ms_player_list_search", median(letters));
+    application().reset();
+    return true;
+}
+
+// The college pool of a league in its third season (two played headless), sorted by the
+// scouts' rating: the median time of the screen's pool read, its rows drawn and the tree sent.
+bool measureCollegePool(int rounds) {
+    seedRandom(3);
+    // Slot 3 makes way again, for a league of its own.
+    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
+    runSeasonDriver();
+    if (!runSeasons(2)) return false;
+    std::vector<double> samples;
+    std::size_t bytes = 0;
+    for (int i = 0; i < rounds; ++i) {
+        Stopwatch clock;
+        auto pool = std::make_shared<CollegePoolVC>();
+        application().setRootViewController(std::make_shared<NavigationController>(pool));
+        bytes += application().tree().dump().size();
+        samples.push_back(clock.seconds());
+    }
+    printFigure("ms_college_pool_tree", median(samples) * 1000);
+    printFigure("college_pool_tree_bytes", static_cast<double>(bytes) / rounds);
     application().reset();
     return true;
 }
@@ -209,9 +234,9 @@ bool measureRosterTab(int rounds) {
             bytes += application().tree().dump().size();
             times.push_back(clock.seconds() * 1000);
         }
-        const double median = medianOf(times);
-        slowest = std::max(slowest, median);
-        printFigure(std::string("ms_roster_tree_") + names[panel], median);
+        const double middle = median(times);
+        slowest = std::max(slowest, middle);
+        printFigure(std::string("ms_roster_tree_") + names[panel], middle);
         printFigure(std::string("roster_tree_bytes_") + names[panel],
                     static_cast<double>(bytes) / rounds);
     }
@@ -252,13 +277,14 @@ int runScreen(int rounds) {
     if (!measureLiveGame(std::max(1, rounds / 10))) return 1;
     if (!measureRosterTab(rounds)) return 1;
     if (!measurePlayerLists(rounds)) return 1;
-    return measureLeagueTab(rounds) ? 0 : 1;
+    if (!measureLeagueTab(rounds)) return 1;
+    return measureCollegePool(rounds) ? 0 : 1;
 }
 
 Command screenCommand(
     "screen",
     "build and serialise the view trees of the slot screen, the inbox, the live game, the "
-    "roster tab, the league player lists and the league tab",
+    "roster tab, the league player lists, the league tab and the college pool",
     [](CLI::App& app) {
         auto rounds = std::make_shared<int>(50);
         app.add_option("--rounds", *rounds, "Times the screen is built");

@@ -23,13 +23,6 @@
 namespace ostrel::bench {
 namespace {
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 double fileMegabytes(const std::filesystem::path& file) {
     std::error_code error;
     double bytes = 0;

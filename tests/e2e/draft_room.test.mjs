@@ -1,6 +1,7 @@
 // The browser walk of draft day: load a save on draft day, the tab bar opens on the draft room;
 // the computer's clubs pick up to the user's pick, the room stops on it with the on-the-clock
-// card, and the user drafts a prospect from the list by hand; the next pick is the computer's.
+// card, and the user opens a prospect's card from the list, interviews him, shortlists him and
+// drafts him from it; the next pick is the computer's.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { openBrowser, options, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
@@ -39,14 +40,33 @@ await report(
     await byId("onTheClockView").waitFor({ state: "visible" });
     await shot("on-the-clock");
 
-    // Row 0 is the user's head row; the first prospect is row 1.
+    // Row 0 is the user's head row; the first prospect is row 1. It opens his card.
     const surname = (await textOf("draftPickTable:0.1/playerNameLabel")).split(" ").pop();
     await byId("draftPickTable:0.1/playerNameLabel").click();
-    const alert = page.locator('[role="alertdialog"]');
-    await alert.waitFor();
-    await shot("draft-question");
-    await alert.locator("button", { hasText: "Draft" }).last().click();
-    await alert.waitFor({ state: "detached" });
+    await page.locator('[data-screen="DraftPlayerNewVC"]').waitFor();
+    await waitText("skillsBut", "SKILLS");
+    await shot("prospect-card");
+    // His interview: the panel shows his character once he is interviewed.
+    await byId("interviewBut").click();
+    await byId("interviewButton").waitFor({ state: "visible" });
+    await waitText("greed", "??");
+    await byId("interviewButton").click();
+    await byId("interviewButton").waitFor({ state: "hidden" });
+    if ((await textOf("greed")) === "??") throw new Error("the interview shows nothing");
+    await shot("interviewed");
+    // On and off the shortlist, and on again.
+    const starred = (on) =>
+      page.waitForFunction(
+        (on) => document.querySelector('button[data-id="shortlistBut"] .symbol')?.style.maskImage.includes("star.fill") === on,
+        on,
+      );
+    for (const on of [true, false, true]) {
+      await byId("shortlistBut").click();
+      await starred(on);
+    }
+    // Drafted from the card, and back in the room.
+    await byId("draftPlayerBut").click();
+    await page.locator('[data-screen="DraftVC"]').waitFor();
     await waitText("nextPickNumLabel", "#3");
     await waitText("lastPickedSurname", surname.toUpperCase());
     await byId("nextPickButtonView").waitFor({ state: "visible" });

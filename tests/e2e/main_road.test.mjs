@@ -1,12 +1,12 @@
 // The main road, as a new player walks it on a fresh data directory: a new game in slot one with
 // the game's own league from free agency, the GM, the difficulty and a club; a player re-signed
-// from the roster, the off-season's stages left to the staff, the draft (one pick by hand, the
-// rest as the scouts advise), any starter missing for week 1 found on the roster, week 1
-// played live at the fastest speed, every other week and the playoffs through the week's
-// results, the final, the awards, the coach's review, the season summary with the owner's
-// verdict, and the new season to its first stage. Then back to the title, and the save loaded
-// opens where it was left. Every distinct screen is shot at a phone's and a desktop's size; the
-// walk prints its own time as s_main_road.
+// from the roster, the off-season's stages left to the staff, the draft (one pick from the list,
+// the rest as the scouts advise, each made on the prospect's card) and its summary, any starter
+// missing for week 1 found on the roster, week 1 played live at the fastest speed, every other
+// week and the playoffs through the week's results, the final, the awards, the coach's review,
+// the season summary with the owner's verdict, and the new season to its first stage. Then back
+// to the title, and the save loaded opens where it was left. Every distinct screen is shot at a
+// phone's and a desktop's size; the walk prints its own time as s_main_road.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -116,7 +116,15 @@ const draftA = async (position) => {
   await byId("sortFilterButton").click();
   await byId("filterView").waitFor({ state: "hidden" });
   await byId("draftPickTable:0.1/playerNameLabel").click();
-  await answer(`, ${position}?`, "Draft");
+  await waitText("playerPosition", `t.startsWith(${JSON.stringify(position + " ")})`);
+  await draftFromCard();
+};
+
+// The prospect's card on show drafts him, and the game goes back to the draft room.
+const draftFromCard = async () => {
+  await screen("DraftPlayerNewVC").waitFor();
+  await byId("draftPlayerBut").click();
+  await screen("DraftVC").waitFor();
 };
 
 // At the re-signing stage: the first player whose contract ran out and who will talk at once,
@@ -240,9 +248,9 @@ async function newGameToWeekOne() {
   await byId("onTheClockView").waitFor({ state: "visible", timeout: 60000 });
   await shot("on-the-clock");
   await byId("draftPickTable:0.1/playerNameLabel").click();
-  await alert.waitFor();
-  await shot("draft-question");
-  await answer("Draft", "Draft");
+  await screen("DraftPlayerNewVC").waitFor();
+  await shot("prospect-card");
+  await draftFromCard();
   // The rest: the computer's clubs up to each of the user's picks, and the scouts' pick; from
   // the fifth round, once, a punter through the list's filter.
   let filtered = false;
@@ -255,11 +263,18 @@ async function newGameToWeekOne() {
       await draftA("P");
     } else {
       await byId("draftRecommendedBut").click();
-      await answer("Draft", "Draft");
+      await draftFromCard();
     }
     await waitText("nextPickNumLabel", `t !== ${JSON.stringify(before)}`, 60000);
   }
   await shot("draft-done");
+  // Each club's class, then back to the room.
+  await byId("draftSummaryBut").click();
+  await screen("DraftSummaryVC").waitFor();
+  await waitText("tmGrade", "t.length > 0");
+  await shot("draft-summary");
+  await page.locator(".nav-back").last().click();
+  await screen("DraftVC").waitFor();
   step("draft made");
 
   // The draft ends from the next game's tab, and the season begins.

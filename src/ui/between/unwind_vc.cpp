@@ -10,6 +10,7 @@
 #include "season/welcome_mails.h"
 #include "tables/positions.h"
 #include "ui/between/phase_page.h"
+#include "ui/shell/bpa_cell_vc.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/staff_players_cell_vc.h"
 #include "ui/shell/team_colors.h"
@@ -18,6 +19,15 @@ namespace ostrel {
 namespace {
 
 constexpr const char* playerCell = "preseasonPlayerCell";
+constexpr const char* prospectCell = "draftProspectsCell";
+// The college rows are taller than the player rows of the other pages.
+constexpr double playerRowHeight = 44;
+constexpr double prospectRowHeight = 64;
+
+// The page of the draft's stage lists the class.
+bool draftDay(const GameState& s) {
+    return s.curWeek == 0 && s.curPreSeasonWeek == 6;
+}
 
 // The best free agent of each position, best first; equal ratings keep the position order.
 std::vector<PlayerNew> bestFreeAgentByPosition() {
@@ -89,10 +99,19 @@ void UnwindVC::loadView() {
     preSeasonTitle_->font = Font::system(16, true);
     preSeasonTitle_->textColor = Color::named("CustomBlack");
     preSeasonTitle_->layout().margin = Insets::symmetric(0, side);
+    // The whole draft of every club, from the page of the user's draftees.
+    draftSummaryButton_ = preSeasonTableView_->add<Button>("draftSummaryButton");
+    draftSummaryButton_->title = "ALL CLUBS' DRAFT CLASSES";
+    draftSummaryButton_->font = Font::system(13, true);
+    draftSummaryButton_->titleColor = Color::named("ThemeGreen");
+    draftSummaryButton_->onTap = [this] { performSegue("draftSummary", this); };
     preSeasonTable_ = preSeasonTableView_->add<TableView>("preSeasonTable");
     preSeasonTable_->layout().grow = 1;
     preSeasonTable_->allowsSelection = false;
     preSeasonTable_->registerCell<StaffPlayersCellVC>(playerCell);
+    preSeasonTable_->registerCell(prospectCell, [] {
+        return std::make_unique<BPACellVC>(BPACellVC::Prototype::CollegePlayer);
+    });
 
     // The foot: the league's work in hand, then the way on.
     loadingLabel_ = root->add<Label>("loadingLabel");
@@ -170,6 +189,8 @@ void UnwindVC::buildPhasePage() {
     preSeasonTableView_->hidden =
         !(page == PhasePage::DraftSummary || (page == PhasePage::Stage && s.curPreSeasonWeek >= 2));
     weekNum_->hidden = page != PhasePage::WeekSummary;
+    draftSummaryButton_->hidden = page != PhasePage::DraftSummary;
+    preSeasonTable_->rowHeight = draftDay(s) ? prospectRowHeight : playerRowHeight;
     auto show = [&](const Headline& h) {
         headline_->text = h.headline;
         if (!h.image.empty()) headlineImage_->image = h.image;
@@ -229,14 +250,18 @@ int UnwindVC::numberOfRows(TableView&, int) {
 
 TableViewCell& UnwindVC::cellForRow(TableView& table, IndexPath index) {
     const GameState& s = gameState();
-    auto& cell = table.dequeue<StaffPlayersCellVC>(playerCell);
     const auto row = static_cast<std::size_t>(index.row);
+    // The draft's prospects in the college rows, with where they study and their scouted stars.
+    if (draftDay(s)) {
+        auto& prospect = table.dequeue<BPACellVC>(prospectCell);
+        prospect.configureCollegePlayer(rookiePoolList[row], index.row);
+        return prospect;
+    }
+    auto& cell = table.dequeue<StaffPlayersCellVC>(playerCell);
     if (s.curWeek == 1)
         cell.configurePlayerCell(draftedTeamPlayers[row], "General", index.row);
     else if (s.curPreSeasonWeek == 2)
         cell.configurePlayerCell(expiringPlyrs[row], "GeneralUnwind", index.row);
-    else if (s.curPreSeasonWeek == 6)
-        cell.configurePlayerCell(rookiePoolList[row], "General", index.row);
     else
         cell.configurePlayerCell(topFreeAgents[row], "General", index.row);
     return cell;

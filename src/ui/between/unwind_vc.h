@@ -55,6 +55,7 @@ class UnwindVC : public ViewController, public TableDataSource {
     TableView* preSeasonTable_ = nullptr;
     Label* weekNum_ = nullptr;
     Button* continueButton_ = nullptr;
+    Button* draftSummaryButton_ = nullptr;
     Label* loadingLabel_ = nullptr;
 };
 

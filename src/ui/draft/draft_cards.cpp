@@ -5,10 +5,10 @@
 #include "league/season_label.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
-#include "ui/draft/draft_texts.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/shell/draft_texts.h"
 #include "ui/shell/face_stack.h"
 
 namespace ostrel {

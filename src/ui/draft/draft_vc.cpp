@@ -5,18 +5,18 @@
 #include "cpu/draft_picks.h"
 #include "league/season_label.h"
 #include "players/prospect.h"
+#include "players/prospect_marks.h"
 #include "records/game_state.h"
 #include "tables/positions.h"
 #include "tables/states.h"
-#include "ui/draft/bpa_cell_vc.h"
 #include "ui/draft/draft_pick_cells.h"
 #include "ui/draft/draft_vc_parts.h"
-#include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/shell/bpa_cell_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
 #include "ui/shell/trade_cell_vc.h"
@@ -274,37 +274,9 @@ void DraftVC::skipToUserButton() {
     refreshAfterPick();
 }
 
-void DraftVC::draftProspect(const PlayerNew& prospect) {
-    // Checked again inside the write: a second tap, or a pick that moved on, drafts nothing.
-    store().write([&](WriteTx& tx) {
-        const Int t = pickIndex();
-        if (t >= picksPerDraft) return;
-        const DraftPickNew* pick = draftPickAtIndex(tx, t);
-        if (!pick || pick->curTmIden != gameState().userTeam.iden) return;
-        makeDraftPick(tx, prospect, gameState().userTeam);
-    });
-    refreshAfterPick();
-}
-
-void DraftVC::confirmDraft(const PlayerNew& prospect) {
-    auto alert =
-        AlertController::make("PICK #" + std::to_string(pickIndex() + 1),
-                              "Draft " + prospect.fullName() + ", " + prospect.position + "?");
-    alert->addAction("Cancel", AlertController::ActionStyle::Cancel);
-    alert->addAction("Prospect Card", AlertController::ActionStyle::Default, [this, prospect] {
-        selection().selectedPlayer = prospect;
-        collectListIdens();
-        performSegue("draftPlayer", this);
-    });
-    alert->addAction("Draft", AlertController::ActionStyle::Default,
-                     [this, prospect] { draftProspect(prospect); });
-    present(alert);
-}
-
 void DraftVC::draftRecommendedAct() {
     const auto player = store().find<PlayerNew>(scoutRecommendPlyrIden);
     if (!player) return;
-    if (userOnTheClock()) return confirmDraft(*player);
     selection().selectedPlayer = *player;
     collectListIdens();
     performSegue("draftPlayer", this);
@@ -344,8 +316,6 @@ void DraftVC::didSelectRow(TableView&, IndexPath indexPath) {
         case 0: {
             const auto player = availableProspect(r);
             if (!player || player->age < 1) return;
-            // On the user's pick a row drafts, after the question.
-            if (userOnTheClock()) return confirmDraft(*player);
             selection().selectedPlayer = *player;
             collectListIdens();
             return performSegue("draftPlayer", this);
@@ -444,10 +414,7 @@ std::vector<ContextualAction> DraftVC::leadingSwipeActions(TableView& table, Ind
         action.backgroundColor = Color::rgb255(237, 175, 0);
     }
     action.handler = [this, &table, iden = player->iden](const std::function<void(bool)>& done) {
-        store().write([&](WriteTx& tx) {
-            if (PlayerNew* p = tx.find<PlayerNew>(iden))
-                tx.update(*p, [](PlayerNew& x) { x.shortlist = !x.shortlist; });
-        });
+        toggleShortlist(iden);
         table.reloadData();
         if (done) done(true);
     };

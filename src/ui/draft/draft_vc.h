@@ -1,9 +1,9 @@
 // The draft room: the 224 picks of this season's draft, made one at a time. The computer's
 // clubs pick one by one or all the way to the user's next pick; on the user's pick the room
-// stops, shows the on-the-clock card with the scouts' recommendation and lets the user draft
-// from the best-available list. Tabs show the prospects left (sorted and filtered by a panel),
-// the picks made, the picks to come and the offers for the pick on the clock; a strip shows who
-// holds each pick to come and a card the pick made last.
+// stops, shows the on-the-clock card with the scouts' recommendation, and the user drafts from
+// the prospect card that a row of the best-available list opens. Tabs show the prospects left
+// (sorted and filtered by a panel), the picks made, the picks to come and the offers for the pick
+// on the clock; a strip shows who holds each pick to come and a card the pick made last.
 #pragma once
 
 #include <array>
@@ -53,8 +53,6 @@ class DraftVC : public ViewController,
     // Pick steps.
     void nextPickButton();
     void skipToUserButton();
-    // The user drafts the prospect with the pick on the clock (after the confirmation).
-    void draftProspect(const PlayerNew& prospect);
     void draftRecommendedAct();
     void menuButtonAct();
     void viewAllPlayersAct();
@@ -131,7 +129,6 @@ class DraftVC : public ViewController,
     bool positionChosen(const std::string& position) const;
     // The prospect of an available-tab row; nullopt for the on-the-clock row or past the list.
     std::optional<PlayerNew> availableProspect(int row);
-    void confirmDraft(const PlayerNew& prospect);
     void setSectionsHidden();
 };
 

@@ -1,7 +1,6 @@
 // The draft room's views: the last-pick strip and card, the pick controls, the on-the-clock
 // card, the strip of picks to come, the tabs, the sort-and-filter panel and the table.
 #include "tables/positions.h"
-#include "ui/draft/bpa_cell_vc.h"
 #include "ui/draft/draft_pick_cells.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/draft/draft_vc_parts.h"
@@ -9,6 +8,7 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/shell/bpa_cell_vc.h"
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/screen_parts.h"

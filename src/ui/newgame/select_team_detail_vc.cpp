@@ -16,6 +16,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/newgame/setup_look.h"
 #include "ui/shell/rating_display.h"
+#include "ui/shell/rating_rings.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/staff_players_cell_vc.h"
 #include "ui/shell/team_colors.h"
@@ -24,19 +25,6 @@ namespace ostrel {
 namespace {
 
 constexpr double ringAnimation = 0.5;
-
-// The club's three rating rings, with their captions and the rating field each shows.
-struct RingRow {
-    const char* ring;
-    const char* number;
-    const char* caption;
-    Int TeamRating::*value;
-};
-constexpr RingRow ringRows[] = {
-    {"ovrRat", "ovrRatNum", "OVERALL", &TeamRating::overall},
-    {"offRat", "offRatNum", "OFFENSE", &TeamRating::offense},
-    {"defRat", "defRatNum", "DEFENSE", &TeamRating::defense},
-};
 
 Int rosterPlaces() {
     Int places = 0;
@@ -87,7 +75,7 @@ void SelectTeamDetailVC::loadView() {
     ratings->layout().axis = Axis::Horizontal;
     ratings->layout().justify = "between";
     ratings->layout().padding = Insets::symmetric(0, 16);
-    for (const RingRow& r : ringRows) {
+    for (const RatingRingRow& r : ratingRingRows) {
         auto* box = ratings->add<View>(std::string(r.ring) + "Box");
         box->layout().align = "center";
         box->layout().spacing = 2;
@@ -153,7 +141,7 @@ void SelectTeamDetailVC::viewDidLoad() {
 
     auto whole = [](double value) { return std::to_string(static_cast<long>(value)); };
     const TeamRating rating = store().find<TeamRating>(team_.rating.iden).value_or(TeamRating{});
-    for (const RingRow& r : ringRows) {
+    for (const RatingRingRow& r : ratingRingRows) {
         outlet<ProgressRing>(r.ring)->valueFormatter = whole;
         outlet<Label>(r.number)->text = std::to_string(rating.*r.value);
     }
@@ -225,10 +213,10 @@ void SelectTeamDetailVC::viewWillAppear() {
 
 void SelectTeamDetailVC::viewDidAppear() {
     const TeamRating rating = store().find<TeamRating>(team_.rating.iden).value_or(TeamRating{});
-    for (const RingRow& r : ringRows)
+    for (const RatingRingRow& r : ratingRingRows)
         outlet<ProgressRing>(r.ring)->innerRingColor =
             Color::named(ratingColorName(rating.*r.value));
-    for (const RingRow& r : ringRows)
+    for (const RatingRingRow& r : ratingRingRows)
         outlet<ProgressRing>(r.ring)->startProgress(static_cast<double>(rating.*r.value),
                                                     ringAnimation);
 }

@@ -2,6 +2,8 @@
 // and the check that a prototype holds the outlet a row needs.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -24,6 +26,14 @@ Label* cellLabel(View& parent, const std::string& name, double size, bool bold,
 View* cellStack(View& parent, const std::string& name, Axis axis);
 // An image view of a fixed square size.
 ImageView* squareImage(View& parent, const std::string& name, double side);
+
+// A check box (`check`, showing "square" until set) with its label; a tap anywhere on the pair
+// runs `act`.
+std::pair<ImageView*, Label*> addCheckToggle(View& parent, const std::string& check,
+                                             const std::string& label, std::function<void()> act);
+
+// Five small star images in a row, named `name` + 1 ... 5.
+std::array<ImageView*, 5> addStarRow(View& parent, const std::string& name);
 
 // A figure on a tinted circle (ratings, a club's code): the circle and the label over it.
 std::pair<ImageView*, Label*> circleBadge(View& parent, const std::string& circleName,

@@ -14,6 +14,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/shell/cell_layout.h"
 #include "ui/shell/in_game_menu_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/staff_players_cell_vc.h"
@@ -119,25 +120,6 @@ ListHead buildListHead(View& panel, const std::string& suffix,
     return {segments, search, button, toggles};
 }
 
-// A check box with its label; a tap anywhere on it toggles.
-std::pair<ImageView*, Label*> buildToggle(View& parent, const std::string& check,
-                                          const std::string& label, std::function<void()> act) {
-    View* toggle = parent.add<View>(check + "Row");
-    toggle->layout().axis = Axis::Horizontal;
-    toggle->layout().align = "center";
-    toggle->layout().spacing = 6;
-    auto* box = toggle->add<ImageView>(check);
-    box->setSymbol("square");
-    box->tintColor = Color::named("CustomDarkGray");
-    box->layout().width = 20;
-    box->layout().height = 20;
-    auto* text = toggle->add<Label>(label);
-    text->font = Font::system(13, true);
-    text->textColor = Color::named("CustomDarkGray");
-    toggle->addTapGesture({std::move(act)});
-    return {box, text};
-}
-
 TableView* buildListTable(View& panel, const std::string& name, const std::string& reuse) {
     auto* table = panel.add<TableView>(name);
     table->layout().grow = 1;
@@ -159,11 +141,11 @@ void InGameMenuVC::buildPlayerPanel(View& panel) {
     searchPlayers_->onCancel = [this] { searchPlayersCancel(); };
     filtSrchBut_ = head.switchButton;
     filtSrchBut_->onTap = [this] { filtSrchAct(); };
-    auto [userCheck, userLabel] =
-        buildToggle(*head.toggles, "userTmCheck", "userTmOnlyLabel", [this] { userTmOnlyAct(); });
+    auto [userCheck, userLabel] = addCheckToggle(*head.toggles, "userTmCheck", "userTmOnlyLabel",
+                                                 [this] { userTmOnlyAct(); });
     userTmCheck_ = userCheck;
     userTmOnlyLabel_ = userLabel;
-    auto [rookieCheck, rookieLabel] = buildToggle(
+    auto [rookieCheck, rookieLabel] = addCheckToggle(
         *head.toggles, "rookieTmCheck", "rookieTmOnlyLabel", [this] { rookieTmOnlyAct(); });
     rookieTmCheck_ = rookieCheck;
     rookieLabel->text = "Draft Prospects";
@@ -181,8 +163,8 @@ void InGameMenuVC::buildStaffPanel(View& panel) {
     searchStaff_->onCancel = [this] { searchStaffCancel(); };
     filtSrchButStaff_ = head.switchButton;
     filtSrchButStaff_->onTap = [this] { filtSrchActStaff(); };
-    auto [check, label] = buildToggle(*head.toggles, "userTmCheckStaff", "userTmOnlyLabelStaff",
-                                      [this] { userTmOnlyActStaff(); });
+    auto [check, label] = addCheckToggle(*head.toggles, "userTmCheckStaff", "userTmOnlyLabelStaff",
+                                         [this] { userTmOnlyActStaff(); });
     userTmCheckStaff_ = check;
     userTmOnlyLabelStaff_ = label;
     allStaffTable_ = buildListTable(panel, "allStaffTable", "staffCell");

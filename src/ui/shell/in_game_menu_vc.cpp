@@ -163,6 +163,9 @@ void InGameMenuVC::buildDisplayPanel(View& panel) {
     themeRows_[0]->addTapGesture({[this] { lightSelAct(); }});
     themeRows_[1]->addTapGesture({[this] { darkSelAct(); }});
     themeRows_[2]->addTapGesture({[this] { autoSelAct(); }});
+    // Each club's class of this season's draft.
+    Button* summary = addActionButton(panel, "draftSummaryBut", "DRAFT SUMMARY", "ThemeGreen");
+    summary->onTap = [this] { performSegue("draftSummary", this); };
     panel.add<View>()->layout().grow = 1;
     Button* leave = addActionButton(panel, "mainMenuBut", "EXIT TO TITLE SCREEN", "RatDarkRed");
     leave->onTap = [this] { mainMenuAct(); };

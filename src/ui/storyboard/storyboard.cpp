@@ -2,6 +2,10 @@
 
 #include "records/game_state.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/draft/college_pool_vc.h"
+#include "ui/draft/draft_player_new_vc.h"
+#include "ui/draft/draft_player_vc.h"
+#include "ui/draft/draft_summary_vc.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/editors/edit_player_vc.h"
 #include "ui/editors/edit_staff_vc.h"
@@ -134,12 +138,36 @@ void registerStoryboard() {
     addSegue(unwindSegue("EditPlayerVC", "unwindToMenu", "unwindToMenu"));
     addSegue(showSegue<EditStaffVC>("InGameMenuVC", "editStaff"));
     addSegue(unwindSegue("EditStaffVC", "unwindToMenu", "unwindToMenu"));
-    // The draft room: the prospect card and the summary come later.
+    // The draft room.
     addSegue(showSegue<InGameMenuVC>("DraftVC", "goToMenu"));
-    addSegue(laterPage("DraftVC", "draftPlayer", "The prospect card"));
+    addSegue(showSegue<DraftPlayerNewVC>("DraftVC", "draftPlayer"));
     addSegue(showSegue<TeamPlayersVC>("DraftVC", "draftTeam"));
     addSegue(showSegue<TradeOfferVC>("DraftVC", "tradeDets"));
-    addSegue(laterPage("DraftVC", "draftSummary", "The draft summary"));
+    addSegue(showSegue<DraftSummaryVC>("DraftVC", "draftSummary"));
+    // The prospect cards need only the player in focus (and, for browsing, the list's idens):
+    // any screen that sets them can add a row to either. A pick made on a card goes back to the
+    // draft room.
+    addSegue(unwindSegue("DraftPlayerNewVC", "unwindDraftPick", "unwindDraftPick"));
+    addSegue(unwindSegue("DraftPlayerVC", "unwindDraftPick", "unwindDraftPick"));
+    addSegue(showSegue<DraftPlayerVC>("CollegePoolVC", "collegePlyr"));
+    addSegue(showSegue<DraftPlayerVC>("DraftSummaryVC", "draftSumPlayer"));
+    addSegue(showSegue<CollegePoolVC>("MyTeamOfficeVC", "goToCollegePlyrs"));
+    addSegue(showSegue<DraftPlayerNewVC>("MyTeamOfficeVC", "goToCollegePlyr"));
+    // The summary of this season's draft, from the menu and from the between-phase page of the
+    // first week, where it comes up over the page with its own way back.
+    addSegue(showSegue<DraftSummaryVC>("InGameMenuVC", "draftSummary"));
+    addSegue({"UnwindVC",
+              "draftSummary",
+              SegueKind::Present,
+              [] {
+                  auto summary = std::make_shared<DraftSummaryVC>();
+                  auto stack = std::make_shared<NavigationController>(summary);
+                  Button* close = summary->navigationItem().addLeftButton("closeBut");
+                  close->symbol = "xmark";
+                  close->onTap = [owner = stack.get()] { owner->dismiss(); };
+                  return stack;
+              },
+              {}});
     // Where the inbox's rows lead.
     addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
     addSegue(showSegue<StaffVC>("NewsVC", "newsStaff"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "records/game.h"
+#include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "season/season_driver.h"
@@ -60,6 +61,27 @@ TEST_F(BetweenPhases, RunsThePassThenLeadsToTheTabBarAndBackAfterTheWeek) {
     ASSERT_TRUE(firstGameDetails());
     EXPECT_FALSE(firstGameDetails()->weekProgress);
     EXPECT_EQ(firstGameDetails()->week, 2);
+}
+
+TEST_F(BetweenPhases, TheDraftSummaryPageLeadsToEveryClubsClassAndBack) {
+    // The first season shows its welcome in week 1; a later one the user's draftees.
+    EXPECT_TRUE(screen->outlet<Button>("draftSummaryButton")->hidden);
+    store().write([](WriteTx& tx) {
+        updateGameDetails(tx, [](GameDetails& d) { d.initialSeasonGame = d.season - 1; });
+    });
+    // The page is chosen when it appears: a new one.
+    screen = std::make_shared<UnwindVC>();
+    application().setRootViewController(screen);
+    mainRunLoop().runUntilIdle();
+    auto* button = screen->outlet<Button>("draftSummaryButton");
+    ASSERT_FALSE(button->hidden);
+    button->sendTap();
+    auto* stack = dynamic_cast<NavigationController*>(screen->presentedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->topViewController()->screenName(), "DraftSummaryVC");
+    stack->topViewController()->navigationItem().leftButtons().front()->sendTap();
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_FALSE(screen->outlet<Button>("continueButton")->hidden);
 }
 
 // How far a view keeps from the screen's left and right edges: its own margins and the padding

@@ -5,12 +5,11 @@
 #include "cpu/draft_choice.h"
 #include "draft_fixture.h"
 #include "league/season_label.h"
-#include "ui/draft/bpa_cell_vc.h"
-#include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/shell/bpa_cell_vc.h"
 #include "ui/shell/selection.h"
 
 namespace ostrel::testing {
@@ -88,31 +87,13 @@ TEST_F(DraftRoomTest, ComputerPicksToTheUsersPickAndStops) {
     EXPECT_FALSE(shown(room, "onTheClockView"));
 }
 
-TEST_F(DraftRoomTest, TheUserDraftsFromTheListOnce) {
+TEST_F(DraftRoomTest, ThePickedTabAfterTheUsersPick) {
     DraftVC& room = openRoom();
     room.skipToUserButton();
     ASSERT_EQ(pickIndex(), 2);
-    const PlayerNew chosen = room.BPAFilteredList[0];
     table(room).tapRow({0, 1});
-    AlertController* alert = application().currentAlert();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->actionTitles(),
-              (std::vector<std::string>{"Cancel", "Prospect Card", "Draft"}));
-    alert->tap("Draft");
-    EXPECT_EQ(pickIndex(), 3);
-    const PlayerNew drafted = *store().find<PlayerNew>(chosen.iden);
-    EXPECT_EQ(drafted.team, userName());
-    EXPECT_EQ(drafted.draftNum, 2);
-    EXPECT_FALSE(room.userOnTheClock());
-    EXPECT_TRUE(shown(room, "nextPickButtonView"));
-
-    // A second tap of the same question, or any pick once the clock moved on, drafts nothing.
-    room.draftProspect(room.BPAFilteredList[0]);
-    EXPECT_EQ(pickIndex(), 3);
-    EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::team) == userName() &&
-                                       field(&PlayerNew::draftSeason) == gameState().curSeason &&
-                                       field(&PlayerNew::draftNum) >= Int{0}),
-              1);
+    top<DraftPlayerNewVC>()->draftPlayerButton();
+    ASSERT_EQ(pickIndex(), 3);
 
     // The picked tab: the latest pick first, as round.pick and club.
     room.pickedAct();
@@ -122,15 +103,29 @@ TEST_F(DraftRoomTest, TheUserDraftsFromTheListOnce) {
     EXPECT_EQ(row->playerStyleLabel->text, "1.03 - " + userName());
     auto* last = dynamic_cast<BPACellVC*>(table(room).cellForRow({0, 2}));
     EXPECT_EQ(last->playerStyleLabel->text, "1.01 - " + draftedPlayerAtPick(0).team);
+    // Its rows open the card on the drafted players, to browse in pick order.
+    table(room).tapRow({0, 0});
+    EXPECT_EQ(selection().selectedPlayer.iden, draftedPlayerAtPick(2).iden);
+    EXPECT_EQ(prospectBrowseIdens,
+              (std::vector<std::string>{draftedPlayerAtPick(0).iden, draftedPlayerAtPick(1).iden,
+                                        draftedPlayerAtPick(2).iden}));
+    ASSERT_NE(top<DraftPlayerNewVC>(), nullptr);
+    EXPECT_EQ(top<DraftPlayerNewVC>()->outlet<Label>("playerTeam")->text, userName());
 }
 
-TEST_F(DraftRoomTest, CancelAndTheRowsThatOpenLaterPages) {
+TEST_F(DraftRoomTest, ARowOpensTheProspectCard) {
     DraftVC& room = openRoom();
-    // While another club is on the clock a row opens the prospect card (a later page).
     table(room).tapRow({0, 0});
     EXPECT_EQ(pickIndex(), 0);
     EXPECT_EQ(selection().selectedPlayer.iden, room.BPAFilteredList[0].iden);
     EXPECT_EQ(prospectBrowseIdens.size(), room.BPAFilteredList.size());
+    ASSERT_NE(top<DraftPlayerNewVC>(), nullptr);
+    // The scouts' pick opens his card too.
+    roomStack().popToRoot();
+    room.skipToUserButton();
+    room.draftRecommendedAct();
+    EXPECT_EQ(selection().selectedPlayer.iden, room.scoutRecommendPlyrIden);
+    EXPECT_NE(top<DraftPlayerNewVC>(), nullptr);
 }
 
 TEST_F(DraftRoomTest, SkipWithoutLaterUserPicksEndsTheDraft) {

@@ -21,6 +21,9 @@ namespace ostrel {
 // when there is none.
 DraftPickNew draftPickByNumber(Int number, Int season);
 
+// His 0-based place in this season's class by projDraftScore; nullopt outside it. Drafted
+// players keep their draftSeason and score, so the place holds while the draft runs.
+std::optional<Int> classPlace(const PlayerNew& player);
 // Where a prospect's place in the class order (0-based, by projDraftScore) projects him:
 // "EARLY 1ST", "MID 1ST", "LATE 1ST", "ROUND 2" ... "ROUND 7", "UDFA".
 std::string projectedPlaceText(Int place);

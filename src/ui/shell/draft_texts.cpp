@@ -1,4 +1,4 @@
-#include "ui/draft/draft_texts.h"
+#include "ui/shell/draft_texts.h"
 
 #include <cstdio>
 
@@ -12,15 +12,6 @@ namespace {
 
 constexpr const char* prospectTeam = "Rookie";
 
-// His 0-based place in this season's class by projDraftScore; nullopt outside it. Drafted
-// players keep their draftSeason and score, so the place holds while the draft runs.
-std::optional<Int> classPlace(const PlayerNew& player) {
-    const Int season = gameState().curSeason;
-    if (player.draftSeason != season) return std::nullopt;
-    return store().count<PlayerNew>(field(&PlayerNew::draftSeason) == season &&
-                                    field(&PlayerNew::projDraftScore) > player.projDraftScore);
-}
-
 std::optional<std::string> notProspectText(const PlayerNew& player) {
     if (player.team == prospectTeam) return std::nullopt;
     return player.draftNum < picksPerDraft ? "PICK #" + std::to_string(player.draftNum + 1)
@@ -28,6 +19,13 @@ std::optional<std::string> notProspectText(const PlayerNew& player) {
 }
 
 }  // namespace
+
+std::optional<Int> classPlace(const PlayerNew& player) {
+    const Int season = gameState().curSeason;
+    if (player.draftSeason != season) return std::nullopt;
+    return store().count<PlayerNew>(field(&PlayerNew::draftSeason) == season &&
+                                    field(&PlayerNew::projDraftScore) > player.projDraftScore);
+}
 
 DraftPickNew draftPickByNumber(Int number, Int season) {
     const Int round = (number - 1) / picksPerRound + 1;

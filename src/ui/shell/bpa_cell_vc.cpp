@@ -1,23 +1,15 @@
-#include "ui/draft/bpa_cell_vc.h"
+#include "ui/shell/bpa_cell_vc.h"
 
 #include "players/draft_grades.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
-#include "ui/draft/draft_texts.h"
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/draft_texts.h"
 #include "ui/shell/rating_display.h"
 
 namespace ostrel {
 namespace {
-
-std::array<ImageView*, 5> addStarRow(View& parent, const std::string& name) {
-    View* stack = cellStack(parent, name + "s", Axis::Horizontal);
-    std::array<ImageView*, 5> row{};
-    for (int s = 1; s <= 5; ++s)
-        row[static_cast<std::size_t>(s - 1)] = squareImage(*stack, name + std::to_string(s), 10);
-    return row;
-}
 
 Label* addGrade(View& parent, const std::string& name) {
     return cellLabel(parent, name, 12, true, "center");
@@ -25,12 +17,34 @@ Label* addGrade(View& parent, const std::string& name) {
 
 }  // namespace
 
+std::pair<View*, View*> BPACellVC::buildIdentity() {
+    plyrFace = add<FaceStack>("plyrFace", "plyr", 48, 56, true);
+    View* identity = cellStack(*this, "identity", Axis::Vertical);
+    identity->layout().grow = 1;
+    identity->layout().align = "start";
+    playerNameLabel = cellLabel(*identity, "playerNameLabel", 14, true);
+    View* posLine = cellStack(*identity, "posLine", Axis::Horizontal);
+    posLine->layout().spacing = 4;
+    playerPosLabel = cellLabel(*posLine, "playerPosLabel", 12, true);
+    plyrShortlist = squareImage(*posLine, "plyrShortlist", 12);
+    playerStyleLabel = cellLabel(*identity, "playerStyleLabel", 11, false);
+    return {identity, posLine};
+}
+
 BPACellVC::BPACellVC(Prototype prototype) {
     layout().axis = Axis::Horizontal;
     layout().spacing = 6;
     layout().padding = Insets::symmetric(2, 6);
     layout().align = "center";
     layout().height = 64;
+    if (prototype == Prototype::CollegePlayer) {
+        buildCollegePlayer();
+        return;
+    }
+    if (prototype == Prototype::Cohort || prototype == Prototype::CohortHead) {
+        buildCohort(prototype == Prototype::CohortHead);
+        return;
+    }
     if (prototype == Prototype::OnTheClock) {
         Label* head = cellLabel(*this, "onTheClockLabel", 14, true, "center");
         head->text = "YOU ARE ON THE CLOCK";
@@ -38,15 +52,7 @@ BPACellVC::BPACellVC(Prototype prototype) {
         head->layout().grow = 1;
         return;
     }
-    plyrFace = add<FaceStack>("plyrFace", "plyr", 48, 56, true);
-    View* identity = cellStack(*this, "identity", Axis::Vertical);
-    identity->layout().grow = 1;
-    identity->layout().align = "start";
-    playerNameLabel = cellLabel(*identity, "playerNameLabel", 14, true);
-    View* posLine = cellStack(*identity, "posLine", Axis::Horizontal);
-    playerPosLabel = cellLabel(*posLine, "playerPosLabel", 12, true);
-    plyrShortlist = squareImage(*posLine, "plyrShortlist", 12);
-    playerStyleLabel = cellLabel(*identity, "playerStyleLabel", 11, false);
+    View* identity = buildIdentity().first;
     recommendBg = identity->add<View>("recommendBg");
     recommendBg->backgroundColor = Color::named("ThemeGreen");
     recommendBg->layer().cornerRadius = 3;
