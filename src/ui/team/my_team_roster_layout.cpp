@@ -21,8 +21,6 @@ namespace {
 // be dragged into any section, an empty one included.
 constexpr int rosterWindow = 120;
 
-}
-
 Button* addBarButton(View& parent, const std::string& name, const std::string& title,
                      const std::string& colour) {
     auto* button = parent.add<Button>(name);
