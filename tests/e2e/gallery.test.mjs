@@ -12,7 +12,7 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-gallery-"));
 const server = await startProgram(args.gallery, ["0", args.web, dataDir], lines);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "gallery"));
-const { settled } = controls(page);
+const { settled, drawnBox } = controls(page);
 
 const heard = async (what) => {
   for (let i = 0; i < 400; ++i) {
@@ -63,8 +63,7 @@ await report(
     await alert.locator("button", { hasText: "Fine" }).click();
     await heard("alert Fine");
     // A hold let go away from the button still ends, and so does a held touch lifted elsewhere.
-    await hold.waitFor({ state: "visible" }); // drawn again once the alert has gone
-    const box = await hold.boundingBox();
+    const box = await drawnBox(hold); // drawn again once the alert has gone
     const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
     let [presses, releases] = [times("press"), times("release")];
     await page.mouse.move(x, y);

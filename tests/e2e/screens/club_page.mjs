@@ -13,7 +13,7 @@ export default async function visit({ page, screen, openTab, shot, backToRoot })
   await division.nth(1).waitFor();
   const own = (await page.locator(".nav-title").first().textContent()).split(" - ")[0];
   let row = 1;
-  while ((await division.nth(row).locator('[data-id$="/teamName"]').textContent()).trim() === own) row++;
+  while ((await division.nth(row).locator('[data-id$="/divTeam"]').textContent()).trim() === own) row++;
   await division.nth(row).click();
   await club.waitFor();
   await byId("makeTradeOfferView").waitFor({ state: "visible" });
