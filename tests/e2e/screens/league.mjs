@@ -39,11 +39,11 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
   await segment("leagueSeg", "Bowl Winners").waitFor();
   await shot("league-champions");
 
-  // A club from the standings: its page may still be to come, so only check the row leads
-  // somewhere, then come back to the tab.
+  // A club from the standings opens its page; then back to the tab.
   await byId("standingsBut").click();
   await firstCellText(page, "divNameLabel", "A EAST");
   await table.locator(".row").nth(2).click();
+  await screen("TeamPlayersVC").waitFor();
   await page.locator(".nav-back").waitFor();
   await page.locator(".nav-back").click();
   await page.locator(".nav-back").waitFor({ state: "detached" });
