@@ -31,9 +31,17 @@ const shot = async (name) => {
   shotNames.add(name);
   await shootAt(name);
 };
+// A click whose press and release straddle a redraw reaches no button: it is made again.
 const openTab = async (title, screenName) => {
-  await page.locator(".tab-item", { hasText: title }).click();
-  await c.screen(screenName).waitFor();
+  for (let attempt = 1; ; attempt++) {
+    await page.locator(".tab-item", { hasText: title }).click();
+    try {
+      await c.screen(screenName).waitFor({ timeout: 10000 });
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
 };
 // Back to the root of the tab on show (a navigation stack's first screen).
 const backToRoot = async () => {

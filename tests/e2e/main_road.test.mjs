@@ -42,9 +42,17 @@ const enterClub = async () => {
   await byId("continueButton").click();
   await page.locator(".tab-bar").waitFor();
 };
+// A click whose press and release straddle a redraw reaches no button: it is made again.
 const openTab = async (title, screenName) => {
-  await page.locator(".tab-item", { hasText: title }).click();
-  await screen(screenName).waitFor();
+  for (let attempt = 1; ; attempt++) {
+    await page.locator(".tab-item", { hasText: title }).click();
+    try {
+      await screen(screenName).waitFor({ timeout: 10000 });
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
 };
 const visible = (id) => byId(id).isVisible();
 // Which of several controls the screen shows, once it shows one of them: a screen still being

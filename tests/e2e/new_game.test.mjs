@@ -39,10 +39,15 @@ await report(
     await tap("CreateGMVC", "randomBut");
     await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");
     await on("CreateGMVC").locator('input[data-id="surnameField"]').fill("Quill");
-    // Without a trait the GM cannot continue.
-    await tap("CreateGMVC", "contBut");
+    // Without a trait the GM cannot continue. A tap whose press and release straddle a redraw
+    // reaches no button: it is made again.
     const alert = page.locator('[role="alertdialog"]');
-    await alert.waitFor();
+    for (let attempt = 1; ; attempt++) {
+      await tap("CreateGMVC", "contBut");
+      const shown = await alert.waitFor({ timeout: 10000 }).then(() => true, () => false);
+      if (shown) break;
+      if (attempt === 3) throw new Error("no alert for the missing trait");
+    }
     if (!(await alert.textContent()).includes("Select Trait")) throw new Error("expected the trait alert");
     await shot("trait-alert");
     await alert.locator("button", { hasText: "OK" }).click();
