@@ -164,6 +164,7 @@ void TradeOfferVC::tem2Add() {
 }
 
 void TradeOfferVC::declineOfferAct() {
+    auto self = shared_from_this();  // alive through the unwind that may take it off the stack
     Selection& s = selection();
     if (answerTradeOffer(s.selectedOffer.iden, offerDeclined)) {
         s.selectedOffer.complete = offerDeclined;
