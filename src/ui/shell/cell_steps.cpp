@@ -59,14 +59,6 @@ std::optional<TeamNew> clubNamed(const std::string& name) {
     return store().first<TeamNew>(field(&TeamNew::name) == name);
 }
 
-void showClubShirt(StaffPlayersCellVC& cell, const std::optional<TeamNew>& club) {
-    cell.playerShirtBase->setImage("shirtBase");
-    cell.playerNeckBase->setImage("neckBase");
-    cell.playerShirtBase->tintColor =
-        club ? uiColor(club->primaryColor()) : Color::systemLightGray();
-    cell.playerNeckBase->tintColor = club ? uiColor(club->secondaryColor()) : Color::white();
-}
-
 void showRating(StaffPlayersCellVC& cell, Int rating) {
     cell.playerRatingLabel->text = std::to_string(rating);
     // A pick's row, drawn before in this cell, took the circle away.

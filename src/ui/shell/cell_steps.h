@@ -35,8 +35,6 @@ std::string yearsText(Int years);
 
 // The first club of that name, if any.
 std::optional<TeamNew> clubNamed(const std::string& name);
-// The shirt and collar images, tinted in the club's colours, or light grey and white without one.
-void showClubShirt(StaffPlayersCellVC& cell, const std::optional<TeamNew>& club);
 // The rating figure on its circle in the rating's colour.
 void showRating(StaffPlayersCellVC& cell, Int rating);
 

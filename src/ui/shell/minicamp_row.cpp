@@ -8,6 +8,7 @@
 #include "players/ratings.h"
 #include "records/game_state.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/club_shirt.h"
 #include "ui/shell/pick_texts.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/scouted_potential.h"
@@ -40,7 +41,7 @@ void StaffPlayersCellVC::configureMinicampRow(const PlayerNew& p, int row) {
                                    ? playerPickText(p)
                                    : playerArchetypeLabel(p) + " (" + std::to_string(p.age) + ")";
     playerFace->showAppearance(p.appearance, 8);
-    showClubShirt(*this, club);
+    dressInClub(*playerFace, club);
 
     const Int potential = p.potRatingOVR + (thisYear ? thisYear->userScoutedPotDiff : 0);
     const Int before = lastSeasonPotential(lastYear);

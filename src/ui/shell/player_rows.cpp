@@ -12,6 +12,7 @@
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "ui/shell/cell_steps.h"
+#include "ui/shell/club_shirt.h"
 
 namespace ostrel {
 namespace {
@@ -127,7 +128,7 @@ void showCommonSteps(StaffPlayersCellVC& cell, const PlayerNew& p, const std::st
     cell.playerNumLabel->text = "#" + std::to_string(p.teamNum);
     cell.playerNameLabel->text = p.forename + " " + p.surname;
     cell.playerFace->showAppearance(p.appearance, 8);
-    showClubShirt(cell, club);
+    dressInClub(*cell.playerFace, club);
 
     const bool prospect = p.team == "Rookie";
     const bool hidden =

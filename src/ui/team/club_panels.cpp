@@ -194,4 +194,17 @@ std::optional<GameNew> ClubPanelTables::gameAt(Panel panel, IndexPath indexPath)
     return games[at];
 }
 
+std::optional<ClubPanelTables::Panel> ClubPanelTables::atSegment(int segment) {
+    switch (segment) {
+        case 2:
+            return Panel::Stats;
+        case 3:
+            return Panel::Schedule;
+        case 4:
+            return Panel::History;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace ostrel

@@ -70,6 +70,10 @@ class ClubPanelTables {
   public:
     enum class Panel { Stats, Schedule, History };
 
+    // Both club pages keep these three panels in the last three segments of their control
+    // (2, 3, 4); the first two segments are each page's own.
+    static std::optional<Panel> atSegment(int segment);
+
     // The cells the three panels dequeue.
     static void registerCells(TableView& table);
 

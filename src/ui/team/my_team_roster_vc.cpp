@@ -205,17 +205,10 @@ void MyTeamRosterVC::updateTabDisplay() {
     }
 }
 
+static_assert(MyTeamRosterVC::statsPanel == 2 && MyTeamRosterVC::schedulePanel == 3 && MyTeamRosterVC::historyPanel == 4);
+
 std::optional<ClubPanelTables::Panel> MyTeamRosterVC::clubPanel() const {
-    switch (navSelected) {
-        case statsPanel:
-            return ClubPanelTables::Panel::Stats;
-        case schedulePanel:
-            return ClubPanelTables::Panel::Schedule;
-        case historyPanel:
-            return ClubPanelTables::Panel::History;
-        default:
-            return std::nullopt;
-    }
+    return ClubPanelTables::atSegment(navSelected);
 }
 
 // ---- leading on ----

@@ -234,17 +234,10 @@ void TeamPlayersVC::updateTabDisplay() {
     tradeOfferButtonContain_->hidden = navSelected != rosterPanel || !otherClub();
 }
 
+static_assert(TeamPlayersVC::statsPanel == 2 && TeamPlayersVC::schedulePanel == 3 && TeamPlayersVC::historyPanel == 4);
+
 std::optional<ClubPanelTables::Panel> TeamPlayersVC::clubPanel() const {
-    switch (navSelected) {
-        case statsPanel:
-            return ClubPanelTables::Panel::Stats;
-        case schedulePanel:
-            return ClubPanelTables::Panel::Schedule;
-        case historyPanel:
-            return ClubPanelTables::Panel::History;
-        default:
-            return std::nullopt;
-    }
+    return ClubPanelTables::atSegment(navSelected);
 }
 
 void TeamPlayersVC::makeTradeOffer() {
