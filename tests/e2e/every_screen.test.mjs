@@ -70,7 +70,9 @@ await report(
       await c.byId("slotOneLoad").click();
       await betweenPhases();
       await enterClub();
-      for (const area of areas) {
+      // OSTREL_WALK_AREAS="roster,trades" walks only those, to try one area at a time.
+      const only = process.env.OSTREL_WALK_AREAS?.split(",");
+      for (const area of areas.filter((a) => !only || only.includes(a))) {
         const visit = (await import(`./screens/${area}.mjs`)).default;
         await visit(walk);
         step(`${area} walked`);

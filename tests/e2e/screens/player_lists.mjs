@@ -1,6 +1,6 @@
 // The league player lists: the free-agent list from the roster tab, narrowed to one position
-// group, a range stepper pressed, a sort, and a row opened.
-export default async function visit({ page, byId, screen, segment, openTab, shot, backToRoot, waitText, settled }) {
+// group, a range stepper held, a sort, and a row opened.
+export default async function visit({ page, byId, screen, segment, openTab, shot, backToRoot, waitText, settled, drawnBox }) {
   await openTab("Roster", "MyTeamRosterVC");
   await byId("freeAgentsButton").click();
   await screen("AllPlayersListVC").waitFor();
@@ -11,14 +11,17 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
   await waitText("posFilterTable:0.0/posLabel", 't === "CB, S"');
   await waitText("allPlayerTable:0.0/playerPosLabel", 't === "CB" || t === "S"');
 
-  // The filter panel: the raising button of the minimum age pressed. A press steps at the touch
-  // and its end filters the list again (a hold is the widget walk's).
+  // The filter panel: the raising button of the minimum age held. It steps at the touch and
+  // again while held, and the release filters the list again.
   await byId("filterButton").click();
   await byId("filterView").waitFor({ state: "visible" });
   await settled(); // the panel has slid into place
   const youngest = Number((await byId("minAgeValue").textContent()).trim());
-  await byId("minAgeIncBut").locator("button").click();
-  await waitText("minAgeValue", `Number(t) > ${youngest}`);
+  const raise = await drawnBox(byId("minAgeIncBut").locator("button"));
+  await page.mouse.move(raise.x + raise.width / 2, raise.y + raise.height / 2);
+  await page.mouse.down();
+  await waitText("minAgeValue", `Number(t) >= ${youngest + 3}`);
+  await page.mouse.up();
   // The release filtered the list: the count button says how many are left.
   await waitText("viewFilterPlyrs", 't.startsWith("VIEW ") && t.endsWith(" PLAYERS")');
   await shot("free-agents-filter");
