@@ -40,7 +40,7 @@ Json TreeWriter::node(const View& view, const std::string& id) {
               {"kind", view.kind()},
               {"props", std::move(props)},
               {"layout", layout(view.layout())}};
-    if (!view.subviews().empty()) {
+    if (!view.subviews().empty() && view.treeHoldsChildren()) {
         const std::string saved = scope_;
         if (view.scopesChildren()) scope_ = id;
         Json children = Json::array();

@@ -84,6 +84,9 @@ class View {
     // True for composite views whose named parts repeat (a search bar's "searchField"): their
     // children's ids are scoped by the view's own id.
     virtual bool scopesChildren() const { return false; }
+    // False for views that draw their children themselves for now (a face drawn whole from its
+    // layers): the tree then leaves the children out, as the browser would draw nothing of them.
+    virtual bool treeHoldsChildren() const { return true; }
 
     // The registered properties, by name.
     virtual void describe(Json& props, TreeWriter& writer) const;

@@ -12,7 +12,7 @@ void FaceLayer::describe(Json& props, TreeWriter& writer) const {
     View::describe(props, writer);
     if (!symbol.empty()) props["symbol"] = symbol;
     // Face parts have no pictures of their own: the stack draws them together.
-    if (!image.empty() && stack_.composedFace().empty()) props["image"] = image;
+    if (!image.empty() && !stack_.drawsFace()) props["image"] = image;
 }
 
 FaceStack::FaceStack(std::string name, const std::string& prefix, double width, double height,
@@ -46,9 +46,12 @@ void FaceStack::clearFace() {
     for (std::size_t i = 0; i < 8; ++i) parts_[i]->clear();
 }
 
+bool FaceStack::drawsFace() const {
+    return !parts_[0]->hidden && !parts_[0]->image.empty();
+}
+
 std::vector<std::string> FaceStack::composedFace() const {
-    const FaceLayer* head = parts_[0];
-    if (head->hidden || head->image.empty()) return {};
+    if (!drawsFace()) return {};
     std::vector<std::string> face;
     for (std::size_t i = 0; i < 8; ++i) face.push_back(parts_[i]->hidden ? "" : parts_[i]->image);
     // The clothes: the jersey layer when it shows one, else the shirt.

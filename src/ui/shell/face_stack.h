@@ -47,7 +47,10 @@ class FaceStack : public ImageView {
 
     // The nine part names the browser draws, or nothing while the head layer is empty.
     std::vector<std::string> composedFace() const;
+    // True while the head layer shows: the browser then draws the face from the stack alone.
+    bool drawsFace() const;
     void describe(Json& props, TreeWriter& writer) const override;
+    bool treeHoldsChildren() const override { return !drawsFace(); }
 
   private:
     std::array<FaceLayer*, 9> parts_{};
