@@ -176,6 +176,8 @@ void UnwindVC::loadView() {
     weekSummaryView_->layout().spacing = 6;
     weekNum_ = pageLabel(*weekSummaryView_, "weekNum", Font::bundledBold(20), "CustomBlack");
     weekNum_->alignment = "center";
+    topSectionHeader_ =
+        pageLabel(*weekSummaryView_, "topSectionHeader", Font::system(13, true), "CustomBlack");
     View* conferences = pairRow(*weekSummaryView_, "conferenceTitles");
     mvpConf_ = pageLabel(*conferences, "MVPConf", Font::system(12, true), "CustomDarkGray");
     Label* confN = pageLabel(*conferences, "confNTitle", Font::system(12, true), "CustomDarkGray");
@@ -184,8 +186,6 @@ void UnwindVC::loadView() {
         title->alignment = "center";
         title->layout().grow = 1;
     }
-    topSectionHeader_ =
-        pageLabel(*weekSummaryView_, "topSectionHeader", Font::system(13, true), "CustomBlack");
     View* offence = pairRow(*weekSummaryView_, "offenceCards");
     bottomSectionHeader_ =
         pageLabel(*weekSummaryView_, "bottomSectionHeader", Font::system(13, true), "CustomBlack");
@@ -246,26 +246,30 @@ void UnwindVC::startUpgrade() {
     upgradeProgress_->progress = 0;
     upgradeProgress_->hidden = false;
     loadingLabel_->text = "Updating save data...";
-    // One step a tick: each is recorded with its work, so a save closed half-way resumes at
-    // the first step it has not recorded.
+    scheduleUpgradeStep();
+}
+
+void UnwindVC::scheduleUpgradeStep() {
+    // One step a moment, so that the page shows each; the next is asked for only when this one
+    // is recorded, so a failed write stops the chain where it stood.
     std::weak_ptr<ViewController> self = shared_from_this();
-    upgradeTimer_ = mainRunLoop().scheduleTimer(upgradeTickSeconds, true, [self](Timer& timer) {
-        if (auto screen = std::static_pointer_cast<UnwindVC>(self.lock()))
-            screen->upgradeTick();
-        else
-            timer.invalidate();
+    mainRunLoop().runAfter(upgradeTickSeconds, [self] {
+        if (auto screen = std::static_pointer_cast<UnwindVC>(self.lock())) screen->upgradeStep();
     });
 }
 
-void UnwindVC::upgradeTick() {
+void UnwindVC::upgradeStep() {
+    // Each step is recorded with its work: a save closed half-way resumes at the first step it
+    // has not recorded.
     runNextSaveUpgradeStep();
     const std::size_t left = saveUpgradeStepsDue();
     upgradeProgress_->progress =
         static_cast<double>(upgradeSteps_ - std::min(left, upgradeSteps_)) /
         static_cast<double>(std::max<std::size_t>(upgradeSteps_, 1));
-    if (left > 0) return;
-    upgradeTimer_->invalidate();
-    upgradeTimer_.reset();
+    if (left > 0) {
+        scheduleUpgradeStep();
+        return;
+    }
     upgradeProgress_->hidden = true;
     loadingLabel_->text = "Loading...";
     runPass();

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,8 @@ class UnwindVC : public ViewController, public TableDataSource, public TableDele
     void showWeekSummary();
     void colourSectionHeaders();
     void startUpgrade();
-    void upgradeTick();
+    void scheduleUpgradeStep();
+    void upgradeStep();
     void runPass();
 
     View* newGameView_ = nullptr;
@@ -91,7 +91,6 @@ class UnwindVC : public ViewController, public TableDataSource, public TableDele
     Label* loadingLabel_ = nullptr;
     ProgressView* upgradeProgress_ = nullptr;
 
-    std::shared_ptr<Timer> upgradeTimer_;
     std::size_t upgradeSteps_ = 0;
 };
 
