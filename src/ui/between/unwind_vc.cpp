@@ -228,7 +228,7 @@ void UnwindVC::viewWillAppear() {
     reloadGameState();
     buildPhasePage();
     preSeasonTable_->dataSource = this;
-    preSeasonTable_->delegate = this;
+    sizeRows();
     preSeasonTable_->reloadData();
 }
 
@@ -280,6 +280,7 @@ void UnwindVC::runPass() {
     loadingLabel_->hidden = true;
     continueButton_->hidden = false;
     fillLists();
+    sizeRows();
     preSeasonTable_->reloadData();
 }
 
@@ -459,12 +460,12 @@ TableViewCell& UnwindVC::cellForRow(TableView& table, IndexPath index) {
     return cell;
 }
 
-std::optional<double> UnwindVC::heightForRow(TableView&, IndexPath) {
+void UnwindVC::sizeRows() {
     const GameState& s = gameState();
-    if (draftDay(s)) return prospectRowHeight;
-    if (hallOfFameDay(s))
-        return hofInducteesStaff.empty() && hofInductees.empty() ? playerRowHeight : hofRowHeight;
-    return playerRowHeight;
+    const bool members = !hofInducteesStaff.empty() || !hofInductees.empty();
+    preSeasonTable_->rowHeight = draftDay(s)                   ? prospectRowHeight
+                                 : hallOfFameDay(s) && members ? hofRowHeight
+                                                               : playerRowHeight;
 }
 
 }  // namespace ostrel

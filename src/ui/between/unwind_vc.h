@@ -24,7 +24,7 @@
 
 namespace ostrel {
 
-class UnwindVC : public ViewController, public TableDataSource, public TableDelegate {
+class UnwindVC : public ViewController, public TableDataSource {
   public:
     OSTREL_SCREEN(UnwindVC)
 
@@ -41,7 +41,6 @@ class UnwindVC : public ViewController, public TableDataSource, public TableDele
     int numberOfSections(TableView&) override;
     int numberOfRows(TableView&, int section) override;
     TableViewCell& cellForRow(TableView&, IndexPath) override;
-    std::optional<double> heightForRow(TableView&, IndexPath) override;
 
     void continueAction();
 
@@ -57,6 +56,8 @@ class UnwindVC : public ViewController, public TableDataSource, public TableDele
   private:
     void buildPhasePage();
     void fillLists();
+    // The rows of the page's list: taller for the college rows and the inductees' careers.
+    void sizeRows();
     void showWelcome(const GenMan& gm);
     void showSeasonPreview();
     void showWeekSummary();

@@ -246,6 +246,7 @@ TEST_F(PhasePages, TheHallOfFameListsStaffThenPlayersOrSaysNobodyCameIn) {
     });
     UnwindVC& page = show();
     ASSERT_EQ(rows(), 5);
+    EXPECT_GT(table().rowHeight, 100);  // room for a career
     ASSERT_EQ(page.hofInducteesStaff.size(), 2u);
     auto name = [&](int row) {
         auto* cell = dynamic_cast<RecordCellVC*>(table().cellForRow({0, row}));
