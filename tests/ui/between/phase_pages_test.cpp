@@ -112,8 +112,8 @@ TEST_F(PhasePages, TheNewGmsPressConferenceWithHisFaceAndTheWelcomeMailsOnce) {
     EXPECT_EQ(mails[0].subject, "Welcome To " + club);
     EXPECT_EQ(mails[1].detail, "Roster");
     EXPECT_EQ(mails[2].detail, "Office");
-    const Query<MailSocial> welcome = field(&MailSocial::detail).in(
-        std::vector<std::string>{"Expectations", "Roster", "Office"});
+    const Query<MailSocial> welcome =
+        field(&MailSocial::detail).in(std::vector<std::string>{"Expectations", "Roster", "Office"});
     appearAgain();
     EXPECT_EQ(store().count(welcome), 3);
     EXPECT_FALSE(hidden("newGameView"));
