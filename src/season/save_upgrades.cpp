@@ -1,5 +1,6 @@
 #include "season/save_upgrades.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/random.h"
@@ -94,16 +95,33 @@ void packLinePlayByPlay() {
     });
 }
 
+std::size_t saveUpgradeStepsDue() {
+    const auto details = firstGameDetails();
+    if (!details) return 0;
+    return static_cast<std::size_t>(std::ranges::count_if(
+        saveUpgradeSteps,
+        [&](const SaveUpgradeStep& step) { return details->versionNum < step.below; }));
+}
+
+bool runNextSaveUpgradeStep(bool* rescored) {
+    const auto details = firstGameDetails();
+    if (!details) return false;
+    // The version is read again before each step: a stopped chain resumes at the first step
+    // its save has not recorded.
+    const auto step = std::ranges::find_if(
+        saveUpgradeSteps, [&](const SaveUpgradeStep& s) { return details->versionNum < s.below; });
+    if (step == saveUpgradeSteps.end()) return false;
+    store().write([&](WriteTx& tx) {
+        step->work(tx);
+        updateGameDetails(tx, [&](GameDetails& d) { d.versionNum = step->newVersion; });
+    });
+    if (rescored && step->newVersion == rescoredVersion) *rescored = true;
+    return true;
+}
+
 bool upgradeSaveData() {
     bool rescored = false;
-    for (const SaveUpgradeStep& step : saveUpgradeSteps) {
-        const auto details = firstGameDetails();
-        if (!details || details->versionNum >= step.below) continue;
-        store().write([&](WriteTx& tx) {
-            step.work(tx);
-            updateGameDetails(tx, [&](GameDetails& d) { d.versionNum = step.newVersion; });
-        });
-        rescored = rescored || step.newVersion == rescoredVersion;
+    while (runNextSaveUpgradeStep(&rescored)) {
     }
     packLinePlayByPlay();
     return rescored;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "store/store.h"
@@ -24,6 +25,12 @@ extern const std::array<SaveUpgradeStep, 13> saveUpgradeSteps;
 // keeps its play-by-play a row a line gets it packed a row a game. True when the draft
 // prospects' projected scores were recomputed, so a page listing them must take them again.
 bool upgradeSaveData();
+
+// The steps the save's version is still below (none for a save without GameDetails).
+std::size_t saveUpgradeStepsDue();
+// The next step due, in its write with its version; false when none was due. True in
+// `rescored` when that step recomputed the prospects' projected scores.
+bool runNextSaveUpgradeStep(bool* rescored = nullptr);
 
 // In one write, a play-by-play kept a row a line (as older versions stored it) packed a row a
 // game, lines in their order; nothing when no such row is left.

@@ -351,7 +351,12 @@ await report(
       const final = screen("ChampsBowlFinalVC");
       await Promise.race([betweenPhases(300000), final.waitFor({ timeout: 300000 })]);
       if (await final.isVisible()) break;
-      if (week === 1) await shot("week-summary");
+      if (week === 1) {
+        // The players of the week on their cards.
+        for (const card of ["confAOffName", "confNOffName", "confADefName", "confNDefName"])
+          await waitText(card, "t.length > 0");
+        await shot("week-summary");
+      }
       await enterClub();
       if (week === 1) {
         await screen("MyTeamOverviewVC").waitFor();

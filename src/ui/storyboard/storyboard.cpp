@@ -111,8 +111,9 @@ void registerStoryboard() {
     addSegue(unwindSegue("SlotsVC", "unwindFromSlot", "unwindToHome"));
     addSegue({"SlotsVC", "loadSlot", SegueKind::Present, loadedGame, {}});
     addSegue(presentSegue<MyTeamTabBarVC>("UnwindVC", "autoToTab"));
-    // The upgrade of old saves replaces this row when it is built.
-    addSegue(presentSegue<NotBuiltVC>("SlotsVC", "updateSlot"));
+    // A save of an older data version enters the same way: the between-phase screen brings it
+    // up to date, showing its progress, before the league's work.
+    addSegue({"SlotsVC", "updateSlot", SegueKind::Present, loadedGame, {}});
     // The new game: the league's set-up, then, in a navigation stack of their own, the GM, the
     // difficulty, the grid of clubs and a club's preview, which enters the game.
     addSegue(presentSegue<GenRosterVC>("SlotsVC", "newRosterType"));
