@@ -25,8 +25,8 @@ constexpr Int downSwingPerSeason = 100;
 // A spent part beyond this either way is worth a mail.
 constexpr Int remarkThreshold = 150;
 
-constexpr SkillDrawLists growthLists{growthPhysicalSkills, growthMentalTechSkills, 4};
-constexpr SkillDrawLists declineLists{declineTechSkills, declinePhysicalSkills, 4};
+constexpr SkillDrawLists minicampGrowthLists{growthPhysicalSkills, growthMentalTechSkills, 4};
+constexpr SkillDrawLists minicampDeclineLists{declineTechSkills, declinePhysicalSkills, 4};
 
 struct RemarkRow {
     std::array<std::string_view, 3> remarks;
@@ -77,13 +77,13 @@ void runMinicampDevelopment(WriteTx& tx) {
         SkillTally tally{};
         if (budget < 1) {
             while (spent < 0) {
-                const SkillStep step = drawSkillStep(sheet->playerPosition, declineLists);
+                const SkillStep step = drawSkillStep(sheet->playerPosition, minicampDeclineLists);
                 spent += step.price;
                 --tally[step.skill];
             }
         } else {
             while (spent > 0) {
-                const SkillStep step = drawSkillStep(sheet->playerPosition, growthLists);
+                const SkillStep step = drawSkillStep(sheet->playerPosition, minicampGrowthLists);
                 spent -= step.price;
                 ++tally[step.skill];
             }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "league/season_label.h"
-#include "league/team_cap.h"
 #include "records/game_state.h"
 #include "records/staff.h"
 #include "records/team.h"
@@ -15,8 +14,8 @@
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/game_colors.h"
 #include "ui/matchday/view_parts.h"
-#include "ui/matchday/week_gate.h"
 #include "ui/shell/face_stack.h"
+#include "ui/shell/gate_refusal_alert.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/team_colors.h"
 
@@ -212,62 +211,12 @@ void MyTeamNextGameVC::showWatched(const PlayerNew* player, FaceStack* face, Lab
 bool MyTeamNextGameVC::passesGate() {
     const auto refusal = weekGateRefusal();
     if (!refusal) return true;
-    presentRefusal(*refusal);
+    presentGateRefusal(*this, *refusal);
     return false;
 }
 
 void MyTeamNextGameVC::selectTab(int index) {
     if (TabBarController* tabs = tabBarController()) tabs->setSelectedIndex(index);
-}
-
-void MyTeamNextGameVC::presentRefusal(const GateRefusal& refusal) {
-    using Kind = GateRefusal::Kind;
-    using Style = AlertController::ActionStyle;
-    auto alert = AlertController::make(refusal.title, refusal.message);
-    // The removal of one person at random, and the alert that names him.
-    auto removal = [this](std::string title, std::string message, std::string button,
-                          std::string doneTitle, std::function<std::string()> remove) {
-        auto ask = AlertController::make(title, message);
-        ask->addAction(button, Style::Destructive, [this, doneTitle, remove] {
-            auto done = AlertController::make(doneTitle, remove());
-            done->addAction("OK", Style::Default);
-            present(done);
-        });
-        ask->addAction("Cancel", Style::Default);
-        present(ask);
-    };
-    switch (refusal.kind) {
-        case Kind::PlayerCap:
-            alert->addAction("Go To Roster", Style::Default, [this] { selectTab(rosterTabIndex); });
-            alert->addAction("Not Possible", Style::Destructive, [removal] {
-                removal(
-                    "Remove Players?",
-                    "To continue, random players will be removed to reduce Cap Hit. This cannot "
-                    "be undone. Note: You can turn off salary cap in Menu.",
-                    "Remove Players", "Players Removed!",
-                    [] { return enforcePlayerCap(teamNamed(gameState().userTeam.name)); });
-            });
-            break;
-        case Kind::StaffBudget:
-            alert->addAction("Go To Office", Style::Default, [this] { selectTab(officeTabIndex); });
-            alert->addAction("Not Possible", Style::Destructive, [removal] {
-                removal(
-                    "Remove Staff?",
-                    "To continue, random staff will be removed to reduce Cap Hit. This cannot be "
-                    "undone. Note: You can turn off salary cap in Menu.",
-                    "Remove Staff", "Staff Removed!",
-                    [] { return enforceStaffCap(teamNamed(gameState().userTeam.name)); });
-            });
-            break;
-        case Kind::Staff:
-            alert->addAction("Go To Office", Style::Destructive,
-                             [this] { selectTab(officeTabIndex); });
-            break;
-        default:
-            alert->addAction("Go To Roster", Style::Destructive,
-                             [this] { selectTab(rosterTabIndex); });
-    }
-    present(alert);
 }
 
 void MyTeamNextGameVC::confirm(const std::string& message, const std::string& backTitle,

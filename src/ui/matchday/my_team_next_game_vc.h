@@ -37,7 +37,6 @@ class MyTeamNextGameVC : public ViewController {
   private:
     // The gate's checks; true when they all pass (else its alert is shown).
     bool passesGate();
-    void presentRefusal(const struct GateRefusal& refusal);
     void selectTab(int index);
     // An "Are You Sure?" alert with its way back to a tab and its "Continue".
     void confirm(const std::string& message, const std::string& backTitle, int backTab,

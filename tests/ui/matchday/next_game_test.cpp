@@ -4,12 +4,12 @@
 
 #include "league/team_cap.h"
 #include "matchday_fixture.h"
+#include "season/week_gate.h"
 #include "tables/schemes.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/matchday/my_team_next_game_vc.h"
-#include "ui/matchday/week_gate.h"
 #include "ui/shell/not_built_vc.h"
 
 namespace ostrel::testing {

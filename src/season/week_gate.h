@@ -1,7 +1,6 @@
-// The checks every advance of the league passes from the next-game tab: cap, staff budget,
-// roster size, starters and staff roles, and the off-season's stage steps. Each check reads
-// the store afresh; a refusal names its alert, the steps store the calendar before the screen
-// leads on.
+// The checks every advance of the league passes, from the next-game tab and before each week
+// of the GM's holiday: cap, staff budget, roster size, starters and staff roles. Each check
+// reads the store afresh; a refusal names its alert.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/matchday/week_gate.h"
+#include "season/week_gate.h"
 
 #include "league/team_cap.h"
 #include "records/game_state.h"
@@ -6,14 +6,14 @@
 #include "records/staff.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
-#include "ui/matchday/club_screens.h"
+#include "tables/staff.h"
 
 namespace ostrel {
 namespace {
 
 constexpr Int rosterMaximum = 53;
 
-bool inList(std::string_view position, std::span<const std::string_view> list) {
+bool positionListed(std::string_view position, std::span<const std::string_view> list) {
     return std::find(list.begin(), list.end(), position) != list.end();
 }
 
@@ -34,9 +34,9 @@ std::string missingStartersText() {
         for (const PlayerNew& p : available)
             if (p.position == position) ++count;
         Int required = 1;
-        if (inList(position, offPositionList))
+        if (positionListed(position, offPositionList))
             required = starterCountsByStyle(offStyle, position);
-        else if (inList(position, defPositionList))
+        else if (positionListed(position, defPositionList))
             required = starterCountsByStyle(defStyle, position);
         if (count < required)
             text += " " + std::to_string(required - count) + "x" + std::string(position);
@@ -76,7 +76,8 @@ std::optional<GateRefusal> weekGateRefusal() {
     if (const std::string missing = missingStartersText(); !missing.empty())
         return GateRefusal{Kind::Starters, "Not Enough Players!",
                            "Please ensure you have required starters -" + missing};
-    if (store().count<StaffNew>(field(&StaffNew::team) == team.name) < staffRoles)
+    if (store().count<StaffNew>(field(&StaffNew::team) == team.name) <
+        static_cast<Int>(staffRoleList.size()))
         return GateRefusal{Kind::Staff, "Staff Vacancies",
                            "Please fill all staff roles before continuing!"};
     return std::nullopt;
