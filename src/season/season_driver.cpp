@@ -261,11 +261,22 @@ class PassTimer {
     Stopwatch clock_;
 };
 
+// Tells the caller, on every way out of a pass, how much of its budget the pass spent.
+struct UnitsSpent {
+    const Budget& budget;
+    std::size_t limit;
+    std::size_t* used;
+    ~UnitsSpent() {
+        if (used) *used = limit - budget.left;
+    }
+};
+
 }  // namespace
 
-bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds) {
+bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds, std::size_t* used) {
     GameState& state = gameState();
     Budget budget{limit};
+    const UnitsSpent spent{budget, limit, used};
     const Int season = state.curSeason;
 
     upgradeSaveData();

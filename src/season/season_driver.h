@@ -44,8 +44,10 @@ struct PassSeconds {
 // One whole pass.
 void runSeasonDriver(PassSeconds* seconds = nullptr);
 // A pass that stops, as a closed program would, after `limit` units of work (stage steps,
-// weekly steps, the week's close, the roll-over). Returns true when the pass ran to its end.
-bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds = nullptr);
+// weekly steps, the week's close, the roll-over). Returns true when the pass ran to its end;
+// `used`, when given, receives the units it spent.
+bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds = nullptr,
+                          std::size_t* used = nullptr);
 
 // In one write, every statistic and play of a game of the week not completed (none is left
 // by a game whose post-game write is one transaction; this removes those of older saves).

@@ -86,13 +86,23 @@ void appointHeadlessGm(WriteTx& tx) {
 }
 
 void playWeekGames() {
+    store().write([&](WriteTx& tx) { aiValidateRoster(tx, gameState().userTeam); });
+    playOpenGames();
+}
+
+std::size_t playOpenGames(std::size_t limit) {
     const GameState& state = gameState();
-    store().write([&](WriteTx& tx) { aiValidateRoster(tx, state.userTeam); });
     const std::vector<GameNew> games = store().fetch<GameNew>(
         field(&GameNew::season) == state.curSeason && field(&GameNew::week) == state.curWeek &&
         field(&GameNew::complete) == false && field(&GameNew::teamAway) != byeTeamName);
     GameEngine engine;
-    for (const GameNew& game : games) storeGameResult(engine.playGame(GameSetup::of(game)));
+    std::size_t played = 0;
+    for (const GameNew& game : games) {
+        if (played == limit) break;
+        storeGameResult(engine.playGame(GameSetup::of(game)));
+        ++played;
+    }
+    return played;
 }
 
 bool makeUserMove() {

@@ -5,6 +5,8 @@
 // after each move of the calendar the season driver's pass.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "season/season_driver.h"
@@ -45,7 +47,10 @@ bool runSeasons(Int seasons, const MovePlayed& played = {});
 // his record of the current season. Inside the caller's write.
 void appointHeadlessGm(WriteTx& tx);
 
-// Plays every game of the current week not yet complete.
+// Plays every game of the current week not yet complete, the user's roster made legal first.
 void playWeekGames();
+// Plays at most `limit` of the current week's games not yet complete, each stored as it ends,
+// and returns how many it played.
+std::size_t playOpenGames(std::size_t limit = SIZE_MAX);
 
 }  // namespace ostrel
