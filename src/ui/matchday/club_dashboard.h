@@ -1,6 +1,6 @@
 // The figures of the club overview's dashboard, each from what the store holds: a power rank
 // with its movement, the cap space and the staff budget as money, the staff's star scores and
-// cost, the playoff outlook, and the titles of the GM's achievements for the banner.
+// cost, and the playoff outlook.
 #pragma once
 
 #include <optional>
@@ -47,8 +47,5 @@ struct OutlookText {
     std::optional<std::string> colour;
 };
 OutlookText playoffOutlook(const TeamNew& club);
-
-// An achievement's title and description by its key; two empty texts for an unknown key.
-std::pair<std::string, std::string> achievementTexts(const std::string& key);
 
 }  // namespace ostrel

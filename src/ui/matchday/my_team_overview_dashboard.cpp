@@ -14,6 +14,7 @@
 #include "ui/kit/run_loop.h"
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/my_team_overview_vc.h"
+#include "ui/shell/achievement_texts.h"
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/rating_stars.h"

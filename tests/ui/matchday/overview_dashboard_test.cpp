@@ -11,6 +11,7 @@
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/my_team_overview_vc.h"
+#include "ui/shell/achievement_texts.h"
 #include "ui/shell/not_built_vc.h"
 #include "ui/shell/rating_display.h"
 
