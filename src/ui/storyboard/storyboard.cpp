@@ -9,6 +9,7 @@
 #include "ui/draft/draft_vc.h"
 #include "ui/editors/edit_player_vc.h"
 #include "ui/editors/edit_staff_vc.h"
+#include "ui/gm/gm_office_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
@@ -207,7 +208,9 @@ void registerStoryboard() {
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
     addSegue(showSegue<TeamPlayersVC>("MyTeamOverviewVC", "goToDivTeam"));
-    addSegue(laterPage("MyTeamOverviewVC", "overviewToGM", "The GM's office"));
+    // The GM's office; its holiday ends on the between-phase screen.
+    addSegue(showSegue<GMOfficeVC>("MyTeamOverviewVC", "overviewToGM"));
+    addSegue(unwindSegue("GMOfficeVC", "unwindToTab", "unwindToTab"));
     // The player card: the trade offer it changes and the draft pick it makes go back to the
     // screens that opened it; the contract talks come later.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
