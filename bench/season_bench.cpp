@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench.h"
+#include "holiday_bench.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "records/game_state.h"
@@ -130,6 +131,8 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
     printFigure("peak_rss_mb", peakRssMegabytes());
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(signature));
     if (!keep.empty()) std::printf("save: %s\n", file.c_str());
+    // An eight-week holiday from week 1 of a league of its own, beside ms_per_week.
+    printFigure("s_holiday_8_weeks", holidayEightWeeksSeconds(2, seed));
     return 0;
 }
 

@@ -1,0 +1,25 @@
+#include "holiday_bench.h"
+
+#include "bench.h"
+#include "core/random.h"
+#include "records/game_state.h"
+#include "season/holiday.h"
+#include "season/season_driver.h"
+
+namespace ostrel::bench {
+
+double holidayEightWeeksSeconds(int slot, std::uint64_t seed) {
+    seedRandom(seed);
+    if (!newHeadlessLeague(slot)) return -1;
+    runSeasonDriver();
+    constexpr Int weeks = 8;
+    const Int target = gameState().curWeek + weeks;
+    const Stopwatch watch;
+    const HolidayOutcome outcome = runHoliday(target);
+    reloadGameState();
+    runSeasonDriver();
+    const double seconds = watch.seconds();
+    return outcome.weeksPlayed == weeks ? seconds : -1;
+}
+
+}  // namespace ostrel::bench
