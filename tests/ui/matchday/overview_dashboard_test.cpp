@@ -12,7 +12,6 @@
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/my_team_overview_vc.h"
 #include "ui/shell/achievement_texts.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/shell/rating_display.h"
 
 namespace ostrel::testing {
@@ -160,9 +159,9 @@ TEST_F(Dashboard, FiguresOfThePreparedLeague) {
     EXPECT_EQ(text(screen, "staffBudgetRem"), "∞");
     EXPECT_EQ(screen.outlet<Label>("staffBudgetRem")->textColor, Color::systemDarkGray());
 
-    // The GM button opens the GM's office (a later page for now).
+    // The GM button opens the GM's office.
     screen.goToGM();
-    EXPECT_TRUE(dynamic_cast<NotBuiltVC*>(screen.navigationController()->topViewController()));
+    EXPECT_EQ(screen.navigationController()->topViewController()->screenName(), "GMOfficeVC");
 }
 
 TEST_F(Dashboard, BannerAnnouncesEachNewAchievementOnce) {
