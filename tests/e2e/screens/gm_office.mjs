@@ -1,14 +1,12 @@
 // The GM's office from the club overview's GM button: the summary, his seasons and his
 // achievements, then a holiday of four weeks that ends on the between-phase page with the
 // calendar four weeks on. Walked last, as it moves the league on.
-export default async function visit({ screen, segment, openTab, shot, backToRoot, waitText, betweenPhases, enterClub }) {
+export default async function visit({ screen, segment, openTab, shot, step, backToRoot, waitText, betweenPhases, enterClub }) {
   const office = () => screen("GMOfficeVC");
   const inOffice = (id) => office().locator(`[data-id="${id}"]`).first();
   const openOffice = async () => {
     await openTab("Club", "MyTeamOverviewVC");
-    const button = screen("MyTeamOverviewVC").locator('[data-id="goToGMBut"]').first();
-    await button.scrollIntoViewIfNeeded();
-    await button.click();
+    await screen("MyTeamOverviewVC").locator('[data-id="goToGMBut"]').first().click();
     await office().waitFor();
   };
   // The panel names the week after the current one for a holiday of one week.
@@ -35,6 +33,7 @@ export default async function visit({ screen, segment, openTab, shot, backToRoot
   }
   await waitText("holidaySubNumber", `t === "To Week ${start + 4}"`);
   await shot("gm-office-holiday");
+  step(`holiday of ${await inOffice("holidayNumber").textContent()} weeks from week ${start}`);
   await inOffice("simWeeks").click();
   await betweenPhases();
   await enterClub();
