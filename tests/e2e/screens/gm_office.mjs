@@ -1,7 +1,7 @@
 // The GM's office from the club overview's GM button: the summary, his seasons and his
 // achievements, then a holiday of four weeks that ends on the between-phase page with the
 // calendar four weeks on. Walked last, as it moves the league on.
-export default async function visit({ screen, segment, openTab, shot, step, backToRoot, waitText, betweenPhases, enterClub }) {
+export default async function visit({ page, screen, segment, openTab, shot, step, backToRoot, waitText, betweenPhases, enterClub }) {
   const office = () => screen("GMOfficeVC");
   const inOffice = (id) => office().locator(`[data-id="${id}"]`).first();
   const openOffice = async () => {
@@ -27,21 +27,38 @@ export default async function visit({ screen, segment, openTab, shot, step, back
   await inOffice("holidayButton").click();
   await inOffice("holidayView").waitFor({ state: "visible" });
   const start = await currentWeek();
-  for (const weeks of [2, 3, 4]) {
-    await inOffice("holidayUp").click();
-    await waitText("holidayNumber", `t === "${weeks}"`);
-  }
+  // A stepper steps again for as long as the game sees it held, which a slow answer stretches:
+  // the number is read once a later tap has been answered (the panel closed and opened again),
+  // and stepped until it reads four.
+  const settledWeeks = async () => {
+    await inOffice("holidayCancel").click();
+    await inOffice("holidayView").waitFor({ state: "hidden" });
+    await inOffice("holidayButton").click();
+    await inOffice("holidayView").waitFor({ state: "visible" });
+    return Number(await inOffice("holidayNumber").textContent());
+  };
+  for (let weeks = 1; weeks !== 4; weeks = await settledWeeks())
+    await inOffice(weeks < 4 ? "holidayUp" : "holidayDown").click();
   await waitText("holidaySubNumber", `t === "To Week ${start + 4}"`);
   await shot("gm-office-holiday");
-  step(`holiday of ${await inOffice("holidayNumber").textContent()} weeks from week ${start}`);
+  step(`holiday of 4 weeks from week ${start}`);
   await inOffice("simWeeks").click();
-  await betweenPhases();
+  // A week refused by its checks would stop the holiday on an alert instead.
+  const alert = page.locator('[role="alertdialog"]');
+  const refused = await Promise.race([
+    // The losing wait ends later on its own time-out, which says nothing more.
+    betweenPhases().then(() => null, () => "no between-phase page"),
+    alert.waitFor({ timeout: 120000 }).then(() => alert.textContent(), () => null),
+  ]);
+  if (refused) throw new Error(`the holiday stopped: ${refused}`);
   await enterClub();
 
   // Back in the office, the calendar has moved by the four weeks.
   await openOffice();
   await inOffice("holidayButton").click();
-  await waitText("holidaySubNumber", `t === "To Week ${start + 5}"`);
+  const now = await currentWeek();
+  step(`the calendar at week ${now}`);
+  if (now !== start + 4) throw new Error(`the holiday from week ${start} ended in week ${now}`);
   await inOffice("holidayCancel").click();
   await backToRoot();
 }
