@@ -234,6 +234,32 @@ TEST_F(GMOffice, ARefusedStartShowsTheWeeksAlertAndPlaysNothing) {
     EXPECT_EQ(tabs->selectedIndex(), officeTab);
 }
 
+// A week refused in the middle of a run ends it where it stands: the screen comes back with its
+// bars and the alert, the weeks played stay played with their between-phase work done.
+TEST_F(GMOffice, AWeekRefusedMidRunEndsTheRunOnTheOffice) {
+    GMOfficeVC& office = openOffice();
+    office.goOnHoliday();
+    for (int tick : {0, 1, 2, 3}) office.holidayUpF(tick);
+    office.simWeeksAct();
+    for (int tick = 0; tick < 4 && gameState().curWeek < 2; ++tick) mainRunLoop().advance(0.5);
+    ASSERT_EQ(gameState().curWeek, 2);
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.first<StaffNew>(field(&StaffNew::team) == user),
+                  [](StaffNew& s) { s.team = "Free Agent"; });
+    });
+    mainRunLoop().advance(0.5);
+    ASSERT_TRUE(application().currentAlert());
+    EXPECT_EQ(application().currentAlert()->alertTitle(), "Staff Vacancies");
+    EXPECT_FALSE(office.simming());
+    EXPECT_FALSE(tabs->tabBarHidden);
+    EXPECT_EQ(text(office, "holidaySubNumber"), "To Week 3");
+    EXPECT_EQ(gameState().curWeek, 2);
+    EXPECT_FALSE(firstGameDetails()->weekProgress);
+    mainRunLoop().advance(2);
+    EXPECT_EQ(gameState().curWeek, 2);
+    EXPECT_NE(page->presentedViewController(), nullptr);
+}
+
 TEST_F(GMOffice, AHolidayPlaysItsWeeksAndEndsOnTheBetweenPhaseScreen) {
     GMOfficeVC& office = openOffice();
     office.goOnHoliday();
