@@ -204,7 +204,12 @@ void MyTeamOfficeVC::updateOfficeTabs() {
 
 void MyTeamOfficeVC::staffToggleAct() {
     if (!isStaffTab(navSelected)) return;
-    if (navSelectedSub == 0) return performSegue("freeStaffSegue", this);
+    if (navSelectedSub == 0) {
+        // The toggle is titled after its own group: a role left from a tapped staff row does
+        // not carry over to it.
+        reqRole.clear();
+        return performSegue("freeStaffSegue", this);
+    }
     if (navSelected == 1 && navSelectedSub == 1) {
         if (TabBarController* tabs = tabBarController()) tabs->setSelectedIndex(1);
         return;
