@@ -1,6 +1,7 @@
 // Everything the office shows outside its tables: the three staff summaries (stars, vacancies,
 // cost), the roles filled and the staff budget left, the boardroom's verdicts, the head coach's
 // schemes and the owner's goal panel. Reads only.
+#include <algorithm>
 #include <array>
 
 #include "core/format.h"
@@ -36,6 +37,11 @@ std::string money(Int dollars) {
 
 const std::array<const char*, 5> offCountPositions{"QB", "RB", "WR", "TE", "OL"};
 const std::array<const char*, 6> defCountPositions{"DT", "DE", "OLB", "MLB", "CB", "S"};
+
+template <std::size_t N>
+bool knownStyle(const std::array<std::string_view, N>& styles, const std::string& style) {
+    return std::find(styles.begin(), styles.end(), style) != styles.end();
+}
 
 }  // namespace
 
@@ -183,15 +189,20 @@ void MyTeamOfficeVC::refreshSchemes() {
     outlet<Label>("schemePlaycall")->text = hc.fourthStyle;
     outlet<Label>("schemeBlitz")->text = hc.blitzStyle;
     outlet<Label>("schemeOff")->text = hc.offStyle;
-    outlet<Label>("schemeOffDesc")->text = std::string(offSchemeDesc(hc.offStyle));
+    // A style the tables do not know (a hand-edited coach) shows no description and no counts.
+    const bool offKnown = knownStyle(offSchemeList, hc.offStyle);
+    const bool defKnown = knownStyle(defSchemeList, hc.defStyle);
+    outlet<Label>("schemeOffDesc")->text = offKnown ? std::string(offSchemeDesc(hc.offStyle)) : "";
     for (const char* p : offCountPositions)
         outlet<Label>(std::string("schemeOff") + p)->text =
-            std::string(p) == "OL" ? "5" : std::to_string(starterCountsByStyle(hc.offStyle, p));
+            std::string(p) == "OL" ? "5"
+            : offKnown             ? std::to_string(starterCountsByStyle(hc.offStyle, p))
+                                   : "-";
     outlet<Label>("schemeDef")->text = hc.defStyle;
-    outlet<Label>("schemeDefDesc")->text = std::string(defSchemeDesc(hc.defStyle));
+    outlet<Label>("schemeDefDesc")->text = defKnown ? std::string(defSchemeDesc(hc.defStyle)) : "";
     for (const char* p : defCountPositions)
         outlet<Label>(std::string("schemeDef") + p)->text =
-            std::to_string(starterCountsByStyle(hc.defStyle, p));
+            defKnown ? std::to_string(starterCountsByStyle(hc.defStyle, p)) : "-";
 
     const auto align = [&](const char* label, const char* role, const char* vacancy,
                            std::string StaffNew::*style) {
