@@ -116,13 +116,14 @@ void buildSummaries(View& root) {
     security->layer().cornerRadius = 6;
     security->layout().padding = Insets::symmetric(4, 8);
     profileLabel(*security, "jobSecurityStatus", 15, true, "center");
+    // Goal texts run long ("PLAYOFF HUNT"): two to a row.
     View* goals = officeRow(*board, "boardGoalRow");
     officeFigure(*goals, "sznGoal", "OWNER'S GOAL");
     officeFigure(*goals, "sznProj", "PROJECTION");
-    officeFigure(*goals, "staffCapLabel", "STAFF BUDGET");
     View* grades = officeRow(*board, "boardGradeRow");
     gradeBox(*grades, "sznGradeBg", "sznGrade", "SEASON GRADE");
     gradeBox(*grades, "histGradeBg", "histGrade", "HISTORY GRADE");
+    officeFigure(*grades, "staffCapLabel", "STAFF BUDGET");
     View* past = officeRow(*board, "boardHistoryRow");
     officeFigure(*past, "histRecord", "RECORD");
     officeFigure(*past, "histPlayoffPct", "PLAYOFF SEASONS");
@@ -302,6 +303,7 @@ void MyTeamOfficeVC::loadView() {
     set->layout().grow = 1;
     set->onTap = [this] { goalSet(); };
     auto* close = addActionButton(*actions, "closeGoalBut", "CLOSE", "CustomThemeLightGray");
+    close->titleColor = Color::named("CustomBlack");
     close->layout().grow = 1;
     close->onTap = [this] { closeGoal(); };
 
