@@ -33,13 +33,13 @@ void AllStaffListVC::loadView() {
     header->layout().spacing = 4;
     profileLabel(*header, "roleTypeLabel", 16, true)->textColor = Color::named("CustomBlack");
     View* filled = profileRow(*header, "rolesFilledRow");
-    squareImage(*filled, "rolesFilledImg", 16)->setSymbol("person.fill");
+    squareImage(*filled, "rolesFilledImg", 16)->setSymbol("circle.fill");
     profileLabel(*filled, "rolesFilled", 13, true)->layout().grow = 1;
     View* stars = profileRow(*filled, "holderStars");
     for (const char* star : headerStars) squareImage(*stars, star, 16);
     profileLabel(*filled, "starVacancy", 13, true)->text = "VACANT";
     View* budget = profileRow(*header, "budgetRow");
-    squareImage(*budget, "stfBudgetImg", 16)->setSymbol("dollarsign.circle.fill");
+    squareImage(*budget, "stfBudgetImg", 16)->setSymbol("circle.fill");
     profileLabel(*budget, "stfBudgetRem", 13, true)->layout().grow = 1;
     profileLabel(*budget, "stfBudgetTotal", 13, true, "right");
 
@@ -155,6 +155,12 @@ void AllStaffListVC::fillRoleHeader() {
         if (!held.empty())
             star->setSymbol(ratingStarImage(static_cast<int>(k) + 1, held.front().curRatingOVR));
     }
+}
+
+std::optional<double> AllStaffListVC::heightForHeader(TableView&, int) {
+    // The role already heads the screen: its section title takes no room (a height of 0 is
+    // drawn as none).
+    return 0.0;
 }
 
 std::vector<StaffNew> AllStaffListVC::shownStaff() const {

@@ -17,6 +17,7 @@ class AllStaffListVC : public StaffRoleListVC {
     void freeToggleAct();
     void refreshRoleTabs() override;
     void fillRoleHeader();
+    std::optional<double> heightForHeader(TableView&, int) override;
 
     Results<StaffNew> allStaffList;
     bool preSelectRole = false;
