@@ -20,42 +20,48 @@ constexpr Int titleBonus = 10;
 // No season verdict is given before week 3.
 constexpr Int lastQuietWeek = 2;
 
-constexpr Int above = std::numeric_limits<Int>::max();
+constexpr Int noGradeCeiling = std::numeric_limits<Int>::max();
 
 // A grade row: the first whose score is below `below`.
-struct GradeRow {
+struct OfficeGradeRow {
     Int below;
     const char* text;
     const char* colour;
     const char* light;
 };
-constexpr GradeRow seasonRows[] = {
-    {-25, "E", "RatDarkRed", "ThemeLightRed"},   {-15, "D", "RatRed", "ThemeLightRed"},
-    {-5, "C", "RatAmber", "ThemeLightAmber"},    {0, "B", "RatGreen", "ThemeLightGreen"},
-    {1, "A", "RatDarkGreen", "ThemeLightGreen"}, {above, "A+", "RatDarkGreen", "ThemeLightGreen"},
+constexpr OfficeGradeRow seasonRows[] = {
+    {-25, "E", "RatDarkRed", "ThemeLightRed"},
+    {-15, "D", "RatRed", "ThemeLightRed"},
+    {-5, "C", "RatAmber", "ThemeLightAmber"},
+    {0, "B", "RatGreen", "ThemeLightGreen"},
+    {1, "A", "RatDarkGreen", "ThemeLightGreen"},
+    {noGradeCeiling, "A+", "RatDarkGreen", "ThemeLightGreen"},
 };
-constexpr GradeRow historyRows[] = {
-    {-40, "E", "RatDarkRed", "ThemeLightRed"},    {-25, "D", "RatRed", "ThemeLightRed"},
-    {-10, "C", "RatAmber", "ThemeLightAmber"},    {5, "B", "RatGreen", "ThemeLightGreen"},
-    {20, "A", "RatDarkGreen", "ThemeLightGreen"}, {above, "A+", "RatDarkGreen", "ThemeLightGreen"},
+constexpr OfficeGradeRow historyRows[] = {
+    {-40, "E", "RatDarkRed", "ThemeLightRed"},
+    {-25, "D", "RatRed", "ThemeLightRed"},
+    {-10, "C", "RatAmber", "ThemeLightAmber"},
+    {5, "B", "RatGreen", "ThemeLightGreen"},
+    {20, "A", "RatDarkGreen", "ThemeLightGreen"},
+    {noGradeCeiling, "A+", "RatDarkGreen", "ThemeLightGreen"},
 };
-constexpr GradeRow securityRows[] = {
+constexpr OfficeGradeRow securityRows[] = {
     {-14, "NO CONFIDENCE", "RatDarkRed", "ThemeLightRed"},
     {-7, "INSECURE", "RatRed", "ThemeLightRed"},
     {0, "UNDER REVIEW", "RatAmber", "ThemeLightAmber"},
     {10, "STABLE", "RatGreen", "ThemeLightGreen"},
     {40, "VERY SECURE", "RatGreen", "ThemeLightGreen"},
-    {above, "UNTOUCHABLE", "RatDarkGreen", "ThemeLightGreen"},
+    {noGradeCeiling, "UNTOUCHABLE", "RatDarkGreen", "ThemeLightGreen"},
 };
 
 template <std::size_t N>
-OfficeGrade pick(const GradeRow (&rows)[N], Int score) {
-    const GradeRow* row =
-        std::find_if(std::begin(rows), std::end(rows), [&](const GradeRow& r) { return score < r.below; });
+OfficeGrade officeGradeOf(const OfficeGradeRow (&rows)[N], Int score) {
+    const OfficeGradeRow* row = std::find_if(
+        std::begin(rows), std::end(rows), [&](const OfficeGradeRow& r) { return score < r.below; });
     return {row->text, row->colour, row->light};
 }
 
-std::optional<SeasonRecord> clubSeason(const GenManSeason& g) {
+std::optional<SeasonRecord> gmClubSeason(const GenManSeason& g) {
     return store().first<SeasonRecord>(field(&SeasonRecord::teamName) == g.team &&
                                        field(&SeasonRecord::season) == g.season);
 }
@@ -64,18 +70,17 @@ std::optional<SeasonRecord> clubSeason(const GenManSeason& g) {
 
 OfficeScores officeGradeScores() {
     const GameState& gs = gameState();
-    const std::vector<GenManSeason> seasons =
-        store().fetch<GenManSeason>(field(&GenManSeason::team) == gs.userTeam.name,
-                                    {by(&GenManSeason::season, false)});
+    const std::vector<GenManSeason> seasons = store().fetch<GenManSeason>(
+        field(&GenManSeason::team) == gs.userTeam.name, {by(&GenManSeason::season, false)});
     OfficeScores scores;
     if (seasons.empty()) return scores;
-    if (const auto now = clubSeason(seasons.front())) {
+    if (const auto now = gmClubSeason(seasons.front())) {
         const Int gap = now->ownerExpectRank - now->ovrPower;
         scores.season = gap * std::min(gs.curWeek, fullWeightWeek) / fullWeightWeek;
     }
     for (const GenManSeason& g : seasons) {
         if (g.season >= gs.curSeason) continue;
-        const auto past = clubSeason(g);
+        const auto past = gmClubSeason(g);
         if (!past) continue;
         const Int value = past->ownerExpectRank - past->rank + (past->rank == 1 ? titleBonus : 0);
         const Int age = gs.curSeason - past->season;
@@ -89,13 +94,13 @@ OfficeGrade officeGrade(Int score, GradeKind kind) {
     switch (kind) {
         case GradeKind::Season:
             if (gs.curWeek <= lastQuietWeek) return {"-", "RatAmber", "ThemeLightAmber"};
-            return pick(seasonRows, score);
+            return officeGradeOf(seasonRows, score);
         case GradeKind::History:
-            return pick(historyRows, score);
+            return officeGradeOf(historyRows, score);
         case GradeKind::JobSecurity:
             if (gs.curWeek <= lastQuietWeek && gs.curSeason == gs.initialSeason)
                 return {"UNDER REVIEW", "RatAmber", "ThemeLightAmber"};
-            return pick(securityRows, score);
+            return officeGradeOf(securityRows, score);
     }
     return {};
 }

@@ -72,7 +72,12 @@ Int ownerStaffBudget(Int expectedRank) {
 }
 
 Int lessAmbitiousGoal(Int rank, Int minimum) {
-    const Int next = rank == 1 ? 2 : rank == 2 ? 4 : rank < 5 ? 8 : rank <= 8 ? 14 : rank <= 14 ? 23 : 32;
+    const Int next = rank == 1    ? 2
+                     : rank == 2  ? 4
+                     : rank < 5   ? 8
+                     : rank <= 8  ? 14
+                     : rank <= 14 ? 23
+                                  : 32;
     return minimum > 0 ? std::min(minimum, next) : next;
 }
 

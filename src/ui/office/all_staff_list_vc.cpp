@@ -54,8 +54,8 @@ void AllStaffListVC::loadView() {
 
 void AllStaffListVC::viewDidLoad() {
     applyDarkModeSetting();
-    allStaffList = Results<StaffNew>(field(&StaffNew::retireYear) == 0,
-                                     {by(&StaffNew::curRatingOVR, false)});
+    allStaffList =
+        Results<StaffNew>(field(&StaffNew::retireYear) == 0, {by(&StaffNew::curRatingOVR, false)});
     stockFreeAgentStaff();
     refreshRoleTabs();
     fillRoleHeader();
@@ -126,8 +126,9 @@ void AllStaffListVC::fillRoleHeader() {
     std::vector<StaffNew> held;
     for (const StaffNew& s : clubStaff)
         if (s.role == chosenStaffRole) held.push_back(s);
-    const auto record = store().first<SeasonRecord>(field(&SeasonRecord::teamIden) == gs.userTeam.iden &&
-                                                    field(&SeasonRecord::season) == gs.curSeason);
+    const auto record =
+        store().first<SeasonRecord>(field(&SeasonRecord::teamIden) == gs.userTeam.iden &&
+                                    field(&SeasonRecord::season) == gs.curSeason);
     outlet<Label>("roleTypeLabel")->text = upperCase(chosenStaffRole);
     const auto filled = static_cast<Int>(clubStaff.size());
     outlet<Label>("rolesFilled")->text = std::to_string(filled) + " / 9";

@@ -186,8 +186,8 @@ void MyTeamOfficeVC::loadView() {
 
     View* secondary = root->add<View>("navSecondaryView");
     View* subBg = secondary->add<View>("navSecondaryViewBg");
-    const std::vector<PanelTab> subs =
-        addPanelTabs(*subBg, "officeSubTabs", {{"subOne", "STAFF"}, {"subTwo", ""}, {"subThree", ""}});
+    const std::vector<PanelTab> subs = addPanelTabs(
+        *subBg, "officeSubTabs", {{"subOne", "STAFF"}, {"subTwo", ""}, {"subThree", ""}});
     for (std::size_t i = 0; i < subTabs_.size(); ++i) subTabs_[i] = subs[i];
     subTabs_[0].button->onTap = [this] { subOneAct(); };
     subTabs_[1].button->onTap = [this] { subTwoAct(); };
@@ -195,8 +195,8 @@ void MyTeamOfficeVC::loadView() {
     View* toggleRow = officeRow(*secondary, "staffToggleRow");
     toggleRow->layout().padding = Insets::symmetric(4, 10);
     toggleRow->layout().spacing = 8;
-    auto* display = toggleRow->add<SegmentedControl>("staffDisplaySeg",
-                                                     std::vector<std::string>{"SUMMARY"});
+    auto* display =
+        toggleRow->add<SegmentedControl>("staffDisplaySeg", std::vector<std::string>{"SUMMARY"});
     display->layout().height = 28;
     auto* toggle = toggleRow->add<Button>("staffToggleBut");
     toggle->font = Font::bundledBold(13);
@@ -244,7 +244,8 @@ void MyTeamOfficeVC::loadView() {
     View* scouting = body->add<View>("scoutView");
     scouting->layout().grow = 1;
     std::vector<std::string> positions;
-    for (const char* key : selPosMap) positions.emplace_back(std::string(key) == "KP" ? "K/P" : key);
+    for (const char* key : selPosMap)
+        positions.emplace_back(std::string(key) == "KP" ? "K/P" : key);
     auto* seg = scouting->add<SegmentedControl>("scoutSegPos", std::move(positions));
     seg->layout().height = 30;
     seg->layout().margin = Insets::symmetric(4, 8);

@@ -71,17 +71,19 @@ void MyTeamOfficeVC::refreshStaffSummaries() {
         if (!active) ++vacancies[g];
     }
     coachDevRat = first[0], coachMatchRat = second[0], coachVac = vacancies[0], coachCost = cost[0];
-    scoutEvalRat = first[1], scoutDiamondRat = second[1], scoutVac = vacancies[1], scoutCost = cost[1];
+    scoutEvalRat = first[1], scoutDiamondRat = second[1], scoutVac = vacancies[1],
+    scoutCost = cost[1];
     physioRehabRat = first[2], physioPreventRat = second[2], physioVac = vacancies[2];
     physioCost = cost[2];
 
     for (std::size_t g = 0; g < std::size(groupOutlets); ++g) {
         const GroupOutlets& names = groupOutlets[g];
-        for (const auto& [row, counter] : {std::pair{names.first, first[g]}, std::pair{names.second, second[g]}}) {
+        for (const auto& [row, counter] :
+             {std::pair{names.first, first[g]}, std::pair{names.second, second[g]}}) {
             for (int k = 1; k <= 5; ++k) {
                 const std::string star = ratingStarImage(k, counter / 100);
-                const std::string name =
-                    std::string(names.prefix) + row + "Star" + officeStarWords[static_cast<std::size_t>(k - 1)];
+                const std::string name = std::string(names.prefix) + row + "Star" +
+                                         officeStarWords[static_cast<std::size_t>(k - 1)];
                 outlet<ImageView>(name)->setSymbol(star);
                 outlet<ImageView>("b" + name)->setSymbol(star);
             }
@@ -117,7 +119,8 @@ void MyTeamOfficeVC::refreshOfficeDisplay() {
         stfCostBudget = record->ownerStfBudget;
         const Int remaining = stfCostBudget - (coachCost + scoutCost + physioCost);
         budgetImage->tintColor = Color::named(remaining < 0 ? "RatDarkRed" : "RatDarkGreen");
-        outlet<Label>("stfBudgetRem")->text = gs.staffCapOn ? "$" + money(remaining) + "M LEFT" : "∞";
+        outlet<Label>("stfBudgetRem")->text =
+            gs.staffCapOn ? "$" + money(remaining) + "M LEFT" : "∞";
         outlet<Label>("stfBudgetTm")->text =
             gs.staffCapOn ? "($" + money(stfCostBudget) + "M BUDGET)" : "(∞ BUDGET)";
         refreshBoardroom(*record);
@@ -161,19 +164,21 @@ void MyTeamOfficeVC::refreshBoardroom(const SeasonRecord& r) {
     status->textColor = front;
     outlet<View>("jobSecurityBg")->backgroundColor = Color::named(job.colour);
 
-    const bool onTrack = ownerGoalOnTrack(r.ownerExpectRank, r.ovrPower, r.playoffStatus, r.seeding);
+    const bool onTrack =
+        ownerGoalOnTrack(r.ownerExpectRank, r.ovrPower, r.playoffStatus, r.seeding);
     outlet<ImageView>("playoffStatImage")->tintColor =
         Color::named(onTrack ? "RatDarkGreen" : "RatDarkRed");
     outlet<Label>("playoffStat")->text = onTrack ? "ON TRACK" : "MISSING";
-    outlet<Label>("playoffStatGoal")->text = "(" + upperCase(ownerExpectText(r.ownerExpectRank)) + ")";
+    outlet<Label>("playoffStatGoal")->text =
+        "(" + upperCase(ownerExpectText(r.ownerExpectRank)) + ")";
 }
 
 void MyTeamOfficeVC::refreshSchemes() {
     static const std::array<const char*, 20> schemeLabels{
-        "schemeRB",     "schemePlaycall", "schemeBlitz",   "schemeOff",    "schemeOffDesc",
-        "schemeOffAlign", "schemeOffQB",  "schemeOffRB",   "schemeOffWR",  "schemeOffTE",
-        "schemeOffOL",  "schemeDef",      "schemeDefDesc", "schemeDefAlign", "schemeDefDT",
-        "schemeDefDE",  "schemeDefOLB",   "schemeDefMLB",  "schemeDefCB",  "schemeDefS"};
+        "schemeRB",       "schemePlaycall", "schemeBlitz",   "schemeOff",      "schemeOffDesc",
+        "schemeOffAlign", "schemeOffQB",    "schemeOffRB",   "schemeOffWR",    "schemeOffTE",
+        "schemeOffOL",    "schemeDef",      "schemeDefDesc", "schemeDefAlign", "schemeDefDT",
+        "schemeDefDE",    "schemeDefOLB",   "schemeDefMLB",  "schemeDefCB",    "schemeDefS"};
     const auto blank = [&](bool awaiting) {
         for (const char* name : schemeLabels) outlet<Label>(name)->text = "-";
         if (!awaiting) return;
@@ -183,7 +188,8 @@ void MyTeamOfficeVC::refreshSchemes() {
     const std::vector<StaffNew> coaches = holders("Head Coach");
     if (coaches.empty()) return blank(true);
     const StaffNew& hc = coaches.front();
-    if (store().count<StaffSkill>(field(&StaffSkill::staffIden) == hc.iden) == 0) return blank(false);
+    if (store().count<StaffSkill>(field(&StaffSkill::staffIden) == hc.iden) == 0)
+        return blank(false);
 
     outlet<Label>("schemeRB")->text = hc.rbStyle;
     outlet<Label>("schemePlaycall")->text = hc.fourthStyle;

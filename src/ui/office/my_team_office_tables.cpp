@@ -51,7 +51,8 @@ std::optional<std::string> MyTeamOfficeVC::titleForHeader(TableView& table, int 
 }
 
 int MyTeamOfficeVC::numberOfRows(TableView& table, int) {
-    if (&table == officeStaffTable_) return rosterReport() ? static_cast<int>(positionList.size()) : 1;
+    if (&table == officeStaffTable_)
+        return rosterReport() ? static_cast<int>(positionList.size()) : 1;
     if (&table == physioTable_) {
         if (navSelected != 3 || navSelectedSub == 0) return 0;
         const std::size_t rows = navSelectedSub == 1 ? newInjPlyr->size() : allInjPlyr->size();

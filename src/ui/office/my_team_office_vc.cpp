@@ -27,7 +27,8 @@ struct StaffTabTexts {
 };
 constexpr StaffTabTexts staffTabTexts[] = {
     {"ROSTER REPORT", "SCHEME", {"ALL COACHES", "GO TO ROSTER", "TO DO"}},
-    {"COLLEGE PROSPECTS", "COLLEGE COHORTS",
+    {"COLLEGE PROSPECTS",
+     "COLLEGE COHORTS",
      {"ALL SCOUTS", "ALL COLLEGE PROSPECTS", "ALL COLLEGE PROSPECTS"}},
     {"NEW INJURIES", "INJURY REPORT", {"ALL PHYSIOS", "", ""}},
 };
@@ -41,7 +42,8 @@ bool isStaffTab(int tab) {
 ClubHistory clubHistory(const std::string& teamIden) {
     Int wins = 0, losses = 0, ties = 0, finished = 0, playoffs = 0;
     ClubHistory out;
-    for (const SeasonRecord& r : store().fetch<SeasonRecord>(field(&SeasonRecord::teamIden) == teamIden)) {
+    for (const SeasonRecord& r :
+         store().fetch<SeasonRecord>(field(&SeasonRecord::teamIden) == teamIden)) {
         wins += r.win + r.postWin;
         losses += r.loss + r.postLoss;
         ties += r.tie;
@@ -51,7 +53,8 @@ ClubHistory clubHistory(const std::string& teamIden) {
         ++finished;
         if (r.playoffStatus >= 1) ++playoffs;
     }
-    out.record = std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
+    out.record =
+        std::to_string(wins) + " - " + std::to_string(losses) + " - " + std::to_string(ties);
     out.playoffShare = finished == 0 ? "-" : std::to_string(playoffs * 100 / finished) + "%";
     return out;
 }
@@ -66,9 +69,9 @@ void MyTeamOfficeVC::viewDidLoad() {
                                      field(&Injury::week) == gs.curWeek - 1 &&
                                      field(&Injury::teamIden) == club,
                                  {by(&Injury::length, false)});
-    allInjPlyr = Results<PlayerNew>(field(&PlayerNew::team) == club &&
-                                        field(&PlayerNew::injuryFlag) == true,
-                                    {by(&PlayerNew::curRatingOVR, false)});
+    allInjPlyr =
+        Results<PlayerNew>(field(&PlayerNew::team) == club && field(&PlayerNew::injuryFlag) == true,
+                           {by(&PlayerNew::curRatingOVR, false)});
     tmSznRec = Results<SeasonRecord>(field(&SeasonRecord::teamName) == club &&
                                      field(&SeasonRecord::season) == gs.curSeason);
     // Before the season starts this year's draft class is still in the pool.
@@ -117,11 +120,13 @@ void MyTeamOfficeVC::fillHeader() {
     const TeamNew& club = gameState().userTeam;
     outlet<ImageView>("logoImage")->tintColor = uiColor(club.primaryColor());
     outlet<Label>("logoName")->text = club.name;
-    const auto now = store().first<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason &&
-                                                 field(&SeasonRecord::teamIden) == club.iden);
+    const auto now =
+        store().first<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason &&
+                                    field(&SeasonRecord::teamIden) == club.iden);
     outlet<Label>("tmRecord")->text = now ? now->recordText() : "";
     const ClubHistory history = clubHistory(club.iden);
-    for (const char* name : {"tmHistRecord", "histRecord"}) outlet<Label>(name)->text = history.record;
+    for (const char* name : {"tmHistRecord", "histRecord"})
+        outlet<Label>(name)->text = history.record;
     for (const char* name : {"tmHistPlayoff", "histPlayoffPct"})
         outlet<Label>(name)->text = history.playoffShare;
     outlet<Label>("tmHistBowl")->text = "x " + std::to_string(history.titles);
@@ -173,10 +178,12 @@ void MyTeamOfficeVC::updateOfficeTabs() {
     if (!isViewLoaded()) return;
     const Color highlight = highlightColor();
     const Color idleBar = Color::named("CustomThemeLightGray");
-    // Any other tab than 0 to 3 shows as the boardroom, any other sub tab than 0 and 1 as the third.
+    // Any other tab than 0 to 3 shows as the boardroom, any other sub tab than 0 and 1 as the
+    // third.
     const int tab = navSelected >= 0 && navSelected <= 3 ? navSelected : 4;
     const int sub = navSelectedSub == 0 || navSelectedSub == 1 ? navSelectedSub : 2;
-    for (int i = 0; i < 5; ++i) tabs_[static_cast<std::size_t>(i)].mark(i == tab, highlight, idleBar);
+    for (int i = 0; i < 5; ++i)
+        tabs_[static_cast<std::size_t>(i)].mark(i == tab, highlight, idleBar);
 
     outlet<View>("overviewSummaryView")->hidden = tab != 0 && tab != 4;
     outlet<View>("coachSummaryView")->hidden = tab != 1;
@@ -197,7 +204,8 @@ void MyTeamOfficeVC::updateOfficeTabs() {
     subTabs_[0].button->title = "STAFF";
     subTabs_[1].button->title = texts.subTwo;
     subTabs_[2].button->title = texts.subThree;
-    for (int i = 0; i < 3; ++i) subTabs_[static_cast<std::size_t>(i)].mark(i == sub, highlight, idleBar);
+    for (int i = 0; i < 3; ++i)
+        subTabs_[static_cast<std::size_t>(i)].mark(i == sub, highlight, idleBar);
     if (const char* toggle = texts.toggle[static_cast<std::size_t>(sub)]; *toggle)
         outlet<Button>("staffToggleBut")->title = toggle;
 }
@@ -224,7 +232,8 @@ void MyTeamOfficeVC::scoutSegPosAct() {
     const std::string key = selPosMap[static_cast<std::size_t>(segment)];
     collegePlayerList = baseCollegePlayerList;
     if (key != "ALL")
-        collegePlayerList = baseCollegePlayerList->filter(field(&PlayerNew::position).in(positionGroupCodes(key)));
+        collegePlayerList =
+            baseCollegePlayerList->filter(field(&PlayerNew::position).in(positionGroupCodes(key)));
     scoutTable_->reloadData();
 }
 

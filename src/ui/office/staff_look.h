@@ -16,7 +16,7 @@ namespace ostrel {
 // The words that number the profile's repeated outlets: rating rows and skill slots.
 inline constexpr std::array<const char*, 4> profileRowWords{"One", "Two", "Three", "Four"};
 inline constexpr std::array<const char*, 8> profileSlotWords{"One",  "Two", "Three", "Four",
-                                                       "Five", "Six", "Seven", "Eight"};
+                                                             "Five", "Six", "Seven", "Eight"};
 
 // A label in the system font, dark grey.
 Label* profileLabel(View& parent, const std::string& name, double size, bool bold,

@@ -61,7 +61,8 @@ void StaffRoleListVC::paintTabs() {
                              : Color::white();
     const int tab = navSelected == 0 || navSelected == 1 ? navSelected : 2;
     for (int i = 0; i < 3; ++i)
-        tabs_[static_cast<std::size_t>(i)].mark(i == tab, accent, Color::named("CustomThemeLightGray"));
+        tabs_[static_cast<std::size_t>(i)].mark(i == tab, accent,
+                                                Color::named("CustomThemeLightGray"));
 }
 
 void StaffRoleListVC::showAppearance() {

@@ -44,7 +44,8 @@ TEST_F(OfficeBoard, StaffStarsReadThisSeasonsSheetOfEveryRole) {
         s.HscoutEval = s.season == season ? 90 : 40;
         s.HscoutDiamond = s.season == season ? 80 : 40;
     });
-    sheets(physio, [](StaffSkill& s) { s.HphysioRehab = s.HphysioPrev = s.season == season ? 85 : 50; });
+    sheets(physio,
+           [](StaffSkill& s) { s.HphysioRehab = s.HphysioPrev = s.season == season ? 85 : 50; });
     MyTeamOfficeVC& vc = openOffice(2);
     // 90 × 40 / 100 = 36 and 80 × 40 / 100 = 32; last season's sheet would give 16.
     EXPECT_EQ(vc.scoutEvalRat / 100, 36);
@@ -170,9 +171,10 @@ TEST_F(OfficeBoard, ScoresFromTheGMsSeasonsAtTheClub) {
     store().write([&](WriteTx& tx) {
         // Last season a title with a goal of 8; three seasons back a miss of 7; a season at
         // another club never counts.
-        const std::tuple<const char*, Int, Int, Int> rows[] = {
-            {userCode, season, 14, 0}, {userCode, season - 1, 8, 1},
-            {userCode, season - 2, 10, 17}, {"OTH", season - 3, 32, 1}};
+        const std::tuple<const char*, Int, Int, Int> rows[] = {{userCode, season, 14, 0},
+                                                               {userCode, season - 1, 8, 1},
+                                                               {userCode, season - 2, 10, 17},
+                                                               {"OTH", season - 3, 32, 1}};
         for (const auto& [team, year, goal, rank] : rows) {
             GenManSeason g;
             g.team = team, g.season = year;

@@ -26,11 +26,20 @@ class OfficeTest : public StaffScreenTest {
         EXPECT_NE(office, nullptr);
         office->view();
         switch (tab) {
-            case 1: office->coachAct(); break;
-            case 2: office->scoutAct(); break;
-            case 3: office->physioAct(); break;
-            case 4: office->boardAct(); break;
-            default: break;
+            case 1:
+                office->coachAct();
+                break;
+            case 2:
+                office->scoutAct();
+                break;
+            case 3:
+                office->physioAct();
+                break;
+            case 4:
+                office->boardAct();
+                break;
+            default:
+                break;
         }
         return *office;
     }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "office_fixture.h"
-#include "ui/draft/draft_player_new_vc.h"
 #include "ui/draft/college_pool_vc.h"
+#include "ui/draft/draft_player_new_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/office/all_staff_list_vc.h"
 #include "ui/office/release_staff_vc.h"
@@ -99,10 +99,18 @@ TEST_F(OfficeHub, PanelsAndTitlesFollowTheTabs) {
         std::vector<const char*> shown;
         const char* subTwo;
     };
-    const std::vector<const char*> all{"overviewSummaryView", "coachSummaryView", "scoutSummaryView",
-                                       "physioSummaryView",   "boardroomSummaryView", "navSecondaryView",
-                                       "overviewView",        "coachView",        "scoutView",
-                                       "physioView",          "boardView",        "officeStaffTable"};
+    const std::vector<const char*> all{"overviewSummaryView",
+                                       "coachSummaryView",
+                                       "scoutSummaryView",
+                                       "physioSummaryView",
+                                       "boardroomSummaryView",
+                                       "navSecondaryView",
+                                       "overviewView",
+                                       "coachView",
+                                       "scoutView",
+                                       "physioView",
+                                       "boardView",
+                                       "officeStaffTable"};
     const Case cases[] = {
         {0, 0, {"overviewSummaryView", "overviewView"}, ""},
         {1, 0, {"coachSummaryView", "navSecondaryView", "officeStaffTable"}, "ROSTER REPORT"},
@@ -118,8 +126,8 @@ TEST_F(OfficeHub, PanelsAndTitlesFollowTheTabs) {
         vc.navSelectedSub = c.sub;
         vc.updateOfficeTabs();
         for (const char* name : all) {
-            const bool shown = std::find(c.shown.begin(), c.shown.end(), std::string_view(name)) !=
-                               c.shown.end();
+            const bool shown =
+                std::find(c.shown.begin(), c.shown.end(), std::string_view(name)) != c.shown.end();
             EXPECT_EQ(hidden(vc, name), !shown) << name;
         }
         if (*c.subTwo) {

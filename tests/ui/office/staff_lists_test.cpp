@@ -43,7 +43,8 @@ TEST_F(StaffLists, ByRoleWithTheClubsHeader) {
         l.preSelectRole = true;
     });
     // Every role had no free agent but this one: six each for the other eight.
-    for (std::string_view role : staffRoleList) EXPECT_EQ(freeAgents(role), role == "Def Scout" ? 1 : 6) << role;
+    for (std::string_view role : staffRoleList)
+        EXPECT_EQ(freeAgents(role), role == "Def Scout" ? 1 : 6) << role;
     TableView& table = *list.outlet<TableView>("freeStaffTable");
     // The retired member is listed nowhere; the best comes first.
     ASSERT_EQ(table.numberOfRows(0), 2);
@@ -80,15 +81,17 @@ TEST_F(StaffLists, HeaderCountsRolesAndTheBudgetLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filled);
         store().write([](WriteTx& tx) {
-            for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::team) == userCode)) tx.remove(*s);
+            for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::team) == userCode))
+                tx.remove(*s);
         });
         for (int i = 0; i < c.staffed; ++i)
             addStaff(userCode, std::string(staffRoleList[static_cast<std::size_t>(i)]),
                      [&](StaffNew& s) {
                          s.salary = {c.salaryEach}, s.guarantee = {};
                          // What is left over lands on the first member.
-                         if (i == 0) s.salary[0] += 20'000'000 - c.salaryEach * c.staffed -
-                                                    (c.staffed == 9 ? 99'999 : 100'000);
+                         if (i == 0)
+                             s.salary[0] += 20'000'000 - c.salaryEach * c.staffed -
+                                            (c.staffed == 9 ? 99'999 : 100'000);
                      });
         auto& list = openList<AllStaffListVC>();
         EXPECT_EQ(list.chosenStaffRole, "Head Coach");
