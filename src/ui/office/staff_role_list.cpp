@@ -79,7 +79,9 @@ void StaffRoleListVC::showAppearance() {
 }
 
 int StaffRoleListVC::numberOfRows(TableView&, int) {
-    return static_cast<int>(shownStaff().size());
+    // Read once a reload: the table asks for the count before its rows.
+    rows_ = shownStaff();
+    return static_cast<int>(rows_.size());
 }
 
 std::optional<std::string> StaffRoleListVC::titleForHeader(TableView&, int) {
@@ -88,9 +90,8 @@ std::optional<std::string> StaffRoleListVC::titleForHeader(TableView&, int) {
 
 TableViewCell& StaffRoleListVC::cellForRow(TableView& table, IndexPath indexPath) {
     auto& cell = table.dequeue<StaffPlayersCellVC>(cellIdentifier_);
-    const std::vector<StaffNew> staff = shownStaff();
     const auto r = static_cast<std::size_t>(indexPath.row);
-    if (r < staff.size()) cell.configureStaffCell(staff[r], "Summary", indexPath.row);
+    if (r < rows_.size()) cell.configureStaffCell(rows_[r], "Summary", indexPath.row);
     return cell;
 }
 

@@ -59,6 +59,7 @@ class StaffRoleListVC : public ViewController, public TableDataSource, public Ta
     TableView* table_ = nullptr;
 
   private:
+    std::vector<StaffNew> rows_;
     std::string cellIdentifier_;
     std::string detailSegue_;
 };

@@ -236,6 +236,12 @@ TEST_F(OfficeHub, CollegeProspectsFilterShortlistAndBrowse) {
     EXPECT_EQ(reuseId(list, {0, 0}), "cohortCellHead");
     EXPECT_EQ(reuseId(list, {0, 4}), "cohortCell");
     EXPECT_TRUE(list.leadingSwipeActions({0, 1}).empty());
+
+    // Before the season this year's class is still in the pool.
+    gameState().curWeek = 0;
+    MyTeamOfficeVC& preSeason = openOffice(2);
+    preSeason.subTwoAct();
+    EXPECT_EQ(table(preSeason, "scoutTable").numberOfRows(0), 5);
 }
 
 TEST_F(OfficeHub, TheInboxOpensTheOfficeOnItsPanelAndTheReleasedStaff) {
