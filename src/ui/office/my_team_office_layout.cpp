@@ -188,7 +188,11 @@ void MyTeamOfficeVC::loadView() {
     View* subBg = secondary->add<View>("navSecondaryViewBg");
     const std::vector<PanelTab> subs = addPanelTabs(
         *subBg, "officeSubTabs", {{"subOne", "STAFF"}, {"subTwo", ""}, {"subThree", ""}});
-    for (std::size_t i = 0; i < subTabs_.size(); ++i) subTabs_[i] = subs[i];
+    for (std::size_t i = 0; i < subTabs_.size(); ++i) {
+        subTabs_[i] = subs[i];
+        // Three long titles ("COLLEGE PROSPECTS", "COLLEGE COHORTS") share the phone's width.
+        subTabs_[i].button->font = Font::bundledBold(11);
+    }
     subTabs_[0].button->onTap = [this] { subOneAct(); };
     subTabs_[1].button->onTap = [this] { subTwoAct(); };
     subTabs_[2].button->onTap = [this] { subThreeAct(); };

@@ -14,9 +14,18 @@ async function back({ page, screen }, to) {
   await screen(to).waitFor();
 }
 
-// A tab or sub tab of the office, once the view it shows is drawn.
-async function choose({ byId }, button, shows) {
+// A tab or sub tab of the office, once it is drawn as the chosen one (its bar alone in its
+// colour) and the view it shows is drawn: the view may be on show already from the last one.
+async function choose({ page, byId }, button, shows) {
   await byId(button).click();
+  await page.waitForFunction((bar) => {
+    const chosen = document.querySelector(`[data-id="${bar}"]`);
+    const strip = chosen?.closest('[data-id="officeTabs"], [data-id="officeSubTabs"]');
+    if (!strip) return false;
+    const colour = (e) => getComputedStyle(e).backgroundColor;
+    const others = [...strip.querySelectorAll('[data-id$="Bar"]')].filter((e) => e !== chosen);
+    return others.every((e) => colour(e) !== colour(chosen));
+  }, button.replace(/But$/, "Bar"));
   await byId(shows).waitFor({ state: "visible" });
 }
 
@@ -64,7 +73,7 @@ export default async function visit(walk) {
   await screen("DraftPlayerNewVC").waitFor();
   await shot("office-prospect-card");
   await back(walk, "MyTeamOfficeVC");
-  await choose(walk, "subThreeBut", "scoutTable:0.4");
+  await choose(walk, "subThreeBut", "scoutTable:0.1/seasonYr");
   await shot("office-college-cohorts");
 
   // The physios: this week's injuries and the club's injured.
