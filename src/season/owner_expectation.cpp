@@ -71,4 +71,36 @@ Int ownerStaffBudget(Int expectedRank) {
     return (share + 10'000'000) / 100'000 * 100'000;
 }
 
+Int lessAmbitiousGoal(Int rank, Int minimum) {
+    const Int next = rank == 1    ? 2
+                     : rank == 2  ? 4
+                     : rank < 5   ? 8
+                     : rank <= 8  ? 14
+                     : rank <= 14 ? 23
+                                  : 32;
+    return minimum > 0 ? std::min(minimum, next) : next;
+}
+
+Int moreAmbitiousGoal(Int rank) {
+    return rank <= 2 ? 1 : rank <= 4 ? 2 : rank <= 8 ? 4 : rank <= 14 ? 8 : rank <= 23 ? 14 : 23;
+}
+
+bool setOwnerGoal(const std::string& teamName, Int season, Int rank) {
+    bool written = false;
+    store().write([&](WriteTx& tx) {
+        if (gameState().curWeek > 1 || rank < 1) return;
+        SeasonRecord* record = tx.first<SeasonRecord>(field(&SeasonRecord::teamName) == teamName &&
+                                                      field(&SeasonRecord::season) == season);
+        if (!record) return;
+        // A record without a minimum (0) holds the GM to none.
+        if (record->ownerExpectRankMin > 0 && rank > record->ownerExpectRankMin) return;
+        tx.update(*record, [&](SeasonRecord& r) {
+            r.ownerExpectRank = rank;
+            r.ownerStfBudget = ownerStaffBudget(rank);
+        });
+        written = true;
+    });
+    return written;
+}
+
 }  // namespace ostrel

@@ -28,4 +28,21 @@ void fillVacantStaffRoles(const std::string& teamName) {
     }
 }
 
+void stockFreeAgentStaff() {
+    constexpr int freshFreeAgents = 6;
+    for (auto role : staffRoleList) {
+        const auto freeAgents = field(&StaffNew::role) == role &&
+                                field(&StaffNew::team) == "Free Agent" &&
+                                field(&StaffNew::retireYear) == 0;
+        if (store().count<StaffNew>(freeAgents) > 0) continue;
+        std::vector<NewStaffMember> made;
+        for (int n = 0; n < freshFreeAgents; ++n) made.push_back(createFreeAgentStaff(role));
+        store().write([&](WriteTx& tx) {
+            // Stocked meanwhile: nothing to add.
+            if (tx.first<StaffNew>(freeAgents)) return;
+            for (const NewStaffMember& member : made) addNewStaffMember(tx, member);
+        });
+    }
+}
+
 }  // namespace ostrel

@@ -23,7 +23,6 @@
 
 namespace ostrel {
 
-std::vector<std::string> prospectBrowseIdens;
 std::vector<DraftPickNew> userUpcomingPicks;
 DraftPickNew userNextPick;
 Int picksUntilUser = 0;

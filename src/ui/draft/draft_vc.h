@@ -18,6 +18,7 @@
 #include "ui/kit/collection_view.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
+#include "ui/shell/selection.h"
 
 namespace ostrel {
 
@@ -27,8 +28,6 @@ class ImageView;
 class Label;
 class SegmentedControl;
 
-// The list a prospect card was opened from, in list order, for its previous and next buttons.
-extern std::vector<std::string> prospectBrowseIdens;
 // The user's picks after the one on the clock, gathered by the skip to his next pick.
 extern std::vector<DraftPickNew> userUpcomingPicks;
 extern DraftPickNew userNextPick;

@@ -9,6 +9,7 @@
 #include "store/store.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
+#include "ui/shell/staff_role_shares.h"
 #include "ui/shell/text_case.h"
 
 namespace ostrel {
@@ -24,28 +25,6 @@ constexpr RankColourRow kRankColours[] = {
 
 // Half a tenth of a million: the least cap space that shows as $0.1M.
 constexpr Int showsAboveNothing = 50'000;
-
-// One weighted share of a staff group's two sums: the role and its skill in each sum.
-struct DashboardShare {
-    std::string_view role;
-    Int firstWeight;
-    Int StaffSkill::*first;
-    Int secondWeight;
-    Int StaffSkill::*second;
-    Int group;  // 0 coaching, 1 scouting, 2 medical
-};
-constexpr DashboardShare kDashboardShares[] = {
-    {"Head Coach", 30, &StaffSkill::HCcoachDev, 45, &StaffSkill::HCcoachMatch, 0},
-    {"Off Co-ord", 30, &StaffSkill::OCcoachDev, 25, &StaffSkill::OCcoachMatch, 0},
-    {"Def Co-ord", 30, &StaffSkill::DCcoachDev, 25, &StaffSkill::DCcoachMatch, 0},
-    {"Special Teams", 10, &StaffSkill::STcoachDev, 5, &StaffSkill::STcoachMatch, 0},
-    {"Head Scout", 40, &StaffSkill::HscoutEval, 40, &StaffSkill::HscoutDiamond, 1},
-    {"Off Scout", 30, &StaffSkill::OscoutEval, 30, &StaffSkill::OscoutDiamond, 1},
-    {"Def Scout", 30, &StaffSkill::DscoutEval, 30, &StaffSkill::DscoutDiamond, 1},
-    {"Head Physio", 60, &StaffSkill::HphysioRehab, 60, &StaffSkill::HphysioPrev, 2},
-    {"Assistant Physio", 40, &StaffSkill::AphysioRehab, 40, &StaffSkill::AphysioPrev, 2},
-};
-static_assert(std::size(kDashboardShares) == staffRoleList.size());
 
 constexpr Int lastPlayoffSeed = 7;
 
@@ -92,7 +71,7 @@ MoneyFigure staffBudgetFigure(Int remaining, bool staffCapOn) {
 DashboardStaff dashboardStaff(const std::vector<StaffNew>& staff, Int season) {
     DashboardStaff out;
     std::array<Int, 3> first{}, second{};
-    for (const DashboardShare& share : kDashboardShares) {
+    for (const StaffRoleShare& share : staffRoleShares) {
         const auto holder = std::find_if(staff.begin(), staff.end(),
                                          [&](const StaffNew& s) { return s.role == share.role; });
         if (holder == staff.end()) continue;

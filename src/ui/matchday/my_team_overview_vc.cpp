@@ -23,7 +23,7 @@
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/club_screens.h"
-#include "ui/matchday/injury_cell_vc.h"
+#include "ui/shell/injury_cell_vc.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/standings_cell_vc.h"

@@ -3,6 +3,7 @@
 // of years.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "records/staff.h"
@@ -11,6 +12,11 @@
 #include "ui/kit/view_controller.h"
 
 namespace ostrel {
+
+// The words that number the profile's repeated outlets: rating rows and skill slots.
+inline constexpr std::array<const char*, 4> profileRowWords{"One", "Two", "Three", "Four"};
+inline constexpr std::array<const char*, 8> profileSlotWords{"One",  "Two", "Three", "Four",
+                                                             "Five", "Six", "Seven", "Eight"};
 
 // A label in the system font, dark grey.
 Label* profileLabel(View& parent, const std::string& name, double size, bool bold,

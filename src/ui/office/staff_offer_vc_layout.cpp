@@ -16,7 +16,7 @@
 namespace ostrel {
 namespace {
 
-constexpr double faceSide = 72;
+constexpr double talksFaceSide = 72;
 
 // One stepped value: its caption, the minus button, the offer, the plus button and the ask.
 // `what` names the offer's label ("salary"), `Part` the buttons and the ask ("Salary").
@@ -54,7 +54,7 @@ void StaffOfferVC::loadView() {
     root->backgroundColor = Color::named("CustomWhite");
     root->layout().axis = Axis::Overlay;
     auto* content = root->add<View>("offerContent");
-    addStaffHeader(*content, faceSide, false);
+    addStaffHeader(*content, talksFaceSide, false);
 
     const std::vector<PanelTab> tabs = addPanelTabs(
         *content, "modeTabs",

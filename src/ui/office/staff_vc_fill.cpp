@@ -24,9 +24,6 @@
 namespace ostrel {
 namespace {
 
-constexpr std::array<const char*, 4> rowWords{"One", "Two", "Three", "Four"};
-constexpr std::array<const char*, 8> slotWords{"One",  "Two", "Three", "Four",
-                                               "Five", "Six", "Seven", "Eight"};
 // A Hall-of-Fame career: the points of a full bar.
 constexpr double hofFullPoints = 750;
 
@@ -225,7 +222,7 @@ void StaffVC::fillRoleRatings() {
     const std::string prefix = std::string("posRating") + counts[shown];
     for (std::size_t k = 0; k < shown + 2; ++k) {
         const StaffProfileRow* row = k < rows.size() ? &rows[k] : nullptr;
-        const std::string word = rowWords[k];
+        const std::string word = profileRowWords[k];
         showRow(
             view(), [&](const char* part) { return prefix + part + word; }, row,
             row ? latestStaffRoleRating(row->key, staff) : 0);
@@ -279,9 +276,9 @@ void StaffVC::fillSkills() {
     }
 
     const std::vector<StaffProfileRow> rows = techSkillRows(staff);
-    for (std::size_t k = 0; k < slotWords.size(); ++k) {
+    for (std::size_t k = 0; k < profileSlotWords.size(); ++k) {
         const StaffProfileRow* row = k < rows.size() ? &rows[k] : nullptr;
-        const std::string slot = std::string("tech") + slotWords[k];
+        const std::string slot = std::string("tech") + profileSlotWords[k];
         showRow(
             view(), [&](const char* part) { return slot + part; }, row,
             row ? latestStaffSkillValue(row->key, staff) : 0);

@@ -17,10 +17,7 @@
 namespace ostrel {
 namespace {
 
-constexpr double faceSide = 84;
-constexpr std::array<const char*, 4> rowWords{"One", "Two", "Three", "Four"};
-constexpr std::array<const char*, 8> slotWords{"One",  "Two", "Three", "Four",
-                                               "Five", "Six", "Seven", "Eight"};
+constexpr double profileFaceSide = 84;
 
 // A rating panel of `rows` rows: a label, a badge and a change per row.
 View* buildRatingPanel(View& parent, const std::string& count, int rows) {
@@ -28,7 +25,7 @@ View* buildRatingPanel(View& parent, const std::string& count, int rows) {
     panel->layout().spacing = 4;
     for (int k = 0; k < rows; ++k) {
         const std::string prefix = "posRating" + count;
-        const std::string word = rowWords[static_cast<std::size_t>(k)];
+        const std::string word = profileRowWords[static_cast<std::size_t>(k)];
         auto* row = profileRow(*panel, prefix + "Row" + word);
         profileLabel(*row, prefix + "Label" + word, 14, true)->layout().grow = 1;
         profileBadge(*row, prefix + "Rating" + word);
@@ -67,7 +64,7 @@ void buildSkillsPanel(View& panel, std::array<View*, 3>& ratingPanels) {
     }
 
     profileHeading(panel, "techSkillsHead", "TECHNICAL SKILLS");
-    for (const char* word : slotWords) {
+    for (const char* word : profileSlotWords) {
         auto* row = profileRow(panel, std::string("tech") + word + "Row");
         profileLabel(*row, std::string("tech") + word + "Label", 14, true)->layout().grow = 1;
         profileBadge(*row, std::string("tech") + word + "Rating");
@@ -188,7 +185,7 @@ void buildCareerPanel(View& panel) {
 void StaffVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
-    addStaffHeader(*root, faceSide, true);
+    addStaffHeader(*root, profileFaceSide, true);
 
     const std::vector<PanelTab> tabs = addPanelTabs(
         *root, "staffTabs",

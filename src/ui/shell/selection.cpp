@@ -2,6 +2,8 @@
 
 namespace ostrel {
 
+std::vector<std::string> prospectBrowseIdens;
+
 Selection& selection() {
     static Selection state;
     return state;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "records/draft_pick.h"
 #include "records/game.h"
@@ -34,6 +36,9 @@ struct Selection {
     std::string playerListMode;
     bool playerListTradeBlockOnly = false;
 };
+
+// The list a prospect card was opened from, in list order, for its previous and next buttons.
+extern std::vector<std::string> prospectBrowseIdens;
 
 Selection& selection();
 void resetSelection();

@@ -26,6 +26,9 @@
 #include "ui/newgame/select_team_detail_vc.h"
 #include "ui/newgame/select_team_vc.h"
 #include "ui/news/news_vc.h"
+#include "ui/office/all_staff_list_vc.h"
+#include "ui/office/my_team_office_vc.h"
+#include "ui/office/release_staff_vc.h"
 #include "ui/office/staff_offer_vc.h"
 #include "ui/office/staff_vc.h"
 #include "ui/player/all_players_list_vc.h"
@@ -84,16 +87,11 @@ std::shared_ptr<ViewController> tabRoot(std::shared_ptr<ViewController> screen,
     return screen;
 }
 
-std::shared_ptr<ViewController> laterTab(const std::string& title, const std::string& symbol,
-                                         const std::string& what) {
-    return tabRoot(std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, what), title, symbol);
-}
-
 }  // namespace
 
 std::vector<std::shared_ptr<ViewController>> clubTabRootScreens() {
     std::vector<std::shared_ptr<ViewController>> tabs;
-    tabs.push_back(laterTab("Office", "briefcase.fill", "The club's office"));
+    tabs.push_back(tabRoot(std::make_shared<MyTeamOfficeVC>(), "Office", "briefcase.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamRosterVC>(), "Roster", "person.3.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamOverviewVC>(), "Club", "house.fill"));
     tabs.push_back(tabRoot(std::make_shared<MyTeamNextGameVC>(), "Next Game", "sportscourt.fill"));
@@ -154,6 +152,14 @@ void registerStoryboard() {
     addSegue(showSegue<DraftPlayerVC>("CollegePoolVC", "collegePlyr"));
     addSegue(showSegue<DraftPlayerVC>("DraftSummaryVC", "draftSumPlayer"));
     addSegue(showSegue<CollegePoolVC>("MyTeamOfficeVC", "goToCollegePlyrs"));
+    // The office: its staff rows, the staff lists by role and the released staff open the
+    // profile; its injury rows the player card.
+    addSegue(showSegue<InGameMenuVC>("MyTeamOfficeVC", "goToMenu"));
+    addSegue(showSegue<StaffVC>("MyTeamOfficeVC", "staffSegue"));
+    addSegue(showSegue<AllStaffListVC>("MyTeamOfficeVC", "freeStaffSegue"));
+    addSegue(showSegue<PlayerVC>("MyTeamOfficeVC", "goToPlyr"));
+    addSegue(showSegue<StaffVC>("AllStaffListVC", "freeStaffDetail"));
+    addSegue(showSegue<StaffVC>("ReleaseStaffVC", "relStaffDetail"));
     addSegue(showSegue<DraftPlayerNewVC>("MyTeamOfficeVC", "goToCollegePlyr"));
     // The summary of this season's draft, from the menu and from the between-phase page of the
     // first week, where it comes up over the page with its own way back.
@@ -173,9 +179,9 @@ void registerStoryboard() {
     // Where the inbox's rows lead.
     addSegue(showSegue<PlayerVC>("NewsVC", "newsPlayer"));
     addSegue(showSegue<StaffVC>("NewsVC", "newsStaff"));
-    addSegue(laterPage("NewsVC", "blackMonday", "The list of released staff"));
+    addSegue(showSegue<ReleaseStaffVC>("NewsVC", "blackMonday"));
     addSegue(showSegue<MinicampVC>("NewsVC", "minicamp"));
-    addSegue(laterPage("NewsVC", "goToOffice", "The office"));
+    addSegue(showSegue<MyTeamOfficeVC>("NewsVC", "goToOffice"));
     addSegue(showSegue<MyTeamRosterVC>("NewsVC", "goToRoster"));
     // A staff member's profile and the contract talks it opens.
     addSegue(showSegue<StaffOfferVC>("StaffVC", "makeOfferSegue"));

@@ -1,12 +1,8 @@
 // The staff profile and its contract talks: a coach of the user's club is offered an extension
-// and a scout of the club is released. A profile of the user's own staff is reached from the
-// office's staff rows; until the office is built no screen of this walk lists them, so the area
-// waits in the `areas` list's wings and `openOwnStaff` below is the office's to write.
+// and a scout of the club is released, each reached from the office's staff rows.
+import { openOwnStaff } from "./office.mjs";
 
-// Opens the profile of the user's staff member in `role`, from the club's tab bar.
-export async function openOwnStaff(walk, role) {
-  throw new Error(`no screen lists the user's ${role} yet: the office's staff rows lead here`);
-}
+export { openOwnStaff };
 
 // Holds a button down until the label it steps passes a test: the screen counts while held.
 async function holdUntil({ page, byId, waitText }, button, label, test) {

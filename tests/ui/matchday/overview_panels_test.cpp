@@ -6,7 +6,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
-#include "ui/matchday/injury_cell_vc.h"
+#include "ui/shell/injury_cell_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/team/team_players_vc.h"

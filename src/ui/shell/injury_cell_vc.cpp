@@ -1,9 +1,9 @@
-#include "ui/matchday/injury_cell_vc.h"
+#include "ui/shell/injury_cell_vc.h"
 
 #include "records/game_state.h"
 #include "records/team.h"
 #include "store/store.h"
-#include "ui/matchday/game_colors.h"
+#include "ui/shell/club_shirt.h"
 
 namespace ostrel {
 namespace {
