@@ -2,6 +2,7 @@
 
 #include "records/game_state.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/contract/make_offer_vc.h"
 #include "ui/draft/college_pool_vc.h"
 #include "ui/draft/draft_player_new_vc.h"
 #include "ui/draft/draft_player_vc.h"
@@ -213,7 +214,8 @@ void registerStoryboard() {
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
     addSegue(unwindSegue("PlayerVC", "unwindDraftPick", "unwindDraftPick"));
     addSegue(showSegue<TradeOfferVC>("PlayerVC", "makeTradeOffer"));
-    addSegue(laterPage("PlayerVC", "makeOfferSegue", "The contract talks"));
+    addSegue(showSegue<MakeOfferVC>("PlayerVC", "makeOfferSegue"));
+    addSegue(unwindSegue("MakeOfferVC", "unwindFromOffer", "unwindFromOffer"));
     // The league player lists and their team and position filter; the free-agent offers come
     // later.
     addSegue(showSegue<FilterPlayerVC>("AllPlayersListVC", "filterTeamPos"));
