@@ -176,6 +176,15 @@ std::optional<std::string> contractCapWarning(const PlayerNew& player, const Con
     return std::nullopt;
 }
 
+Int openOfferFirstYearCharge(const PlayerOffer& offer) {
+    const std::optional<PlayerNew> player = store().find<PlayerNew>(offer.playerIden);
+    if (!player) return 0;
+    const PaymentSchedule plan = playerContractSchedule(*player, offer.salary, offer.guarantee,
+                                                        offer.length, "New", offer.weight);
+    if (plan.salary.empty() || plan.bonus.empty()) return 0;
+    return plan.salary.front() + plan.bonus.front();
+}
+
 bool filedForFreeAgency(const PlayerNew& player, const ContractTerms& terms) {
     return !inMode(terms, ContractMode::FranchiseTag) && gameState().curWeek <= 0 &&
            player.team == "Free Agent";

@@ -53,6 +53,10 @@ Int offerFirstYearCharge(const PlayerNew& player, const ContractTerms& terms);
 // its rookie reserve (only while the cap is on; never for a restructure).
 std::optional<std::string> contractCapWarning(const PlayerNew& player, const ContractTerms& terms);
 
+// What an open offer to a free agent would charge the club's cap in the contract's first year
+// (its first salary and bonus); 0 when the player is gone or the plan has no first year.
+Int openOfferFirstYearCharge(const PlayerOffer& offer);
+
 // A free agent's offer in the off-season waits for his decision in free agency.
 bool filedForFreeAgency(const PlayerNew& player, const ContractTerms& terms);
 
