@@ -201,10 +201,10 @@ void registerStoryboard() {
     addSegue(unwindSegue("SelectTeamDetailPostVC", "unwindToSeasonSum", "unwindToSeasonSum"));
     addSegue(unwindSegue("SeasonSummaryVC", "unwindNewSeason", "unwindNewSeason"));
     addSegue(unwindSegue("GameWeekVC", "unwindToTab", "unwindToTab"));
-    // The off-season advances go back to the between-phase screen; free agency's signing day
-    // comes later.
+    // The off-season advances go back to the between-phase screen, free agency's too: its pass
+    // answers the offers of the stage just ended and the computer clubs make new ones.
     addSegue(unwindSegue("MyTeamNextGameVC", "unwindToTabController", "unwindToTabController"));
-    addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
+    addSegue(unwindSegue("MyTeamNextGameVC", "runPlayerSigning", "unwindToTabController"));
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
