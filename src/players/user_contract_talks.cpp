@@ -161,10 +161,9 @@ std::optional<std::string> contractCapWarning(const PlayerNew& player, const Con
     if (!state.salaryCapOn || inMode(terms, ContractMode::Restructure)) return std::nullopt;
     const TeamNew club = teamNamed(state.userTeam.name);
     Int committed = 0;
-    for (const PlayerNew& other :
-         store().fetch<PlayerNew>(field(&PlayerNew::length) > 0 &&
-                                  field(&PlayerNew::team) == club.name &&
-                                  field(&PlayerNew::iden) != player.iden))
+    for (const PlayerNew& other : store().fetch<PlayerNew>(field(&PlayerNew::length) > 0 &&
+                                                           field(&PlayerNew::team) == club.name &&
+                                                           field(&PlayerNew::iden) != player.iden))
         committed += contractCapCost(other.salary, other.guarantee);
     const Int space = state.salaryCapAmount + club.capCarry -
                       (offerFirstYearCharge(player, terms) + committed + club.deadCap);
@@ -233,8 +232,7 @@ ContractOutcome submitContractOffer(const PlayerNew& seen, const ContractTerms& 
             });
             signPlayerContract(tx, player, userClub(tx), tag.salary.front(), tag.bonus.front(), 1,
                                true, 0.5);
-            if (GenMan* gm = tx.first<GenMan>())
-                tx.update(*gm, [](GenMan& g) { g.sznTag = true; });
+            if (GenMan* gm = tx.first<GenMan>()) tx.update(*gm, [](GenMan& g) { g.sznTag = true; });
             outcome.holdout = holdOutOverTag(tx, player, tag.salary.front() + tag.bonus.front());
             return true;
         });

@@ -71,12 +71,12 @@ JudgedTerms judgedTerms(const PlayerNew& player, const ContractTerms& terms);
 
 // How a declined offer ends.
 enum class DeclineKind {
-    FirstFarOff,       // first answer "No": one more try
-    FirstClose,        // first answer "Close": one more try
-    StillNotClose,     // own player out of contract, "No" again: talks over
-    GettingCloser,     // the coin gives one more try, uncounted
+    FirstFarOff,         // first answer "No": one more try
+    FirstClose,          // first answer "Close": one more try
+    StillNotClose,       // own player out of contract, "No" again: talks over
+    GettingCloser,       // the coin gives one more try, uncounted
     NoLongerInterested,  // own player: talks over
-    GoingElsewhere,    // anyone else: talks over
+    GoingElsewhere,      // anyone else: talks over
 };
 
 struct ContractOutcome {

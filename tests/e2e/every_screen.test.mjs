@@ -8,7 +8,7 @@ import { controls, desktopSize, openBrowser, options, phoneSize, preparedLeague,
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it.
-const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors"];
+const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors", "contracts"];
 
 const args = options();
 const dataDir = preparedLeague(args, "week1");

@@ -39,9 +39,9 @@ void FreeOffersVC::loadView() {
     auto* capPanel = root->add<View>("capPanel");
     capPanel->layout().axis = Axis::Horizontal;
     capPanel->layout().padding = Insets::symmetric(4, 14);
-    for (const auto& [prefix, title] : {std::pair<const char*, const char*>{"freeCapSpace",
-                                                                              "CAP SPACE"},
-                                        {"offersCap", "PENDING OFFERS"}}) {
+    for (const auto& [prefix, title] :
+         {std::pair<const char*, const char*>{"freeCapSpace", "CAP SPACE"},
+          {"offersCap", "PENDING OFFERS"}}) {
         auto* column = capPanel->add<View>(std::string(prefix) + "View");
         column->layout().grow = 1;
         column->layout().align = "center";
@@ -110,11 +110,11 @@ void FreeOffersVC::applyDarkModeSetting() {
 void FreeOffersVC::fetchLists() {
     const GameState& s = gameState();
     const std::string& club = s.userTeam.name;
-    const auto mine = field(&PlayerOffer::offerTeam) == club &&
-                      field(&PlayerOffer::season) == s.curSeason;
-    offersList = store().fetch<PlayerOffer>(mine && field(&PlayerOffer::week) == s.curWeek &&
-                                            field(&PlayerOffer::preSeasonWeek) ==
-                                                s.curPreSeasonWeek);
+    const auto mine =
+        field(&PlayerOffer::offerTeam) == club && field(&PlayerOffer::season) == s.curSeason;
+    offersList =
+        store().fetch<PlayerOffer>(mine && field(&PlayerOffer::week) == s.curWeek &&
+                                   field(&PlayerOffer::preSeasonWeek) == s.curPreSeasonWeek);
     outcomeList = store().fetch<PlayerOffer>(
         mine && (field(&PlayerOffer::week) < s.curWeek ||
                  (field(&PlayerOffer::week) == s.curWeek &&

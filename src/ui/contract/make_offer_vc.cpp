@@ -92,13 +92,13 @@ void MakeOfferVC::viewDidLoad() {
     Selection& sel = selection();
     sel.selectedPlayerByTab[tabIndexOf(*this)] = sel.selectedPlayer;
     const PlayerNew& p = player();
-    offersList_ =
-        store().fetch<PlayerOffer>(field(&PlayerOffer::playerIden) == p.iden &&
-                                   field(&PlayerOffer::responseFlag) == false);
+    offersList_ = store().fetch<PlayerOffer>(field(&PlayerOffer::playerIden) == p.iden &&
+                                             field(&PlayerOffer::responseFlag) == false);
     const std::size_t offers = offersList_.size();
-    compOfferButton_->title = offers == 0   ? "NO OTHER OFFERS"
-                              : offers == 1 ? "VIEW COMPETING OFFER"
-                                            : "VIEW " + std::to_string(offers) + " COMPETING OFFERS";
+    compOfferButton_->title = offers == 0 ? "NO OTHER OFFERS"
+                              : offers == 1
+                                  ? "VIEW COMPETING OFFER"
+                                  : "VIEW " + std::to_string(offers) + " COMPETING OFFERS";
     navigationItem().title = upperCase(p.forename) + " " + upperCase(p.surname);
     showPlayerPanel();
 
@@ -186,8 +186,8 @@ void MakeOfferVC::showPlayerPanel() {
     outlet<View>("playerDevSpeedView")->hidden = false;
     if (p.retireYear >= 1) {
         outlet<Label>("playerStatus")->text = "RETIRED";
-        const auto best = store().first<Skill>(field(&Skill::playerIden) == p.iden,
-                                               {by(&Skill::ALLavg, false)});
+        const auto best =
+            store().first<Skill>(field(&Skill::playerIden) == p.iden, {by(&Skill::ALLavg, false)});
         rating->text = best ? std::to_string(best->ALLavg) : "";
         if (best) circle->tintColor = Color::named(ratingColorName(best->ALLavg));
         change->text = "PEAK";

@@ -31,8 +31,8 @@ constexpr DeclineText declineTexts[] = {
     {DeclineKind::FirstClose, "You're not far away, but I'll need a better offer to sign", true},
     {DeclineKind::StillNotClose, "Still not close. I'm not interested in further negotiations",
      false},
-    {DeclineKind::GettingCloser,
-     "We're getting closer, but I'll still need a better offer to sign", true},
+    {DeclineKind::GettingCloser, "We're getting closer, but I'll still need a better offer to sign",
+     true},
     {DeclineKind::NoLongerInterested,
      "These negotiations aren't progressing. I'm no longer interested", false},
     {DeclineKind::GoingElsewhere, "These negotiations aren't progressing. I'm going elsewhere",
@@ -51,8 +51,8 @@ ContractTerms MakeOfferVC::currentTerms() const {
             tagSeg_->selectedIndex() == 1};
 }
 
-void MakeOfferVC::warn(const std::string& title, const std::string& message,
-                       const std::string& no, const std::string& yes) {
+void MakeOfferVC::warn(const std::string& title, const std::string& message, const std::string& no,
+                       const std::string& yes) {
     using Style = AlertController::ActionStyle;
     auto box = AlertController::make(title, message);
     const bool holdout = no == "No";
@@ -130,7 +130,8 @@ void MakeOfferVC::showOfferResponse() {
             return;
         case Kind::Filed:
             showPanel(check, "RatAmber", "OFFER RECEIVED", "TOTAL CONTRACT VALUE", offerValue,
-                      offerYearsText(lengthAmt), "Thanks. I'll review your offer and respond next week.");
+                      offerYearsText(lengthAmt),
+                      "Thanks. I'll review your offer and respond next week.");
             responseButL_->title = backToPlayer;
             segueAnotherOffer = false;
             return;
@@ -162,8 +163,8 @@ void MakeOfferVC::showDeclined(const ContractOutcome& outcome) {
         if (d.kind == outcome.decline) feedback = d.feedback, more = d.more;
     showPanel("xmark.circle.fill", "RatDarkRed", "DECLINED",
               navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
-              contractMoney((judged.salary + judged.bonus) * judged.years), offerYearsText(judged.years),
-              feedback);
+              contractMoney((judged.salary + judged.bonus) * judged.years),
+              offerYearsText(judged.years), feedback);
     responseButL_->title = more ? anotherOffer : backToPlayer;
     segueAnotherOffer = more;
 }

@@ -227,8 +227,8 @@ void MakeOfferVC::loadView() {
     // The answer, over the talks.
     responseView_ = root->add<View>("responseView");
     addResponsePanel(*responseView_);
-    responseButL_ = addActionButton(*responseView_, "responseButL", "MAKE ANOTHER OFFER",
-                                    "ThemeGreen");
+    responseButL_ =
+        addActionButton(*responseView_, "responseButL", "MAKE ANOTHER OFFER", "ThemeGreen");
     responseButL_->layout().width = 260;
     responseButL_->onTap = [this] { responseButLAct(); };
     setView(std::move(root));

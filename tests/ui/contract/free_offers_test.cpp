@@ -83,7 +83,7 @@ TEST_F(FreeOffers, CapLinesChargeThisSeasonsUnansweredOffersOnly) {
     const PlayerNew agent = freeAgent();
     const PlayerOffer open = fileOffer(agent, season, 2, 2'000'000);
     fileOffer(freeAgent(), season, 2, 4'000'000, true);  // answered
-    fileOffer(freeAgent(), season - 1, 3, 8'000'000);     // last season's, never answered
+    fileOffer(freeAgent(), season - 1, 3, 8'000'000);    // last season's, never answered
     const Int charge = openOfferFirstYearCharge(open);
     ASSERT_GT(charge, 0);
     FreeOffersVC& offers = screen();
@@ -92,9 +92,7 @@ TEST_F(FreeOffers, CapLinesChargeThisSeasonsUnansweredOffersOnly) {
               "(" + offersMoneyText(12'000'000 - charge) + " AVAILABLE)");
 
     // Over the cap, the sign stays after the "$".
-    ownPlayer([](PlayerNew& p) {
-        p.salary = {13'000'000, 0}, p.guarantee = {500'000, 0};
-    });
+    ownPlayer([](PlayerNew& p) { p.salary = {13'000'000, 0}, p.guarantee = {500'000, 0}; });
     EXPECT_EQ(text(screen(), "freeCapSpace"), "$-1.5M");
 
     gameState().salaryCapOn = false;

@@ -4,9 +4,9 @@
 // the talks, and offers to free agents filed for free agency.
 #include <gtest/gtest.h>
 
-#include "contract_fixture.h"
 #include <set>
 
+#include "contract_fixture.h"
 #include "core/format.h"
 #include "league/team_cap.h"
 #include "players/user_contract_talks.h"
@@ -78,8 +78,8 @@ TEST_F(Talks, OpeningModePanelAndModeRefusals) {
               Color::systemDarkGray());
 
     // Competing offers title the button by their count.
-    for (const auto& [count, title] : {std::pair<int, const char*>{1, "VIEW COMPETING OFFER"},
-                                       {3, "VIEW 3 COMPETING OFFERS"}}) {
+    for (const auto& [count, title] :
+         {std::pair<int, const char*>{1, "VIEW COMPETING OFFER"}, {3, "VIEW 3 COMPETING OFFERS"}}) {
         const PlayerNew wanted = freeAgent();
         store().write([&](WriteTx& tx) {
             for (int i = 0; i < count; ++i) {
@@ -130,13 +130,13 @@ TEST_F(Talks, OpeningModePanelAndModeRefusals) {
     EXPECT_EQ(rows(tagTalks), 0);
     chooseTag(tagTalks, 1);
     EXPECT_EQ(rows(tagTalks), 1);
-    store().write([](WriteTx& tx) {
-        tx.update(*tx.first<GenMan>(), [](GenMan& g) { g.sznTag = true; });
-    });
+    store().write(
+        [](WriteTx& tx) { tx.update(*tx.first<GenMan>(), [](GenMan& g) { g.sznTag = true; }); });
     tagTalks.newContAct();
     tagTalks.tagAct();
-    EXPECT_EQ(alertText(), "Player Already Tagged This Year / You can only tag a player once per "
-                           "year. Try again next season.");
+    EXPECT_EQ(alertText(),
+              "Player Already Tagged This Year / You can only tag a player once per "
+              "year. Try again next season.");
 }
 
 TEST_F(Talks, StatusOfHoldoutsInjuriesAndThisYearsDraftClass) {
@@ -211,9 +211,8 @@ TEST_F(Talks, SteppersByTapAndHoldWithinTheirLimits) {
     EXPECT_EQ(veteran.outlet<Button>("moreLengthBut")->symbol, "lock");
     press(veteran, "moreLengthBut", 1);
     EXPECT_EQ(veteran.lengthAmt, 1);
-    MakeOfferVC& rookie = talksWith(freeAgent([](PlayerNew& p) {
-        p.draftSeason = season, p.eLength = 4;
-    }));
+    MakeOfferVC& rookie =
+        talksWith(freeAgent([](PlayerNew& p) { p.draftSeason = season, p.eLength = 4; }));
     EXPECT_EQ(rookie.lengthAmt, 3);
     press(rookie, "moreLengthBut", 2);
     EXPECT_EQ(rookie.lengthAmt, 3);
@@ -289,8 +288,9 @@ TEST_F(Talks, RefusalsAndCapWarningsWriteNothing) {
     ASSERT_GT(reserve, 0);
     offer(signing, cap - userCapHit() - reserve / 2, 0, 1);
     signing.submitOfferButton();
-    EXPECT_EQ(alertText(), "Salary Cap Warning / This contract will leave you without the required $" +
-                               formatWithCommas(reserve) + " Cap Space for Rookies");
+    EXPECT_EQ(alertText(),
+              "Salary Cap Warning / This contract will leave you without the required $" +
+                  formatWithCommas(reserve) + " Cap Space for Rookies");
     EXPECT_FALSE(answerShown(signing));
 }
 
@@ -373,8 +373,9 @@ TEST_F(Talks, TagAppliedOverTheCapWithHoldout) {
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->alertTitle(), "Player Holdout Threat");
     alert()->tap("Yes");
-    EXPECT_EQ(answer(talks), "TAG APPLIED | $1.7m | 1 Year | I'm ready to talk about a big new "
-                             "contract when you are! | MAKE ANOTHER OFFER");
+    EXPECT_EQ(answer(talks),
+              "TAG APPLIED | $1.7m | 1 Year | I'm ready to talk about a big new "
+              "contract when you are! | MAKE ANOTHER OFFER");
     EXPECT_EQ(talks.navSelected, 1);
     const PlayerNew tagged = stored(star);
     EXPECT_TRUE(tagged.tagFlag);
@@ -404,8 +405,9 @@ TEST_F(Talks, DeclinedOffersEndTheTalksByTheCoin) {
         MakeOfferVC& talks = talksWith(agent);
         offer(talks, 100'000, 600'000, 1);
         talks.submitOfferButton();
-        EXPECT_EQ(answer(talks), "DECLINED | $0.7m | 1 Year | Not even close. Your next offer must "
-                                 "be better or negotiations are over | MAKE ANOTHER OFFER");
+        EXPECT_EQ(answer(talks),
+                  "DECLINED | $0.7m | 1 Year | Not even close. Your next offer must "
+                  "be better or negotiations are over | MAKE ANOTHER OFFER");
         EXPECT_EQ(stored(agent).offered, 1);
         talks.responseButLAct();
         EXPECT_FALSE(answerShown(talks));
@@ -435,8 +437,9 @@ TEST_F(Talks, OfferToAFreeAgentIsFiledForFreeAgency) {
     MakeOfferVC& talks = talksWith(agent);
     offer(talks, 1'500'000, 500'000, 2);
     talks.submitOfferButton();
-    EXPECT_EQ(answer(talks), "OFFER RECEIVED | $4.0m | 2 Years | Thanks. I'll review your offer "
-                             "and respond next week. | BACK TO PLAYER");
+    EXPECT_EQ(answer(talks),
+              "OFFER RECEIVED | $4.0m | 2 Years | Thanks. I'll review your offer "
+              "and respond next week. | BACK TO PLAYER");
     const auto filed = store().fetch<PlayerOffer>(field(&PlayerOffer::playerIden) == agent.iden);
     ASSERT_EQ(filed.size(), 1u);
     EXPECT_EQ(filed[0].offerTeam, userCode);

@@ -42,9 +42,9 @@ class SigningRoad : public ShellTest {
 
     // The user's offer to the best free agent, filed for free agency.
     PlayerOffer fileOfferToBestFreeAgent() {
-        const auto agent = store().first<PlayerNew>(field(&PlayerNew::team) == "Free Agent" &&
-                                                        field(&PlayerNew::retiring) == false,
-                                                    {by(&PlayerNew::curRatingOVR, false)});
+        const auto agent = store().first<PlayerNew>(
+            field(&PlayerNew::team) == "Free Agent" && field(&PlayerNew::retiring) == false,
+            {by(&PlayerNew::curRatingOVR, false)});
         EXPECT_TRUE(agent);
         ContractTerms terms;
         terms.salary = agent->eSalary * 2, terms.bonus = agent->eGuarantee * 2;
