@@ -22,35 +22,16 @@
 #include "ui/shell/rating_display.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/staff_players_cell_vc.h"
+#include "ui/shell/talks_parts.h"
 #include "ui/shell/team_colors.h"
 #include "ui/shell/text_case.h"
 
 namespace ostrel {
 namespace {
 
-// The money step of a held stepper: from this tick on, this much.
-struct MoneyStep {
-    int fromTick;
-    Int step;
-};
-constexpr MoneyStep moneySteps[] = {{32, 1'000'000}, {22, 500'000}, {12, 200'000},
-                                    {3, 100'000},    {1, 0},        {0, 100'000}};
-
-constexpr const char* weightTexts[] = {
-    "Move some future year salary into early years to reduce future cap hit",
-    "Maintain an equal salary distribution throughout the contract",
-    "Move some early year salary into pro-rated bonus to reduce initial cap hit"};
-
 int tabIndexOf(const ViewController& screen) {
     const TabBarController* tabs = screen.tabBarController();
     return tabs ? tabs->selectedIndex() : -1;
-}
-
-// "$3.5m / " and then the years as given.
-std::string perYearTotal(Int money, const std::string& years) {
-    std::string text = contractMoney(money);
-    text.pop_back();
-    return text + "m / " + years;
 }
 
 bool freeAgentInSeason(const PlayerNew& player) {
@@ -58,20 +39,6 @@ bool freeAgentInSeason(const PlayerNew& player) {
 }
 
 }  // namespace
-
-Int offerMoneyStep(int tick) {
-    for (const MoneyStep& s : moneySteps)
-        if (tick >= s.fromTick) return s.step;
-    return 0;
-}
-
-Int offerYearStep(int tick) {
-    return tick == 1 || tick == 2 ? 0 : 1;
-}
-
-std::string offerYearsText(Int years) {
-    return std::to_string(years) + (years < 2 ? " Year" : " Years");
-}
 
 std::string signedChangeText(Int change) {
     if (change == 0) return "";
@@ -254,17 +221,17 @@ void MakeOfferVC::setInitialTerms() {
     updateOfferLabels();
     outlet<Label>("eSalaryLabel")->text = contractMoney(salAmt);
     outlet<Label>("eBonusLabel")->text = contractMoney(bonAmt);
-    outlet<Label>("eLengthLabel")->text = offerYearsText(lengthAmt);
+    outlet<Label>("eLengthLabel")->text = talksYears(lengthAmt);
     outlet<Label>("eTotalLabel")->text =
-        perYearTotal(salAmt + bonAmt, lengthAmt < 2 ? std::to_string(lengthAmt) + " Yr"
-                                                    : std::to_string(p.eLength) + " Yrs");
+        talksTotal(salAmt + bonAmt, lengthAmt < 2 ? std::to_string(lengthAmt) + " Yr"
+                                                  : std::to_string(p.eLength) + " Yrs");
     auto* length = outlet<Label>("lengthLabel");
     if (p.team == "Free Agent" && state.curWeek >= 2) {
         length->backgroundColor = Color::clear();
         length->layer().borderWidth = 0;
     }
     reduceCapSeg_->setSelectedIndex(1);
-    outlet<Label>("contractWeight")->text = weightTexts[1];
+    outlet<Label>("contractWeight")->text = talksWeightText(1);
     if (freeAgentInSeason(p) && !rookie) {
         // A veteran signed during the season gets one year: the buttons show a lock.
         for (const char* name : {"lessLengthBut", "moreLengthBut"}) {
@@ -281,8 +248,8 @@ void MakeOfferVC::setInitialTerms() {
 void MakeOfferVC::updateOfferLabels() {
     outlet<Label>("salaryLabel")->text = contractMoney(salAmt);
     outlet<Label>("bonusLabel")->text = contractMoney(bonAmt);
-    outlet<Label>("lengthLabel")->text = offerYearsText(lengthAmt);
-    outlet<Label>("totalLabel")->text = perYearTotal(salAmt + bonAmt, offerYearsText(lengthAmt));
+    outlet<Label>("lengthLabel")->text = talksYears(lengthAmt);
+    outlet<Label>("totalLabel")->text = talksTotal(salAmt + bonAmt, talksYears(lengthAmt));
     contractTable_->reloadData();
 }
 
@@ -356,7 +323,7 @@ void MakeOfferVC::compOfferDismiss() {
 void MakeOfferVC::reduceCapSegAct() {
     const int index = std::clamp(reduceCapSeg_->selectedIndex(), 0, 2);
     contWeight = index * 0.5;
-    outlet<Label>("contractWeight")->text = weightTexts[index];
+    outlet<Label>("contractWeight")->text = talksWeightText(index);
     contractTable_->reloadData();
 }
 
@@ -379,33 +346,33 @@ void MakeOfferVC::clampTerms() {
 }
 
 void MakeOfferVC::salaryDown(int tick) {
-    salAmt -= offerMoneyStep(tick);
+    salAmt -= talksMoneyStep(tick);
     clampTerms();
 }
 
 void MakeOfferVC::salaryUp(int tick) {
-    salAmt += offerMoneyStep(tick);
+    salAmt += talksMoneyStep(tick);
     clampTerms();
 }
 
 void MakeOfferVC::bonusDown(int tick) {
     // Salary and bonus together never fall below the lowest offer, whichever is lowered.
-    bonAmt = std::max(bonAmt - offerMoneyStep(tick), minimumOfferMoney - salAmt);
+    bonAmt = std::max(bonAmt - talksMoneyStep(tick), minimumOfferMoney - salAmt);
     clampTerms();
 }
 
 void MakeOfferVC::bonusUp(int tick) {
-    bonAmt += offerMoneyStep(tick);
+    bonAmt += talksMoneyStep(tick);
     clampTerms();
 }
 
 void MakeOfferVC::lengthDown(int tick) {
-    lengthAmt -= offerYearStep(tick);
+    lengthAmt -= talksYearStep(tick);
     clampTerms();
 }
 
 void MakeOfferVC::lengthUp(int tick) {
-    lengthAmt += offerYearStep(tick);
+    lengthAmt += talksYearStep(tick);
     clampTerms();
 }
 

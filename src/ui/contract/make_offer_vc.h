@@ -22,13 +22,6 @@ class Button;
 class Label;
 class SegmentedControl;
 
-// The money step of a held stepper by the tick of the press, and the years step.
-Int offerMoneyStep(int tick);
-Int offerYearStep(int tick);
-
-// "1 Year", "0 Year", "3 Years".
-std::string offerYearsText(Int years);
-
 // A rating's change: "" for none, "↑3", "↓2"; in dark grey, dark green or dark red.
 std::string signedChangeText(Int change);
 Color ratingChangeColor(Int change);

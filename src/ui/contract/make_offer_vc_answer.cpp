@@ -12,6 +12,7 @@
 #include "ui/kit/table_view.h"
 #include "ui/shell/cell_steps.h"
 #include "ui/shell/selection.h"
+#include "ui/shell/talks_parts.h"
 
 namespace ostrel {
 namespace {
@@ -130,7 +131,7 @@ void MakeOfferVC::showOfferResponse() {
             return;
         case Kind::Filed:
             showPanel(check, "RatAmber", "OFFER RECEIVED", "TOTAL CONTRACT VALUE", offerValue,
-                      offerYearsText(lengthAmt),
+                      talksYears(lengthAmt),
                       "Thanks. I'll review your offer and respond next week.");
             responseButL_->title = backToPlayer;
             segueAnotherOffer = false;
@@ -140,14 +141,14 @@ void MakeOfferVC::showOfferResponse() {
             segueAnotherOffer = false;
             if (terms.mode == ContractMode::Restructure)
                 return showPanel(check, "RatDarkGreen", "SUCCESS", "TOTAL CONTRACT VALUE",
-                                 "RESTRUCTURED", offerYearsText(outcome.player.length),
+                                 "RESTRUCTURED", talksYears(outcome.player.length),
                                  "Happy to help the team achieve success this year");
             if (terms.mode == ContractMode::Extension)
                 return showPanel(check, "RatDarkGreen", "EXTENDED", "EXTENDED CONTRACT VALUE",
-                                 offerValue, offerYearsText(lengthAmt),
+                                 offerValue, talksYears(lengthAmt),
                                  "I'm delighted to extend my contract. Thanks for believing in me");
             return showPanel(check, "RatDarkGreen", "SIGNED", "TOTAL CONTRACT VALUE", offerValue,
-                             offerYearsText(lengthAmt),
+                             talksYears(lengthAmt),
                              "Great offer. I'm delighted to join " + gameState().userTeam.name);
         case Kind::Declined:
             return showDeclined(outcome);
@@ -164,7 +165,7 @@ void MakeOfferVC::showDeclined(const ContractOutcome& outcome) {
     showPanel("xmark.circle.fill", "RatDarkRed", "DECLINED",
               navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
               contractMoney((judged.salary + judged.bonus) * judged.years),
-              offerYearsText(judged.years), feedback);
+              talksYears(judged.years), feedback);
     responseButL_->title = more ? anotherOffer : backToPlayer;
     segueAnotherOffer = more;
 }

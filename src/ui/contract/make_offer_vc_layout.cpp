@@ -11,6 +11,7 @@
 #include "ui/shell/face_stack.h"
 #include "ui/shell/player_cell_vc.h"
 #include "ui/shell/staff_players_cell_vc.h"
+#include "ui/shell/talks_parts.h"
 
 namespace ostrel {
 namespace {
@@ -22,32 +23,6 @@ View* talksRow(View& parent, const std::string& name) {
     row->layout().spacing = 6;
     row->layout().padding = Insets::symmetric(2, 14);
     return row;
-}
-
-// One stepped value: its caption, the minus button, the offer, the plus button and the ask.
-// `what` names the offer's label ("salary"), `part` the buttons and the ask ("Salary").
-void addStepperRow(View& panel, const std::string& what, const std::string& part,
-                   const std::string& caption) {
-    auto* row = talksRow(panel, what + "Row");
-    Label* name = cellLabel(*row, what + "Caption", 12, true);
-    name->text = caption;
-    name->layout().width = 64;
-    auto stepper = [&](const std::string& outlet, const char* symbol) {
-        auto* button = row->add<Button>(outlet);
-        button->symbol = symbol;
-        button->titleColor = Color::named("NavDarkGray");
-        button->layout().width = button->layout().height = 32;
-    };
-    stepper("less" + part + "But", "minus.circle.fill");
-    Label* offer = cellLabel(*row, what + "Label", 15, true, "center");
-    offer->textColor = Color::named("CustomBlack");
-    offer->layout().grow = 1;
-    offer->layout().height = 30;
-    offer->layer().borderWidth = 1;
-    offer->layer().borderColor = Color::named("CustomThemeLightGray");
-    offer->layer().cornerRadius = 6;
-    stepper("more" + part + "But", "plus.circle.fill");
-    cellLabel(*row, "e" + part + "Label", 14, false, "right")->layout().width = 76;
 }
 
 // The player panel: face, position, club, age, style, status, rating and development.
@@ -96,22 +71,6 @@ void addTableHead(View& parent) {
     }
 }
 
-void addResponsePanel(View& panel) {
-    panel.backgroundColor = Color::named("CustomWhite");
-    panel.layout().justify = "center";
-    panel.layout().align = "center";
-    panel.layout().spacing = 8;
-    panel.layout().padding = Insets::all(24);
-    auto* symbols = cellStack(panel, "responseSymbols", Axis::Horizontal);
-    symbols->layout().spacing = 12;
-    for (const char* name : {"responseImg", "responseImgB"}) squareImage(*symbols, name, 40);
-    cellLabel(panel, "responseHeadline", 28, true, "center");
-    cellLabel(panel, "responseValueTitle", 12, true, "center");
-    cellLabel(panel, "responseValue", 24, true, "center")->textColor = Color::named("CustomBlack");
-    cellLabel(panel, "responseLength", 15, true, "center");
-    cellLabel(panel, "responseFeedback", 15, false, "center")->numberOfLines = 0;
-}
-
 }  // namespace
 
 void MakeOfferVC::loadView() {
@@ -135,35 +94,10 @@ void MakeOfferVC::loadView() {
     tabs_[2].button->onTap = [this] { restructAct(); };
     tabs_[3].button->onTap = [this] { tagAct(); };
 
-    contractOfferView_ = content->add<View>("contractOfferView");
-    contractOfferView_->layout().spacing = 4;
-    contractOfferView_->layout().padding = Insets::symmetric(6, 0);
-    auto* heads = talksRow(*contractOfferView_, "offerHeads");
-    cellLabel(*heads, "offerHeadSpace", 11, true)->layout().grow = 1;
-    Label* offerHead = cellLabel(*heads, "offerHead", 11, true, "center");
-    offerHead->text = "OFFER";
-    offerHead->layout().grow = 1;
-    Label* askHead = cellLabel(*heads, "askHead", 11, true, "right");
-    askHead->text = "ASKING";
-    askHead->layout().width = 76;
-    addStepperRow(*contractOfferView_, "salary", "Salary", "SALARY");
-    addStepperRow(*contractOfferView_, "bonus", "Bonus", "BONUS");
-    addStepperRow(*contractOfferView_, "length", "Length", "YEARS");
-    auto* totals = talksRow(*contractOfferView_, "totalRow");
-    Label* totalCaption = cellLabel(*totals, "totalCaption", 12, true);
-    totalCaption->text = "TOTAL";
-    totalCaption->layout().width = 64;
-    Label* total = cellLabel(*totals, "totalLabel", 14, true, "center");
-    total->textColor = Color::named("CustomBlack");
-    total->layout().grow = 1;
-    cellLabel(*totals, "eTotalLabel", 13, false, "right")->layout().width = 96;
-    reduceCapSeg_ = contractOfferView_->add<SegmentedControl>(
-        "reduceCapSeg", std::vector<std::string>{"FRONT LOAD", "EQUAL", "BONUS"});
-    reduceCapSeg_->layout().margin = Insets::symmetric(2, 14);
+    const TalksOfferPanel offerPanel = addTalksOfferPanel(*content);
+    contractOfferView_ = offerPanel.panel;
+    reduceCapSeg_ = offerPanel.reduceCapSeg;
     reduceCapSeg_->onValueChanged = [this] { reduceCapSegAct(); };
-    Label* weight = cellLabel(*contractOfferView_, "contractWeight", 12, false, "center");
-    weight->numberOfLines = 0;
-    weight->layout().padding = Insets::symmetric(0, 14);
 
     restructureView_ = content->add<View>("restructureView");
     restructureView_->layout().spacing = 4;
@@ -226,7 +160,7 @@ void MakeOfferVC::loadView() {
 
     // The answer, over the talks.
     responseView_ = root->add<View>("responseView");
-    addResponsePanel(*responseView_);
+    addTalksResponsePanel(*responseView_);
     responseButL_ =
         addActionButton(*responseView_, "responseButL", "MAKE ANOTHER OFFER", "ThemeGreen");
     responseButL_->layout().width = 260;
