@@ -1,5 +1,5 @@
-// The contract talks: a free agent from the free-agent list offered a contract (his ask with a
-// step more salary), his answer over the talks, then the user's free-agent offers. The walk's
+// The contract talks: a free agent from the free-agent list offered a contract (the lowest
+// offer, held down from his ask), his answer over the talks, then the user's free-agent offers. The walk's
 // league is in its first week, where a free agent answers at once; the offers he answers a week
 // later belong to the off-season's free agency.
 export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText }) {
@@ -25,10 +25,18 @@ export default async function visit({ page, byId, screen, alert, openTab, shot, 
   await waitText("eSalaryLabel", 't.startsWith("$")');
   await shot("contract-talks");
 
-  // One step more salary than he asks, then the offer.
-  const asked = (await byId("salaryLabel").textContent()).trim();
-  await byId("moreSalaryBut").click();
-  await waitText("salaryLabel", `t !== "${asked}"`);
+  // The terms held down to the lowest offer, so the club stays within its cap for the areas
+  // walked after this one: a held button steps until it is let go.
+  const holdUntil = async (button, label, text) => {
+    const b = await byId(button).boundingBox();
+    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
+    await page.mouse.down();
+    await waitText(label, `t === "${text}"`);
+    await page.mouse.up();
+  };
+  await holdUntil("lessBonusBut", "bonusLabel", "$0.0m");
+  await holdUntil("lessSalaryBut", "salaryLabel", "$0.7m");
+  await waitText("totalLabel", 't.startsWith("$0.7m / ")');
   await byId("submitOfferView").click();
   const panel = byId("responseView");
   await Promise.race([panel.waitFor({ state: "visible" }), alert.waitFor()]);
