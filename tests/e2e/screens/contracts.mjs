@@ -2,7 +2,7 @@
 // offer, held down from his ask), his answer over the talks, then the user's free-agent offers. The walk's
 // league is in its first week, where a free agent answers at once; the offers he answers a week
 // later belong to the off-season's free agency.
-export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText }) {
+export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText, drawnBox }) {
   await openTab("Roster", "MyTeamRosterVC");
   await byId("freeAgentsButton").click();
   await screen("AllPlayersListVC").waitFor();
@@ -27,16 +27,20 @@ export default async function visit({ page, byId, screen, alert, openTab, shot, 
 
   // The terms held down to the lowest offer, so the club stays within its cap for the areas
   // walked after this one: a held button steps until it is let go.
-  const holdUntil = async (button, label, text) => {
-    const b = await byId(button).boundingBox();
+  const holdUntil = async (button, done) => {
+    const b = await drawnBox(byId(button));
     await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
     await page.mouse.down();
-    await waitText(label, `t === "${text}"`);
+    await page.waitForFunction((source) => {
+      const text = (id) => document.querySelector(`[data-id="${id}"]`)?.textContent.trim() ?? "";
+      return new Function("text", `return ${source}`)(text);
+    }, done);
     await page.mouse.up();
   };
-  await holdUntil("lessBonusBut", "bonusLabel", "$0.0m");
-  await holdUntil("lessSalaryBut", "salaryLabel", "$0.7m");
-  await waitText("totalLabel", 't.startsWith("$0.7m / ")');
+  // Salary and bonus keep the lowest offer between them: the bonus goes first, then the salary.
+  const lowest = 'text("totalLabel").startsWith("$0.7m / ")';
+  await holdUntil("lessBonusBut", `text("bonusLabel") === "$0.0m" || ${lowest}`);
+  await holdUntil("lessSalaryBut", lowest);
   await byId("submitOfferView").click();
   const panel = byId("responseView");
   await Promise.race([panel.waitFor({ state: "visible" }), alert.waitFor()]);
