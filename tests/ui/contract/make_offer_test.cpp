@@ -9,6 +9,7 @@
 #include "contract_fixture.h"
 #include "core/format.h"
 #include "league/team_cap.h"
+#include "players/player_contracts.h"
 #include "players/user_contract_talks.h"
 #include "records/draft_pick.h"
 #include "records/news.h"
@@ -265,6 +266,22 @@ TEST_F(Talks, RefusalsAndCapWarningsWriteNothing) {
         tagTalks.submitOfferButton();
         EXPECT_EQ(alertText(), c.alert);
     }
+
+    // His own man who wants out: no extension, only the tag.
+    gameState().curWeek = 5;
+    const PlayerNew unhappy = ownPlayer([](PlayerNew& p) { p.potRatingOVR = 80, p.morale = 0; });
+    store().write([&](WriteTx& tx) {
+        for (Skill* k : tx.query<Skill>(field(&Skill::playerIden) == unhappy.iden))
+            tx.update(*k, [](Skill& sheet) { sheet.loyalty = 0; });
+    });
+    ASSERT_EQ(playerContractInterest(unhappy, gameState().userTeam), 0);
+    MakeOfferVC& leaving = talksWith(unhappy);
+    offer(leaving, 3'000'000, 1'000'000, 1);
+    leaving.submitOfferButton();
+    EXPECT_EQ(alertText(),
+              "Not Interested In New Contract / If you want me to stay longer, "
+              "you'll need to franchise tag me");
+    gameState().curWeek = 0;
 
     // Over the cap: the warning, and "Cancel" leaves everything as it was.
     const PlayerNew agent = freeAgent();
