@@ -81,8 +81,9 @@ class MakeOfferVC : public ViewController, public TableDataSource, public TableD
     void showNavigationBar();
     void styleSegments();
     void alert(const std::string& title, const std::string& message);
-    void warn(const std::string& title, const std::string& message, const std::string& no,
-              const std::string& yes);
+    // The warnings whose confirming button makes the offer all the same.
+    void warnOfHoldout();
+    void warnOfCap(const std::string& message);
     void showOfferResponse();
     void showPanel(const char* symbol, const char* colour, const std::string& headline,
                    const std::string& valueTitle, const std::string& value,

@@ -52,14 +52,19 @@ ContractTerms MakeOfferVC::currentTerms() const {
             tagSeg_->selectedIndex() == 1};
 }
 
-void MakeOfferVC::warn(const std::string& title, const std::string& message, const std::string& no,
-                       const std::string& yes) {
+void MakeOfferVC::warnOfHoldout() {
     using Style = AlertController::ActionStyle;
-    auto box = AlertController::make(title, message);
-    const bool holdout = no == "No";
-    if (holdout) box->addAction(no, Style::Destructive);
-    box->addAction(yes, Style::Default, [this] { showOfferResponse(); });
-    if (!holdout) box->addAction(no, Style::Cancel);
+    auto box = AlertController::make("Player Holdout Threat", tagHoldoutMessage(player()));
+    box->addAction("No", Style::Destructive);
+    box->addAction("Yes", Style::Default, [this] { showOfferResponse(); });
+    present(box);
+}
+
+void MakeOfferVC::warnOfCap(const std::string& message) {
+    using Style = AlertController::ActionStyle;
+    auto box = AlertController::make("Salary Cap Warning", message);
+    box->addAction("Continue", Style::Default, [this] { showOfferResponse(); });
+    box->addAction("Cancel", Style::Cancel);
     present(box);
 }
 
@@ -71,10 +76,8 @@ void MakeOfferVC::submitOfferButton() {
     if (auto refusal = contractOfferRefusal(p, terms))
         return alert(refusal->title, refusal->message);
     // The tag he may hold out over goes ahead on "Yes" whatever the cap.
-    if (terms.mode == ContractMode::FranchiseTag && tagHoldoutThreat(p))
-        return warn("Player Holdout Threat", tagHoldoutMessage(p), "No", "Yes");
-    if (auto warning = contractCapWarning(p, terms))
-        return warn("Salary Cap Warning", *warning, "Cancel", "Continue");
+    if (terms.mode == ContractMode::FranchiseTag && tagHoldoutThreat(p)) return warnOfHoldout();
+    if (auto warning = contractCapWarning(p, terms)) return warnOfCap(*warning);
     showOfferResponse();
 }
 
