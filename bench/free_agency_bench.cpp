@@ -1,6 +1,7 @@
 // ostrel-bench free-agency: the computer clubs' offer passes and the free agents' answer
 // passes of one off-season, over the draft tests' league of 32 full rosters from which 450
-// players have gone to free agency. Prints the mean time of each kind of pass.
+// players have gone to free agency. Prints the mean time of each kind of pass, and the median
+// time of one offer of the user's made on the contract talks (checked and written).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cpu/free_agent_decisions.h"
 #include "cpu/free_agent_offers.h"
 #include "players/player_contracts.h"
+#include "players/user_contract_talks.h"
 #include "records/game_state.h"
 #include "records/team.h"
 #include "store/slots.h"
@@ -64,6 +66,26 @@ void openFreeAgency() {
     });
 }
 
+constexpr int userOffers = 50;
+
+// The user's offers to the free agents left, each checked for refusals and cap warnings and
+// then filed in its write, as the contract talks submit it. Median milliseconds of one.
+double userOfferMilliseconds() {
+    std::vector<double> samples;
+    for (const PlayerNew& agent : store().fetch<PlayerNew>(
+             field(&PlayerNew::team) == "Free Agent" && field(&PlayerNew::eLength) > 0)) {
+        if (samples.size() == userOffers) break;
+        ContractTerms terms;
+        terms.salary = agent.eSalary, terms.bonus = agent.eGuarantee, terms.years = agent.eLength;
+        Stopwatch clock;
+        if (contractOfferRefusal(agent, terms)) continue;
+        (void)contractCapWarning(agent, terms);
+        if (submitContractOffer(agent, terms).kind == ContractOutcome::Kind::NotWritten) continue;
+        samples.push_back(clock.seconds() * 1000);
+    }
+    return median(samples);
+}
+
 int runFreeAgency(std::uint64_t seed) {
     useTemporaryDataDirectory();
     if (!openSaveSlot(1)) return 1;
@@ -98,6 +120,8 @@ int runFreeAgency(std::uint64_t seed) {
         static_cast<double>(store().count<PlayerOffer>(field(&PlayerOffer::acceptFlag) == true)));
     printFigure("ms_offer_pass", offerSeconds * 1000 / offerPasses);
     printFigure("ms_answer_pass", answerSeconds * 1000 / answerPasses);
+    // After the passes, so the figures above are those of the computer clubs alone.
+    printFigure("ms_offer_submit", userOfferMilliseconds());
     return 0;
 }
 

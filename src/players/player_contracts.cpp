@@ -1,6 +1,7 @@
 #include "players/player_contracts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -395,6 +396,22 @@ Int playerDeadCap(const PlayerNew& player, Int week) {
 Int fifthYearOptionSalary(const PlayerNew& player) {
     const Int share = player.draftNum < 10 ? 800 : 650;
     return eraMaxSalary(player.basePosition) * share;
+}
+
+namespace {
+// The tag's multiplier of the position's top salary (kept in thousands) by the tags he has had.
+constexpr std::array<Int, 4> kTagMultipliers = {850, 1'100, 1'300, 1'500};
+constexpr Int kTagSalary = 700'000;
+}  // namespace
+
+PaymentSchedule franchiseTagContract(const PlayerNew& player) {
+    const auto range = gameState().positionSalaryRange.find(player.basePosition);
+    OSTREL_CHECK(range != gameState().positionSalaryRange.end() && range->second.size() > 1,
+                 "no salary range for " + player.basePosition);
+    const Int tags = std::clamp<Int>(player.tagCount, 0, kTagMultipliers.size() - 1);
+    const Int amount =
+        std::max(kTagSalary, kTagMultipliers[static_cast<std::size_t>(tags)] * range->second[1]);
+    return {{kTagSalary}, {amount - kTagSalary}};
 }
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "players/contract_schedule.h"
 #include "records/players.h"
 #include "records/team.h"
 #include "store/store.h"
@@ -63,6 +64,10 @@ void makePlayerOffer(WriteTx& tx, const PlayerNew& player, const std::string& te
 // The dead money charged to his club if he is released in `week`: the part of this year's
 // salary already earned plus every guaranteed year.
 Int playerDeadCap(const PlayerNew& player, Int week);
+
+// The one-season contract a franchise tag pays: 85, 110, 130 or 150 per cent of his position's
+// top salary by the tags he has had, at least 700,000, all but 700,000 of it as bonus.
+PaymentSchedule franchiseTagContract(const PlayerNew& player);
 
 // The one-year salary of a drafted player's fifth-year option.
 Int fifthYearOptionSalary(const PlayerNew& player);

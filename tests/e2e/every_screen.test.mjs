@@ -9,7 +9,7 @@ import { controls, desktopSize, openBrowser, options, phoneSize, preparedLeague,
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it. The GM's office comes last: its
 // holiday moves the league on.
-const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors", "office", "staff", "gm_office"];
+const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors", "contracts", "office", "staff", "gm_office"];
 
 const args = options();
 const dataDir = preparedLeague(args, "week1");

@@ -250,10 +250,10 @@ void MyTeamNextGameVC::nextWeekAction() {
         performSegue("unwindToTabController", this);
     };
     auto toSigning = [this] {
-        // The signing day clears the load flag itself.
-        const bool loaded = gameState().slotLoadFlag;
+        // The stage's free agency is the between-phase page's pass, as for every advance: the
+        // load flag is cleared and the stage's step marker keeps the pass to one run, even when
+        // the save is loaded again before or after it.
         advanceOffSeasonStage();
-        gameState().slotLoadFlag = loaded;
         performSegue("runPlayerSigning", this);
     };
     const Int stage = gs.curPreSeasonWeek;

@@ -105,8 +105,4 @@ NavigationBarAppearance staffClubBar(const StaffNew& staff) {
     return bar;
 }
 
-std::string talksYears(Int years) {
-    return std::to_string(years) + (years < 2 ? " Year" : " Years");
-}
-
 }  // namespace ostrel

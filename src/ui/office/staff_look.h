@@ -10,6 +10,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_item.h"
 #include "ui/kit/view_controller.h"
+#include "ui/shell/talks_parts.h"
 
 namespace ostrel {
 
@@ -44,8 +45,5 @@ void showDelta(Label& label, Int change);
 NavigationBarAppearance staffClubBar(const StaffNew& staff);
 // The colour of his club, or dark grey.
 Color staffClubColor(const StaffNew& staff);
-
-// "1 Year", "0 Year", "3 Years".
-std::string talksYears(Int years);
 
 }  // namespace ostrel

@@ -24,24 +24,6 @@
 namespace ostrel {
 namespace {
 
-// The money step of a held stepper: from this tick on, this much.
-struct MoneyStep {
-    int fromTick;
-    Int step;
-};
-constexpr MoneyStep moneySteps[] = {{32, 1'000'000}, {22, 500'000}, {12, 200'000},
-                                    {3, 100'000},    {1, 0},        {0, 100'000}};
-
-// A held years button steps at the touch and then from the third tick on.
-Int yearStep(int tick) {
-    return tick == 1 || tick == 2 ? 0 : 1;
-}
-
-constexpr const char* weightTexts[] = {
-    "Move some future year salary into early years to reduce future cap hit",
-    "Maintain an equal salary distribution throughout the contract",
-    "Move some early year salary into pro-rated bonus to reduce initial cap hit"};
-
 int tabIndexOf(const ViewController& screen) {
     const TabBarController* tabs = screen.tabBarController();
     return tabs ? tabs->selectedIndex() : -1;
@@ -49,19 +31,11 @@ int tabIndexOf(const ViewController& screen) {
 
 // "$3.5m / 4 Years" and the asking form "$3.5m / 4 Yrs".
 std::string totalText(Int money, Int years, bool shortYears) {
-    std::string text = contractMoney(money);
-    text.pop_back();
-    const std::string unit = shortYears ? (years < 2 ? " Yr" : " Yrs") : "";
-    return text + "m / " + (shortYears ? std::to_string(years) + unit : talksYears(years));
+    const std::string unit = years < 2 ? " Yr" : " Yrs";
+    return talksTotal(money, shortYears ? std::to_string(years) + unit : talksYears(years));
 }
 
 }  // namespace
-
-Int staffMoneyStep(int tick) {
-    for (const MoneyStep& s : moneySteps)
-        if (tick >= s.fromTick) return s.step;
-    return 0;
-}
 
 void StaffOfferVC::viewDidLoad() {
     applyDarkModeSetting();
@@ -157,7 +131,7 @@ void StaffOfferVC::setInitialTerms() {
     outlet<Label>("eLengthLabel")->text = talksYears(lengthAmt);
     outlet<Label>("eTotalLabel")->text = totalText(salAmt + bonAmt, lengthAmt, true);
     reduceCapSeg_->setSelectedIndex(1);
-    outlet<Label>("contractWeight")->text = weightTexts[1];
+    outlet<Label>("contractWeight")->text = talksWeightText(1);
 }
 
 void StaffOfferVC::showTerms() {
@@ -217,9 +191,9 @@ void StaffOfferVC::restructAct() {
 void StaffOfferVC::reduceCapSegAct() {
     const int index = reduceCapSeg_->selectedIndex();
     contWeight = index / 2.0;
-    outlet<Label>("contractWeight")->text = weightTexts[contWeight == 0     ? 0
-                                                        : contWeight == 0.5 ? 1
-                                                                            : 2];
+    outlet<Label>("contractWeight")->text = talksWeightText(contWeight == 0     ? 0
+                                                            : contWeight == 0.5 ? 1
+                                                                                : 2);
     contractTable_->reloadData();
 }
 
@@ -235,33 +209,33 @@ void StaffOfferVC::alert(const std::string& title, const std::string& message) {
 
 void StaffOfferVC::salaryDown(int tick) {
     // Never below the lowest salary a contract's schedule pays.
-    salAmt = std::max(salAmt - staffMoneyStep(tick), staffMinimumSalary);
+    salAmt = std::max(salAmt - talksMoneyStep(tick), staffMinimumSalary);
     refreshOfferLabels();
 }
 
 void StaffOfferVC::salaryUp(int tick) {
-    salAmt += staffMoneyStep(tick);
+    salAmt += talksMoneyStep(tick);
     refreshOfferLabels();
 }
 
 void StaffOfferVC::bonusDown(int tick) {
-    bonAmt = std::max<Int>(bonAmt - staffMoneyStep(tick), 0);
+    bonAmt = std::max<Int>(bonAmt - talksMoneyStep(tick), 0);
     refreshOfferLabels();
 }
 
 void StaffOfferVC::bonusUp(int tick) {
-    bonAmt += staffMoneyStep(tick);
+    bonAmt += talksMoneyStep(tick);
     refreshOfferLabels();
 }
 
 void StaffOfferVC::lengthDown(int tick) {
     // At least a year, unless his contract already runs as long as any can.
-    lengthAmt = std::max(lengthAmt - yearStep(tick), std::min<Int>(1, maxYears()));
+    lengthAmt = std::max(lengthAmt - talksYearStep(tick), std::min<Int>(1, maxYears()));
     refreshOfferLabels();
 }
 
 void StaffOfferVC::lengthUp(int tick) {
-    lengthAmt = std::min(lengthAmt + yearStep(tick), maxYears());
+    lengthAmt = std::min(lengthAmt + talksYearStep(tick), maxYears());
     refreshOfferLabels();
 }
 

@@ -20,10 +20,6 @@ class Button;
 class Label;
 class SegmentedControl;
 
-// The money step of a held stepper by the tick of the press: none at ticks 1 and 2, then
-// larger the longer it is held.
-Int staffMoneyStep(int tick);
-
 class StaffOfferVC : public ViewController, public TableDataSource, public TableDelegate {
   public:
     OSTREL_SCREEN(StaffOfferVC)

@@ -12,40 +12,12 @@
 #include "ui/shell/cell_layout.h"
 #include "ui/shell/face_stack.h"
 #include "ui/shell/staff_players_cell_vc.h"
+#include "ui/shell/talks_parts.h"
 
 namespace ostrel {
 namespace {
 
 constexpr double talksFaceSide = 72;
-
-// One stepped value: its caption, the minus button, the offer, the plus button and the ask.
-// `what` names the offer's label ("salary"), `Part` the buttons and the ask ("Salary").
-void buildStepperRow(View& panel, const std::string& what, const std::string& Part,
-                     const std::string& caption) {
-    auto* row = profileRow(panel, what + "Row");
-    Label* name = profileLabel(*row, what + "Caption", 12, true);
-    name->text = caption;
-    name->layout().width = 64;
-    auto stepper = [&](const std::string& outlet, const char* symbol) {
-        auto* button = row->add<Button>(outlet);
-        button->symbol = symbol;
-        button->titleColor = Color::named("NavDarkGray");
-        button->layout().width = button->layout().height = 32;
-    };
-    stepper("less" + Part + "But", "minus.circle.fill");
-    Label* offer = profileLabel(*row, what + "Label", 15, true, "center");
-    offer->textColor = Color::named("CustomBlack");
-    offer->layout().grow = 1;
-    offer->layout().height = 30;
-    stepper("more" + Part + "But", "plus.circle.fill");
-    profileLabel(*row, "e" + Part + "Label", 14, false, "right")->layout().width = 76;
-}
-
-void styleOfferLabel(Label& label) {
-    label.layer().borderWidth = 1;
-    label.layer().borderColor = Color::named("CustomThemeLightGray");
-    label.layer().cornerRadius = 6;
-}
 
 }  // namespace
 
@@ -68,35 +40,10 @@ void StaffOfferVC::loadView() {
     tabs_[1].button->onTap = [this] { extContAct(); };
     tabs_[2].button->onTap = [this] { restructAct(); };
 
-    contractOfferView_ = content->add<View>("contractOfferView");
-    contractOfferView_->layout().spacing = 4;
-    contractOfferView_->layout().padding = Insets::symmetric(6, 0);
-    auto* heads = profileRow(*contractOfferView_, "offerHeads");
-    profileLabel(*heads, "offerHeadSpace", 11, true)->layout().grow = 1;
-    Label* offerHead = profileLabel(*heads, "offerHead", 11, true, "center");
-    offerHead->text = "OFFER";
-    offerHead->layout().grow = 1;
-    Label* askHead = profileLabel(*heads, "askHead", 11, true, "right");
-    askHead->text = "ASKING";
-    askHead->layout().width = 76;
-    buildStepperRow(*contractOfferView_, "salary", "Salary", "SALARY");
-    buildStepperRow(*contractOfferView_, "bonus", "Bonus", "BONUS");
-    buildStepperRow(*contractOfferView_, "length", "Length", "YEARS");
-    auto* totals = profileRow(*contractOfferView_, "totalRow");
-    Label* totalCaption = profileLabel(*totals, "totalCaption", 12, true);
-    totalCaption->text = "TOTAL";
-    totalCaption->layout().width = 64;
-    Label* total = profileLabel(*totals, "totalLabel", 14, true, "center");
-    total->textColor = Color::named("CustomBlack");
-    total->layout().grow = 1;
-    profileLabel(*totals, "eTotalLabel", 13, false, "right")->layout().width = 96;
-    reduceCapSeg_ = contractOfferView_->add<SegmentedControl>(
-        "reduceCapSeg", std::vector<std::string>{"FRONT LOAD", "EQUAL", "BONUS"});
-    reduceCapSeg_->layout().margin = Insets::symmetric(2, 14);
+    const TalksOfferPanel offerPanel = addTalksOfferPanel(*content);
+    contractOfferView_ = offerPanel.panel;
+    reduceCapSeg_ = offerPanel.reduceCapSeg;
     reduceCapSeg_->onValueChanged = [this] { reduceCapSegAct(); };
-    Label* weight = profileLabel(*contractOfferView_, "contractWeight", 12, false, "center");
-    weight->numberOfLines = 0;
-    weight->layout().padding = Insets::symmetric(0, 14);
 
     restructureView_ = content->add<View>("restructureView");
     restructureView_->layout().spacing = 4;
@@ -138,27 +85,11 @@ void StaffOfferVC::loadView() {
 
     // The answer, over the offer.
     responseView_ = root->add<View>("responseView");
-    responseView_->backgroundColor = Color::named("CustomWhite");
-    responseView_->layout().justify = "center";
-    responseView_->layout().align = "center";
-    responseView_->layout().spacing = 8;
-    responseView_->layout().padding = Insets::all(24);
-    auto* symbols = cellStack(*responseView_, "responseSymbols", Axis::Horizontal);
-    symbols->layout().spacing = 12;
-    for (const char* name : {"responseImg", "responseImgB"}) squareImage(*symbols, name, 40);
-    profileLabel(*responseView_, "responseHeadline", 28, true, "center");
-    profileLabel(*responseView_, "responseValueTitle", 12, true, "center");
-    Label* value = profileLabel(*responseView_, "responseValue", 24, true, "center");
-    value->textColor = Color::named("CustomBlack");
-    profileLabel(*responseView_, "responseLength", 15, true, "center");
-    Label* feedback = profileLabel(*responseView_, "responseFeedback", 15, false, "center");
-    feedback->numberOfLines = 0;
+    addTalksResponsePanel(*responseView_);
     responseButL_ = addActionButton(*responseView_, "responseButL", "", "ThemeGreen");
     responseButL_->layout().width = 260;
     responseButL_->onTap = [this] { responseButLAct(); };
 
-    for (const char* name : {"salaryLabel", "bonusLabel", "lengthLabel"})
-        styleOfferLabel(*root->outlet<Label>(name));
     setView(std::move(root));
 }
 

@@ -13,10 +13,6 @@
 namespace ostrel {
 namespace {
 
-// The tag's multiplier of the position's top salary (kept in thousands) by the tags he has had.
-constexpr std::array<Int, 4> kTagMultipliers = {850, 1'100, 1'300, 1'500};
-constexpr Int kTagSalary = 700'000;
-
 // What the user's club has committed to year `year` of its contracts, without `without` when
 // given. Players whose lists do not reach that year count nothing.
 Int committedToYear(int year, const std::string& without = {}) {
@@ -48,16 +44,6 @@ void addLabels(View& cell, std::initializer_list<std::pair<Label**, const char*>
 }
 
 }  // namespace
-
-PaymentSchedule franchiseTagContract(const PlayerNew& player) {
-    const auto range = gameState().positionSalaryRange.find(player.basePosition);
-    OSTREL_CHECK(range != gameState().positionSalaryRange.end() && range->second.size() > 1,
-                 "no salary range for " + player.basePosition);
-    const Int tags = std::clamp<Int>(player.tagCount, 0, kTagMultipliers.size() - 1);
-    const Int amount =
-        std::max(kTagSalary, kTagMultipliers[static_cast<std::size_t>(tags)] * range->second[1]);
-    return {{kTagSalary}, {amount - kTagSalary}};
-}
 
 PlayerCellVC::PlayerCellVC(Prototype prototype) {
     layout().axis = Axis::Horizontal;

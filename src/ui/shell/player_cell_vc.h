@@ -4,17 +4,13 @@
 // it, the pay of a franchise tag, which the contract talks quote as well.
 #pragma once
 
-#include "players/contract_schedule.h"
+#include "players/player_contracts.h"
 #include "records/players.h"
 #include "records/staff.h"
 #include "ui/kit/label.h"
 #include "ui/kit/table_view_cell.h"
 
 namespace ostrel {
-
-// The one-season contract a franchise tag pays: 85, 110, 130 or 150 per cent of his position's
-// top salary by the tags he has had, at least 700,000, all but 700,000 of it as bonus.
-PaymentSchedule franchiseTagContract(const PlayerNew& player);
 
 class PlayerCellVC : public TableViewCell {
   public:

@@ -20,7 +20,7 @@ struct HistoryColumn {
     const char* head;
     double width;
 };
-constexpr HistoryColumn kColumns[] = {
+constexpr HistoryColumn kHistoryColumns[] = {
     {"sznLabel", "SEASON", 64},
     {"regRecLabel", "RECORD", 0},
     {"playoffLabel", "PLAYOFFS", 86},
@@ -38,8 +38,8 @@ TeamHistoryCellVC::TeamHistoryCellVC(bool header)
     layout().padding = Insets::symmetric(4, 10);
     selectable = false;
     Label** outlets[] = {&sznLabel, &regRecLabel, &playoffLabel, &rankLabel};
-    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        const HistoryColumn& column = kColumns[i];
+    for (std::size_t i = 0; i < std::size(kHistoryColumns); ++i) {
+        const HistoryColumn& column = kHistoryColumns[i];
         Label* label = cellLabel(*this, header ? std::string(column.name) + "Head" : column.name,
                                  header ? 11 : 13, header || i == 0, i == 0 ? "left" : "center");
         if (column.width > 0)

@@ -2,6 +2,8 @@
 
 #include "records/game_state.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/contract/free_offers_vc.h"
+#include "ui/contract/make_offer_vc.h"
 #include "ui/draft/college_pool_vc.h"
 #include "ui/draft/draft_player_new_vc.h"
 #include "ui/draft/draft_player_vc.h"
@@ -206,10 +208,10 @@ void registerStoryboard() {
     addSegue(unwindSegue("SelectTeamDetailPostVC", "unwindToSeasonSum", "unwindToSeasonSum"));
     addSegue(unwindSegue("SeasonSummaryVC", "unwindNewSeason", "unwindNewSeason"));
     addSegue(unwindSegue("GameWeekVC", "unwindToTab", "unwindToTab"));
-    // The off-season advances go back to the between-phase screen; free agency's signing day
-    // comes later.
+    // The off-season advances go back to the between-phase screen, free agency's too: its pass
+    // answers the offers of the stage just ended and the computer clubs make new ones.
     addSegue(unwindSegue("MyTeamNextGameVC", "unwindToTabController", "unwindToTabController"));
-    addSegue(laterPage("MyTeamNextGameVC", "runPlayerSigning", "Free agency's signing day"));
+    addSegue(unwindSegue("MyTeamNextGameVC", "runPlayerSigning", "unwindToTabController"));
     addSegue(unwindSegue("MyTeamOverviewVC", "unwindToTabController", "unwindToTabController"));
     addSegue(showSegue<MyTeamNextGameVC>("MyTeamOverviewVC", "goToNextGame"));
     addSegue(showSegue<PlayerVC>("MyTeamOverviewVC", "goToInjPlyr"));
@@ -218,17 +220,20 @@ void registerStoryboard() {
     addSegue(showSegue<GMOfficeVC>("MyTeamOverviewVC", "overviewToGM"));
     addSegue(unwindSegue("GMOfficeVC", "unwindToTab", "unwindToTab"));
     // The player card: the trade offer it changes and the draft pick it makes go back to the
-    // screens that opened it; the contract talks come later.
+    // screens that opened it; the contract talks come back to it.
     addSegue(unwindSegue("PlayerVC", "unwindToTrade", "unwindToTrade"));
     addSegue(unwindSegue("PlayerVC", "unwindDraftPick", "unwindDraftPick"));
     addSegue(showSegue<TradeOfferVC>("PlayerVC", "makeTradeOffer"));
-    addSegue(laterPage("PlayerVC", "makeOfferSegue", "The contract talks"));
-    // The league player lists and their team and position filter; the free-agent offers come
-    // later.
+    addSegue(showSegue<MakeOfferVC>("PlayerVC", "makeOfferSegue"));
+    addSegue(unwindSegue("MakeOfferVC", "unwindFromOffer", "unwindFromOffer"));
+    // The league player lists, their team and position filter, and the user's free-agent
+    // offers, whose rows open the player card.
     addSegue(showSegue<FilterPlayerVC>("AllPlayersListVC", "filterTeamPos"));
     addSegue(showSegue<PlayerVC>("AllPlayersListVC", "otherTeamPlayerSegue"));
     addSegue(showSegue<TradePickDetailVC>("AllPlayersListVC", "allPickSegue"));
-    addSegue(laterPage("AllPlayersListVC", "freeOffers", "The free-agent offers"));
+    addSegue(showSegue<FreeOffersVC>("AllPlayersListVC", "freeOffers"));
+    addSegue(showSegue<PlayerVC>("FreeOffersVC", "freePlayer"));
+    addSegue(showSegue<AllPlayersListVC>("FreeOffersVC", "goToFreePlayers"));
     // The roster tab.
     addSegue(showSegue<InGameMenuVC>("MyTeamRosterVC", "goToMenu"));
     addSegue(showSegue<PlayerVC>("MyTeamRosterVC", "playerSegue"));

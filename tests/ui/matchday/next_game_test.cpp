@@ -235,7 +235,7 @@ TEST_F(NextGame, OffSeasonStageSteps) {
     press(again, "nextWeekButton");
     EXPECT_FALSE(application().currentAlert());
     EXPECT_EQ(firstGameDetails()->preSeasonWeek, 4);
-    EXPECT_TRUE(gs.slotLoadFlag);  // the signing step leaves the flag
+    EXPECT_FALSE(gs.slotLoadFlag);  // cleared, as every advance clears it
 
     // The draft: refused until every pick is made, then week 1.
     gs.curPreSeasonWeek = 6;

@@ -11,9 +11,9 @@
 #include "players/team_ratings.h"
 #include "records/offer.h"
 #include "records/team.h"
+#include "ui/contract/make_offer_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/shell/face_stack.h"
-#include "ui/shell/not_built_vc.h"
 #include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel::testing {
@@ -313,7 +313,7 @@ TEST_F(PlayerCardActions, ContractTalksAnswerOrOpen) {
             tap("OK");
         } else if (c.answer.empty()) {
             EXPECT_EQ(alert(), nullptr) << c.what;
-            auto* page = dynamic_cast<NotBuiltVC*>(top());
+            auto* page = dynamic_cast<MakeOfferVC*>(top());
             EXPECT_NE(page, nullptr) << c.what;
         } else {
             EXPECT_EQ(alertTitle(), c.answer) << c.what;
@@ -333,7 +333,7 @@ TEST_F(PlayerCardActions, ContractTalksAnswerOrOpen) {
     open(p).makeOfferButton();
     ASSERT_TRUE(tap("One More Year!"));
     EXPECT_EQ(stored(p.iden).deferRetire, season);
-    EXPECT_NE(dynamic_cast<NotBuiltVC*>(top()), nullptr);
+    EXPECT_NE(dynamic_cast<MakeOfferVC*>(top()), nullptr);
     nav(overviewTab).popToRoot();
     p = change(p.iden, [](PlayerNew& x) {
         x.deferRetire = 0;
@@ -343,7 +343,7 @@ TEST_F(PlayerCardActions, ContractTalksAnswerOrOpen) {
     open(p).makeOfferButton();
     ASSERT_TRUE(tap("Make Offer"));
     EXPECT_EQ(stored(p.iden).eLength, 1);
-    EXPECT_NE(dynamic_cast<NotBuiltVC*>(top()), nullptr);
+    EXPECT_NE(dynamic_cast<MakeOfferVC*>(top()), nullptr);
 }
 
 TEST_F(PlayerCardActions, ATradeOfferForAnotherClubsPlayer) {

@@ -1,0 +1,420 @@
+// The contract talks' screen: entering on the player in focus, his panel, the starting terms
+// (his ask scaled by his interest), the four modes and their refusals, the distribution, the
+// press-and-hold steppers and the year table.
+#include "ui/contract/make_offer_vc.h"
+
+#include <algorithm>
+
+#include "players/player_contracts.h"
+#include "players/player_status.h"
+#include "players/position_change.h"
+#include "players/ratings.h"
+#include "records/game_state.h"
+#include "records/gm.h"
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/button.h"
+#include "ui/kit/label.h"
+#include "ui/kit/segmented_control.h"
+#include "ui/kit/tab_bar_controller.h"
+#include "ui/shell/cell_steps.h"
+#include "ui/shell/face_stack.h"
+#include "ui/shell/player_cell_vc.h"
+#include "ui/shell/rating_display.h"
+#include "ui/shell/selection.h"
+#include "ui/shell/staff_players_cell_vc.h"
+#include "ui/shell/talks_parts.h"
+#include "ui/shell/team_colors.h"
+#include "ui/shell/text_case.h"
+
+namespace ostrel {
+namespace {
+
+int tabIndexOf(const ViewController& screen) {
+    const TabBarController* tabs = screen.tabBarController();
+    return tabs ? tabs->selectedIndex() : -1;
+}
+
+bool freeAgentInSeason(const PlayerNew& player) {
+    return player.team == "Free Agent" && gameState().curWeek >= 1;
+}
+
+}  // namespace
+
+std::string signedChangeText(Int change) {
+    if (change == 0) return "";
+    return (change > 0 ? "↑" : "↓") + std::to_string(change > 0 ? change : -change);
+}
+
+Color ratingChangeColor(Int change) {
+    if (change == 0) return Color::systemDarkGray();
+    return Color::named(change < 0 ? "RatDarkRed" : "RatDarkGreen");
+}
+
+const PlayerNew& MakeOfferVC::player() const {
+    return selection().selectedPlayer;
+}
+
+void MakeOfferVC::viewDidLoad() {
+    applyDarkModeSetting();
+    Selection& sel = selection();
+    sel.selectedPlayerByTab[tabIndexOf(*this)] = sel.selectedPlayer;
+    const PlayerNew& p = player();
+    offersList_ = store().fetch<PlayerOffer>(field(&PlayerOffer::playerIden) == p.iden &&
+                                             field(&PlayerOffer::responseFlag) == false);
+    const std::size_t offers = offersList_.size();
+    compOfferButton_->title = offers == 0 ? "NO OTHER OFFERS"
+                              : offers == 1
+                                  ? "VIEW COMPETING OFFER"
+                                  : "VIEW " + std::to_string(offers) + " COMPETING OFFERS";
+    navigationItem().title = upperCase(p.forename) + " " + upperCase(p.surname);
+    showPlayerPanel();
+
+    if (p.team == gameState().userTeam.name) {
+        outlet<Label>("tagNumberHeader")->text = "Do you want to Tag this player? (" +
+                                                 std::to_string(careerTagLimit - p.tagCount) +
+                                                 " career tags remaining)";
+        navSelected = 1;
+    } else {
+        navSelected = 0;
+    }
+    updateContractNav();
+    setInitialTerms();
+    for (auto [name, step] : {std::pair<const char*, void (MakeOfferVC::*)(int)>{
+                                  "lessSalaryBut", &MakeOfferVC::salaryDown},
+                              {"moreSalaryBut", &MakeOfferVC::salaryUp},
+                              {"lessBonusBut", &MakeOfferVC::bonusDown},
+                              {"moreBonusBut", &MakeOfferVC::bonusUp},
+                              {"lessLengthBut", &MakeOfferVC::lengthDown},
+                              {"moreLengthBut", &MakeOfferVC::lengthUp}})
+        hold.attach(*outlet<Button>(name), [this, step = step](int tick) { (this->*step)(tick); });
+    responseView_->hidden = true;
+    compOffersView_->hidden = true;
+    for (TableView* table : {contractTable_, compOfferTable_}) {
+        table->dataSource = this;
+        table->delegate = this;
+        table->reloadData();
+    }
+}
+
+void MakeOfferVC::viewWillAppear() {
+    applyDarkModeSetting();
+    showNavigationBar();
+    styleSegments();
+}
+
+void MakeOfferVC::viewDidAppear() {
+    Selection& sel = selection();
+    const auto kept = sel.selectedPlayerByTab.find(tabIndexOf(*this));
+    if (kept != sel.selectedPlayerByTab.end()) sel.selectedPlayer = kept->second;
+    showNavigationBar();
+}
+
+void MakeOfferVC::applyDarkModeSetting() {
+    ViewController::applyDarkModeSetting();
+    updateContractNav();
+}
+
+void MakeOfferVC::showNavigationBar() {
+    const std::optional<TeamNew> club = clubNamed(player().team);
+    NavigationBarAppearance bar;
+    bar.backgroundColor = club ? uiColor(club->primaryColor()) : Color::systemDarkGray();
+    bar.titleColor = Color::white();
+    navigationItem().standardAppearance = bar;
+}
+
+void MakeOfferVC::styleSegments() {
+    for (SegmentedControl* seg : {reduceCapSeg_, restructSeg_, tagSeg_}) {
+        seg->backgroundColor = Color::named("ThemeVeryLightGray");
+        seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
+        seg->selectedTitle = {Color::white(), Font::system(11)};
+        seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    }
+}
+
+void MakeOfferVC::showPlayerPanel() {
+    const PlayerNew& p = player();
+    const GameState& state = gameState();
+    auto* face = outlet<FaceStack>("playerFace");
+    face->showAppearance(p.appearance, 8);
+    const std::optional<TeamNew> club = clubNamed(p.team);
+    face->shirtBase()->setImage("shirtBase");
+    face->neckBase()->setImage("neckBase");
+    face->shirtBase()->tintColor = club ? uiColor(club->primaryColor()) : Color::systemLightGray();
+    face->neckBase()->tintColor = club ? uiColor(club->secondaryColor()) : Color::white();
+    outlet<Label>("playerPosition")->text = p.basePosition + " #" + std::to_string(p.teamNum);
+    outlet<Label>("playerTeam")->text = p.team;
+    outlet<Label>("playerAge")->text = std::to_string(p.age) + " YEAR OLD";
+    outlet<Label>("playerStyle")->text = playerArchetypeLabel(p);
+    showStatus();
+
+    auto* rating = outlet<Label>("playerRatingOVR");
+    auto* circle = outlet<ImageView>("playerRatingCircle");
+    auto* change = outlet<Label>("playerRatingOVRChange");
+    outlet<View>("playerDevSpeedView")->hidden = false;
+    if (p.retireYear >= 1) {
+        outlet<Label>("playerStatus")->text = "RETIRED";
+        const auto best =
+            store().first<Skill>(field(&Skill::playerIden) == p.iden, {by(&Skill::ALLavg, false)});
+        rating->text = best ? std::to_string(best->ALLavg) : "";
+        if (best) circle->tintColor = Color::named(ratingColorName(best->ALLavg));
+        change->text = "PEAK";
+    } else {
+        if (state.curWeek == 0 && p.draftSeason == state.curSeason) {
+            rating->text = "??";
+            outlet<View>("playerDevSpeedView")->hidden = true;
+        } else {
+            rating->text = std::to_string(p.curRatingOVR);
+            circle->tintColor = Color::named(ratingColorName(p.curRatingOVR));
+        }
+        const Int delta = playerArchetypeChange("ALLavg", p);
+        change->text = signedChangeText(delta);
+        change->textColor = ratingChangeColor(delta);
+    }
+    const std::vector<std::string> speed = playerDevSpeedLabel(p);
+    outlet<Label>("playerDevSpeed")->text = speed.empty() ? "" : speed.front();
+}
+
+void MakeOfferVC::showStatus() {
+    const PlayerNew& p = player();
+    auto* image = outlet<ImageView>("playerInjImg");
+    auto* status = outlet<Label>("playerStatus");
+    auto* length = outlet<Label>("playerInjLen");
+    // The injury's kind comes from his latest injury row of the season; an injury the rows do
+    // not record still shows as one.
+    auto injuryType = [&] {
+        const auto injury = store().first<Injury>(
+            field(&Injury::playerIden) == p.iden && field(&Injury::season) == gameState().curSeason,
+            {by(&Injury::week, false)});
+        return injury ? injury->type : std::string("INJURED");
+    };
+    if (p.tagHoldout) {
+        image->setSymbol("slash.circle.fill");
+        status->text = "HOLDOUT";
+        length->text = "SZN";
+    } else if (p.irFlag) {
+        status->text = injuryType();
+        image->setSymbol("cross.circle.fill");
+        length->text = std::to_string(p.irLen) + "Wk";
+    } else if (p.injuryFlag) {
+        status->text = injuryType();
+        image->setSymbol("cross.circle");
+        length->text = std::to_string(p.injuryLen) + "Wk";
+    } else {
+        image->clear();
+        status->text = "HEALTHY";
+        length->text.clear();
+    }
+}
+
+void MakeOfferVC::setInitialTerms() {
+    const PlayerNew& p = player();
+    const GameState& state = gameState();
+    // His ask, scaled by the premium he wants of the user's club, in steps of 100,000.
+    const Int interest = playerContractInterest(p, state.userTeam);
+    salAmt = p.eSalary * interest / 10'000'000 * 100'000;
+    bonAmt = p.eGuarantee * interest / 10'000'000 * 100'000;
+    const bool rookie = p.draftSeason == state.curSeason;
+    if (freeAgentInSeason(p))
+        lengthAmt = rookie ? std::min<Int>(p.eLength, 3) : 1;
+    else
+        lengthAmt = std::max<Int>(p.eLength, 0);
+    updateOfferLabels();
+    outlet<Label>("eSalaryLabel")->text = contractMoney(salAmt);
+    outlet<Label>("eBonusLabel")->text = contractMoney(bonAmt);
+    outlet<Label>("eLengthLabel")->text = talksYears(lengthAmt);
+    outlet<Label>("eTotalLabel")->text =
+        talksTotal(salAmt + bonAmt, lengthAmt < 2 ? std::to_string(lengthAmt) + " Yr"
+                                                  : std::to_string(p.eLength) + " Yrs");
+    auto* length = outlet<Label>("lengthLabel");
+    if (p.team == "Free Agent" && state.curWeek >= 2) {
+        length->backgroundColor = Color::clear();
+        length->layer().borderWidth = 0;
+    }
+    reduceCapSeg_->setSelectedIndex(1);
+    outlet<Label>("contractWeight")->text = talksWeightText(1);
+    if (freeAgentInSeason(p) && !rookie) {
+        // A veteran signed during the season gets one year: the buttons show a lock.
+        for (const char* name : {"lessLengthBut", "moreLengthBut"}) {
+            auto* button = outlet<Button>(name);
+            button->symbol = "lock";
+            button->font = Font::system(12);
+            button->title.clear();
+            button->titleColor = Color::systemLightGray();
+            button->backgroundColor = Color::clear();
+        }
+    }
+}
+
+void MakeOfferVC::updateOfferLabels() {
+    outlet<Label>("salaryLabel")->text = contractMoney(salAmt);
+    outlet<Label>("bonusLabel")->text = contractMoney(bonAmt);
+    outlet<Label>("lengthLabel")->text = talksYears(lengthAmt);
+    outlet<Label>("totalLabel")->text = talksTotal(salAmt + bonAmt, talksYears(lengthAmt));
+    contractTable_->reloadData();
+}
+
+void MakeOfferVC::updateContractNav() {
+    if (!contractOfferView_) return;
+    const Color highlight = effectiveStyle() == InterfaceStyle::Dark
+                                ? Color::white()
+                                : uiColor(playerTeamColor(player()));
+    const Color idleBar = Color::named("CustomThemeLightGray");
+    tabViews_[0]->hidden = navSelected != 0;
+    for (std::size_t i = 1; i < tabViews_.size(); ++i) tabViews_[i]->hidden = navSelected == 0;
+    contractOfferView_->hidden = navSelected > 1;
+    restructureView_->hidden = navSelected != 2;
+    tagOfferView_->hidden = navSelected != 3;
+    tableOfferView_->hidden = navSelected != 0;
+    if (navSelected == 0) {
+        tabs_[0].mark(true, highlight, idleBar);
+        return;
+    }
+    for (std::size_t i = 1; i < tabs_.size(); ++i)
+        tabs_[i].mark(static_cast<int>(i) == navSelected, highlight, idleBar);
+}
+
+void MakeOfferVC::newContAct() {
+    navSelected = 0;
+    updateContractNav();
+    contractTable_->reloadData();
+}
+
+void MakeOfferVC::extContAct() {
+    navSelected = 1;
+    updateContractNav();
+    contractTable_->reloadData();
+}
+
+void MakeOfferVC::restructAct() {
+    if (gameState().curWeek > 1)
+        return alert("Can't Restructure Now",
+                     "You can only restructure contracts in the offseason");
+    if (player().length < 1)
+        return alert("Nothing To Restructure", "Existing contract has expired");
+    navSelected = 2;
+    updateContractNav();
+    contractTable_->reloadData();
+}
+
+void MakeOfferVC::tagAct() {
+    const PlayerNew& p = player();
+    const bool gmTagged = store().first<GenMan>().value_or(GenMan{}).sznTag;
+    if (p.length >= 1)
+        return alert("Player Already Contracted",
+                     "You can only tag a player who is out of contract.");
+    if (p.tagFlag || gmTagged)
+        return alert("Player Already Tagged This Year",
+                     "You can only tag a player once per year. Try again next season.");
+    if (gameState().curWeek > 1)
+        return alert("Can't Tag Player Now", "You can only apply franchise tag in the offseason");
+    navSelected = 3;
+    updateContractNav();
+    contractTable_->reloadData();
+}
+
+void MakeOfferVC::compOfferButtonAct() {
+    compOffersView_->hidden = false;
+}
+
+void MakeOfferVC::compOfferDismiss() {
+    compOffersView_->hidden = true;
+}
+
+void MakeOfferVC::reduceCapSegAct() {
+    const int index = std::clamp(reduceCapSeg_->selectedIndex(), 0, 2);
+    contWeight = index * 0.5;
+    outlet<Label>("contractWeight")->text = talksWeightText(index);
+    contractTable_->reloadData();
+}
+
+void MakeOfferVC::alert(const std::string& title, const std::string& message) {
+    auto box = AlertController::make(title, message);
+    box->addAction("Dismiss", AlertController::ActionStyle::Cancel);
+    present(box);
+}
+
+// Every step ends here, so no term passes its limit however the steps came: salary and bonus
+// keep at least the lowest offer between them and at most the league's cap each, and the years
+// stay within what he may sign for now.
+void MakeOfferVC::clampTerms() {
+    const Int ceiling = std::max<Int>(gameState().salaryCapAmount, minimumOfferMoney);
+    bonAmt = std::clamp<Int>(bonAmt, 0, ceiling);
+    salAmt = std::clamp<Int>(salAmt, std::max<Int>(0, minimumOfferMoney - bonAmt), ceiling);
+    const Int most = std::max<Int>(contractOfferMaxYears(player()), 0);
+    lengthAmt = std::clamp<Int>(lengthAmt, std::min<Int>(1, most), most);
+    updateOfferLabels();
+}
+
+void MakeOfferVC::salaryDown(int tick) {
+    salAmt -= talksMoneyStep(tick);
+    clampTerms();
+}
+
+void MakeOfferVC::salaryUp(int tick) {
+    salAmt += talksMoneyStep(tick);
+    clampTerms();
+}
+
+void MakeOfferVC::bonusDown(int tick) {
+    // Salary and bonus together never fall below the lowest offer, whichever is lowered.
+    bonAmt = std::max(bonAmt - talksMoneyStep(tick), minimumOfferMoney - salAmt);
+    clampTerms();
+}
+
+void MakeOfferVC::bonusUp(int tick) {
+    bonAmt += talksMoneyStep(tick);
+    clampTerms();
+}
+
+void MakeOfferVC::lengthDown(int tick) {
+    lengthAmt -= talksYearStep(tick);
+    clampTerms();
+}
+
+void MakeOfferVC::lengthUp(int tick) {
+    lengthAmt += talksYearStep(tick);
+    clampTerms();
+}
+
+int MakeOfferVC::numberOfRows(TableView& table, int) {
+    if (&table == compOfferTable_) return std::max<int>(1, static_cast<int>(offersList_.size()));
+    const Int length = std::max<Int>(player().length, 0);
+    switch (navSelected) {
+        case 0:
+            return static_cast<int>(lengthAmt);
+        case 1:
+            return static_cast<int>(length + lengthAmt);
+        case 2:
+            return static_cast<int>(length);
+        default:
+            return tagSeg_->selectedIndex() == 1 ? 1 : 0;
+    }
+}
+
+TableViewCell& MakeOfferVC::cellForRow(TableView& table, IndexPath indexPath) {
+    const PlayerNew& p = player();
+    if (&table == compOfferTable_) {
+        if (offersList_.empty()) return table.dequeueReusableCell("noOfferCell");
+        auto& cell = table.dequeue<StaffPlayersCellVC>("offerCell");
+        cell.configureOfferCell(offersList_[static_cast<std::size_t>(indexPath.row)]);
+        return cell;
+    }
+    auto& cell = table.dequeue<PlayerCellVC>("contractCell");
+    const int row = indexPath.row;
+    switch (navSelected) {
+        case 0:
+            cell.configureNewContractYear(p, salAmt, bonAmt, lengthAmt, row, contWeight);
+            break;
+        case 1:
+            cell.configureExtensionYear(p, salAmt, bonAmt, lengthAmt, row, contWeight);
+            break;
+        case 2:
+            cell.configureRestructureYear(p, restructSeg_->selectedIndex(), row);
+            break;
+        default:
+            cell.configureFranchiseTagYear(p, row);
+    }
+    return cell;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,68 @@
+// The contract talks: a free agent from the free-agent list offered a contract (the lowest
+// offer, held down from his ask), his answer over the talks, then the user's free-agent offers. The walk's
+// league is in its first week, where a free agent answers at once; the offers he answers a week
+// later belong to the off-season's free agency.
+export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText, drawnBox }) {
+  await openTab("Roster", "MyTeamRosterVC");
+  await byId("freeAgentsButton").click();
+  await screen("AllPlayersListVC").waitFor();
+  await waitText("teamFilterTable:0.0/temLabel", 't === "FREE AGENTS ONLY"');
+
+  // The first free agent who will talk: one who will not says so in an alert.
+  const talks = screen("MakeOfferVC");
+  for (let row = 0; ; row++) {
+    await byId(`allPlayerTable:0.${row}/playerNameLabel`).click();
+    await screen("PlayerVC").waitFor();
+    await byId("MakeOfferButtonView").click();
+    await Promise.race([talks.waitFor(), alert.waitFor()]);
+    if ((await talks.count()) > 0) break;
+    if (row === 5) throw new Error("no free agent would talk");
+    await alert.locator("button").first().click();
+    await alert.waitFor({ state: "hidden" });
+    await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+    await screen("AllPlayersListVC").waitFor();
+  }
+  await waitText("eSalaryLabel", 't.startsWith("$")');
+  await shot("contract-talks");
+
+  // The terms held down to the lowest offer, so the club stays within its cap for the areas
+  // walked after this one: a held button steps until it is let go.
+  const holdUntil = async (button, done) => {
+    const b = await drawnBox(byId(button));
+    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
+    await page.mouse.down();
+    await page.waitForFunction((source) => {
+      const text = (id) => document.querySelector(`[data-id="${id}"]`)?.textContent.trim() ?? "";
+      return new Function("text", `return ${source}`)(text);
+    }, done);
+    await page.mouse.up();
+  };
+  // Salary and bonus keep the lowest offer between them: the bonus goes first, then the salary.
+  const lowest = 'text("totalLabel").startsWith("$0.7m / ")';
+  await holdUntil("lessBonusBut", `text("bonusLabel") === "$0.0m" || ${lowest}`);
+  await holdUntil("lessSalaryBut", lowest);
+  await byId("submitOfferView").click();
+  const panel = byId("responseView");
+  await Promise.race([panel.waitFor({ state: "visible" }), alert.waitFor()]);
+  if ((await alert.count()) > 0) {
+    // A warning of the cap: the offer goes ahead.
+    await alert.locator("button", { hasText: "Continue" }).click();
+    await panel.waitFor({ state: "visible" });
+  }
+  await waitText("responseHeadline", 't.length > 0');
+  await shot("contract-answer");
+  await byId("responseButL").click();
+
+  // The user's offers to free agents, from the free-agent list.
+  await backToRoot();
+  await byId("freeAgentsButton").click();
+  await screen("AllPlayersListVC").waitFor();
+  await byId("viewFreeOffersBut").click();
+  await screen("FreeOffersVC").waitFor();
+  await waitText("freeCapSpace", 't.startsWith("$") || t === "∞"');
+  await shot("free-agent-offers");
+  await byId("outcomeBut").click();
+  await shot("free-agent-outcomes");
+  await backToRoot();
+  await screen("MyTeamRosterVC").waitFor();
+}
