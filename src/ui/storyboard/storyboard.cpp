@@ -59,15 +59,6 @@
 namespace ostrel {
 namespace {
 
-// A page of a part that a later version builds, reached inside the game.
-SegueRow laterPage(std::string source, std::string identifier, std::string what) {
-    return {std::move(source),
-            std::move(identifier),
-            SegueKind::Show,
-            [what] { return std::make_shared<NotBuiltVC>(NotBuiltVC::Place::InGame, what); },
-            {}};
-}
-
 // Entering a game, from a loaded save or a new game's club just taken: the between-phase screen
 // reloads the calendar and the user's club, does the work still due at the saved point and leads
 // on to the tab bar. A save whose GM has no club yet has no tab bar to show.
