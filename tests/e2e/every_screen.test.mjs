@@ -7,9 +7,10 @@ import { join } from "node:path";
 import { controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
-// starts from the club's tab bar and leaves the game on it. The GM's office comes last: its
-// holiday moves the league on.
-const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors", "contracts", "office", "staff", "gm_office"];
+// starts from the club's tab bar and leaves the game on it. The GM's office comes before the
+// staff profile, whose walk releases a scout (a week cannot be played with a role empty), and
+// after every area that needs the first week: its holiday moves the league on.
+const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors", "contracts", "office", "gm_office", "staff"];
 
 const args = options();
 const dataDir = preparedLeague(args, "week1");
