@@ -1,0 +1,97 @@
+#include "league/record_books.h"
+
+#include <limits>
+
+#include "records/game.h"
+#include "store/projected_reads.h"
+#include "tables/stats.h"
+
+namespace ostrel {
+namespace {
+
+// The stored fields behind a category's key: one field, or for "turnover" (not stored)
+// interceptions plus forced fumbles.
+std::vector<std::string_view> recordFields(std::string_view statKey) {
+    if (statKey == "turnover") return {"defInt", "defFumbleForced"};
+    return {statKey};
+}
+
+bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(); }
+
+}  // namespace
+
+Query<GameStat> singleGameLines() {
+    return field(&GameStat::season) > 0 && field(&GameStat::week) > 0;
+}
+Query<GameStat> seasonTotalLines() {
+    return field(&GameStat::week) == Int{0} && field(&GameStat::season) > 0;
+}
+Query<GameStat> careerLines() {
+    return field(&GameStat::week) == Int{0} && field(&GameStat::season) == Int{0};
+}
+
+std::vector<std::string> recordHolders(const Query<GameStat>& q) {
+    // One pass in store order: a line takes a category only by beating every earlier line, so
+    // of equals the first holds it, as a stable sort highest first would give.
+    std::vector<const FieldInfo*> fields{&tableOf<GameStat>().named("iden")};
+    std::vector<std::size_t> width;
+    for (const RecordCategory& category : recordCategoryRows) {
+        const auto named = recordFields(category.statKey);
+        for (std::string_view name : named) fields.push_back(&tableOf<GameStat>().named(name));
+        width.push_back(named.size());
+    }
+    const std::size_t n = std::size(recordCategoryRows);
+    std::vector<double> best(n, -std::numeric_limits<double>::infinity());
+    std::vector<std::string> holder(n);
+    bool any = false;
+    selectProjected(q, fields, RowOrder::insertion, [&](Statement& stmt) {
+        any = true;
+        int column = 1;
+        for (std::size_t c = 0; c < n; ++c) {
+            double value = 0;
+            for (std::size_t k = 0; k < width[c]; ++k) value += stmt.columnDouble(column++);
+            if (value > best[c]) {
+                best[c] = value;
+                holder[c] = stmt.columnText(0);
+            }
+        }
+    });
+    if (!any) return {};
+    return holder;
+}
+
+FinalScores countFinalScores() {
+    FinalScores scores;
+    static const auto fields = projectedFields<GameNew>({"aPoints", "hPoints"});
+    selectProjected(field(&GameNew::complete) == true, fields, RowOrder::any, [&](Statement& stmt) {
+        ++scores.played;
+        const Int a = stmt.columnInt(0);
+        const Int h = stmt.columnInt(1);
+        if (a < 0 || h < 0 || a > 99 || h > 99) return;
+        const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(h);
+        if (scores.counts[x][y] == 0) ++scores.unique;
+        ++scores.counts[x][y];
+        if (x != y) ++scores.counts[y][x];
+        scores.maxCount = std::max(scores.maxCount, scores.counts[x][y]);
+    });
+    return scores;
+}
+
+LeagueRecords readLeagueRecords(const std::atomic<bool>* stop) {
+    LeagueRecords records;
+    const std::pair<Query<GameStat>, std::map<std::string, std::string>*> scopes[] = {
+        {singleGameLines(), &records.game},
+        {seasonTotalLines(), &records.season},
+        {careerLines(), &records.career},
+    };
+    for (const auto& [lines, map] : scopes) {
+        if (stopped(stop)) return records;
+        const std::vector<std::string> holders = recordHolders(lines);
+        for (std::size_t c = 0; c < holders.size(); ++c)
+            (*map)[std::string(recordCategoryRows[c].key)] = holders[c];
+    }
+    if (!stopped(stop)) records.scores = countFinalScores();
+    return records;
+}
+
+}  // namespace ostrel
