@@ -1,7 +1,6 @@
 #include "ui/league/stats_cell_vc.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/format.h"
 #include "records/game_state.h"
@@ -12,17 +11,11 @@
 namespace ostrel {
 namespace {
 
-// q tenths with exactly one decimal: 2468 -> "246.8", 0 -> "0.0".
-std::string tenths(Int q) {
-    const std::string sign = q < 0 ? "-" : "";
-    const Int a = std::llabs(q);
-    return sign + std::to_string(a / 10) + "." + std::to_string(a % 10);
-}
 // Tenths of `value` per one of `n`, the divisor at least 1.
-std::string perItem(Int value, Int n) { return tenths(value * 10 / std::max<Int>(n, 1)); }
+std::string perItem(Int value, Int n) { return tenthsText(value * 10 / std::max<Int>(n, 1)); }
 // Made of attempted in tenths of a per cent: 17 of 20 -> "85.0".
 std::string rate(Int made, Int attempts) {
-    return tenths(made * 1000 / std::max<Int>(attempts, 1));
+    return tenthsText(made * 1000 / std::max<Int>(attempts, 1));
 }
 std::string percent(Int made, Int attempts) {
     return std::to_string(made * 100 / std::max<Int>(attempts, 1)) + "%";
