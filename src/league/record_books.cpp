@@ -1,5 +1,6 @@
 #include "league/record_books.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "records/game.h"
@@ -17,6 +18,41 @@ std::vector<std::string_view> recordFields(std::string_view statKey) {
 }
 
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(); }
+
+// Rows a page: the job reads on its own thread, and a write waits for one page at most.
+constexpr std::size_t recordPage = 2000;
+
+// The named fields of every row matching q, in insertion order, read a page at a time, each
+// page a read of its own: a write on another thread ends a reader's snapshot first and so
+// waits for the read under way, which must never be the whole scan. A row changed between
+// pages is seen as its page finds it.
+template <class R, class OnRow>
+void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
+                   OnRow&& onRow) {
+    const RecordTable<R>& table = tableOf<R>();
+    std::string sql = "SELECT ";
+    for (const FieldInfo* f : fields) sql += quoteName(f->name) + ", ";
+    sql += "rowid FROM " + quoteName(table.name()) + " WHERE ";
+    if (!q.all()) sql += "(" + q.sql + ") AND ";
+    sql += "rowid > ? ORDER BY rowid LIMIT " + std::to_string(recordPage);
+
+    Store& s = store();
+    const int rowidColumn = static_cast<int>(fields.size());
+    std::int64_t after = std::numeric_limits<std::int64_t>::min();
+    for (std::size_t read = recordPage; read == recordPage;) {
+        read = 0;
+        Store::ReadScope scope(s);
+        s.ensureTable(table);
+        StatementUse stmt(s.db(), sql);
+        for (std::size_t i = 0; i < q.args.size(); ++i) stmt->bind(static_cast<int>(i + 1), q.args[i]);
+        stmt->bind(static_cast<int>(q.args.size() + 1), after);
+        while (stmt->step()) {
+            onRow(*stmt);
+            after = stmt->columnInt(rowidColumn);
+            ++read;
+        }
+    }
+}
 
 }  // namespace
 
@@ -44,7 +80,7 @@ std::vector<std::string> recordHolders(const Query<GameStat>& q) {
     std::vector<double> best(n, -std::numeric_limits<double>::infinity());
     std::vector<std::string> holder(n);
     bool any = false;
-    selectProjected(q, fields, RowOrder::insertion, [&](Statement& stmt) {
+    selectInPages(q, fields, [&](Statement& stmt) {
         any = true;
         int column = 1;
         for (std::size_t c = 0; c < n; ++c) {
@@ -63,7 +99,7 @@ std::vector<std::string> recordHolders(const Query<GameStat>& q) {
 FinalScores countFinalScores() {
     FinalScores scores;
     static const auto fields = projectedFields<GameNew>({"aPoints", "hPoints"});
-    selectProjected(field(&GameNew::complete) == true, fields, RowOrder::any, [&](Statement& stmt) {
+    selectInPages(field(&GameNew::complete) == true, fields, [&](Statement& stmt) {
         ++scores.played;
         const Int a = stmt.columnInt(0);
         const Int h = stmt.columnInt(1);

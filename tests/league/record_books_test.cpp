@@ -133,7 +133,8 @@ TEST_F(RecordBooks, FinalScoreCountsEqualAPlainCountOfTheGames) {
         game(20, 20, true);
         game(103, 7, true);   // in no cell
         game(24, 17, false);  // not played
-        for (int i = 0; i < 400; ++i)
+        // Enough games to be read in more than one page.
+        for (int i = 0; i < 2100; ++i)
             game(randomInRange(0, 45), randomInRange(0, 45), randomBelow(10) > 0);
     });
     const FinalScores scores = countFinalScores();

@@ -31,6 +31,10 @@ namespace ostrel {
 class Label;
 class SegmentedControl;
 
+// A final score's games as a share of every played game, in hundredths of a per cent cut
+// toward zero, with at least one decimal: 3 of 1,148 -> "0.26%", 1 of 1 -> "100.0%".
+std::string scoreShareText(Int games, Int played);
+
 class MyTeamStandingsVC : public ViewController,
                           public TableDataSource,
                           public TableDelegate,

@@ -33,15 +33,14 @@ class ScoreGridCell : public TableViewCell {
     Label* titleLabel = nullptr;
 };
 
-// The share of all played games in hundredths of a per cent, cut, then written with at least
-// one decimal: 3 of 1,148 -> "0.26%", 1 of 1 -> "100.0%".
-std::string shareText(Int games, Int played) {
-    const double hundredths =
-        std::trunc(double(games) / double(std::max<Int>(played, 1)) * 10000.0);
-    return shortestDecimal(hundredths / 100.0) + "%";
-}
-
 }  // namespace
+
+std::string scoreShareText(Int games, Int played) {
+    // In whole numbers: a quotient in floating point can fall a hair short of a whole
+    // hundredth (57 of 100) and be cut to the one below.
+    const Int hundredths = games * 10000 / std::max<Int>(played, 1);
+    return shortestDecimal(static_cast<double>(hundredths) / 100.0) + "%";
+}
 
 void MyTeamStandingsVC::buildScoreGrid(View& area) {
     scorigamiView_ = area.add<View>("scorigamiView");
@@ -172,7 +171,7 @@ void MyTeamStandingsVC::didSelectItem(CollectionView&, IndexPath indexPath) {
     selScoriGames = std::move(games);
     scoriHowMany_->text = "Games: " + std::to_string(count);
     scoriScore_->text = std::to_string(rowScore) + " : " + std::to_string(columnScore);
-    scoriRank_->text = shareText(count, store().count<GameNew>(played));
+    scoriRank_->text = scoreShareText(count, store().count<GameNew>(played));
     scoriDetailView_->hidden = false;
     scoriGamesTable_->reloadData();
 }

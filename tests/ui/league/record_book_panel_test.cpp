@@ -162,5 +162,15 @@ TEST_F(RecordBookPanel, TheShareOfAPickedScoreIsCutToHundredthsOfAPerCent) {
     EXPECT_EQ(screen.scoriRank().text, "0.26%");  // 3 of 1,150
 }
 
+TEST(ScoreShare, HundredthsOfAPerCentCutInWholeNumbers) {
+    struct Case {
+        Int games, played;
+        std::string text;
+    };
+    const Case cases[] = {{3, 1148, "0.26%"}, {7, 2000, "0.35%"}, {1, 1, "100.0%"},
+                          {57, 100, "57.0%"}, {1, 3, "33.33%"},   {0, 0, "0.0%"}};
+    for (const Case& c : cases) EXPECT_EQ(scoreShareText(c.games, c.played), c.text) << c.games;
+}
+
 }  // namespace
 }  // namespace ostrel::testing
