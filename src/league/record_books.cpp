@@ -25,10 +25,10 @@ constexpr std::size_t recordPage = 2000;
 // The named fields of every row matching q, in insertion order, read a page at a time, each
 // page a read of its own: a write on another thread ends a reader's snapshot first and so
 // waits for the read under way, which must never be the whole scan. A row changed between
-// pages is seen as its page finds it.
+// pages is seen as its page finds it. A stop is heeded between pages.
 template <class R, class OnRow>
 void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
-                   OnRow&& onRow) {
+                   const std::atomic<bool>* stop, OnRow&& onRow) {
     const RecordTable<R>& table = tableOf<R>();
     std::string sql = "SELECT ";
     for (const FieldInfo* f : fields) sql += quoteName(f->name) + ", ";
@@ -39,7 +39,7 @@ void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& field
     Store& s = store();
     const int rowidColumn = static_cast<int>(fields.size());
     std::int64_t after = std::numeric_limits<std::int64_t>::min();
-    for (std::size_t read = recordPage; read == recordPage;) {
+    for (std::size_t read = recordPage; read == recordPage && !stopped(stop);) {
         read = 0;
         Store::ReadScope scope(s);
         s.ensureTable(table);
@@ -66,7 +66,7 @@ Query<GameStat> careerLines() {
     return field(&GameStat::week) == Int{0} && field(&GameStat::season) == Int{0};
 }
 
-std::vector<std::string> recordHolders(const Query<GameStat>& q) {
+std::vector<std::string> recordHolders(const Query<GameStat>& q, const std::atomic<bool>* stop) {
     // One pass in store order: a line takes a category only by beating every earlier line, so
     // of equals the first holds it, as a stable sort highest first would give.
     std::vector<const FieldInfo*> fields{&tableOf<GameStat>().named("iden")};
@@ -80,7 +80,7 @@ std::vector<std::string> recordHolders(const Query<GameStat>& q) {
     std::vector<double> best(n, -std::numeric_limits<double>::infinity());
     std::vector<std::string> holder(n);
     bool any = false;
-    selectInPages(q, fields, [&](Statement& stmt) {
+    selectInPages(q, fields, stop, [&](Statement& stmt) {
         any = true;
         int column = 1;
         for (std::size_t c = 0; c < n; ++c) {
@@ -96,10 +96,10 @@ std::vector<std::string> recordHolders(const Query<GameStat>& q) {
     return holder;
 }
 
-FinalScores countFinalScores() {
+FinalScores countFinalScores(const std::atomic<bool>* stop) {
     FinalScores scores;
     static const auto fields = projectedFields<GameNew>({"aPoints", "hPoints"});
-    selectInPages(field(&GameNew::complete) == true, fields, [&](Statement& stmt) {
+    selectInPages(field(&GameNew::complete) == true, fields, stop, [&](Statement& stmt) {
         ++scores.played;
         const Int a = stmt.columnInt(0);
         const Int h = stmt.columnInt(1);
@@ -122,11 +122,11 @@ LeagueRecords readLeagueRecords(const std::atomic<bool>* stop) {
     };
     for (const auto& [lines, map] : scopes) {
         if (stopped(stop)) return records;
-        const std::vector<std::string> holders = recordHolders(lines);
+        const std::vector<std::string> holders = recordHolders(lines, stop);
         for (std::size_t c = 0; c < holders.size(); ++c)
             (*map)[std::string(recordCategoryRows[c].key)] = holders[c];
     }
-    if (!stopped(stop)) records.scores = countFinalScores();
+    if (!stopped(stop)) records.scores = countFinalScores(stop);
     return records;
 }
 

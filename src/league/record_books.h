@@ -22,7 +22,9 @@ Query<GameStat> careerLines();
 
 // The iden of the holder of each category of recordCategories, in that order, among the
 // lines of q: the highest value, of equals the line stored first. Empty when q has no line.
-std::vector<std::string> recordHolders(const Query<GameStat>& q);
+// Once `stop` is set the reading ends early and the result is incomplete.
+std::vector<std::string> recordHolders(const Query<GameStat>& q,
+                                       const std::atomic<bool>* stop = nullptr);
 
 struct FinalScores {
     // counts[a][b]: played games that ended a to b in either order; counts[a][b] == counts[b][a].
@@ -34,7 +36,7 @@ struct FinalScores {
     Int played = 0;
 };
 // Games with a side of 100 points or more are in no cell.
-FinalScores countFinalScores();
+FinalScores countFinalScores(const std::atomic<bool>* stop = nullptr);
 
 struct LeagueRecords {
     // Category name -> iden of the holder's line, for each scope; a scope without lines has
@@ -42,8 +44,8 @@ struct LeagueRecords {
     std::map<std::string, std::string> game, season, career;
     FinalScores scores;
 };
-// The whole record book and the score counts; stops early, with what it has, once `stop` is
-// set.
+// The whole record book and the score counts; once `stop` is set it ends early with an
+// incomplete result, which a dropped job never hands over.
 LeagueRecords readLeagueRecords(const std::atomic<bool>* stop = nullptr);
 
 }  // namespace ostrel
