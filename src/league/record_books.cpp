@@ -25,7 +25,7 @@ constexpr std::size_t recordPage = 2000;
 // The named fields of every row matching q, in insertion order, read a page at a time, each
 // page a read of its own: a write on another thread ends a reader's snapshot first and so
 // waits for the read under way, which must never be the whole scan. A row changed between
-// pages is seen as its page finds it. A stop is heeded between pages.
+// pages is seen as its page finds it. A stop is heeded at the next row.
 template <class R, class OnRow>
 void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
                    const std::atomic<bool>* stop, OnRow&& onRow) {
@@ -47,6 +47,7 @@ void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& field
         for (std::size_t i = 0; i < q.args.size(); ++i) stmt->bind(static_cast<int>(i + 1), q.args[i]);
         stmt->bind(static_cast<int>(q.args.size() + 1), after);
         while (stmt->step()) {
+            if (stopped(stop)) return;
             onRow(*stmt);
             after = stmt->columnInt(rowidColumn);
             ++read;
@@ -66,34 +67,54 @@ Query<GameStat> careerLines() {
     return field(&GameStat::week) == Int{0} && field(&GameStat::season) == Int{0};
 }
 
-std::vector<std::string> recordHolders(const Query<GameStat>& q, const std::atomic<bool>* stop) {
-    // One pass in store order: a line takes a category only by beating every earlier line, so
-    // of equals the first holds it, as a stable sort highest first would give.
-    std::vector<const FieldInfo*> fields{&tableOf<GameStat>().named("iden")};
-    std::vector<std::size_t> width;
-    for (const RecordCategory& category : recordCategoryRows) {
-        const auto named = recordFields(category.statKey);
-        for (std::string_view name : named) fields.push_back(&tableOf<GameStat>().named(name));
-        width.push_back(named.size());
-    }
-    const std::size_t n = std::size(recordCategoryRows);
-    std::vector<double> best(n, -std::numeric_limits<double>::infinity());
-    std::vector<std::string> holder(n);
+namespace {
+
+// The fields a record scan reads after its own leading ones: each category's field or fields.
+std::vector<const FieldInfo*> measureFields(std::initializer_list<std::string_view> leading) {
+    std::vector<const FieldInfo*> fields = projectedFields<GameStat>(leading);
+    for (const RecordCategory& category : recordCategoryRows)
+        for (std::string_view name : recordFields(category.statKey))
+            fields.push_back(&tableOf<GameStat>().named(name));
+    return fields;
+}
+
+// The holders of one scope among the lines offered in store order: a line takes a category
+// only by beating every earlier line, so of equals the first holds it, as a stable sort
+// highest first would give.
+struct ScopeHolders {
+    std::vector<double> best =
+        std::vector<double>(std::size(recordCategoryRows), -std::numeric_limits<double>::infinity());
+    std::vector<std::string> holder = std::vector<std::string>(std::size(recordCategoryRows));
     bool any = false;
-    selectInPages(q, fields, stop, [&](Statement& stmt) {
+
+    // The row's iden is column 0, its measures start at `column`.
+    void offer(Statement& stmt, int column) {
+        static const std::vector<std::size_t> widths = [] {
+            std::vector<std::size_t> w;
+            for (const RecordCategory& category : recordCategoryRows)
+                w.push_back(recordFields(category.statKey).size());
+            return w;
+        }();
         any = true;
-        int column = 1;
-        for (std::size_t c = 0; c < n; ++c) {
+        for (std::size_t c = 0; c < best.size(); ++c) {
             double value = 0;
-            for (std::size_t k = 0; k < width[c]; ++k) value += stmt.columnDouble(column++);
+            for (std::size_t k = 0; k < widths[c]; ++k) value += stmt.columnDouble(column++);
             if (value > best[c]) {
                 best[c] = value;
                 holder[c] = stmt.columnText(0);
             }
         }
-    });
-    if (!any) return {};
-    return holder;
+    }
+    std::vector<std::string> holders() const { return any ? holder : std::vector<std::string>{}; }
+};
+
+}  // namespace
+
+std::vector<std::string> recordHolders(const Query<GameStat>& q, const std::atomic<bool>* stop) {
+    static const std::vector<const FieldInfo*> fields = measureFields({"iden"});
+    ScopeHolders scope;
+    selectInPages(q, fields, stop, [&](Statement& stmt) { scope.offer(stmt, 1); });
+    return scope.holders();
 }
 
 FinalScores countFinalScores(const std::atomic<bool>* stop) {
@@ -114,15 +135,24 @@ FinalScores countFinalScores(const std::atomic<bool>* stop) {
 }
 
 LeagueRecords readLeagueRecords(const std::atomic<bool>* stop) {
+    // One pass over every line, each to its scope: one game (a season and a week), one regular
+    // season (week 0) or a career (season and week 0).
+    static const std::vector<const FieldInfo*> fields = measureFields({"iden", "season", "week"});
+    ScopeHolders game, season, career;
+    selectInPages(Query<GameStat>{}, fields, stop, [&](Statement& stmt) {
+        const Int lineSeason = stmt.columnInt(1), week = stmt.columnInt(2);
+        if (lineSeason > 0 && week > 0)
+            game.offer(stmt, 3);
+        else if (week == 0 && lineSeason > 0)
+            season.offer(stmt, 3);
+        else if (week == 0 && lineSeason == 0)
+            career.offer(stmt, 3);
+    });
     LeagueRecords records;
-    const std::pair<Query<GameStat>, std::map<std::string, std::string>*> scopes[] = {
-        {singleGameLines(), &records.game},
-        {seasonTotalLines(), &records.season},
-        {careerLines(), &records.career},
-    };
-    for (const auto& [lines, map] : scopes) {
-        if (stopped(stop)) return records;
-        const std::vector<std::string> holders = recordHolders(lines, stop);
+    const std::pair<const ScopeHolders*, std::map<std::string, std::string>*> scopes[] = {
+        {&game, &records.game}, {&season, &records.season}, {&career, &records.career}};
+    for (const auto& [found, map] : scopes) {
+        const std::vector<std::string> holders = found->holders();
         for (std::size_t c = 0; c < holders.size(); ++c)
             (*map)[std::string(recordCategoryRows[c].key)] = holders[c];
     }

@@ -184,7 +184,7 @@ class MyTeamStandingsVC : public ViewController,
     Label* scoriHowMany_ = nullptr;
     Label* scoriScore_ = nullptr;
     Label* scoriRank_ = nullptr;
-    // Last, so it is dropped first: it waits for its thread.
+    // Last, so it is dropped first: a hand-over still queued then does nothing.
     RecordBooksJob recordsJob_;
 };
 

@@ -5,33 +5,46 @@
 #include "ui/kit/run_loop.h"
 
 namespace ostrel {
+namespace {
+
+// Not the game's background queue: a post-game write queued there must not wait for a read.
+BackgroundQueue& recordBooksQueue() {
+    static BackgroundQueue queue;
+    return queue;
+}
+
+}  // namespace
 
 RecordBooksJob::~RecordBooksJob() {
-    dropped_->store(true);
-    wait();
+    if (state_) state_->dropped.store(true);
 }
 
 void RecordBooksJob::start(std::function<void(LeagueRecords)> done) {
-    if (thread_.joinable()) return;
-    const std::string file = selectedStoreFile();
-    if (file.empty()) return;
-    thread_ = std::thread([file, dropped = dropped_, done = std::move(done)] {
+    if (state_ || selectedStoreFile().empty()) return;
+    state_ = std::make_shared<State>();
+    recordBooksQueue().async([state = state_, done = std::move(done)] {
         try {
-            // The slot it started in, whatever is selected meanwhile.
-            Store::Pin pin(file);
-            auto records = std::make_shared<LeagueRecords>(readLeagueRecords(dropped.get()));
-            if (dropped->load()) return;
-            mainRunLoop().post([dropped, done, records] {
-                if (!dropped->load()) done(std::move(*records));
-            });
+            if (!state->dropped.load()) {
+                auto records =
+                    std::make_shared<LeagueRecords>(readLeagueRecords(&state->dropped));
+                if (!state->dropped.load())
+                    mainRunLoop().post([state, done, records] {
+                        if (!state->dropped.load()) done(std::move(*records));
+                    });
+            }
         } catch (const Failure&) {
             // A save that cannot be read leaves the record book waiting; the screen goes on.
         }
+        std::lock_guard lock(state->mutex);
+        state->done = true;
+        state->ended.notify_all();
     });
 }
 
 void RecordBooksJob::wait() {
-    if (thread_.joinable()) thread_.join();
+    if (!state_) return;
+    std::unique_lock lock(state_->mutex);
+    state_->ended.wait(lock, [&] { return state_->done; });
 }
 
 }  // namespace ostrel

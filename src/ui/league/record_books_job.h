@@ -1,12 +1,15 @@
-// The league tab's record book and final-score counts, read on a thread of its own with its own
-// store connection, so the screen and the game's writes never wait for it. The results reach
-// the main run loop in one step; a job dropped before it ends hands over nothing.
+// The league tab's record book and final-score counts, read on a worker thread of their own
+// with its own store connection (kept from job to job, as opening one costs more than the
+// reading), so the screen and the game's writes never wait for them. The results reach the
+// main run loop in one step; a job dropped before it ends hands over nothing, and dropping one
+// waits for nothing.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <mutex>
 
 #include "league/record_books.h"
 
@@ -17,17 +20,22 @@ class RecordBooksJob {
     RecordBooksJob() = default;
     RecordBooksJob(const RecordBooksJob&) = delete;
     RecordBooksJob& operator=(const RecordBooksJob&) = delete;
-    // Asks the job to stop and waits for its thread; a hand-over still queued does nothing.
+    // Tells the job to stop at its next row; its hand-over, if queued already, does nothing.
     ~RecordBooksJob();
 
     // Reads the selected save; `done` runs on the main run loop with what was found. Once only.
     void start(std::function<void(LeagueRecords)> done);
-    // Waits until the thread has ended (its hand-over may still be queued on the main loop).
+    // Waits until the job has ended (its hand-over may still be queued on the main loop).
     void wait();
 
   private:
-    std::shared_ptr<std::atomic<bool>> dropped_ = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread_;
+    struct State {
+        std::atomic<bool> dropped{false};
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+    };
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace ostrel
