@@ -1,12 +1,14 @@
 // ostrel-bench screen, the league tab: a new league played headless through nine seasons into
 // the third week of its tenth (the seeds then project a bracket), then the tab opened on its
-// standings and switched to its power rankings, each view tree built and turned into JSON. The
-// figures are medians over the rounds.
+// standings and switched to its power rankings, each view tree built and turned into JSON; the
+// player statistics re-sorted by a column; the record book and final-score counts read over the
+// ten seasons and again over twenty. The figures are medians over the rounds.
 #include <algorithm>
 #include <vector>
 
 #include "bench.h"
 #include "core/random.h"
+#include "league/record_books.h"
 #include "league/save_games.h"
 #include "records/game_state.h"
 #include "season/season_driver.h"
@@ -30,6 +32,33 @@ bool playTenSeasons(int slot) {
     while (gameState().curWeek < tenthSeasonWeek)
         if (!advanceLeague()) return false;
     return true;
+}
+
+// The record-book job's work, as its thread does it: the median of a few reads.
+double recordBooksMs() {
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        Stopwatch read;
+        const LeagueRecords records = readLeagueRecords();
+        times.push_back(read.seconds() * 1000);
+        if (records.season.empty()) return -1;
+    }
+    return median(times);
+}
+
+// The player statistics of the season re-sorted by each column in turn, the table redrawn.
+double statsSortMs(int rounds) {
+    auto screen = std::make_shared<MyTeamStandingsVC>();
+    application().setRootViewController(std::make_shared<NavigationController>(screen));
+    screen->plyrStatAct();
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        Stopwatch sorted;
+        screen->statSort(i % 5);
+        times.push_back(sorted.seconds() * 1000);
+    }
+    application().reset();
+    return median(times);
 }
 
 }  // namespace
@@ -57,6 +86,18 @@ bool measureLeagueTab(int rounds) {
     printFigure("ms_league_tab_standings_tree", standingsMs);
     printFigure("ms_league_tab_power_tree", powerMs);
     application().reset();
+
+    printFigure("ms_stats_sort", statsSortMs(rounds));
+    // The record book over ten seasons, then over twenty: its cost must grow no faster than
+    // the seasons.
+    const double tenSeasons = recordBooksMs();
+    printFigure("ms_record_books", tenSeasons);
+    if (!runSeasons(10)) return false;
+    while (gameState().curWeek < tenthSeasonWeek)
+        if (!advanceLeague()) return false;
+    const double twentySeasons = recordBooksMs();
+    printFigure("ms_record_books_20_seasons", twentySeasons);
+    printFigure("record_books_20_over_10", twentySeasons / std::max(tenSeasons, 1e-3));
     return true;
 }
 

@@ -36,14 +36,11 @@ std::string shortestDecimal(double value) {
     return text;
 }
 
-namespace {
-// Tenths of a million with a sign, written with one decimal.
 std::string tenthsText(std::int64_t tenths) {
     std::string sign = tenths < 0 ? "-" : "";
     std::int64_t magnitude = std::llabs(tenths);
     return sign + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
 }
-}  // namespace
 
 std::string millionsRounded(std::int64_t dollars) {
     std::int64_t magnitude = (std::llabs(dollars) + 50'000) / 100'000;

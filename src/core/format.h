@@ -14,6 +14,9 @@ std::string formatWithCommas(std::int64_t value);
 // least one digit after it: 10 -> "10.0", 12.3 -> "12.3".
 std::string shortestDecimal(double value);
 
+// Whole tenths with their one decimal: 53 -> "5.3", 0 -> "0.0", -6 -> "-0.6".
+std::string tenthsText(std::int64_t tenths);
+
 // Dollars in millions with one decimal, rounded half away from zero: 12,350,000 -> "12.4",
 // -2,250,000 -> "-2.3".
 std::string millionsRounded(std::int64_t dollars);

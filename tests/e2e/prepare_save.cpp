@@ -2,11 +2,13 @@
 // week 5 of 2027 with two seasons behind him. A second argument "damaged" also leaves a file
 // in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
 // day, the GM at the club of the third pick; "week1" writes slot 1: a whole random league in
-// the first week of its regular season, the GM at the away club of the week's first game.
+// the first week of its regular season, the GM at the away club of the week's first game, with
+// a few results of the season before.
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/services.h"
 #include "core/paths.h"
@@ -64,10 +66,31 @@ int prepareDraftDay() {
 
 int prepareFirstWeek() {
     using namespace ostrel;
-    return prepareLeague(startRegularSeason, [](WriteTx& tx) {
+    const int built = prepareLeague(startRegularSeason, [](WriteTx& tx) {
         return tx.first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
             ->teamAway;
     });
+    if (built != 0) return built;
+    // A few results of the season before, so the league's grid of final scores has games to
+    // list; 10-3 twice, once each way round.
+    store().write([](WriteTx& tx) {
+        const std::vector<TeamNew*> clubs = tx.query<TeamNew>();
+        const Int scores[][2] = {{10, 3}, {3, 10}, {7, 0}, {20, 20}, {13, 27}, {38, 35}};
+        Int week = 1;
+        for (const auto& score : scores) {
+            GameNew g;
+            g.season = gameState().curSeason - 1;
+            g.week = week;
+            g.teamAway = clubs.at(std::size_t(week) % clubs.size())->name;
+            g.teamHome = clubs.at(std::size_t(week + 7) % clubs.size())->name;
+            g.aPoints = score[0];
+            g.hPoints = score[1];
+            g.complete = true;
+            tx.add(g);
+            ++week;
+        }
+    });
+    return 0;
 }
 
 }  // namespace

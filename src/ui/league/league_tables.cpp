@@ -2,11 +2,15 @@
 // and where a tap on a row leads.
 #include <algorithm>
 
+#include "league/record_books.h"
 #include "records/game_state.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
+#include "tables/stats.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/league/my_team_standings_vc.h"
+#include "ui/league/stats_cell_vc.h"
+#include "ui/shell/game_week_cell_vc.h"
 #include "ui/shell/record_cell_vc.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/standings_cell_vc.h"
@@ -55,15 +59,22 @@ std::vector<PlayerNew> MyTeamStandingsVC::hofSection(int section) const {
     return players;
 }
 
-std::optional<std::string> MyTeamStandingsVC::laterPanelTitle() const {
-    if (panel() == teamStats) return "Club statistics come in a later version";
-    if (panel() == playerStats) return "Player statistics come in a later version";
-    if (panel() == records && navSelectedSub == 1)
-        return "The record book comes in a later version";
-    return std::nullopt;
+bool MyTeamStandingsVC::recordScopesFilled() const {
+    for (const Query<GameStat>& scope : {singleGameLines(), seasonTotalLines(), careerLines()})
+        if (store().fetch<GameStat>(scope, {}, 1).empty()) return false;
+    return true;
 }
 
-int MyTeamStandingsVC::numberOfSections(TableView&) {
+std::optional<GameStat> MyTeamStandingsVC::recordLine(int section, int row) const {
+    const std::map<std::string, std::string>& scope =
+        row == 0 ? topRecordsGame : row == 1 ? topRecordsSeason : topRecordsAll;
+    const auto it = scope.find(std::string(recordCategories.at(std::size_t(section))));
+    if (it == scope.end()) return std::nullopt;
+    return store().find<GameStat>(it->second);
+}
+
+int MyTeamStandingsVC::numberOfSections(TableView& table) {
+    if (&table == scoriGamesTable_) return 1;
     switch (panel()) {
         case standings:
             if (segment() == 0) return static_cast<int>(divisionNames.size());
@@ -72,20 +83,30 @@ int MyTeamStandingsVC::numberOfSections(TableView&) {
         case records:
             if (navSelectedSub == 0 && segment() == 0 && !hofPlyrs.empty())
                 return static_cast<int>(positionList.size());
+            if (navSelectedSub == 1 && recordsUpdated)
+                return static_cast<int>(recordCategories.size());
             return 1;
         default:
             return 1;
     }
 }
 
-int MyTeamStandingsVC::numberOfRows(TableView&, int section) {
-    if (laterPanelTitle()) return 0;
+int MyTeamStandingsVC::numberOfRows(TableView& table, int section) {
+    if (&table == scoriGamesTable_) return static_cast<int>(selScoriGames.size());
     switch (panel()) {
         case standings:
             return standingsHeadRows + static_cast<int>(standingsSection(section).size());
         case power:
             return static_cast<int>(powerList().size());
+        case teamStats:
+            return static_cast<int>(divTeamsSorted.size());
+        case playerStats:
+            return static_cast<int>(filteredSeasonStatArray.size());
         case records:
+            if (navSelectedSub == 1)
+                return recordsUpdated && recordScopesFilled()
+                           ? static_cast<int>(recordScopes.size())
+                           : 0;
             if (navSelectedSub == 0 && segment() == 0)
                 return hofPlyrs.empty() ? 0 : static_cast<int>(hofSection(section).size());
             if (navSelectedSub == 0) return static_cast<int>(hofStf.size());
@@ -95,9 +116,12 @@ int MyTeamStandingsVC::numberOfRows(TableView&, int section) {
     }
 }
 
-std::optional<std::string> MyTeamStandingsVC::titleForHeader(TableView&, int section) {
-    if (auto later = laterPanelTitle()) return later;
-    if (panel() != records) return std::nullopt;
+std::optional<std::string> MyTeamStandingsVC::titleForHeader(TableView& table, int section) {
+    if (&table == scoriGamesTable_ || panel() != records) return std::nullopt;
+    if (navSelectedSub == 1) {
+        if (recordsUpdated) return std::string(recordCategories.at(std::size_t(section)));
+        return recordScopesFilled() ? "Loading...Please Be Patient" : "Will Appear Next Week";
+    }
     if (navSelectedSub == 0 && segment() == 0)
         return hofPlyrs.empty() ? noInductees
                                 : std::string(positionList.at(static_cast<std::size_t>(section)));
@@ -109,6 +133,11 @@ std::optional<std::string> MyTeamStandingsVC::titleForHeader(TableView&, int sec
 TableViewCell& MyTeamStandingsVC::cellForRow(TableView& table, IndexPath indexPath) {
     const int row = indexPath.row;
     const auto at = static_cast<std::size_t>(row);
+    if (&table == scoriGamesTable_) {
+        auto& cell = table.dequeue<GameWeekCellVC>("gamecell");
+        cell.configureScoriGame(selScoriGames.at(at), row);
+        return cell;
+    }
     switch (panel()) {
         case standings: {
             if (row == 0) {
@@ -133,7 +162,25 @@ TableViewCell& MyTeamStandingsVC::cellForRow(TableView& table, IndexPath indexPa
             cell.configurePowerRank(powerList()[at], kinds[std::min(segment(), 2)], row);
             return cell;
         }
+        case teamStats: {
+            auto& cell = table.dequeue<StatsCellVC>("StatsCell");
+            cell.configureTeamStats(divTeamsSorted.at(at), navSelectedSub, segment(), row);
+            return cell;
+        }
+        case playerStats: {
+            auto& cell = table.dequeue<StatsCellVC>("StatsCell");
+            cell.configureLeaderRow(filteredSeasonStatArray.at(at), navSelectedSub, segment(),
+                                    row);
+            return cell;
+        }
         default: {
+            if (navSelectedSub == 1) {
+                auto& cell = table.dequeue<RecordCellVC>("RecordCell");
+                cell.configureRecord(recordLine(indexPath.section, row).value_or(GameStat{}),
+                                     std::string(recordCategories.at(std::size_t(indexPath.section))),
+                                     row);
+                return cell;
+            }
             if (navSelectedSub == 0) {
                 auto& cell = table.dequeue<RecordCellVC>("HOFCell");
                 if (segment() == 0)
@@ -149,21 +196,27 @@ TableViewCell& MyTeamStandingsVC::cellForRow(TableView& table, IndexPath indexPa
     }
 }
 
-std::optional<double> MyTeamStandingsVC::heightForRow(TableView&, IndexPath indexPath) {
+std::optional<double> MyTeamStandingsVC::heightForRow(TableView& table, IndexPath indexPath) {
+    if (&table == scoriGamesTable_) return std::nullopt;
     switch (panel()) {
         case standings:
             return indexPath.row == 0 ? 38 : indexPath.row == 1 ? 26 : 32;
         case power:
             return 62;
         case records:
-            return navSelectedSub == 0 ? 112 : 64;
+            return navSelectedSub == 0 ? 112 : navSelectedSub == 1 ? 80 : 64;
         default:
             return std::nullopt;
     }
 }
 
-void MyTeamStandingsVC::didSelectRow(TableView&, IndexPath indexPath) {
+void MyTeamStandingsVC::didSelectRow(TableView& table, IndexPath indexPath) {
     const auto at = static_cast<std::size_t>(indexPath.row);
+    if (&table == scoriGamesTable_) {
+        if (at >= selScoriGames.size()) return;
+        selection().selectedGame = selScoriGames[at];
+        return performSegue("showOtherGame", this);
+    }
     // A club is opened by its iden, a champion by its name; one the store no longer has, or a
     // final that ended level, leads nowhere.
     auto openClub = [this](std::optional<TeamNew> club) {
@@ -184,7 +237,23 @@ void MyTeamStandingsVC::didSelectRow(TableView&, IndexPath indexPath) {
         case teamStats:
             if (at < divTeamsSorted.size()) openClub(clubWithIden(divTeamsSorted[at].teamIden));
             return;
+        case playerStats: {
+            if (at >= filteredSeasonStatArray.size()) return;
+            const auto player = store().find<PlayerNew>(filteredSeasonStatArray[at].playerIden);
+            if (!player) return;
+            selection().selectedPlayer = *player;
+            return performSegue("showOtherPlayer", this);
+        }
         case records:
+            if (navSelectedSub == 1) {
+                // A holder no longer among the players leads nowhere.
+                const auto line = recordLine(indexPath.section, indexPath.row);
+                const auto player =
+                    line ? store().find<PlayerNew>(line->playerIden) : std::nullopt;
+                if (!player) return;
+                selection().selectedPlayer = *player;
+                return performSegue("showOtherPlayer", this);
+            }
             if (navSelectedSub == 0 && segment() == 0) {
                 if (hofPlyrs.empty()) return;
                 selection().selectedPlayer = hofSection(indexPath.section).at(at);

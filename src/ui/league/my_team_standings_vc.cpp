@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "league/stat_columns.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/shell/record_cell_vc.h"
+#include "ui/league/stats_cell_vc.h"
+#include "ui/shell/game_week_cell_vc.h"
 #include "ui/shell/standings_cell_vc.h"
 #include "ui/shell/team_colors.h"
 
@@ -138,16 +141,10 @@ void MyTeamStandingsVC::loadView() {
                                [] { return std::make_unique<RecordCellVC>("ChampsCell"); });
     bracket_ = addPlayoffBracket(*tableArea);
     playoffsView_ = tableArea->find("playoffsView");
-    // The final-score grid is counted and drawn in a later version; its place is kept.
-    scorigamiView_ = tableArea->add<View>("scorigamiView");
-    scorigamiView_->backgroundColor = Color::named("CustomWhite");
-    scorigamiView_->layout().padding = Insets::all(16);
-    Label* grid = scorigamiView_->add<Label>("scoriStandIn");
-    grid->text = "The grid of final scores comes in a later version.";
-    grid->numberOfLines = 0;
-    grid->font = Font::system(13);
-    grid->textColor = Color::named("CustomDarkGray");
-    scoriDetailView_ = scorigamiView_->add<View>("scoriDetailView");
+    leagueTable_->registerCell("StatsCell", [] { return std::make_unique<StatsCellVC>(); });
+    leagueTable_->registerCell("RecordCell",
+                               [] { return std::make_unique<RecordCellVC>("RecordCell"); });
+    buildScoreGrid(*tableArea);
 
     navButton_ = navigationItem().addLeftButton("navButton");
     navButton_->onTap = [this] { navButtonAct(); };
@@ -170,6 +167,7 @@ void MyTeamStandingsVC::viewDidLoad() {
     ovrPowRank = Results<SeasonRecord>(thisSeason, {by(&SeasonRecord::ovrPower)});
     offPowRank = Results<SeasonRecord>(thisSeason, {by(&SeasonRecord::offPower)});
     defPowRank = Results<SeasonRecord>(thisSeason, {by(&SeasonRecord::defPower)});
+    buildLeagueRecords();
     fillPlayoffBracket(bracket_);
 
     leagueTable_->dataSource = this;
@@ -253,6 +251,10 @@ void MyTeamStandingsVC::statSort(int column) {
     sortStatTable();
 }
 
+void MyTeamStandingsVC::scoriDetailClose() {
+    scoriDetailView_->hidden = true;
+}
+
 void MyTeamStandingsVC::showSelectedPanel() {
     scoriDetailView_->hidden = true;
     const PanelLook& look = kPanelLooks[panel()];
@@ -271,6 +273,8 @@ void MyTeamStandingsVC::showSelectedPanel() {
     leagueSeg_->setSelectedIndex(0);
 
     colorPanelTabs();
+    // The player table reads the season's lines again at each panel or sub-panel choice.
+    if (panel() == playerStats) seasonStatArray = seasonStatLines(gameState().curSeason);
     buildStatTable();
     sortStatTable();
     updateNavButton();
@@ -331,9 +335,31 @@ void MyTeamStandingsVC::applyDarkModeSetting() {
     colorPanelTabs();
 }
 
-// The statistics tables come in a later version: their header stays blank and their order as
-// it is.
-void MyTeamStandingsVC::buildStatTable() {}
-void MyTeamStandingsVC::sortStatTable() {}
+void MyTeamStandingsVC::buildStatTable() {
+    std::array<std::string_view, 6> titles{};
+    if (panel() == teamStats) {
+        titles = teamStatView(navSelectedSub, segment()).titles;
+    } else if (panel() == playerStats) {
+        const PlayerStatView& view = playerStatView(navSelectedSub, segment());
+        titles = view.titles;
+        filteredSeasonStatArray = playerStatRows(view, seasonStatArray);
+    }
+    teamPlayerName_->text = std::string(titles[0]);
+    for (std::size_t i = 0; i < statNames_.size(); ++i)
+        statNames_[i]->title = std::string(titles[i + 1]);
+}
+
+void MyTeamStandingsVC::sortStatTable() {
+    // The standings stay in their live order, best season score first.
+    if (panel() == teamStats) {
+        divTeamsSorted = divTeams.rows();
+        sortTeamStatRows(divTeamsSorted, teamStatView(navSelectedSub, segment()), sortSelected,
+                         sortSelectedToggle);
+    } else if (panel() == playerStats) {
+        sortPlayerStatRows(filteredSeasonStatArray, playerStatView(navSelectedSub, segment()),
+                           sortSelected, sortSelectedToggle);
+    }
+    leagueTable_->reloadData();
+}
 
 }  // namespace ostrel

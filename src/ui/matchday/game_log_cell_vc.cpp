@@ -1,7 +1,6 @@
 #include "ui/matchday/game_log_cell_vc.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/format.h"
 #include "records/players.h"
@@ -9,13 +8,6 @@
 
 namespace ostrel {
 namespace {
-
-// Whole tenths with their one decimal: 53 -> "5.3", -6 -> "-0.6".
-std::string tenthsText(Int tenths) {
-    const std::string sign = tenths < 0 ? "-" : "";
-    const Int t = std::llabs(tenths);
-    return sign + std::to_string(t / 10) + "." + std::to_string(t % 10);
-}
 
 Label* addLabel(View& parent, const std::string& name, double size = 12, bool bold = false) {
     auto* label = parent.add<Label>(name);

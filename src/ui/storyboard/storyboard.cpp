@@ -230,11 +230,12 @@ void registerStoryboard() {
     addSegue(showSegue<PlayerVC>("MyTeamRosterVC", "playerSegue"));
     addSegue(showSegue<AllPlayersListVC>("MyTeamRosterVC", "rosterToFreePlayers"));
     addSegue(showSegue<GameDetailVC>("MyTeamRosterVC", "viewGameDetailSched"));
-    // The league tab: its rows open a club, a Hall-of-Fame player or coach.
+    // The league tab: its rows open a club, a player, a Hall-of-Fame coach or a game.
     addSegue(showSegue<InGameMenuVC>("MyTeamStandingsVC", "goToMenu"));
     addSegue(showSegue<TeamPlayersVC>("MyTeamStandingsVC", "showOtherTeam"));
     addSegue(showSegue<PlayerVC>("MyTeamStandingsVC", "showOtherPlayer"));
     addSegue(showSegue<StaffVC>("MyTeamStandingsVC", "showOtherStaff"));
+    addSegue(showSegue<GameDetailVC>("MyTeamStandingsVC", "showOtherGame"));
     // Another club's page: its players, staff and games, and the trade offer.
     addSegue(showSegue<PlayerVC>("TeamPlayersVC", "otherTeamPlayerSegue"));
     addSegue(showSegue<StaffVC>("TeamPlayersVC", "nonUserStaffSegue"));

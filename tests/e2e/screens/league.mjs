@@ -1,5 +1,7 @@
-// The league tab: the standings in each view, the bracket, the power rankings, the records'
-// Hall of Fame and champions, and a club opened from the standings and left again.
+// The league tab: the standings in each view, the bracket, the power rankings, the clubs' and
+// players' statistics with a column sorted and turned round, the records' Hall of Fame, record
+// book, champions and grid of final scores with a score's games, and a club opened from the
+// standings and left again.
 
 // Rows draw their labels under ids scoped by the row ("leagueTable:0.2/divTeam"): this waits
 // until the first label of that name in the table reads `text`.
@@ -32,12 +34,38 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
   await firstCellText(page, "ratType", "DEF");
   await shot("league-power-defense");
 
+  // The clubs' statistics by yards a game, then the other way round; the players' too.
+  await byId("teamStatBut").click();
+  await segment("leagueSeg", "Total").waitFor();
+  await firstCellText(page, "stat4", "00:00");
+  for (let tap = 0; tap < 2; tap++) {
+    await byId("stat0Name").click();
+    await table.locator(".row").first().waitFor();
+  }
+  await shot("league-team-stats");
+  await byId("plyrStatBut").click();
+  await segment("leagueSeg", "QB").waitFor();
+  await page.waitForFunction(() => document.querySelector('[data-id="stat4Name"]')?.textContent.trim() === "TD");
+  await shot("league-player-stats");
+
   await byId("recordsBut").click();
   await segment("leagueSeg", "Coaches").waitFor();
   await shot("league-hall-of-fame");
+  await byId("subTwoBut").click();
+  await segment("leagueSeg", "All").waitFor();
+  await shot("league-record-book");
   await byId("subThreeBut").click();
   await segment("leagueSeg", "Bowl Winners").waitFor();
   await shot("league-champions");
+  // The grid of final scores, once the league's games are counted; 10-3 was played both ways.
+  await segment("leagueSeg", "Unique Scores").click();
+  await byId("scorigamiView").waitFor({ state: "visible" });
+  await page.waitForFunction(() => document.querySelector('[data-id="uniqueScores"]')?.textContent.trim() === "5");
+  await shot("league-score-grid");
+  await byId("scoriGridCollectionView:11.4").click();
+  await page.waitForFunction(() => document.querySelector('[data-id="scoriHowMany"]')?.textContent.trim() === "Games: 2");
+  await byId("scoriGamesTable").locator(".row").nth(1).waitFor();
+  await shot("league-score-games");
 
   // A club from the standings opens its page; then back to the tab.
   await byId("standingsBut").click();

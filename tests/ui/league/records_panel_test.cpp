@@ -160,19 +160,5 @@ TEST_F(RecordsPanel, ChampionsOfEverySeasonLatestFirst) {
     EXPECT_TRUE(dynamic_cast<TeamPlayersVC*>(top(screen)));
 }
 
-TEST_F(RecordsPanel, PanelsStillToComeSayItAndShowNoRows) {
-    MyTeamStandingsVC& screen = openLeagueTab(5);
-    TableView& table = screen.leagueTable();
-    for (auto open : {&MyTeamStandingsVC::teamStatAct, &MyTeamStandingsVC::plyrStatAct}) {
-        (screen.*open)();
-        EXPECT_EQ(screen.numberOfRows(table, 0), 0);
-        EXPECT_TRUE(screen.titleForHeader(table, 0));
-    }
-    screen.recordsAct();
-    screen.subTwoAct();
-    EXPECT_EQ(screen.numberOfRows(table, 0), 0);
-    EXPECT_TRUE(screen.titleForHeader(table, 0));
-}
-
 }  // namespace
 }  // namespace ostrel::testing
