@@ -19,6 +19,7 @@
 #include "news/post_author.h"
 #include "players/roster_upkeep.h"
 #include "players/stat_totals.h"
+#include "players/team_ratings.h"
 #include "players/statistics.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -278,6 +279,10 @@ void GameSave::run() {
     OSTREL_CHECK(game, "no game " + r_.setup.gameIden + " to save");
     // A stored game is never counted twice.
     if (game->complete) return;
+    // The clubs rated afresh after an injury keep their new ratings.
+    for (std::size_t side = 0; side < 2; ++side)
+        if (const std::optional<TeamRating>& rating = r_.rerated[side])
+            storeTeamRating(tx_, r_.setup.clubs[side], *rating);
     const std::size_t listedBefore = gameState().teamsToValidate.size();
     auto gm = tx_.first<GenMan>();
     userClub_ = gm ? gm->team : std::string();

@@ -12,10 +12,9 @@
 #include "records/team.h"
 #include "season/calendar_moves.h"
 #include "season/draft_order.h"
-#include "season/post_game.h"
 #include "season/season_awards.h"
 #include "season/season_driver.h"
-#include "sim/game_engine.h"
+#include "season/week_games.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_season_end.h"
 
@@ -91,8 +90,10 @@ void playWeekGames() {
     const std::vector<GameNew> games = store().fetch<GameNew>(
         field(&GameNew::season) == state.curSeason && field(&GameNew::week) == state.curWeek &&
         field(&GameNew::complete) == false && field(&GameNew::teamAway) != byeTeamName);
-    GameEngine engine;
-    for (const GameNew& game : games) storeGameResult(engine.playGame(GameSetup::of(game)));
+    std::vector<GameSetup> setups;
+    setups.reserve(games.size());
+    for (const GameNew& game : games) setups.push_back(GameSetup::of(game));
+    playGamesSideBySide(setups);
 }
 
 bool makeUserMove() {

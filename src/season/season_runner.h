@@ -45,7 +45,7 @@ bool runSeasons(Int seasons, const MovePlayed& played = {});
 // his record of the current season. Inside the caller's write.
 void appointHeadlessGm(WriteTx& tx);
 
-// Plays every game of the current week not yet complete.
+// Plays every game of the current week not yet complete, side by side (playGamesSideBySide).
 void playWeekGames();
 
 }  // namespace ostrel
