@@ -25,9 +25,13 @@ void GameEngine::prepareGame(const GameSetup& setup) {
         }
     }
 
-    // Nothing of an earlier or abandoned game survives; the log keeps only its capacity.
+    // Nothing of an earlier or abandoned game survives; the log keeps only its capacity. A new
+    // engine (one per game of a week played side by side) starts with room for a whole game:
+    // its rows are wide, and growing them play by play copies them again and again.
+    constexpr std::size_t rowsOfAGame = 320;
     std::vector<GameLogNew> rows = std::move(gameLogRows);
     rows.clear();
+    rows.reserve(rowsOfAGame);
     static_cast<EngineState&>(*this) = EngineState{};
     gameLogRows = std::move(rows);
     sideLinesCount_ = noSideLines;
