@@ -499,6 +499,25 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
     bumpGeneration();
 }
 
+namespace {
+
+// Runs an update that returns the idens of the rows it changes (with `changed`) or not: how
+// many rows it changed, their idens into `changed`.
+Int stepReturningIdens(Database& db, Statement& stmt, std::vector<std::string>* changed) {
+    if (!changed) {
+        stmt.step();
+        return db.changes();
+    }
+    Int count = 0;
+    while (stmt.step()) {
+        changed->emplace_back(stmt.columnText(0));
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                             const FieldInfo& field, const SqlValue& by, const SqlValue& lowest, const SqlValue& cap,
                             std::vector<std::string>* changed) {
@@ -517,16 +536,7 @@ Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& whe
     stmt->bind(2, cap);
     stmt->bind(3, lowest);
     for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 4), args[i]);
-    Int count = 0;
-    if (changed) {
-        while (stmt->step()) {
-            changed->emplace_back(stmt->columnText(0));
-            ++count;
-        }
-    } else {
-        stmt->step();
-        count = db_->changes();
-    }
+    const Int count = stepReturningIdens(*db_, *stmt, changed);
     if (count > 0) bumpGeneration();
     return count;
 }
@@ -647,16 +657,7 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
     for (const FieldInfo* field : columns.atLeast) field->bind(*stmt, index++, by);
     for (std::string_view iden : idens) stmt->bindStatic(index++, iden);
     for (const SqlValue& arg : args) stmt->bind(index++, arg);
-    Int count = 0;
-    if (changed) {
-        while (stmt->step()) {
-            changed->emplace_back(stmt->columnText(0));
-            ++count;
-        }
-    } else {
-        stmt->step();
-        count = db_->changes();
-    }
+    const Int count = stepReturningIdens(*db_, *stmt, changed);
     if (count > 0) bumpGeneration();
     return count;
 }
