@@ -31,4 +31,9 @@ void useTemporaryDataDirectory();
 // The middle sample (the mean of the two middle ones for an even count); 0 for none.
 double median(std::vector<double> values);
 
+// With a count above 0: starts the store's statement profile now, and printStatements prints
+// that many of its costliest statements ("statement: ms, runs, SQL").
+void profileStatements(CLI::App& app, std::size_t& top);
+void printStatements(std::size_t top);
+
 }  // namespace ostrel::bench

@@ -10,7 +10,7 @@
 namespace ostrel::bench {
 namespace {
 
-int runEngine(Int games, std::uint64_t seed, bool save) {
+int runEngine(Int games, std::uint64_t seed, bool save, std::size_t statements) {
     useTemporaryDataDirectory();
     if (!openSaveSlot(1)) return 1;
     seedRandom(seed);
@@ -33,6 +33,7 @@ int runEngine(Int games, std::uint64_t seed, bool save) {
     printFigure("mean_points",
                 static_cast<double>(result.points) / static_cast<double>(2 * result.games));
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(result.signature));
+    printStatements(statements);
     return 0;
 }
 
@@ -41,10 +42,14 @@ Command engineCommand(
         auto games = std::make_shared<Int>(200);
         auto seed = std::make_shared<std::uint64_t>(1);
         auto save = std::make_shared<bool>(false);
+        auto statements = std::make_shared<std::size_t>(0);
+        profileStatements(app, *statements);
         app.add_option("--games", *games, "Number of games")->check(CLI::PositiveNumber);
         app.add_option("--seed", *seed, "Seed of the random source");
         app.add_flag("--save", *save, "Store every game (the post-game write)");
-        return [games, seed, save] { return runEngine(*games, *seed, *save); };
+        return [games, seed, save, statements] {
+            return runEngine(*games, *seed, *save, *statements);
+        };
     });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "bench.h"
 #include "core/paths.h"
+#include "store/sqlite.h"
 
 namespace ostrel::bench {
 namespace {
@@ -48,6 +49,22 @@ void useTemporaryDataDirectory() {
         std::error_code error;
         std::filesystem::remove_all(temporaryDirectory, error);
     });
+}
+
+void profileStatements(CLI::App& app, std::size_t& top) {
+    app.add_option("--statements", top, "Print the store's costliest statements")
+        ->each([](const std::string&) { startStatementProfile(); });
+}
+
+void printStatements(std::size_t top) {
+    const std::vector<StatementCost> costs = statementProfile();
+    for (std::size_t i = 0; i < std::min(top, costs.size()); ++i) {
+        std::string sql = costs[i].sql;
+        std::replace(sql.begin(), sql.end(), '\n', ' ');
+        if (sql.size() > 160) sql = sql.substr(0, 157) + "...";
+        std::printf("statement: %.1f ms, %lld runs, %s\n", costs[i].ms,
+                    static_cast<long long>(costs[i].runs), sql.c_str());
+    }
 }
 
 }  // namespace ostrel::bench

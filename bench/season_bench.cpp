@@ -60,7 +60,8 @@ struct Breakdown {
     double games = 0, weekly = 0, driver = 0, offSeason = 0;
 };
 
-int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
+int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep,
+                   std::size_t statements) {
     if (keep.empty())
         useTemporaryDataDirectory();
     else
@@ -131,6 +132,7 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep) {
     printFigure("peak_rss_mb", peakRssMegabytes());
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(signature));
     if (!keep.empty()) std::printf("save: %s\n", file.c_str());
+    printStatements(statements);
     // An eight-week holiday from week 1 of a league of its own, beside ms_per_week.
     printFigure("s_holiday_8_weeks", holidayEightWeeksSeconds(2, seed));
     return 0;
@@ -140,10 +142,14 @@ Command seasonCommand("season", "whole seasons of a new league played headless",
     auto seasons = std::make_shared<int>(1);
     auto seed = std::make_shared<std::uint64_t>(1);
     auto keep = std::make_shared<std::string>();
+    auto statements = std::make_shared<std::size_t>(0);
+    profileStatements(app, *statements);
     app.add_option("--seasons", *seasons, "Seasons to play")->check(CLI::Range(1, 100));
     app.add_option("--seed", *seed, "Seed of the random source");
     app.add_option("--keep", *keep, "Leave the save in this directory");
-    return [seasons, seed, keep] { return runSeasonBench(*seasons, *seed, *keep); };
+    return [seasons, seed, keep, statements] {
+        return runSeasonBench(*seasons, *seed, *keep, *statements);
+    };
 });
 
 }  // namespace

@@ -19,7 +19,7 @@
 namespace ostrel::bench {
 namespace {
 
-int runWeekly(std::uint64_t seed) {
+int runWeekly(std::uint64_t seed, std::size_t statements) {
     useTemporaryDataDirectory();
     if (!openSaveSlot(1)) return 1;
     seedRandom(seed);
@@ -35,14 +35,17 @@ int runWeekly(std::uint64_t seed) {
     }
     printFigure("ms_weekly_processing", whole.seconds() * 1000);
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(leagueSignature()));
+    printStatements(statements);
     return weeklyStepsDone() == steps.size() ? 0 : 1;
 }
 
 Command weeklyCommand("weekly", "the weekly processing of a 32-club league at week 5",
                       [](CLI::App& app) {
                           auto seed = std::make_shared<std::uint64_t>(7);
+                          auto statements = std::make_shared<std::size_t>(0);
+                          profileStatements(app, *statements);
                           app.add_option("--seed", *seed, "Seed of the random source");
-                          return [seed] { return runWeekly(*seed); };
+                          return [seed, statements] { return runWeekly(*seed, *statements); };
                       });
 
 }  // namespace

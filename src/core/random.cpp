@@ -11,7 +11,7 @@ namespace {
 
 // xoshiro256**: fast, well tested, and small enough to reseed cheaply.
 struct Xoshiro {
-    std::uint64_t s[4]{};
+    std::uint64_t* s;
 
     static std::uint64_t splitmix(std::uint64_t& x) {
         std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
@@ -20,7 +20,7 @@ struct Xoshiro {
         return z ^ (z >> 31);
     }
     void seed(std::uint64_t value) {
-        for (auto& word : s) word = splitmix(value);
+        for (int i = 0; i < 4; ++i) s[i] = splitmix(value);
     }
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t next() {
@@ -45,7 +45,8 @@ std::uint64_t systemSeed() {
 // a mutex when, as nearly always, one thread draws at a time.
 struct Source {
     std::atomic_flag busy;
-    Xoshiro gen;
+    std::uint64_t state[4]{};
+    Xoshiro gen{state};
     Source() { gen.seed(systemSeed()); }
 };
 
@@ -67,7 +68,10 @@ class Hold {
     Source& src_;
 };
 
+thread_local RandomSource* ownSource = nullptr;
+
 std::uint64_t nextRaw() {
+    if (ownSource) return ownSource->next();
     Source& src = source();
     Hold hold(src);
     return src.gen.next();
@@ -119,5 +123,13 @@ void seedRandom(std::uint64_t seed) {
 void seedRandomFromSystem() {
     seedRandom(systemSeed());
 }
+
+RandomSource::RandomSource(std::uint64_t seed) { Xoshiro{s_}.seed(seed); }
+
+std::uint64_t RandomSource::next() { return Xoshiro{s_}.next(); }
+
+RandomScope::RandomScope(RandomSource& source) : previous_(ownSource) { ownSource = &source; }
+
+RandomScope::~RandomScope() { ownSource = previous_; }
 
 }  // namespace ostrel

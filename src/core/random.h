@@ -24,6 +24,30 @@ void seedRandom(std::uint64_t seed);
 // Back to a seed taken from the system.
 void seedRandomFromSystem();
 
+// A source of its own for work that runs beside other work (a game of the week on the pool):
+// while a RandomScope of it lives on a thread, every draw of that thread comes from it, so the
+// work draws the same whatever runs beside it and in whatever order. Seed it from the shared
+// source in a fixed order and one seed still gives one league.
+class RandomSource {
+  public:
+    explicit RandomSource(std::uint64_t seed);
+    std::uint64_t next();
+
+  private:
+    std::uint64_t s_[4]{};
+};
+
+class RandomScope {
+  public:
+    explicit RandomScope(RandomSource& source);
+    ~RandomScope();
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+
+  private:
+    RandomSource* previous_;
+};
+
 template <class C>
 auto& randomElement(C& items) {
     OSTREL_CHECK(!items.empty(), "random element of an empty list");

@@ -1,6 +1,7 @@
 #include "players/stat_totals.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace ostrel {
 namespace {
@@ -8,12 +9,12 @@ namespace {
 // The snap counts add up like the summed counters of the box score.
 constexpr Int GameStat::*snapCounts[] = {&GameStat::snap, &GameStat::snapPot};
 
-// addGameStatToSeason on the stored totals row with this iden, written without reading it,
-// provided the row is still the game's player's totals of that season (0: career). Whether it
-// was.
-bool addToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season,
-                       const GameStat& game) {
-    // The same addition as addGameStatToSeason, as columns of the stored row. The summed
+// addGameStatToSeason on the stored totals rows with these idens (one or two), written without
+// reading them, provided each is still the game's player's totals row of its season (0:
+// career), by entry. The idens of the rows it changed.
+std::vector<std::string> addToStoredTotals(WriteTx& tx, const std::vector<std::string_view>& rows,
+                                           const std::vector<Int>& seasons, const GameStat& game) {
+    // The same addition as addGameStatToSeason, as columns of the stored rows. The summed
     // counters go by family (the snap counts, then the families of the box score), and only
     // the families with something to add are written, which keeps the statements few and short.
     struct Family {
@@ -49,22 +50,31 @@ bool addToStoredTotals(WriteTx& tx, const std::string& totalsIden, Int season,
         }
         return c;
     }();
-    std::vector<const FieldInfo*> summed{columns.gamesPlayed, columns.fantasyPoints};
+    ColumnAdditions additions;
+    additions.summed = {columns.gamesPlayed, columns.fantasyPoints};
     for (const Family& family : columns.families) {
         const bool any = std::any_of(family.members.begin(), family.members.end(),
                                      [&](Int GameStat::*member) { return game.*member != 0; });
-        if (any) summed.insert(summed.end(), family.fields.begin(), family.fields.end());
+        if (any) additions.summed.insert(additions.summed.end(), family.fields.begin(), family.fields.end());
     }
+    additions.atLeast = columns.longest;
     GameStat by = game;
     by.gamesPlayed = 1;  // a game counts once, whatever its line says
-    // The condition's text is built once: this runs for two rows of every line of every game.
+    // The conditions' texts are built once: this runs for every line of every game. The
+    // season and career rows go together, each still of its season.
     static const std::string stillTotals =
-        (field(&GameStat::playerIden) == std::string() && field(&GameStat::season) == Int{0} &&
-         field(&GameStat::week) == Int{0})
+        (field(&GameStat::playerIden) == std::string() && field(&GameStat::week) == Int{0} &&
+         field(&GameStat::season) == Int{0})
             .sql;
-    return tx.addTo<GameStat>(totalsIden,
-                              Query<GameStat>{stillTotals, {game.playerIden, season, Int{0}}}, by,
-                              summed, columns.longest);
+    static const std::string stillEitherTotals =
+        (field(&GameStat::playerIden) == std::string() && field(&GameStat::week) == Int{0} &&
+         (field(&GameStat::season) == Int{0} || field(&GameStat::season) == Int{0}))
+            .sql;
+    const Query<GameStat> still =
+        rows.size() == 1
+            ? Query<GameStat>{stillTotals, {game.playerIden, Int{0}, seasons[0]}}
+            : Query<GameStat>{stillEitherTotals, {game.playerIden, Int{0}, seasons[0], seasons[1]}};
+    return tx.addToEach<GameStat>(rows, still, by, additions);
 }
 
 // A first totals row: a copy of the game row for the season (or, with season 0, the career).
@@ -130,15 +140,32 @@ void TotalsKeeper::lookUp(WriteTx& tx, const std::vector<std::string>& players) 
 
 void TotalsKeeper::addGame(WriteTx& tx, const GameStat& game, bool regular) {
     Idens& known = known_[game.playerIden];
-    if (regular) addTo(tx, game, season_, known.season, &Found::season);
-    addTo(tx, game, 0, known.career, &Found::career);
+    // The rows earlier games found take the game's figures together, without being read, while
+    // they are still the player's totals; the others are looked up.
+    std::vector<std::string_view> rows;
+    std::vector<Int> seasons;
+    if (regular && !known.season.empty()) {
+        rows.push_back(known.season);
+        seasons.push_back(season_);
+    }
+    if (!known.career.empty()) {
+        rows.push_back(known.career);
+        seasons.push_back(0);
+    }
+    bool seasonDone = !regular, careerDone = false;
+    if (!rows.empty())
+        for (const std::string& iden : addToStoredTotals(tx, rows, seasons, game)) {
+            seasonDone = seasonDone || iden == known.season;
+            careerDone = careerDone || iden == known.career;
+        }
+    if (!seasonDone) addTo(tx, game, season_, known.season, &Found::season);
+    if (!careerDone) addTo(tx, game, 0, known.career, &Found::career);
 }
 
-// A totals row an earlier game found takes the game's figures without being read, while it is
-// still the player's totals of that season; otherwise the player's rows are looked up.
+// The player's totals row of that season (0: career) looked up, and the game added to it; a
+// player without one gets his first one from the game.
 void TotalsKeeper::addTo(WriteTx& tx, const GameStat& game, Int season, std::string& knownIden,
                          GameStat* Found::*slot) {
-    if (!knownIden.empty() && addToStoredTotals(tx, knownIden, season, game)) return;
     Found& found = found_[game.playerIden];
     if (!found.lookedUp) lookUp(tx, {game.playerIden});
     GameStat*& totals = found.*slot;

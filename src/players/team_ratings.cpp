@@ -302,11 +302,10 @@ std::string userClub() {
 // Each club's rated players from its available rows (in the order they were made), each with
 // his playbook: clubs play their best first, the user's club its depth chart, best first among
 // equals; equal keys keep the store's order. A row without a sheet has nothing to rate him by.
-void orderClubs(std::vector<RosterRow>& rows, const std::vector<Playbook>& playbooks,
-                std::map<std::string, ClubRoster>& rosters) {
+void orderClubs(std::vector<RosterRow>& rows, std::span<const Playbook> playbooks,
+                const std::string& user, std::map<std::string, ClubRoster>& rosters) {
     std::unordered_map<std::string_view, const Playbook*> playbookOf;
     for (const Playbook& playbook : playbooks) playbookOf.emplace(playbook.playerIden, &playbook);
-    const std::string user = userClub();
     std::map<std::string, std::vector<RosterRow*>> byClub;
     for (RosterRow& row : rows) {
         if (!row.rated.sheet) continue;
@@ -363,7 +362,7 @@ class ClubRosters {
             auto sheet = sheetOf.find(row.rated.iden);
             if (sheet != sheetOf.end()) row.rated.sheet = sheet->second;
         }
-        orderClubs(rows, playbooks_, rosters_);
+        orderClubs(rows, playbooks_, userClub(), rosters_);
     }
 
     const ClubRoster& of(const std::string& name) { return rosters_[name]; }
@@ -431,16 +430,15 @@ class ClubRosters {
     std::map<std::string, ClubRoster> rosters_;
 };
 
-// The fresh rating's 20 ratings into the stored row; its iden, teamName and teamIden stay.
-void keepIdentity(TeamRating& row, const TeamRating& fresh) {
+}  // namespace
+
+void takeRatings(TeamRating& row, const TeamRating& fresh) {
     const std::string iden = row.iden, teamName = row.teamName, teamIden = row.teamIden;
     row = fresh;
     row.iden = iden;
     row.teamName = teamName;
     row.teamIden = teamIden;
 }
-
-}  // namespace
 
 Int positionGroupRating(std::span<const std::string_view> positions,
                         std::span<const std::string_view> archetypes, std::span<const Int> weights,
@@ -490,17 +488,26 @@ void updateTeamRatings(WriteTx& tx, const std::vector<TeamRating*>& rows) {
     ClubRosters rosters(names);
     for (TeamRating* row : rows) {
         const TeamRating fresh = rateClub(row->teamName, row->iden, rosters.of(row->teamName));
-        tx.update(*row, [&](TeamRating& r) { keepIdentity(r, fresh); });
+        tx.update(*row, [&](TeamRating& r) { takeRatings(r, fresh); });
     }
+}
+
+std::vector<Playbook> heldPlaybooks(std::span<const PlayerNew> players) {
+    std::vector<std::string> idens;
+    idens.reserve(players.size());
+    for (const PlayerNew& player : players) idens.push_back(player.iden);
+    return playbooksOf(idens);
+}
+
+bool ratedByDepthChart(const std::string& teamName) {
+    return !teamName.empty() && userClub() == teamName;
 }
 
 TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamIden,
                           const HeldRoster& held) {
     OSTREL_CHECK(held.players.size() == held.sheets.size(), "one sheet entry per held player");
     std::vector<RosterRow> rows;
-    std::vector<std::string> idens;
     rows.reserve(held.players.size());
-    idens.reserve(held.players.size());
     for (std::size_t i = 0; i < held.players.size(); ++i) {
         const PlayerNew& player = held.players[i];
         if ((player.injuryFlag && !player.playInjFlag) || player.suspFlag || player.tagHoldout)
@@ -511,7 +518,6 @@ TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamId
         row.team = teamName;
         row.curRatingOVR = player.curRatingOVR;
         row.posOrder = player.posOrder;
-        idens.push_back(player.iden);
     }
     std::map<std::string, ClubRoster> rosters;
     ClubRoster& roster = rosters[teamName];
@@ -519,18 +525,13 @@ TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamId
         roster.offStyle = held.headCoach->offStyle;
         roster.defStyle = held.headCoach->defStyle;
     }
-    // The rated players point into the playbooks: they live until the rating is made.
-    const std::vector<Playbook> playbooks = playbooksOf(idens);
-    orderClubs(rows, playbooks, rosters);
+    orderClubs(rows, held.playbooks, held.depthChart ? teamName : std::string(), rosters);
     return rateClub(teamName, teamIden, roster);
 }
 
-void storeTeamRating(const std::string& teamName, const TeamRating& rating) {
-    if (!store().first<TeamRating>(field(&TeamRating::teamName) == teamName)) return;
-    store().write([&](WriteTx& tx) {
-        if (TeamRating* row = tx.first<TeamRating>(field(&TeamRating::teamName) == teamName))
-            tx.update(*row, [&](TeamRating& r) { keepIdentity(r, rating); });
-    });
+void storeTeamRating(WriteTx& tx, const std::string& teamName, const TeamRating& rating) {
+    if (TeamRating* row = tx.first<TeamRating>(field(&TeamRating::teamName) == teamName))
+        tx.update(*row, [&](TeamRating& r) { takeRatings(r, rating); });
 }
 
 void updateTeamRatingByName(const std::string& teamName) {

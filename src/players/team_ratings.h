@@ -42,21 +42,34 @@ TeamRating computeTeamRating(const std::string& teamName, const std::string& tea
 // What a caller already holds of a club: its players in the order they were made, each with
 // his first sheet of the season (null: none), and its first head coach (null: none). A player
 // holds what a rating reads of him: iden, position, morale, chemistry, curRatingOVR, posOrder,
-// the injury, suspension and holdout flags, and basePosition and adaptability.
+// the injury, suspension and holdout flags, and basePosition and adaptability. With them the
+// players' playbooks (heldPlaybooks) and whether the club plays the user's depth chart
+// (ratedByDepthChart), so a rating of it reads nothing.
 struct HeldRoster {
     std::span<const PlayerNew> players;
     std::span<const Skill* const> sheets;  // by player
     const StaffNew* headCoach = nullptr;
+    std::span<const Playbook> playbooks;
+    bool depthChart = false;
 };
 
+// The playbooks a rating of these players reads: each one's first.
+std::vector<Playbook> heldPlaybooks(std::span<const PlayerNew> players);
+// Whether a rating orders the club by the user's depth chart: the user's club, when the save
+// has a GM with a club.
+bool ratedByDepthChart(const std::string& teamName);
+
 // computeTeamRating of the club from what the caller holds, as long as the store still holds
-// the same; only the players' playbooks are read.
+// the same; it reads nothing, so it may run on any thread.
 TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamIden,
                           const HeldRoster& roster);
 
-// Writes the rating into the club's first rating row in a write of its own (its iden,
+// The fresh rating's 20 ratings into the row; its iden, teamName and teamIden stay.
+void takeRatings(TeamRating& row, const TeamRating& fresh);
+
+// Writes the rating into the club's first rating row inside the caller's write (its iden,
 // teamName and teamIden stay); nothing when it has none.
-void storeTeamRating(const std::string& teamName, const TeamRating& rating);
+void storeTeamRating(WriteTx& tx, const std::string& teamName, const TeamRating& rating);
 
 // Recomputes every row's 20 ratings (iden, teamName and teamIden stay), reading the players,
 // sheets, playbooks and head coaches once for all clubs. Inside the caller's write.

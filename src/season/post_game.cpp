@@ -19,6 +19,7 @@
 #include "news/post_author.h"
 #include "players/roster_upkeep.h"
 #include "players/stat_totals.h"
+#include "players/team_ratings.h"
 #include "players/statistics.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -248,7 +249,11 @@ class GameSave {
         if (club == r_.setup.clubs[1]) return resultOf(1);
         return 0;
     }
-    void storePlayerLine(const GameStatTemp& line);
+    // The line's statistics row, not yet stored, with what the game changes of its player.
+    GameStat storePlayerLine(const GameStatTemp& line);
+    // The player's season fantasy points and morale after the game; false when the store has
+    // no such player.
+    bool storePlayerForm(const GameStatTemp& line, const GameStat& row);
     void storeInjury(const GameStatTemp& line, PlayerNew& player);
     // A mail or post about the line's injury, written now.
     MailSocial injuryNews(std::string type, const GameStatTemp& line) const;
@@ -274,6 +279,10 @@ void GameSave::run() {
     OSTREL_CHECK(game, "no game " + r_.setup.gameIden + " to save");
     // A stored game is never counted twice.
     if (game->complete) return;
+    // The clubs rated afresh after an injury keep their new ratings.
+    for (std::size_t side = 0; side < 2; ++side)
+        if (const std::optional<TeamRating>& rating = r_.rerated[side])
+            storeTeamRating(tx_, r_.setup.clubs[side], *rating);
     const std::size_t listedBefore = gameState().teamsToValidate.size();
     auto gm = tx_.first<GenMan>();
     userClub_ = gm ? gm->team : std::string();
@@ -289,7 +298,12 @@ void GameSave::run() {
     for (const GameStatTemp& line : r_.lines)
         players.push_back({line.playerIden, regularWeek(line.week)});
     totals_.startGame(tx_, state_.curSeason, players);
-    for (const GameStatTemp& line : r_.lines) storePlayerLine(line);
+    std::vector<GameStat> rows;
+    rows.reserve(r_.lines.size());
+    for (const GameStatTemp& line : r_.lines) rows.push_back(storePlayerLine(line));
+    // The game's lines go in together, then into their players' totals.
+    tx_.addAll(rows);
+    for (const GameStat& row : rows) totals_.addGame(tx_, row, regularWeek(row.week));
     storeStaffResults();
     storeClubResults(away, home);
     storeGame(*game, userClub_);
@@ -303,21 +317,51 @@ void GameSave::run() {
     if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }
 
-void GameSave::storePlayerLine(const GameStatTemp& line) {
+GameStat GameSave::storePlayerLine(const GameStatTemp& line) {
     GameStat row = statLineOf(line);
     row.fantasyPoints = computeFantasyPoints(tx_, row);
+    const bool hasPlayer = storePlayerForm(line, row);
+    if (line.injuryNew && hasPlayer) storeInjury(line, *tx_.find<PlayerNew>(line.playerIden));
+    return row;
+}
+
+bool GameSave::storePlayerForm(const GameStatTemp& line, const GameStat& row) {
     const bool regular = regularWeek(row.week);
-    // A player record is wide and a game changes two of its fields: only those are read.
+    // A player record is wide and a game changes two of its fields. While he is as the game
+    // found him (on the line's club, at its position) both change in one statement that reads
+    // nothing; otherwise only the fields the change needs are read.
+    static const auto& table = tableOf<PlayerNew>();
+    static const FieldInfo* const points = &table.fieldOf(&PlayerNew::sznFantasyPoints);
+    static const FieldInfo* const morale = &table.fieldOf(&PlayerNew::morale);
+    static const std::string asFound =
+        (field(&PlayerNew::team) == std::string() && field(&PlayerNew::position) == std::string())
+            .sql;
+    const int result = resultOfClub(line.team);
+    PlayerNew by;
+    ColumnAdditions change;
+    if (regular) {
+        by.sznFantasyPoints =
+            row.fantasyPoints * (line.playerPos == "QB" ? quarterbackFantasyBonus : 1.0);
+        change.summed.push_back(points);
+    }
+    if (result != 0) {
+        // moraleAfter: up to 99 after a win, down to 1 after a loss.
+        constexpr Int unbounded = std::numeric_limits<Int>::max();
+        by.morale = result > 0 ? moraleStep : -moraleStep;
+        change.held.push_back(result > 0 ? HeldSum{morale, -unbounded, Int{99}}
+                                         : HeldSum{morale, Int{1}, unbounded});
+    }
+    if (tx_.addTo<PlayerNew>(line.playerIden, Query<PlayerNew>{asFound, {line.team, line.playerPos}},
+                             by, change))
+        return true;
     static const std::vector<const FieldInfo*> lineFields =
         projectedFields<PlayerNew>({"team", "position", "sznFantasyPoints", "morale"});
-    const bool hasPlayer = tx_.patch<PlayerNew>(line.playerIden, lineFields, [&](PlayerNew& p) {
+    return tx_.patch<PlayerNew>(line.playerIden, lineFields, [&](PlayerNew& p) {
         if (regular)
             p.sznFantasyPoints +=
                 row.fantasyPoints * (p.position == "QB" ? quarterbackFantasyBonus : 1.0);
         p.morale = moraleAfter(p.morale, resultOfClub(p.team));
     });
-    totals_.addGame(tx_, tx_.add(row), regular);
-    if (line.injuryNew && hasPlayer) storeInjury(line, *tx_.find<PlayerNew>(line.playerIden));
 }
 
 MailSocial GameSave::injuryNews(std::string type, const GameStatTemp& line) const {
@@ -456,25 +500,15 @@ void GameSave::storeStaffResults() {
     }
 }
 
-// moraleAfter for every member of the club, a statement or two for them all.
+// moraleAfter for every member of the club, in one statement.
 void GameSave::storeStaffMorale(const std::string& club, int result) {
     if (result == 0) return;
     const Query<StaffNew> ofClub = field(&StaffNew::team) == club;
-    if (result > 0) {
+    if (result > 0)
         tx_.addToEvery(ofClub, &StaffNew::morale, moraleStep, Int{99});
-        return;
-    }
-    // A loss takes 15 off down to 1: the few below 16 first, each to 1, then the rest.
-    static const auto idenFields = projectedFields<StaffNew>({"iden"});
-    static const auto moraleFields = projectedFields<StaffNew>({"morale"});
-    std::vector<std::string> low;
-    selectProjected(ofClub && field(&StaffNew::morale) <= moraleStep, idenFields, RowOrder::any,
-                    [&](Statement& stmt) { low.emplace_back(stmt.columnText(0)); });
-    for (const std::string& iden : low)
-        tx_.patch<StaffNew>(iden, moraleFields,
-                            [](StaffNew& m) { m.morale = moraleAfter(m.morale, -1); });
-    tx_.addToEvery(ofClub && field(&StaffNew::morale) > moraleStep, &StaffNew::morale, -moraleStep,
-                   std::numeric_limits<Int>::max());
+    else
+        tx_.addToEvery(ofClub, &StaffNew::morale, -moraleStep, Int{1},
+                       std::numeric_limits<Int>::max());
 }
 
 void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {

@@ -1,5 +1,7 @@
 #include "season/season_runner.h"
 
+#include <algorithm>
+
 #include "core/stopwatch.h"
 #include "cpu/draft_picks.h"
 #include "cpu/free_agent_offers.h"
@@ -12,10 +14,9 @@
 #include "records/team.h"
 #include "season/calendar_moves.h"
 #include "season/draft_order.h"
-#include "season/post_game.h"
 #include "season/season_awards.h"
 #include "season/season_driver.h"
-#include "sim/game_engine.h"
+#include "season/week_games.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_season_end.h"
 
@@ -95,13 +96,11 @@ std::size_t playOpenGames(std::size_t limit) {
     const std::vector<GameNew> games = store().fetch<GameNew>(
         field(&GameNew::season) == state.curSeason && field(&GameNew::week) == state.curWeek &&
         field(&GameNew::complete) == false && field(&GameNew::teamAway) != byeTeamName);
-    GameEngine engine;
-    std::size_t played = 0;
-    for (const GameNew& game : games) {
-        if (played == limit) break;
-        storeGameResult(engine.playGame(GameSetup::of(game)));
-        ++played;
-    }
+    const std::size_t played = std::min(limit, games.size());
+    std::vector<GameSetup> setups;
+    setups.reserve(played);
+    for (std::size_t i = 0; i < played; ++i) setups.push_back(GameSetup::of(games[i]));
+    playGamesSideBySide(setups);
     return played;
 }
 

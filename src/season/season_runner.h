@@ -47,10 +47,11 @@ bool runSeasons(Int seasons, const MovePlayed& played = {});
 // his record of the current season. Inside the caller's write.
 void appointHeadlessGm(WriteTx& tx);
 
-// Plays every game of the current week not yet complete, the user's roster made legal first.
+// Plays every game of the current week not yet complete, the user's roster made legal first,
+// side by side (playGamesSideBySide).
 void playWeekGames();
-// Plays at most `limit` of the current week's games not yet complete, each stored as it ends,
-// and returns how many it played.
+// Plays at most `limit` of the current week's games not yet complete, side by side, stored in
+// the week's order, and returns how many it played.
 std::size_t playOpenGames(std::size_t limit = SIZE_MAX);
 
 }  // namespace ostrel

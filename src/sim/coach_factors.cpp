@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "core/random.h"
-#include "records/game_state.h"
-#include "store/store.h"
 #include "tables/positions.h"
 
 namespace ostrel {
@@ -43,13 +41,7 @@ std::array<Int, 5> computeCoachEffects(const GameClub& club, const std::string& 
         offence += drawsBelow(head->curRatingOVR + offCoord->curRatingOVR);
         defence += drawsBelow(200 - head->curRatingOVR - defCoord->curRatingOVR);
     }
-    const GameState& state = gameState();
-    Int playoffBonus = 0;
-    if (state.curWeek > state.curSeasonLength) {
-        auto record = store().first<SeasonRecord>(field(&SeasonRecord::season) == state.curSeason &&
-                                                  field(&SeasonRecord::teamIden) == club.team.iden);
-        if (record) playoffBonus = (7 - record->seeding) / 2;
-    }
+    const Int playoffBonus = club.playoffSeeding ? (7 - *club.playoffSeeding) / 2 : 0;
     const Int homeBonus = club.team.name == homeClubName ? 1 : 0;
     return {offence + playoffBonus + homeBonus, defence + playoffBonus + homeBonus, 0, 0, 0};
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "players/team_ratings.h"
 #include "records/game_state.h"
 #include "store/projected_reads.h"
 #include "store/store.h"
@@ -181,10 +182,24 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
                         found[club] = true;
                         readProjectedRow(stmt, teamFields, &clubs[club].team);
                     });
+    const GameState& state = gameState();
+    const bool playoffs = state.curWeek > state.curSeasonLength;
     for (std::size_t club = 0; club < names.size(); ++club) {
         OSTREL_CHECK(found[club], "no club named " + names[club]);
-        clubs[club].userClub = names[club] == userClubName;
-        clubs[club].staff = std::move(staff[club]);
+        GameClub& loaded = clubs[club];
+        loaded.userClub = names[club] == userClubName;
+        loaded.staff = std::move(staff[club]);
+        loaded.rating = store().find<TeamRating>(loaded.team.rating.iden);
+        loaded.ratedByDepthChart = ratedByDepthChart(names[club]);
+        loaded.playoffSeeding.reset();
+        if (playoffs) {
+            static const auto seedingFields = projectedFields<SeasonRecord>({"seeding"});
+            selectProjected(field(&SeasonRecord::season) == season &&
+                                field(&SeasonRecord::teamIden) == loaded.team.iden,
+                            seedingFields, RowOrder::insertion, [&](Statement& stmt) {
+                                if (!loaded.playoffSeeding) loaded.playoffSeeding = stmt.columnInt(0);
+                            });
+        }
     }
 
     static const auto playerFields = projectedFields<PlayerNew>(
@@ -225,6 +240,8 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
         clubs[club].hasSheet[index] = true;
         readProjectedRow(stmt, sheetFields, &clubs[club].sheets[index]);
     });
+
+    for (GameClub& club : clubs) club.playbooks = heldPlaybooks(club.players);
 
     // The user's club plays his depth chart; the others their best players.
     for (GameClub& club : clubs) {

@@ -1,10 +1,13 @@
-// What the engine reads of one club for a game, loaded once at set-up: the club, its players
-// who may take part (suspended and holding-out players never do) with their sheets of the
-// season, and its staff with their sheets. Nothing in the store changes during a game, so the
-// lineup rebuilds after injuries read these copies. The club, its players, the staff and their
-// sheets hold only the fields a game reads; a club loaded again reuses the records it holds.
+// What the engine reads of one club for a game, loaded once at set-up: the club with its rating
+// and playoff seeding, its players who may take part (suspended and holding-out players never
+// do) with their sheets of the season and playbooks, and its staff with their sheets. A game
+// reads the store nowhere else: the lineup rebuilds and the club's new rating after an injury
+// come from these copies, so the game can be played on any thread. The club, its players, the
+// staff and their sheets hold only the fields a game reads; a club loaded again reuses the
+// records it holds.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +24,13 @@ namespace ostrel {
 struct GameClub {
     TeamNew team;
     bool userClub = false;
+    // Its linked rating; an injury replaces it with the club rated afresh.
+    std::optional<TeamRating> rating;
+    // Its seeding of the season, read in the playoffs only (none: no season record).
+    std::optional<Int> playoffSeeding;
+    // The players' playbooks, and whether its rating follows the user's depth chart.
+    std::vector<Playbook> playbooks;
+    bool ratedByDepthChart = false;
     // In the store's order; depthOrder lists their indexes as the lineup takes them.
     std::vector<PlayerNew> players;
     std::vector<std::size_t> depthOrder;

@@ -3,7 +3,9 @@
 // set-up, then repeats playStep (or its parts: choosePlayCall, runPlay, the injury check after
 // runs and passes, applyPlayResult) until gameOverFlag, and takes the result, which the season
 // layer stores (saveGameSync); playGame does it all at once. Screens read the state between
-// steps. Two engines never share anything.
+// steps. Two engines never share anything, and only set-up reads the store: a prepared game
+// may be played on another thread (one engine per thread, each with its own random source for
+// the same draws whatever runs beside it).
 #pragma once
 
 #include <array>
@@ -205,8 +207,12 @@ class GameEngine : public EngineState {
   public:
     // Plays the game of the set-up from its start to its end and hands back the result.
     GameResult playGame(const GameSetup& setup);
+    // Plays the prepared game to its end and hands back the result; reads nothing of the store.
+    GameResult playPreparedGame();
 
-    // Set-up: starts the game of the set-up from a clean state.
+    // Set-up: starts the game of the set-up from a clean state, every staff role of both clubs
+    // filled first (the staff market hires for a vacant one). The only part that reads or
+    // writes the store.
     void prepareGame(const GameSetup& setup);
 
     // One step of the week-results driver: play call, resolution, injury check, bookkeeping.
@@ -285,17 +291,15 @@ class GameEngine : public EngineState {
     // In overtime from the second possession on, a score that splits the sides ends the game.
     void endOvertimeIfDecided();
     bool isPlayoffGame() const;
-    // After an injury: the club's stored rating made afresh, as the weekly processing makes it.
+    // After an injury: the club's rating made afresh from what set-up read, as the weekly
+    // processing would make it; once a game per club, as the copies stay the same.
     void rerateClub(std::size_t side);
 
     GameSetup setup_;
     std::array<GameClub, 2> clubs_;
     std::array<std::vector<PlayerGameValues>, 2> clubValues_;
-    // The store's generation while it holds what set-up read of the clubs, moved on by this
-    // engine's own rating writes; empty once anything else changed it. And which clubs have
-    // been rated afresh since.
-    std::optional<std::uint64_t> heldGeneration_;
-    std::array<bool, 2> rerated_{};
+    // The clubs rated afresh in this game, for the result.
+    std::array<std::optional<TeamRating>, 2> rerated_;
     static constexpr std::size_t noSideLines = static_cast<std::size_t>(-1);
     std::array<std::vector<GameStatTemp*>, 2> sideLines_;
     std::size_t sideLinesCount_ = noSideLines;

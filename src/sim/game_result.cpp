@@ -1,6 +1,8 @@
 // A game played through the front door: from its set-up to its result.
 #include "sim/game_engine.h"
 
+#include <utility>
+
 namespace ostrel {
 
 GameSetup GameSetup::of(const GameNew& game) {
@@ -9,6 +11,10 @@ GameSetup GameSetup::of(const GameNew& game) {
 
 GameResult GameEngine::playGame(const GameSetup& setup) {
     prepareGame(setup);
+    return playPreparedGame();
+}
+
+GameResult GameEngine::playPreparedGame() {
     while (!gameOverFlag) playStep();
     updateClockText();
     return takeResult();
@@ -23,6 +29,7 @@ GameResult GameEngine::takeResult() {
     result.lines = std::move(gameLines);
     result.logRows = std::move(gameLogRows);
     result.logText = std::move(gameLogText);
+    result.rerated = std::exchange(rerated_, {});
     // Nothing points into the lines any more.
     gameLines.clear();
     passerLines = {};

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "records/game.h"
+#include "records/team.h"
 #include "sim/engine_tables.h"
 #include "sim/game_line.h"
 
@@ -34,6 +36,9 @@ struct GameResult {
     std::deque<GameStatTemp> lines;
     std::vector<GameLogNew> logRows;
     std::string logText;
+    // The clubs rated afresh after an in-game injury: their new ratings go into the store with
+    // the game.
+    std::array<std::optional<TeamRating>, 2> rerated;
 
     Int teamStat(TeamStat key, Int side) const {
         return teamStats[static_cast<std::size_t>(key)][static_cast<std::size_t>(side)];

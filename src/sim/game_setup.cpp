@@ -1,10 +1,13 @@
 // Starting a game: filled staff roles, a clean state with the opening toss, both clubs' factors
 // and styles from their ratings, coaches and players, and both lineups.
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "core/random.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
 #include "sim/game_engine.h"
-#include "store/store.h"
 
 namespace ostrel {
 
@@ -22,9 +25,13 @@ void GameEngine::prepareGame(const GameSetup& setup) {
         }
     }
 
-    // Nothing of an earlier or abandoned game survives; the log keeps only its capacity.
+    // Nothing of an earlier or abandoned game survives; the log keeps only its capacity. A new
+    // engine (one per game of a week played side by side) starts with room for a whole game:
+    // its rows are wide, and growing them play by play copies them again and again.
+    constexpr std::size_t rowsOfAGame = 320;
     std::vector<GameLogNew> rows = std::move(gameLogRows);
     rows.clear();
+    rows.reserve(rowsOfAGame);
     static_cast<EngineState&>(*this) = EngineState{};
     gameLogRows = std::move(rows);
     sideLinesCount_ = noSideLines;
@@ -38,13 +45,12 @@ void GameEngine::prepareGame(const GameSetup& setup) {
         buildTeamFactors(side);
     }
     buildGameLineups();
-    heldGeneration_ = storeGeneration();
     rerated_ = {};
 }
 
 void GameEngine::buildTeamFactors(std::size_t side) {
     const GameClub& club = clubs_[side];
-    auto rating = store().find<TeamRating>(club.team.rating.iden);
+    const std::optional<TeamRating>& rating = club.rating;
     OSTREL_CHECK(rating.has_value(), "club " + club.team.name + " has no rating");
     const std::array<Int, 5> coach = computeCoachEffects(club, gameTeamNames[1]);
     const std::array<Int, 2> discipline = computeDisciplineFactors(club);

@@ -151,23 +151,16 @@ void GameEngine::checkInGameInjury() {
 }
 
 void GameEngine::rerateClub(std::size_t side) {
-    const GameClub& club = clubs_[side];
-    if (!heldGeneration_ || *heldGeneration_ != storeGeneration()) {
-        // Something else wrote since set-up: the club is read again.
-        heldGeneration_.reset();
-        updateTeamRatingByName(club.team.name);
-        return;
-    }
-    // The store holds what set-up read, so the copies give the rating reading the store would,
-    // and a club rated once already holds it.
+    GameClub& club = clubs_[side];
     if (rerated_[side]) return;
     std::vector<const Skill*> sheets(club.players.size());
     for (std::size_t i = 0; i < sheets.size(); ++i) sheets[i] = club.sheetAt(i);
-    const TeamRating fresh = rateHeldRoster(club.team.name, club.team.iden,
-                                            {club.players, sheets, club.firstInRole("Head Coach")});
-    storeTeamRating(club.team.name, fresh);
-    rerated_[side] = true;
-    heldGeneration_ = storeGeneration();
+    const TeamRating fresh =
+        rateHeldRoster(club.team.name, club.team.iden,
+                       {club.players, sheets, club.firstInRole("Head Coach"), club.playbooks,
+                        club.ratedByDepthChart});
+    if (club.rating) takeRatings(*club.rating, fresh);
+    rerated_[side] = fresh;
 }
 
 }  // namespace ostrel

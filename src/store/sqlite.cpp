@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "core/fatal.h"
@@ -141,7 +144,48 @@ int onWalCommit(void* database, sqlite3* db, const char* name, int pages) {
     return SQLITE_OK;
 }
 
+// The statement profile: off until the bench starts it.
+struct Profile {
+    std::atomic<bool> on{false};
+    std::mutex mutex;
+    std::unordered_map<std::string, StatementCost> bySql;
+};
+Profile& profile() {
+    static Profile kept;
+    return kept;
+}
+
+int onStatementProfiled(unsigned, void*, void* statement, void* nanoseconds) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (!sql) return 0;
+    Profile& kept = profile();
+    std::lock_guard lock(kept.mutex);
+    StatementCost& cost = kept.bySql[sql];
+    cost.runs += 1;
+    cost.ms += static_cast<double>(*static_cast<sqlite3_int64*>(nanoseconds)) / 1e6;
+    return 0;
+}
+
 }  // namespace
+
+void startStatementProfile() {
+    profile().on = true;
+}
+
+std::vector<StatementCost> statementProfile() {
+    Profile& kept = profile();
+    std::vector<StatementCost> costs;
+    {
+        std::lock_guard lock(kept.mutex);
+        for (const auto& [sql, cost] : kept.bySql) {
+            costs.push_back(cost);
+            costs.back().sql = sql;
+        }
+    }
+    std::sort(costs.begin(), costs.end(),
+              [](const StatementCost& a, const StatementCost& b) { return a.ms > b.ms; });
+    return costs;
+}
 
 StoreError::StoreError(int code, std::string detail)
     : Failure(fileFailure(code) ? fileFailure(code)->message : "The save file cannot be used.",
@@ -252,6 +296,7 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string* e
     }
     // Replaces SQLite's own checkpoint after commits.
     sqlite3_wal_hook(db, &onWalCommit, database.get());
+    if (profile().on) sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &onStatementProfiled, nullptr);
     return database;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "core/failure.h"
 
@@ -114,6 +115,18 @@ private:
     int logPages_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
 };
+
+// The store's statement profile, for the bench: once started, every statement that runs on a
+// connection opened afterwards is counted by its SQL, with its runs and the time SQLite spent
+// in it.
+struct StatementCost {
+    std::string sql;
+    std::int64_t runs = 0;
+    double ms = 0;
+};
+void startStatementProfile();
+// What it counted, the costliest first.
+std::vector<StatementCost> statementProfile();
 
 // Quotes an identifier for SQL ("name" with inner quotes doubled).
 std::string quoteName(std::string_view name);

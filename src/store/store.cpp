@@ -499,15 +499,34 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
     bumpGeneration();
 }
 
+namespace {
+
+// Runs an update that returns the idens of the rows it changes (with `changed`) or not: how
+// many rows it changed, their idens into `changed`.
+Int stepReturningIdens(Database& db, Statement& stmt, std::vector<std::string>* changed) {
+    if (!changed) {
+        stmt.step();
+        return db.changes();
+    }
+    Int count = 0;
+    while (stmt.step()) {
+        changed->emplace_back(stmt.columnText(0));
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
-                            const FieldInfo& field, const SqlValue& by, const SqlValue& cap,
+                            const FieldInfo& field, const SqlValue& by, const SqlValue& lowest, const SqlValue& cap,
                             std::vector<std::string>* changed) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
     OSTREL_CHECK(field.kind == FieldKind::Int || field.kind == FieldKind::Double, "only numbers add up: " + field.name);
     tableState(table);
-    // The condition's own parameters follow the two numbered ones.
+    // The condition's own parameters follow the three numbered ones.
     const std::string column = quoteName(field.name);
-    const std::string result = "min(" + column + " + ?1, ?2)";
+    const std::string result = "max(min(" + column + " + ?1, ?2), ?3)";
     std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET " + column + " = " + result + " WHERE " +
                       result + " IS NOT " + column;
     if (!where.empty()) sql += " AND (" + where + ")";
@@ -515,17 +534,9 @@ Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& whe
     StatementUse stmt(*db_, sql);
     stmt->bind(1, by);
     stmt->bind(2, cap);
-    for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 3), args[i]);
-    Int count = 0;
-    if (changed) {
-        while (stmt->step()) {
-            changed->emplace_back(stmt->columnText(0));
-            ++count;
-        }
-    } else {
-        stmt->step();
-        count = db_->changes();
-    }
+    stmt->bind(3, lowest);
+    for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 4), args[i]);
+    const Int count = stepReturningIdens(*db_, *stmt, changed);
     if (count > 0) bumpGeneration();
     return count;
 }
@@ -575,59 +586,80 @@ Int Store::deleteRecords(const RecordTableBase& table, const std::string& where,
     return count;
 }
 
-bool Store::addToColumns(const RecordTableBase& table, std::string_view iden, const std::string& where,
-                         const std::vector<SqlValue>& args, const void* by,
-                         const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast) {
+Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::string_view>& idens,
+                         const std::string& where, const std::vector<SqlValue>& args, const void* by,
+                         const ColumnAdditions& columns, std::vector<std::string>* changed) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
+    OSTREL_CHECK(!idens.empty(), "an addition to no record");
     TableState& state = tableState(table);
-    // Kept by their columns and condition, up to a bound; past it a statement is made for the
-    // one use.
+    // Kept by their columns, count of rows and condition, up to a bound; past it a statement is
+    // made for the one use.
     constexpr std::size_t kKeptAdditions = 128;
+    std::vector<const FieldInfo*> held;
+    for (const HeldSum& sum : columns.held) held.push_back(sum.field);
     std::string key;
-    for (const std::vector<const FieldInfo*>* fields : {&summed, &atLeast}) {
+    const std::vector<const FieldInfo*>* lists[] = {&columns.summed, &held, &columns.atLeast};
+    for (const std::vector<const FieldInfo*>* fields : lists) {
         for (const FieldInfo* field : *fields)
             OSTREL_CHECK(field->kind == FieldKind::Int || field->kind == FieldKind::Double,
                          "only numbers add up: " + field->name);
         appendColumnsKey(key, *fields);
         key += '|';
     }
+    key += std::to_string(idens.size()) + (changed ? "r|" : "|");
     key += where;
     auto kept = state.additions.find(key);
     TableState::Addition once;
     TableState::Addition& addition = kept != state.additions.end()            ? kept->second
                                      : state.additions.size() < kKeptAdditions ? state.additions[key]
                                                                                : once;
+    const std::string idenColumn = quoteName(table.idenField().name);
     if (!addition.statement) {
         std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET ";
         const char* separator = "";
-        for (const FieldInfo* field : summed) {
+        for (const FieldInfo* field : columns.summed) {
             const std::string column = quoteName(field->name);
             sql += separator + column + " = " + column + " + ?";
             separator = ", ";
         }
-        for (const FieldInfo* field : atLeast) {
+        for (const FieldInfo* field : held) {
+            const std::string column = quoteName(field->name);
+            sql += separator + column + " = max(min(" + column + " + ?, ?), ?)";
+            separator = ", ";
+        }
+        for (const FieldInfo* field : columns.atLeast) {
             const std::string column = quoteName(field->name);
             sql += separator + column + " = max(" + column + ", ?)";
             separator = ", ";
         }
         // Nothing to add still tells whether the row is there.
-        const std::string idenColumn = quoteName(table.idenField().name);
         if (*separator == '\0') sql += idenColumn + " = " + idenColumn;
-        sql += " WHERE " + idenColumn + " = ?";
+        if (idens.size() == 1) {
+            sql += " WHERE " + idenColumn + " = ?";
+        } else {
+            sql += " WHERE " + idenColumn + " IN (?";
+            for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
+            sql += ")";
+        }
         if (!where.empty()) sql += " AND (" + where + ")";
+        if (changed) sql += " RETURNING " + idenColumn;
         addition.statement = std::make_unique<Statement>(db_->handle(), sql);
         addition.sql = std::move(sql);
     }
     StatementUse stmt(*db_, *addition.statement, addition.sql);
     int index = 1;
-    for (const FieldInfo* field : summed) field->bind(*stmt, index++, by);
-    for (const FieldInfo* field : atLeast) field->bind(*stmt, index++, by);
-    stmt->bindStatic(index++, iden);
+    for (const FieldInfo* field : columns.summed) field->bind(*stmt, index++, by);
+    for (const HeldSum& sum : columns.held) {
+        sum.field->bind(*stmt, index++, by);
+        stmt->bind(index++, sum.highest);
+        stmt->bind(index++, sum.lowest);
+    }
+    for (const FieldInfo* field : columns.atLeast) field->bind(*stmt, index++, by);
+    for (std::string_view iden : idens) stmt->bindStatic(index++, iden);
     for (const SqlValue& arg : args) stmt->bind(index++, arg);
-    stmt->step();
-    if (db_->changes() == 0) return false;
-    bumpGeneration();
-    return true;
+    const Int count = stepReturningIdens(*db_, *stmt, changed);
+    if (count > 0) bumpGeneration();
+    return count;
 }
 
 void Store::deleteEveryRecord(const RecordTableBase& table) {

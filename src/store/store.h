@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,19 @@ namespace ostrel {
 template <class R> class Results;
 class WriteTx;
 class Store;
+
+// What an addition (WriteTx::addTo) does to a record's numeric fields with the values of a
+// record `by`: a summed field takes by's value added; a held one too, the sum then held within
+// [lowest, highest]; an atLeast field rises to by's value where that is larger.
+struct HeldSum {
+    const FieldInfo* field;
+    SqlValue lowest, highest;
+};
+struct ColumnAdditions {
+    std::vector<const FieldInfo*> summed;
+    std::vector<HeldSum> held;
+    std::vector<const FieldInfo*> atLeast;
+};
 
 namespace detail {
 void beginWrite(Store& store, WriteTx* tx);
@@ -129,17 +143,17 @@ public:
     // Writes the columns whose values differ from `before`; every one must be among `fields`.
     void patchRecord(const RecordTableBase& table, Int rowid, const std::vector<const FieldInfo*>& fields,
                      const void* record, const void* before);
-    // Adds `by`'s values of the summed columns to the row with this iden and raises the
-    // atLeast columns to `by`'s where larger, in one statement that reads nothing first, when
-    // the row also matches where. Whether it did.
-    bool addToColumns(const RecordTableBase& table, std::string_view iden, const std::string& where,
-                      const std::vector<SqlValue>& args, const void* by,
-                      const std::vector<const FieldInfo*>& summed, const std::vector<const FieldInfo*>& atLeast);
-    // Adds `by` to the column of every row matching where, each result held at most `cap`,
-    // in one statement; rows it would leave as they are stay unwritten. With `changed`, their
-    // idens go there. How many rows changed.
+    // Changes the columns of the rows with these idens as `columns` says, with `by`'s values,
+    // in one statement that reads nothing first, for the rows that also match where. With
+    // `changed`, the idens of the rows it changed go there. How many it changed.
+    Int addToColumns(const RecordTableBase& table, const std::vector<std::string_view>& idens,
+                     const std::string& where, const std::vector<SqlValue>& args, const void* by,
+                     const ColumnAdditions& columns, std::vector<std::string>* changed);
+    // Adds `by` to the column of every row matching where, each result held within [lowest,
+    // cap], in one statement; rows it would leave as they are stay unwritten. With `changed`,
+    // their idens go there. How many rows changed.
     Int addToEveryColumn(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
-                         const FieldInfo& field, const SqlValue& by, const SqlValue& cap,
+                         const FieldInfo& field, const SqlValue& by, const SqlValue& lowest, const SqlValue& cap,
                          std::vector<std::string>* changed);
     void deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden);
     // Every row matching where, in a few statements whatever their number, with their lists
@@ -245,10 +259,20 @@ public:
     template <class R>
     bool addTo(const std::string& iden, const Query<R>& q, const R& by, const std::vector<const FieldInfo*>& summed,
                const std::vector<const FieldInfo*>& atLeast);
+    // The same with held sums too (ColumnAdditions).
+    template <class R>
+    bool addTo(const std::string& iden, const Query<R>& q, const R& by, const ColumnAdditions& columns);
+    // The same addition to several records at once, in one statement: the idens of those it
+    // changed (those that match q), in no particular order.
+    template <class R>
+    std::vector<std::string> addToEach(const std::vector<std::string_view>& idens, const Query<R>& q,
+                                       const R& by, const ColumnAdditions& columns);
     // Adds `by` to the field of every record matching q, each result held at most `cap`,
     // without reading them: for small upkeep of many wide records (a week's chemistry). The
     // write's objects among them change with the store. How many records changed.
     template <class R, class T> Int addToEvery(const Query<R>& q, T R::*member, T by, T cap);
+    // The same with each result held at least `lowest` too.
+    template <class R, class T> Int addToEvery(const Query<R>& q, T R::*member, T by, T lowest, T cap);
     template <class R> void remove(const R& record);
     // Removes every record matching q in a few statements, however many there are; the
     // write's objects among them are gone afterwards, as after remove. How many it removed.
@@ -452,8 +476,13 @@ bool WriteTx::patch(const std::string& iden, const std::vector<const FieldInfo*>
 template <class R>
 bool WriteTx::addTo(const std::string& iden, const Query<R>& q, const R& by, const std::vector<const FieldInfo*>& summed,
                     const std::vector<const FieldInfo*>& atLeast) {
+    return addTo(iden, q, by, ColumnAdditions{summed, {}, atLeast});
+}
+
+template <class R>
+bool WriteTx::addTo(const std::string& iden, const Query<R>& q, const R& by, const ColumnAdditions& columns) {
     const RecordTable<R>& table = tableOf<R>();
-    if (!store_.addToColumns(table, iden, q.sql, q.args, &by, summed, atLeast)) return false;
+    if (store_.addToColumns(table, {iden}, q.sql, q.args, &by, columns, nullptr) == 0) return false;
     // The write's own object, when it has one, reads the result back.
     Map& map = mapOf(table);
     if (auto it = map.find(iden); it != map.end())
@@ -461,18 +490,39 @@ bool WriteTx::addTo(const std::string& iden, const Query<R>& q, const R& by, con
     return true;
 }
 
+template <class R>
+std::vector<std::string> WriteTx::addToEach(const std::vector<std::string_view>& idens, const Query<R>& q,
+                                            const R& by, const ColumnAdditions& columns) {
+    const RecordTable<R>& table = tableOf<R>();
+    std::vector<std::string> changed;
+    if (idens.empty()) return changed;
+    store_.addToColumns(table, idens, q.sql, q.args, &by, columns, &changed);
+    Map& map = mapOf(table);
+    for (const std::string& iden : changed)
+        if (auto it = map.find(iden); it != map.end())
+            store_.selectByIden(table, iden,
+                                [&](Statement& stmt) { store_.readRecord(table, stmt, it->second.record); });
+    return changed;
+}
+
 template <class R, class T>
 Int WriteTx::addToEvery(const Query<R>& q, T R::*member, T by, T cap) {
+    return addToEvery(q, member, by, std::numeric_limits<T>::lowest(), cap);
+}
+
+template <class R, class T>
+Int WriteTx::addToEvery(const Query<R>& q, T R::*member, T by, T lowest, T cap) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "only numbers add up");
     const RecordTable<R>& table = tableOf<R>();
     Map& map = mapOf(table);
     std::vector<std::string> changed;
-    const Int count = store_.addToEveryColumn(table, q.sql, q.args, table.fieldOf(member), detail::toSql(by),
-                                              detail::toSql(cap), map.empty() ? nullptr : &changed);
+    const Int count =
+        store_.addToEveryColumn(table, q.sql, q.args, table.fieldOf(member), detail::toSql(by), detail::toSql(lowest),
+                                detail::toSql(cap), map.empty() ? nullptr : &changed);
     for (const std::string& iden : changed)
         if (auto it = map.find(iden); it != map.end()) {
             R& held = *static_cast<R*>(it->second.record);
-            held.*member = std::min<T>(held.*member + by, cap);
+            held.*member = std::max<T>(std::min<T>(held.*member + by, cap), lowest);
         }
     return count;
 }

@@ -225,6 +225,30 @@ TEST_F(PostGame, ResultsOfAWin) {
     EXPECT_EQ(store().first<GenManSeason>()->regWin, 1);
 }
 
+// A club rated afresh after an in-game injury keeps that rating, written with the game; its
+// row keeps its identity.
+TEST_F(PostGame, AClubRatedAfreshDuringTheGameKeepsItsNewRating) {
+    GameEngine e;
+    finishAt(e, 24, 17);
+    GameResult result = e.takeResult();
+    const TeamRating before = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
+    TeamRating fresh;
+    fresh.teamName = "HHH";
+    fresh.overall = before.overall + 3;
+    fresh.passOffLine = 33;
+    result.rerated[1] = fresh;
+    storeGameResult(result);
+    const TeamRating after = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
+    EXPECT_EQ(after.iden, before.iden);
+    EXPECT_EQ(after.teamIden, before.teamIden);
+    EXPECT_EQ(after.overall, before.overall + 3);
+    EXPECT_EQ(after.passOffLine, 33);
+    // A game stored already is left as it is, its ratings too.
+    result.rerated[1]->passOffLine = 44;
+    storeGameResult(result);
+    EXPECT_EQ(store().first<TeamRating>(field(&TeamRating::teamName) == "HHH")->passOffLine, 33);
+}
+
 TEST_F(PostGame, ALevelGame) {
     GameEngine e;
     finishAt(e, 20, 20);

@@ -24,6 +24,7 @@
 #include "records/team.h"
 #include "season/calendar_moves.h"
 #include "season/season_driver.h"
+#include "season/week_games.h"
 #include "season_league.h"
 #include "store/slots.h"
 #include "store/sqlite.h"
@@ -232,6 +233,39 @@ std::string runFromFreeAgency(std::size_t stopAt) {
 TEST_F(SeasonRunnerTest, APassStoppedHalfWayAndResumedLeavesTheSameLeague) {
     const std::string whole = runFromFreeAgency(0);
     for (std::size_t stopAt : {1u, 4u, 9u}) EXPECT_EQ(runFromFreeAgency(stopAt), whole) << stopAt;
+}
+
+// The league after two weeks played from the regular season's start with this many threads
+// playing each week's games: the fingerprint with every game's score, box and play-by-play,
+// every stat line, injury and club rating.
+std::string twoWeeksWith(std::size_t threads) {
+    testing::useSeasonLeague(5, 2);
+    runSeasonDriver();
+    setGameThreads(threads);
+    seedRandom(21);
+    for (int week = 0; week < 2; ++week) EXPECT_TRUE(advanceLeague());
+    setGameThreads(0);
+    std::ostringstream out;
+    out << leagueFingerprint();
+    for (const GameNew& game : store().fetch<GameNew>(field(&GameNew::complete) == true)) {
+        out << game.teamAway << game.aPoints << game.teamHome << game.hPoints << ' '
+            << game.aPassYards << ' ' << game.hRushYards << '\n';
+        for (const GameLogNew& row : playByPlayOfGame(game.iden)) out << row.playDetail << '\n';
+    }
+    for (const GameStat& line : store().fetch<GameStat>())
+        out << line.playerIden << line.week << line.season << ' ' << line.passYd << ' '
+            << line.rushYd << ' ' << line.defTackle << ' ' << line.fantasyPoints << '\n';
+    for (const Injury& injury : store().fetch<Injury>())
+        out << injury.playerIden << injury.type << injury.length << injury.week << '\n';
+    for (const TeamRating& rating : store().fetch<TeamRating>())
+        out << rating.teamName << rating.overall << rating.offense << rating.defense << '\n';
+    return out.str();
+}
+
+TEST_F(SeasonRunnerTest, OneSeedGivesOneLeagueWhateverTheThreadsPlayingTheGames) {
+    const std::string oneThread = twoWeeksWith(1);
+    EXPECT_GT(store().count<GameNew>(field(&GameNew::complete) == true), 0);
+    EXPECT_EQ(twoWeeksWith(4), oneThread);
 }
 
 }  // namespace

@@ -115,14 +115,20 @@ TEST_F(InGameInjuries, AnInjuryIsLoggedMarkedAndTheLineupsRebuilt) {
     EXPECT_NE(row.playDetail.find(hurt->injuryType), std::string::npos);
     ASSERT_NE(e.gameLineOfPlayer(second.iden), nullptr);
     EXPECT_EQ(e.passerLines[1], e.gameLineOfPlayer(second.iden));
-    // The injured club's stored rating is recomputed from its players (the hand-set lines are
-    // gone) and its factors are rebuilt from it in the home order.
-    const TeamRating rated = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
-    const TeamRating fresh = computeTeamRating("HHH", rated.teamIden);
-    EXPECT_EQ(std::tie(rated.overall, rated.passOffLine, rated.passDefLine),
+    // The injured club is rated afresh from its players (the hand-set lines are gone) and its
+    // factors are rebuilt from that rating in the home order; the store keeps its old one
+    // until the game is stored.
+    const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
+    const TeamRating fresh = computeTeamRating("HHH", stored.teamIden);
+    EXPECT_EQ(stored.passOffLine, 61);
+    EXPECT_NE(fresh.passOffLine, 61);
+    EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{fresh.passDefLine, fresh.passOffLine}));
+    const GameResult result = e.takeResult();
+    EXPECT_FALSE(result.rerated[0]);
+    ASSERT_TRUE(result.rerated[1]);
+    EXPECT_EQ(std::tie(result.rerated[1]->overall, result.rerated[1]->passOffLine,
+                       result.rerated[1]->passDefLine),
               std::tie(fresh.overall, fresh.passOffLine, fresh.passDefLine));
-    EXPECT_NE(rated.passOffLine, 61);
-    EXPECT_EQ(e.homeTeamFactors.sack, (std::array<Int, 2>{rated.passDefLine, rated.passOffLine}));
 }
 
 // Every rating of the row, for comparing two of them whole.
@@ -186,11 +192,15 @@ TEST_F(RatedAfterInjury, TheClubIsRatedAsTheStoreRatesIt) {
     ASSERT_TRUE(injureSomeone(e));
     ASSERT_TRUE(injureSomeone(e));
     const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
-    EXPECT_EQ(allRatings(stored), allRatings(computeTeamRating("HHH", stored.teamIden)));
-    EXPECT_NE(stored.passOffLine, 75);
+    const GameResult result = e.takeResult();
+    ASSERT_TRUE(result.rerated[1]);
+    EXPECT_EQ(allRatings(*result.rerated[1]), allRatings(computeTeamRating("HHH", stored.teamIden)));
+    EXPECT_NE(result.rerated[1]->passOffLine, 75);
 }
 
-TEST_F(RatedAfterInjury, AStoreChangedSinceSetUpIsReadAgain) {
+// The game reads nothing after set-up, so it may be played on another thread: a change to the
+// store meanwhile is not seen, and the club is rated as set-up read it.
+TEST_F(RatedAfterInjury, TheClubIsRatedAsSetUpReadIt) {
     GameEngine e;
     prepare(e);
     const TeamRating asSetUp = computeTeamRating("HHH", "");
@@ -205,9 +215,9 @@ TEST_F(RatedAfterInjury, AStoreChangedSinceSetUpIsReadAgain) {
     });
     e.possessionIdx = 1;
     ASSERT_TRUE(injureSomeone(e));
-    const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == "HHH");
-    EXPECT_EQ(allRatings(stored), allRatings(computeTeamRating("HHH", stored.teamIden)));
-    EXPECT_NE(stored.sPassOffSkill, asSetUp.sPassOffSkill);
+    const GameResult result = e.takeResult();
+    ASSERT_TRUE(result.rerated[1]);
+    EXPECT_EQ(allRatings(*result.rerated[1]), allRatings(asSetUp));
 }
 
 TEST_F(InGameInjuries, ARecurrenceDoesNotNameTheInjury) {

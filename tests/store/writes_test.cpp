@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <stdexcept>
@@ -282,6 +283,43 @@ TEST_F(WritesTest, AdditionsLandWithoutReadingTheRecord) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(std::tie(stored->name, stored->count, stored->other, stored->ratio, stored->texts),
               std::make_tuple(r.name, Int{9}, Int{7}, 2.0, r.texts));
+}
+
+// Several records take one addition together: held sums stay within their bounds from either
+// side, only the records still matching change, and the caller learns which ones did.
+TEST_F(WritesTest, AdditionsToSeveralRecordsAtOnceHoldTheirBounds) {
+    std::vector<TestRecord> rows{testRecord("a", 95, 1), testRecord("a", 3, 9), testRecord("b", 50, 1)};
+    store().write([&](WriteTx& tx) {
+        for (const TestRecord& r : rows) tx.add(r);
+    });
+    const auto& table = tableOf<TestRecord>();
+    ColumnAdditions up{projectedFields<TestRecord>({"ratio"}), {{&table.fieldOf(&TestRecord::count), Int{1}, Int{99}}},
+                       projectedFields<TestRecord>({"other"})};
+    TestRecord by = testRecord("ignored", 10, 4);
+    by.ratio = 0.5;
+    store().write([&](WriteTx& tx) {
+        const TestRecord* held = tx.find<TestRecord>(rows[0].iden);
+        std::vector<std::string> changed = tx.addToEach<TestRecord>(
+            {rows[0].iden, rows[1].iden, rows[2].iden}, field(&TestRecord::name) == "a", by, up);
+        std::sort(changed.begin(), changed.end());
+        std::vector<std::string> expected{rows[0].iden, rows[1].iden};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(changed, expected);
+        EXPECT_EQ(std::tie(held->count, held->other, held->ratio), std::make_tuple(Int{99}, Int{4}, 0.5));
+        // Down by 20: the low one stops at 1.
+        by.count = -20;
+        EXPECT_EQ(tx.addToEach<TestRecord>({rows[1].iden}, {}, by, up), std::vector<std::string>{rows[1].iden});
+        EXPECT_TRUE(tx.addToEach<TestRecord>({"no such record"}, {}, by, up).empty());
+        // One field held from below alone.
+        EXPECT_EQ(tx.addToEvery(field(&TestRecord::name) == "b", &TestRecord::count, Int{-60}, Int{1}, Int{99}), 1);
+    });
+    std::vector<Int> counts, others;
+    for (const TestRecord& r : store().fetch<TestRecord>()) {
+        counts.push_back(r.count);
+        others.push_back(r.other);
+    }
+    EXPECT_EQ(counts, (std::vector<Int>{99, 1, 1}));
+    EXPECT_EQ(others, (std::vector<Int>{4, 9, 1}));
 }
 
 // Adding to one field of many records at once: only the records matching, each held at the

@@ -1,0 +1,108 @@
+#include "season/week_games.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "core/random.h"
+#include "season/post_game.h"
+
+namespace ostrel {
+namespace {
+
+std::atomic<std::size_t> chosenThreads{0};
+
+std::size_t threadsFor(std::size_t games) {
+    std::size_t threads = chosenThreads.load();
+    if (threads == 0)
+        threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::min(threads, games);
+}
+
+// One game of the week: its engine from set-up until it is played, then its result.
+struct WeekGame {
+    explicit WeekGame(std::uint64_t seed) : source(seed) {}
+    RandomSource source;
+    std::unique_ptr<GameEngine> engine = std::make_unique<GameEngine>();
+    std::optional<GameResult> result;
+    std::exception_ptr failure;
+    bool done = false;
+};
+
+}  // namespace
+
+void setGameThreads(std::size_t threads) {
+    chosenThreads = threads;
+}
+
+void playGamesSideBySide(const std::vector<GameSetup>& setups) {
+    if (setups.empty()) return;
+    std::vector<WeekGame> games;
+    games.reserve(setups.size());
+    for (std::size_t i = 0; i < setups.size(); ++i)
+        games.emplace_back(static_cast<std::uint64_t>(randomInt64()));
+    // Set-up reads the store and may hire for a vacant staff role: here, in the week's order.
+    // Each club plays once a week, so no game's write changes what another's set-up reads.
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        RandomScope scope(games[i].source);
+        games[i].engine->prepareGame(setups[i]);
+    }
+
+    // The pool plays; this thread stores each result as soon as it and those before it are in.
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<std::size_t> next{0};
+    const auto play = [&] {
+        for (std::size_t i = next++; i < games.size(); i = next++) {
+            WeekGame& game = games[i];
+            std::optional<GameResult> result;
+            std::exception_ptr failure;
+            try {
+                RandomScope scope(game.source);
+                result = game.engine->playPreparedGame();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            game.engine.reset();
+            {
+                std::lock_guard lock(mutex);
+                game.result = std::move(result);
+                game.failure = failure;
+                game.done = true;
+            }
+            finished.notify_all();
+        }
+    };
+    std::vector<std::jthread> pool;
+    const std::size_t threads = threadsFor(games.size());
+    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(play);
+
+    std::exception_ptr failure;
+    for (WeekGame& game : games) {
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return game.done; });
+        }
+        if (failure) continue;  // the rest are played out, but nothing more is stored
+        if (game.failure) {
+            failure = game.failure;
+            continue;
+        }
+        try {
+            storeGameResult(*game.result);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        game.result.reset();
+    }
+    pool.clear();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace ostrel
