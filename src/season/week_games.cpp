@@ -95,6 +95,9 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
             continue;
         }
         try {
+            // What the write draws comes from the game's own source too, so a week cut off
+            // after some of its games and played on draws what an unbroken one does.
+            RandomScope scope(game.source);
             storeGameResult(*game.result);
         } catch (...) {
             failure = std::current_exception();
