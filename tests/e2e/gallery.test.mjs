@@ -58,6 +58,9 @@ await report(
     await page.mouse.up();
     await heard("release");
     const alert = page.locator('[role="alertdialog"]');
+    // The tap ends the press; a redraw that straddled it (a slow game) can lose the click, which
+    // a player would make again.
+    await alert.waitFor({ timeout: 10000 }).catch(() => hold.click());
     await alert.waitFor();
     await shot("alert");
     await alert.locator("button", { hasText: "Fine" }).click();

@@ -7,7 +7,15 @@ export default async function visit({ screen, openTab, shot }) {
   const byId = (id) => overview.locator(`[data-id="${id}"]`).first();
   await byId("ovrRankNum").waitFor();
   await shot("club-overview");
-  await byId("officeView").scrollIntoViewIfNeeded();
+  // A redraw may replace the card while it is being scrolled to: it is found again.
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      await byId("officeView").scrollIntoViewIfNeeded();
+      break;
+    } catch (e) {
+      if (attempt === 3 || !/not attached/.test(e.message)) throw e;
+    }
+  }
   await byId("staffBudgetRem").waitFor({ state: "visible" });
   await shot("club-dashboard-office");
 }
