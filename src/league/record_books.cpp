@@ -81,20 +81,22 @@ std::vector<const FieldInfo*> measureFields(std::initializer_list<std::string_vi
 // The holders of one scope among the lines offered in store order: a line takes a category
 // only by beating every earlier line, so of equals the first holds it, as a stable sort
 // highest first would give.
+// Nothing here is kept in a static: the record-book job may still be reading when the program
+// ends, and a static made on its thread would be destroyed under it.
 struct ScopeHolders {
     std::vector<double> best =
         std::vector<double>(std::size(recordCategoryRows), -std::numeric_limits<double>::infinity());
     std::vector<std::string> holder = std::vector<std::string>(std::size(recordCategoryRows));
+    std::vector<std::size_t> widths = [] {
+        std::vector<std::size_t> w;
+        for (const RecordCategory& category : recordCategoryRows)
+            w.push_back(recordFields(category.statKey).size());
+        return w;
+    }();
     bool any = false;
 
     // The row's iden is column 0, its measures start at `column`.
     void offer(Statement& stmt, int column) {
-        static const std::vector<std::size_t> widths = [] {
-            std::vector<std::size_t> w;
-            for (const RecordCategory& category : recordCategoryRows)
-                w.push_back(recordFields(category.statKey).size());
-            return w;
-        }();
         any = true;
         for (std::size_t c = 0; c < best.size(); ++c) {
             double value = 0;
@@ -111,7 +113,7 @@ struct ScopeHolders {
 }  // namespace
 
 std::vector<std::string> recordHolders(const Query<GameStat>& q, const std::atomic<bool>* stop) {
-    static const std::vector<const FieldInfo*> fields = measureFields({"iden"});
+    const std::vector<const FieldInfo*> fields = measureFields({"iden"});
     ScopeHolders scope;
     selectInPages(q, fields, stop, [&](Statement& stmt) { scope.offer(stmt, 1); });
     return scope.holders();
@@ -119,7 +121,7 @@ std::vector<std::string> recordHolders(const Query<GameStat>& q, const std::atom
 
 FinalScores countFinalScores(const std::atomic<bool>* stop) {
     FinalScores scores;
-    static const auto fields = projectedFields<GameNew>({"aPoints", "hPoints"});
+    const auto fields = projectedFields<GameNew>({"aPoints", "hPoints"});
     selectInPages(field(&GameNew::complete) == true, fields, stop, [&](Statement& stmt) {
         ++scores.played;
         const Int a = stmt.columnInt(0);
@@ -137,7 +139,7 @@ FinalScores countFinalScores(const std::atomic<bool>* stop) {
 LeagueRecords readLeagueRecords(const std::atomic<bool>* stop) {
     // One pass over every line, each to its scope: one game (a season and a week), one regular
     // season (week 0) or a career (season and week 0).
-    static const std::vector<const FieldInfo*> fields = measureFields({"iden", "season", "week"});
+    const std::vector<const FieldInfo*> fields = measureFields({"iden", "season", "week"});
     ScopeHolders game, season, career;
     selectInPages(Query<GameStat>{}, fields, stop, [&](Statement& stmt) {
         const Int lineSeason = stmt.columnInt(1), week = stmt.columnInt(2);

@@ -1,6 +1,8 @@
 #include "ui/league/record_books_job.h"
 
 #include "core/failure.h"
+#include "records/game.h"
+#include "records/players.h"
 #include "store/store.h"
 #include "ui/kit/run_loop.h"
 
@@ -8,7 +10,10 @@ namespace ostrel {
 namespace {
 
 // Not the game's background queue: a post-game write queued there must not wait for a read.
+// The tables of the records it reads are made first, so that at the program's end they outlive
+// the queue, whose end waits for a job still reading.
 BackgroundQueue& recordBooksQueue() {
+    [[maybe_unused]] static const bool tablesMade = (tableOf<GameStat>(), tableOf<GameNew>(), true);
     static BackgroundQueue queue;
     return queue;
 }
