@@ -59,9 +59,13 @@ await report(
     });
     await settled();
     await shot("gm");
-    await tap("CreateGMVC", "contBut");
-
-    await on("SelectDifficultyVC").waitFor();
+    // The continue tap is made again when a redraw straddled it and it reached no button.
+    for (let attempt = 1; ; attempt++) {
+      await tap("CreateGMVC", "contBut").catch(() => {});
+      const shown = await on("SelectDifficultyVC").waitFor({ timeout: 10000 }).then(() => true, () => false);
+      if (shown) break;
+      if (attempt === 3) throw new Error("the continue button did not lead to the difficulty");
+    }
     if (!(await readText("SelectDifficultyVC", "gmName")).includes("Ada Quill")) throw new Error("the GM's name is missing");
     await on("SelectDifficultyVC").locator('[data-id="repSeg"] button').nth(2).click();
     await page.waitForFunction(() => document.body.textContent.includes("EVERYONE wants you"));
