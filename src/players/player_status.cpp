@@ -11,7 +11,7 @@
 namespace ostrel {
 namespace {
 
-constexpr Int noLimit = std::numeric_limits<Int>::max();
+constexpr Int beyondTopBand = std::numeric_limits<Int>::max();
 constexpr const char* green = "RatDarkGreen";
 constexpr const char* amber = "RatAmber";
 constexpr const char* red = "RatDarkRed";
@@ -40,7 +40,7 @@ const DevRow devRows[] = {
     {-251, {"DECLINE", "FAST"}}, {-101, {"DECLINE", "MED"}},
     {-1, {"DECLINE", "SLOW"}},   {0, {"PEAK"}},
     {75, {"SLOW DEV"}},          {150, {"NORMAL DEV"}},
-    {250, {"QUICK DEV"}},        {noLimit, {"SUPER DEV"}},
+    {250, {"QUICK DEV"}},        {beyondTopBand, {"SUPER DEV"}},
 };
 
 std::string upper(std::string text) {
