@@ -7,6 +7,8 @@
 // position, and a name typed into its search a letter at a time. The league tab shows a league
 // in its tenth season; the college pool lists a third season's prospects.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench.h"
@@ -245,8 +247,25 @@ bool measureRosterTab(int rounds) {
     return true;
 }
 
-int runScreen(int rounds) {
+// The measurements `--only` picks by name; the others print nothing.
+bool measureNamed(const std::string& name, int rounds) {
+    if (name == "roster") return measureRosterTab(rounds);
+    if (name == "player_lists") return measurePlayerLists(rounds);
+    if (name == "league") return measureLeagueTab(rounds);
+    if (name == "college_pool") return measureCollegePool(rounds);
+    std::fprintf(stderr, "ostrel-bench screen: no measurement named %s\n", name.c_str());
+    return false;
+}
+
+int runScreen(int rounds, const std::vector<std::string>& only) {
     useTemporaryDataDirectory();
+    if (!only.empty()) {
+        mainRunLoop().useVirtualClock();
+        registerStoryboard();
+        for (const std::string& name : only)
+            if (!measureNamed(name, rounds)) return 1;
+        return 0;
+    }
     if (!writeSave(1) || !writeSave(3)) return 1;
     mainRunLoop().useVirtualClock();
     registerStoryboard();
@@ -288,7 +307,11 @@ Command screenCommand(
     [](CLI::App& app) {
         auto rounds = std::make_shared<int>(50);
         app.add_option("--rounds", *rounds, "Times the screen is built");
-        return [rounds] { return runScreen(*rounds); };
+        auto only = std::make_shared<std::vector<std::string>>();
+        app.add_option("--only", *only,
+                       "Measure only these: roster, player_lists, league, college_pool")
+            ->delimiter(',');
+        return [rounds, only] { return runScreen(*rounds, *only); };
     });
 
 }  // namespace
