@@ -112,12 +112,12 @@ bool measureLiveGame(int games) {
         gameState().currentGameIden = setup.gameIden;
         auto screen = std::make_shared<GameSimVC>();
         application().setRootViewController(std::make_shared<NavigationController>(screen));
-        application().tree();
+        application().treeText();
         screen->startGameBut();
         Stopwatch clock;
         while (!screen->engine().gameOverFlag) {
             screen->playNextStep();
-            bytes += application().tree().dump().size();
+            bytes += application().treeText().text().size();
             ++ticks;
         }
         tickSeconds += clock.seconds();
@@ -154,7 +154,7 @@ bool measurePlayerLists(int rounds) {
         auto list = std::make_shared<AllPlayersListVC>();
         application().setRootViewController(std::make_shared<NavigationController>(list));
         list->outlet<SegmentedControl>("posSegBar")->choose(3);
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
         builds.push_back(clock.seconds() * 1000);
     }
     printFigure("ms_player_list_tree", median(builds));
@@ -162,7 +162,7 @@ bool measurePlayerLists(int rounds) {
 
     auto list = std::make_shared<AllPlayersListVC>();
     application().setRootViewController(std::make_shared<NavigationController>(list));
-    application().tree();
+    application().treeText();
     const std::string name =
         list->allPlayersFiltered().at(list->allPlayersFiltered().size() / 2).surname;
     auto& field = list->outlet<SearchBar>("searchPlayers")->searchField();
@@ -171,7 +171,7 @@ bool measurePlayerLists(int rounds) {
         for (std::size_t n = 1; n <= name.size(); ++n) {
             Stopwatch clock;
             field.handleEvent({{"type", "type"}, {"text", name.substr(0, n)}});
-            application().tree().dump();
+            application().treeText().text();
             letters.push_back(clock.seconds() * 1000);
         }
     }
@@ -194,7 +194,7 @@ bool measureCollegePool(int rounds) {
         Stopwatch clock;
         auto pool = std::make_shared<CollegePoolVC>();
         application().setRootViewController(std::make_shared<NavigationController>(pool));
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
         samples.push_back(clock.seconds());
     }
     printFigure("ms_college_pool_tree", median(samples) * 1000);
@@ -233,7 +233,7 @@ bool measureRosterTab(int rounds) {
             auto roster = std::make_shared<MyTeamRosterVC>();
             roster->setNavSelected(panel);
             application().setRootViewController(std::make_shared<NavigationController>(roster));
-            bytes += application().tree().dump().size();
+            bytes += application().treeText().text().size();
             times.push_back(clock.seconds() * 1000);
         }
         const double middle = median(times);
@@ -273,7 +273,7 @@ int runScreen(int rounds, const std::vector<std::string>& only) {
     Stopwatch clock;
     for (int i = 0; i < rounds; ++i) {
         application().setRootViewController(std::make_shared<SlotsVC>());
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
     }
     printFigure("ms_slots_tree", clock.seconds() * 1000 / rounds);
     printFigure("slots_tree_bytes", static_cast<double>(bytes) / rounds);
@@ -288,7 +288,7 @@ int runScreen(int rounds, const std::vector<std::string>& only) {
         auto inbox = std::make_shared<NewsVC>();
         inbox->navSelected = 1;
         application().setRootViewController(std::make_shared<NavigationController>(inbox));
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
     }
     printFigure("ms_news_tree", newsClock.seconds() * 1000 / rounds);
     printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
