@@ -61,10 +61,9 @@ void MyTeamRosterVC::viewDidLoad() {
     quickSignView_->hidden = true;
     draftPicksView_->hidden = true;
     fillClubHeader(*this, club_);
-    refreshRosterSummary();
-    // The statistics and history panels' figures are those of the tab's loading.
+    // The statistics and history panels' figures are those of the tab's loading; the players'
+    // statistics are read when their panel first shows.
     fillStatsAndHistory(*this, club_);
-    panels.stats = buildStatLists(std::vector<PlayerNew>(tmPlayers.begin(), tmPlayers.end()));
 
     // The staff's and re-signing stages open on the contracts.
     rosterViewSelected = gs.curWeek == 0 && (gs.curPreSeasonWeek == 1 || gs.curPreSeasonWeek == 2);
@@ -82,7 +81,8 @@ void MyTeamRosterVC::viewDidLoad() {
     editButton_->font = Font::system(15, true);
     editButton_->onTap = [this] { editRoster(); };
     updateTabDisplay();
-    reloadTables();
+    // The summary and the tables fill as the tab appears, which always follows (once the club's
+    // ratings are made again): filling them here too would read every row twice.
 }
 
 void MyTeamRosterVC::viewWillAppear() {
@@ -247,6 +247,10 @@ int MyTeamRosterVC::numberOfSections(TableView& table) {
     if (&table == draftPicksTable_) return 1;
     if (navSelected == rosterPanel) return static_cast<int>(positionList.size());
     if (navSelected == capPanel) return 1;
+    if (navSelected == statsPanel && !statsRead_) {
+        panels.stats = buildStatLists(std::vector<PlayerNew>(tmPlayers.begin(), tmPlayers.end()));
+        statsRead_ = true;
+    }
     return panels.sections(*clubPanel());
 }
 
