@@ -41,6 +41,19 @@ Int capSpace(const TeamNew& club) {
     return gameState().salaryCapAmount + club.capCarry - teamCapHit(club);
 }
 
+// Makes the club's ratings again as the tab appears, unless they were made for this club and
+// nothing at all has been written since: tab switches then read and write nothing.
+void refreshClubRatings(const std::string& club) {
+    thread_local std::string madeFor, madeIn;
+    thread_local std::uint64_t madeAt = 0;
+    const std::string file = selectedStoreFile();
+    if (club == madeFor && file == madeIn && madeAt == storeGeneration()) return;
+    updateTeamRatingByName(club);
+    madeFor = club;
+    madeIn = file;
+    madeAt = storeGeneration();
+}
+
 }  // namespace
 
 // ---- loading and appearing ----
@@ -95,7 +108,7 @@ void MyTeamRosterVC::viewWillAppear() {
 }
 
 void MyTeamRosterVC::viewDidAppear() {
-    updateTeamRatingByName(club_.name);
+    refreshClubRatings(club_.name);
     refreshRosterSummary();
     animateRatingRings();
     reloadTables();
