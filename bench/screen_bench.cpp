@@ -205,7 +205,7 @@ bool measureCollegePool(int rounds) {
 
 // A new league in slot 3 played six weeks into its season, its first club (the user's) with
 // exactly 53 players: the median time to open the roster tab on each of its panels, build its
-// tree and serialise it.
+// tree and serialise it; and the roster panel's when a write came before each opening.
 bool measureRosterTab(int rounds) {
     seedRandom(1);
     if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
@@ -243,6 +243,19 @@ bool measureRosterTab(int rounds) {
                     static_cast<double>(bytes) / rounds);
     }
     printFigure("ms_roster_tree", slowest);
+
+    // The roster panel first opened after a write (a week played, a player moved): nothing the
+    // screens keep from the store's last state holds.
+    std::vector<double> cold;
+    for (int i = 0; i < rounds; ++i) {
+        store().write([](WriteTx&) {});
+        Stopwatch clock;
+        auto roster = std::make_shared<MyTeamRosterVC>();
+        application().setRootViewController(std::make_shared<NavigationController>(roster));
+        application().treeText().text();
+        cold.push_back(clock.seconds() * 1000);
+    }
+    printFigure("ms_roster_tree_roster_after_write", median(cold));
     application().reset();
     return true;
 }
