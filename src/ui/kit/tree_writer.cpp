@@ -41,7 +41,13 @@ void appendString(std::string_view s, std::string& out) {
             return;
         }
     out += '"';
-    for (const char c : s) {
+    // Runs that need no escape go in whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+        out.append(s.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -64,16 +70,14 @@ void appendString(std::string_view s, std::string& out) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char code[8];
-                    std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-                    out += code;
-                } else {
-                    out += c;
-                }
+            default: {
+                char code[8];
+                std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+                out += code;
+            }
         }
     }
+    out.append(s.data() + run, s.size() - run);
     out += '"';
 }
 
@@ -206,7 +210,7 @@ Json TreeWriter::node(const View& view, const std::string& id) {
 }
 
 void TreeWriter::writeNode(const View& view, const std::string& id, std::string& out) {
-    index_[id] = const_cast<View*>(&view);
+    // The text goes to the browser only: events find their view through a document's index.
     Json props = Json::object();
     currentId_ = id;
     view.describe(props, *this);

@@ -51,6 +51,7 @@ class TreeWriter {
     static std::string childId(const std::string& parentId, const std::string& scope,
                                const View& child, std::size_t index);
 
+    // The view of a node id, for a writer of the document.
     View* lookup(const std::string& id) const;
     // The id of the node whose properties are being described.
     const std::string& currentId() const { return currentId_; }
