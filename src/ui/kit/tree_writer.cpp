@@ -12,7 +12,7 @@ namespace {
 // Numbers and strings as Json::dump() writes them. The common cases are written here; the rest
 // (fractions, text beyond ASCII) go through the library, so the text stays the same byte for
 // byte.
-void appendFloat(double x, std::string& out) {
+void appendTreeFloat(double x, std::string& out) {
     if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e15) {
         if (x == 0 && std::signbit(x)) {
             out += "-0.0";
@@ -28,13 +28,13 @@ void appendFloat(double x, std::string& out) {
 }
 
 template <class Integer>
-void appendInteger(Integer n, std::string& out) {
+void appendTreeInteger(Integer n, std::string& out) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, n);
     out.append(digits, end.ptr);
 }
 
-void appendString(std::string_view s, std::string& out) {
+void appendTreeString(std::string_view s, std::string& out) {
     for (const char c : s)
         if (static_cast<unsigned char>(c) >= 0x80) {
             out += Json(std::string(s)).dump();
@@ -81,22 +81,22 @@ void appendString(std::string_view s, std::string& out) {
     out += '"';
 }
 
-void appendInsets(const Insets& i, std::string& out) {
+void appendTreeInsets(const Insets& i, std::string& out) {
     out += '[';
-    appendFloat(i.top, out);
+    appendTreeFloat(i.top, out);
     out += ',';
-    appendFloat(i.left, out);
+    appendTreeFloat(i.left, out);
     out += ',';
-    appendFloat(i.bottom, out);
+    appendTreeFloat(i.bottom, out);
     out += ',';
-    appendFloat(i.right, out);
+    appendTreeFloat(i.right, out);
     out += ']';
 }
 
-const char* const kAxes[] = {"v", "h", "z"};
+const char* const kTreeAxes[] = {"v", "h", "z"};
 
 // TreeWriter::layout() as text, its keys in the order dump() sorts them.
-void appendLayout(const Layout& l, std::string& out) {
+void appendTreeLayout(const Layout& l, std::string& out) {
     bool first = true;
     auto key = [&](const char* name) {
         out += first ? "{\"" : ",\"";
@@ -106,31 +106,31 @@ void appendLayout(const Layout& l, std::string& out) {
     };
     if (l.align != "stretch") {
         key("align");
-        appendString(l.align, out);
+        appendTreeString(l.align, out);
     }
     key("axis");
     out += '"';
-    out += kAxes[static_cast<int>(l.axis)];
+    out += kTreeAxes[static_cast<int>(l.axis)];
     out += '"';
     if (l.grow) {
         key("grow");
-        appendFloat(l.grow, out);
+        appendTreeFloat(l.grow, out);
     }
     if (l.height) {
         key("height");
-        appendFloat(*l.height, out);
+        appendTreeFloat(*l.height, out);
     }
     if (l.justify != "start") {
         key("justify");
-        appendString(l.justify, out);
+        appendTreeString(l.justify, out);
     }
     if (l.margin != Insets{}) {
         key("margin");
-        appendInsets(l.margin, out);
+        appendTreeInsets(l.margin, out);
     }
     if (l.padding != Insets{}) {
         key("padding");
-        appendInsets(l.padding, out);
+        appendTreeInsets(l.padding, out);
     }
     if (l.scroll) {
         key("scroll");
@@ -138,11 +138,11 @@ void appendLayout(const Layout& l, std::string& out) {
     }
     if (l.spacing) {
         key("spacing");
-        appendFloat(l.spacing, out);
+        appendTreeFloat(l.spacing, out);
     }
     if (l.width) {
         key("width");
-        appendFloat(*l.width, out);
+        appendTreeFloat(*l.width, out);
     }
     if (l.wrap) {
         key("wrap");
@@ -158,7 +158,7 @@ Json TreeWriter::font(const Font& f) {
 }
 
 Json TreeWriter::layout(const Layout& l) {
-    Json j = {{"axis", kAxes[static_cast<int>(l.axis)]}};
+    Json j = {{"axis", kTreeAxes[static_cast<int>(l.axis)]}};
     if (l.spacing) j["spacing"] = l.spacing;
     auto insets = [](const Insets& i) { return Json{i.top, i.left, i.bottom, i.right}; };
     if (l.padding != Insets{}) j["padding"] = insets(l.padding);
@@ -230,11 +230,11 @@ void TreeWriter::writeNode(const View& view, const std::string& id, std::string&
         out += "],";
     }
     out += "\"id\":";
-    appendString(id, out);
+    appendTreeString(id, out);
     out += ",\"kind\":";
-    appendString(view.kind(), out);
+    appendTreeString(view.kind(), out);
     out += ",\"layout\":";
-    appendLayout(view.layout(), out);
+    appendTreeLayout(view.layout(), out);
     out += ",\"props\":";
     appendText(props, out);
     out += '}';
@@ -256,16 +256,16 @@ void TreeWriter::appendText(const Json& value, std::string& out) const {
             out += value.get<bool>() ? "true" : "false";
             return;
         case Type::number_integer:
-            appendInteger(value.get<Json::number_integer_t>(), out);
+            appendTreeInteger(value.get<Json::number_integer_t>(), out);
             return;
         case Type::number_unsigned:
-            appendInteger(value.get<Json::number_unsigned_t>(), out);
+            appendTreeInteger(value.get<Json::number_unsigned_t>(), out);
             return;
         case Type::number_float:
-            appendFloat(value.get<double>(), out);
+            appendTreeFloat(value.get<double>(), out);
             return;
         case Type::string:
-            appendString(value.get_ref<const std::string&>(), out);
+            appendTreeString(value.get_ref<const std::string&>(), out);
             return;
         case Type::array: {
             out += '[';
@@ -284,7 +284,7 @@ void TreeWriter::appendText(const Json& value, std::string& out) const {
             for (const auto& [key, item] : value.get_ref<const Json::object_t&>()) {
                 if (!first) out += ',';
                 first = false;
-                appendString(key, out);
+                appendTreeString(key, out);
                 out += ':';
                 appendText(item, out);
             }
