@@ -74,11 +74,11 @@ bool measureLeagueTab(int rounds) {
         Stopwatch opened;
         auto screen = std::make_shared<MyTeamStandingsVC>();
         application().setRootViewController(std::make_shared<NavigationController>(screen));
-        application().tree().dump();
+        application().treeText().text();
         standings.push_back(opened.seconds() * 1000);
         Stopwatch switched;
         screen->powerAct();
-        application().tree().dump();
+        application().treeText().text();
         power.push_back(switched.seconds() * 1000);
     }
     const double standingsMs = median(standings), powerMs = median(power);

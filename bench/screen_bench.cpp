@@ -7,6 +7,8 @@
 // position, and a name typed into its search a letter at a time. The league tab shows a league
 // in its tenth season; the college pool lists a third season's prospects.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "bench.h"
@@ -110,12 +112,12 @@ bool measureLiveGame(int games) {
         gameState().currentGameIden = setup.gameIden;
         auto screen = std::make_shared<GameSimVC>();
         application().setRootViewController(std::make_shared<NavigationController>(screen));
-        application().tree();
+        application().treeText();
         screen->startGameBut();
         Stopwatch clock;
         while (!screen->engine().gameOverFlag) {
             screen->playNextStep();
-            bytes += application().tree().dump().size();
+            bytes += application().treeText().text().size();
             ++ticks;
         }
         tickSeconds += clock.seconds();
@@ -152,7 +154,7 @@ bool measurePlayerLists(int rounds) {
         auto list = std::make_shared<AllPlayersListVC>();
         application().setRootViewController(std::make_shared<NavigationController>(list));
         list->outlet<SegmentedControl>("posSegBar")->choose(3);
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
         builds.push_back(clock.seconds() * 1000);
     }
     printFigure("ms_player_list_tree", median(builds));
@@ -160,7 +162,7 @@ bool measurePlayerLists(int rounds) {
 
     auto list = std::make_shared<AllPlayersListVC>();
     application().setRootViewController(std::make_shared<NavigationController>(list));
-    application().tree();
+    application().treeText();
     const std::string name =
         list->allPlayersFiltered().at(list->allPlayersFiltered().size() / 2).surname;
     auto& field = list->outlet<SearchBar>("searchPlayers")->searchField();
@@ -169,7 +171,7 @@ bool measurePlayerLists(int rounds) {
         for (std::size_t n = 1; n <= name.size(); ++n) {
             Stopwatch clock;
             field.handleEvent({{"type", "type"}, {"text", name.substr(0, n)}});
-            application().tree().dump();
+            application().treeText().text();
             letters.push_back(clock.seconds() * 1000);
         }
     }
@@ -192,7 +194,7 @@ bool measureCollegePool(int rounds) {
         Stopwatch clock;
         auto pool = std::make_shared<CollegePoolVC>();
         application().setRootViewController(std::make_shared<NavigationController>(pool));
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
         samples.push_back(clock.seconds());
     }
     printFigure("ms_college_pool_tree", median(samples) * 1000);
@@ -203,7 +205,7 @@ bool measureCollegePool(int rounds) {
 
 // A new league in slot 3 played six weeks into its season, its first club (the user's) with
 // exactly 53 players: the median time to open the roster tab on each of its panels, build its
-// tree and serialise it.
+// tree and serialise it; and the roster panel's when a write came before each opening.
 bool measureRosterTab(int rounds) {
     seedRandom(1);
     if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
@@ -231,7 +233,7 @@ bool measureRosterTab(int rounds) {
             auto roster = std::make_shared<MyTeamRosterVC>();
             roster->setNavSelected(panel);
             application().setRootViewController(std::make_shared<NavigationController>(roster));
-            bytes += application().tree().dump().size();
+            bytes += application().treeText().text().size();
             times.push_back(clock.seconds() * 1000);
         }
         const double middle = median(times);
@@ -241,12 +243,42 @@ bool measureRosterTab(int rounds) {
                     static_cast<double>(bytes) / rounds);
     }
     printFigure("ms_roster_tree", slowest);
+
+    // The roster panel first opened after a write (a week played, a player moved): nothing the
+    // screens keep from the store's last state holds.
+    std::vector<double> cold;
+    for (int i = 0; i < rounds; ++i) {
+        store().write([](WriteTx&) {});
+        Stopwatch clock;
+        auto roster = std::make_shared<MyTeamRosterVC>();
+        application().setRootViewController(std::make_shared<NavigationController>(roster));
+        application().treeText().text();
+        cold.push_back(clock.seconds() * 1000);
+    }
+    printFigure("ms_roster_tree_roster_after_write", median(cold));
     application().reset();
     return true;
 }
 
-int runScreen(int rounds) {
+// The measurements `--only` picks by name; the others print nothing.
+bool measureNamed(const std::string& name, int rounds) {
+    if (name == "roster") return measureRosterTab(rounds);
+    if (name == "player_lists") return measurePlayerLists(rounds);
+    if (name == "league") return measureLeagueTab(rounds);
+    if (name == "college_pool") return measureCollegePool(rounds);
+    std::fprintf(stderr, "ostrel-bench screen: no measurement named %s\n", name.c_str());
+    return false;
+}
+
+int runScreen(int rounds, const std::vector<std::string>& only) {
     useTemporaryDataDirectory();
+    if (!only.empty()) {
+        mainRunLoop().useVirtualClock();
+        registerStoryboard();
+        for (const std::string& name : only)
+            if (!measureNamed(name, rounds)) return 1;
+        return 0;
+    }
     if (!writeSave(1) || !writeSave(3)) return 1;
     mainRunLoop().useVirtualClock();
     registerStoryboard();
@@ -254,7 +286,7 @@ int runScreen(int rounds) {
     Stopwatch clock;
     for (int i = 0; i < rounds; ++i) {
         application().setRootViewController(std::make_shared<SlotsVC>());
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
     }
     printFigure("ms_slots_tree", clock.seconds() * 1000 / rounds);
     printFigure("slots_tree_bytes", static_cast<double>(bytes) / rounds);
@@ -269,7 +301,7 @@ int runScreen(int rounds) {
         auto inbox = std::make_shared<NewsVC>();
         inbox->navSelected = 1;
         application().setRootViewController(std::make_shared<NavigationController>(inbox));
-        bytes += application().tree().dump().size();
+        bytes += application().treeText().text().size();
     }
     printFigure("ms_news_tree", newsClock.seconds() * 1000 / rounds);
     printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
@@ -288,7 +320,11 @@ Command screenCommand(
     [](CLI::App& app) {
         auto rounds = std::make_shared<int>(50);
         app.add_option("--rounds", *rounds, "Times the screen is built");
-        return [rounds] { return runScreen(*rounds); };
+        auto only = std::make_shared<std::vector<std::string>>();
+        app.add_option("--only", *only,
+                       "Measure only these: roster, player_lists, league, college_pool")
+            ->delimiter(',');
+        return [rounds, only] { return runScreen(*rounds, *only); };
     });
 
 }  // namespace

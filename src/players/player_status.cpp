@@ -70,17 +70,17 @@ std::array<std::string, 2> playerStatusText(const PlayerNew& player) {
     return {"", green};  // interest is always 0 or 100 to 120
 }
 
-std::vector<std::string> playerDevSpeedLabel(const PlayerNew& player) {
+namespace {
+bool devSpeedHidden(const PlayerNew& player) {
     const GameState& state = gameState();
     const Int setting = state.plyrDevDisplaySetting;
-    if (setting >= 1) {
-        const bool hidden = store().count<GenManSeason>() == 0 ||
+    return setting >= 1 && (store().count<GenManSeason>() == 0 ||
                             (state.curWeek == 0 && player.draftSeason == state.curSeason) ||
-                            player.team != state.userTeam.name || setting == 2;
-        if (hidden) return {"??"};
-    }
-    auto sheet = store().first<Skill>(field(&Skill::season) == state.curSeason &&
-                                      field(&Skill::playerIden) == player.iden);
+                            player.team != state.userTeam.name || setting == 2);
+}
+
+std::vector<std::string> devSpeedFromSheet(const PlayerNew& player, const Skill* sheet) {
+    const GameState& state = gameState();
     if (!sheet) return {"NORMAL DEV"};
     const Int year = state.curSeason - player.draftSeason;
     if (year < 0 || year >= static_cast<Int>(sheet->growthType.size())) return {"??"};
@@ -88,6 +88,21 @@ std::vector<std::string> playerDevSpeedLabel(const PlayerNew& player) {
     for (const DevRow& row : devRows)
         if (growth <= row.maxGrowth) return row.words;
     return {"??"};
+}
+}  // namespace
+
+std::vector<std::string> playerDevSpeedLabel(const PlayerNew& player) {
+    if (devSpeedHidden(player)) return {"??"};
+    const auto sheet = store().first<Skill>(field(&Skill::season) == gameState().curSeason &&
+                                            field(&Skill::playerIden) == player.iden);
+    return devSpeedFromSheet(player, sheet ? &*sheet : nullptr);
+}
+
+std::vector<std::string> devSpeedLabelOf(const PlayerNew& player, std::span<const Skill> sheets) {
+    if (devSpeedHidden(player)) return {"??"};
+    for (const Skill& sheet : sheets)
+        if (sheet.season == gameState().curSeason) return devSpeedFromSheet(player, &sheet);
+    return devSpeedFromSheet(player, nullptr);
 }
 
 }  // namespace ostrel

@@ -27,12 +27,17 @@ Int positionOffset(std::string_view position, std::string_view base) {
 
 // His two latest sheets, newest first; fewer than two gives nothing to compare.
 template <class Read>
+Int changeBetweenLatest(const PlayerNew& player, std::span<const Skill> newestFirst, Read read) {
+    if (player.retireYear >= 1 || newestFirst.size() < 2) return 0;
+    return read(newestFirst[0]) - read(newestFirst[1]);
+}
+
+template <class Read>
 Int changeSinceLastSeason(const PlayerNew& player, Read read) {
     if (player.retireYear >= 1) return 0;
-    auto rows = store().fetch<Skill>(field(&Skill::playerIden) == player.iden,
-                                     {by(&Skill::season, false)}, 2);
-    if (rows.size() < 2) return 0;
-    return read(rows[0]) - read(rows[1]);
+    const auto rows = store().fetch<Skill>(field(&Skill::playerIden) == player.iden,
+                                           {by(&Skill::season, false)}, 2);
+    return changeBetweenLatest(player, rows, read);
 }
 
 }  // namespace
@@ -62,6 +67,12 @@ Int playerSkillChange(std::string_view key, const PlayerNew& player) {
 
 Int playerArchetypeChange(std::string_view key, const PlayerNew& player) {
     return changeSinceLastSeason(player, [key](const Skill& s) { return s.archetypeRating(key); });
+}
+
+Int archetypeChangeOf(std::string_view key, const PlayerNew& player,
+                      std::span<const Skill> newestFirst) {
+    return changeBetweenLatest(player, newestFirst,
+                               [key](const Skill& s) { return s.archetypeRating(key); });
 }
 
 Int positionPeerBestRating(std::string_view team, std::string_view position,

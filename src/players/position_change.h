@@ -17,6 +17,9 @@ Int ovrChangeAtPosition(const PlayerNew& player);
 Int playerSkillChange(std::string_view key, const PlayerNew& player);
 // The same for an archetypeRating key.
 Int playerArchetypeChange(std::string_view key, const PlayerNew& player);
+// The same from his sheets at hand, newest season first.
+Int archetypeChangeOf(std::string_view key, const PlayerNew& player,
+                      std::span<const Skill> newestFirst);
 // The best mentorScore among this season's sheets of the club's other players at the
 // position; 0 when he has no peer.
 Int positionPeerBestRating(std::string_view team, std::string_view position,

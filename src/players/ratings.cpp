@@ -147,8 +147,12 @@ Int remainingPotentialGain(const Skill& row, Int yearIndex) {
 }
 
 std::string playerArchetypeLabel(const PlayerNew& player) {
-    auto latest =
+    const auto latest =
         store().first<Skill>(field(&Skill::playerIden) == player.iden, {by(&Skill::season, false)});
+    return archetypeLabelOf(latest ? &*latest : nullptr);
+}
+
+std::string archetypeLabelOf(const Skill* latest) {
     if (!latest) return "N/A";
     Int best = 0;
     std::string_view label;

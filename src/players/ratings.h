@@ -87,5 +87,7 @@ Int remainingPotentialGain(const Skill& row, Int yearIndex);
 // The label of the best archetype of his latest sheet; "N/A" without one, "" when every
 // archetype is 0.
 std::string playerArchetypeLabel(const PlayerNew& player);
+// The same from his latest sheet at hand (null for none).
+std::string archetypeLabelOf(const Skill* latest);
 
 }  // namespace ostrel

@@ -96,9 +96,9 @@ struct Built {
     TreeWriter writer;
 };
 
-Built build(Application& app) {
+Built build(Application& app, TreeWriter::Output output = TreeWriter::Output::Document) {
     const double now = mainRunLoop().now();
-    Built b{Json::object(), TreeWriter(app.systemStyle(), now)};
+    Built b{Json::object(), TreeWriter(app.systemStyle(), now, output)};
     ViewController* top = app.topScreen();
     b.tree["now"] = now;
     b.tree["system"] = app.systemStyle() == InterfaceStyle::Dark ? "dark" : "light";
@@ -119,6 +119,15 @@ Built build(Application& app) {
 
 Json Application::tree() {
     return build(*this).tree;
+}
+
+Application::TreeText Application::treeText() {
+    Built b = build(*this, TreeWriter::Output::Text);
+    return {std::move(b.tree), std::move(b.writer)};
+}
+
+std::string Application::TreeText::text() const {
+    return writer.text(top);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "core/json.h"
 #include "ui/kit/color.h"
+#include "ui/kit/tree_writer.h"
 
 namespace ostrel {
 
@@ -38,6 +39,14 @@ class Application {
 
     // The visible tree: the top screen with its bars, and the alert over it.
     Json tree();
+    // The same tree written straight as text, for the browser: `top` holds its first level (the
+    // screen and the alert are stand-ins), and text() is what tree().dump() would give for it.
+    struct TreeText {
+        Json top;
+        TreeWriter writer;
+        std::string text() const;
+    };
+    TreeText treeText();
     // Runs one event of the front end; false when its target is gone or unknown, or is a view
     // the player cannot touch now (hidden or inside a hidden view, not on the screen shown), or
     // the event is malformed (see eventProblem). A disabled control takes no action.

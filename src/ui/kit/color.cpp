@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/fatal.h"
 #include "ui/kit/assets.h"
@@ -42,9 +41,15 @@ std::string Color::hex(InterfaceStyle style) const {
     auto byte = [](double x) {
         return static_cast<unsigned>(std::lround(std::clamp(x, 0.0, 1.0) * 255));
     };
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(v.r), byte(v.g), byte(v.b),
-                  byte(v.a));
+    // "#RRGGBBAA", written by hand: every coloured view of the tree asks for it.
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text(9, '#');
+    std::size_t at = 1;
+    for (double x : {v.r, v.g, v.b, v.a}) {
+        const unsigned b = byte(x);
+        text[at++] = digits[b >> 4];
+        text[at++] = digits[b & 15];
+    }
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "records/game_state.h"
 #include "store/store.h"
+#include "store/store_memo.h"
 #include "ui/shell/rating_display.h"
 #include "ui/shell/team_colors.h"
 
@@ -56,7 +57,9 @@ std::string yearsText(Int years) {
 }
 
 std::optional<TeamNew> clubNamed(const std::string& name) {
-    return store().first<TeamNew>(field(&TeamNew::name) == name);
+    // Every row of a list asks for its player's club: one read per club until the store changes.
+    thread_local StoreMemo<std::string, std::optional<TeamNew>> clubs;
+    return clubs.get(name, [&] { return store().first<TeamNew>(field(&TeamNew::name) == name); });
 }
 
 void showRating(StaffPlayersCellVC& cell, Int rating) {

@@ -9,6 +9,7 @@
 #include "players/position_change.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
+#include "store/store_memo.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "ui/shell/cell_steps.h"
@@ -25,6 +26,21 @@ bool dueFifthYearOption(const PlayerNew& p) {
 
 bool isUserPlayer(const PlayerNew& p) {
     return p.team == gameState().userTeam.name;
+}
+
+// His sheets, newest season first: a row's archetype, its change and the development arrows
+// all read them, and a list is drawn again and again between two writes.
+const std::vector<Skill>& rowSheets(const PlayerNew& p) {
+    thread_local StoreMemo<std::string, std::vector<Skill>> sheets;
+    return sheets.get(p.iden, [&] {
+        return store().fetch<Skill>(field(&Skill::playerIden) == p.iden,
+                                    {by(&Skill::season, false)});
+    });
+}
+
+std::string rowArchetype(const PlayerNew& p) {
+    const std::vector<Skill>& sheets = rowSheets(p);
+    return archetypeLabelOf(sheets.empty() ? nullptr : &sheets.front());
 }
 
 // What he asks of the user's club for a year, in dollars: interest per cent of `dollars`.
@@ -144,7 +160,7 @@ void showCommonSteps(StaffPlayersCellVC& cell, const PlayerNew& p, const std::st
         Int rating = p.curRatingOVR;
         if (p.basePosition != p.position) rating += ovrChangeAtPosition(p);
         showRating(cell, rating);
-        change = playerArchetypeChange("ALLavg", p);
+        change = archetypeChangeOf("ALLavg", p, rowSheets(p));
         for (ImageView* a : arrows) a->hidden = false;
     }
     if (prospect) {
@@ -153,7 +169,7 @@ void showCommonSteps(StaffPlayersCellVC& cell, const PlayerNew& p, const std::st
             a->tintColor = Color::clear();
         }
     } else {
-        showDevArrows(cell, playerDevSpeedLabel(p), false);
+        showDevArrows(cell, devSpeedLabelOf(p, rowSheets(p)), false);
     }
     showRatingChange(*cell.playerRatingImprovLabel, change);
     showStatusBadge(cell, p, mode);
@@ -264,7 +280,7 @@ void showStatusMode(StaffPlayersCellVC& cell, const PlayerNew& p) {
 }
 
 void showSummaryMode(StaffPlayersCellVC& cell, const PlayerNew& p) {
-    cell.playerMainSubLabel->text = playerArchetypeLabel(p) + " (" + std::to_string(p.age) + ")";
+    cell.playerMainSubLabel->text = rowArchetype(p) + " (" + std::to_string(p.age) + ")";
     // This year's cost: the contract's, else what he would ask of the user's club.
     auto yearly = [&](const std::vector<Int>& list, Int expected) {
         return list.empty() ? askingDollars(p, expected) : list[0];
@@ -287,7 +303,7 @@ void StaffPlayersCellVC::configurePlayerCell(const PlayerNew& p, const std::stri
     showCommonSteps(*this, p, mode, row);
     const Int season = gameState().curSeason;
     if (mode == "General" || mode == "GeneralUnwind") {
-        playerMainSubLabel->text = playerArchetypeLabel(p);
+        playerMainSubLabel->text = rowArchetype(p);
         playerSecHeadLabel->text = "AGE: " + std::to_string(p.age);
         playerSecSubLabel->text =
             p.draftSeason == season ? "ROOKIE" : "EXP: " + std::to_string(season - p.draftSeason);
@@ -300,7 +316,7 @@ void StaffPlayersCellVC::configurePlayerCell(const PlayerNew& p, const std::stri
         playerMainSubLabel->textColor = Color::named("CustomDarkGray");
     if (mode == "Summary") showSummaryMode(*this, p);
     if (mode == "Award" || mode == "AwardTop") {
-        playerMainSubLabel->text = p.team + " - " + playerArchetypeLabel(p);
+        playerMainSubLabel->text = p.team + " - " + rowArchetype(p);
         playerSecHeadLabel->text = "Age: " + std::to_string(p.age);
         playerSecSubLabel->text = "Exp: " + std::to_string(season - p.draftSeason);
     }

@@ -4,6 +4,7 @@
 
 #include "league/team_queries.h"
 #include "records/game_state.h"
+#include "store/store_memo.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
 #include "ui/shell/player_stat_cell_vc.h"
@@ -59,7 +60,8 @@ ClubStatLists buildStatLists(const std::vector<PlayerNew>& players) {
     return lists;
 }
 
-std::array<SummaryFigure, 6> clubStatsSummary(const TeamNew& club) {
+namespace {
+std::array<SummaryFigure, 6> readStatsSummary(const TeamNew& club) {
     std::array<SummaryFigure, 6> figures;
     const auto record =
         store().first<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason &&
@@ -78,6 +80,15 @@ std::array<SummaryFigure, 6> clubStatsSummary(const TeamNew& club) {
                       leagueRankColor(rank)};
     }
     return figures;
+}
+}  // namespace
+
+std::array<SummaryFigure, 6> clubStatsSummary(const TeamNew& club) {
+    // Six ranks over the whole league, asked each time a club page opens: read once a season
+    // until the store changes.
+    thread_local StoreMemo<std::pair<std::string, Int>, std::array<SummaryFigure, 6>> summaries;
+    return summaries.get({club.iden, gameState().curSeason},
+                         [&] { return readStatsSummary(club); });
 }
 
 HistorySummary clubHistorySummary(const TeamNew& club) {

@@ -41,6 +41,19 @@ Int capSpace(const TeamNew& club) {
     return gameState().salaryCapAmount + club.capCarry - teamCapHit(club);
 }
 
+// Makes the club's ratings again as the tab appears, unless they were made for this club and
+// nothing at all has been written since: tab switches then read and write nothing.
+void refreshClubRatings(const std::string& club) {
+    thread_local std::string madeFor, madeIn;
+    thread_local std::uint64_t madeAt = 0;
+    const std::string file = selectedStoreFile();
+    if (club == madeFor && file == madeIn && madeAt == storeGeneration()) return;
+    updateTeamRatingByName(club);
+    madeFor = club;
+    madeIn = file;
+    madeAt = storeGeneration();
+}
+
 }  // namespace
 
 // ---- loading and appearing ----
@@ -61,10 +74,9 @@ void MyTeamRosterVC::viewDidLoad() {
     quickSignView_->hidden = true;
     draftPicksView_->hidden = true;
     fillClubHeader(*this, club_);
-    refreshRosterSummary();
-    // The statistics and history panels' figures are those of the tab's loading.
+    // The statistics and history panels' figures are those of the tab's loading; the players'
+    // statistics are read when their panel first shows.
     fillStatsAndHistory(*this, club_);
-    panels.stats = buildStatLists(std::vector<PlayerNew>(tmPlayers.begin(), tmPlayers.end()));
 
     // The staff's and re-signing stages open on the contracts.
     rosterViewSelected = gs.curWeek == 0 && (gs.curPreSeasonWeek == 1 || gs.curPreSeasonWeek == 2);
@@ -82,7 +94,8 @@ void MyTeamRosterVC::viewDidLoad() {
     editButton_->font = Font::system(15, true);
     editButton_->onTap = [this] { editRoster(); };
     updateTabDisplay();
-    reloadTables();
+    // The summary and the tables fill as the tab appears, which always follows (once the club's
+    // ratings are made again): filling them here too would read every row twice.
 }
 
 void MyTeamRosterVC::viewWillAppear() {
@@ -95,7 +108,7 @@ void MyTeamRosterVC::viewWillAppear() {
 }
 
 void MyTeamRosterVC::viewDidAppear() {
-    updateTeamRatingByName(club_.name);
+    refreshClubRatings(club_.name);
     refreshRosterSummary();
     animateRatingRings();
     reloadTables();
@@ -247,6 +260,10 @@ int MyTeamRosterVC::numberOfSections(TableView& table) {
     if (&table == draftPicksTable_) return 1;
     if (navSelected == rosterPanel) return static_cast<int>(positionList.size());
     if (navSelected == capPanel) return 1;
+    if (navSelected == statsPanel && !statsRead_) {
+        panels.stats = buildStatLists(std::vector<PlayerNew>(tmPlayers.begin(), tmPlayers.end()));
+        statsRead_ = true;
+    }
     return panels.sections(*clubPanel());
 }
 

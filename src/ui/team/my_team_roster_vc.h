@@ -106,6 +106,7 @@ class MyTeamRosterVC : public ViewController,
 
     TeamNew club_;
     PositionSections sections_;
+    bool statsRead_ = false;  // panels.stats, read once, at the statistics panel's first show
 
     TableView* teamTableView_ = nullptr;
     TableView* draftPicksTable_ = nullptr;

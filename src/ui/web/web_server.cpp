@@ -115,10 +115,10 @@ bool WebServer::hasSession(const std::string& cookieHeader) const {
 }
 
 std::string WebServer::currentTree() {
-    Json tree = application().tree();
-    const double now = tree.value("now", 0.0);
-    tree.erase("now");
-    std::string content = tree.dump();
+    Application::TreeText tree = application().treeText();
+    const double now = tree.top.value("now", 0.0);
+    tree.top.erase("now");
+    std::string content = tree.text();
     std::lock_guard lock(mutex_);
     bool changed = false;
     if (content != lastContent_ || lastTree_.empty()) {
@@ -126,11 +126,11 @@ std::string WebServer::currentTree() {
         ++serial_;
         changed = true;
     }
-    tree["now"] = now;
-    tree["serial"] = serial_;
+    tree.top["now"] = now;
+    tree.top["serial"] = serial_;
     // A page that reconnects to a later launch takes its tree though the serial starts again.
-    tree["launch"] = launch_;
-    lastTree_ = tree.dump();
+    tree.top["launch"] = launch_;
+    lastTree_ = tree.text();
     // Every open page hears of a change at once, whichever page's event made it.
     if (changed) changed_.notify_all();
     return lastTree_;

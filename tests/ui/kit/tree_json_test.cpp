@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "sample_screens.h"
+#include "ui/kit/alert_controller.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/switch_control.h"
+#include "ui/kit/tab_bar_controller.h"
 
 namespace ostrel::testing {
 namespace {
@@ -56,6 +58,45 @@ TEST_F(TreeJsonTest, SampleScreenJsonMatchesItsViews) {
     // Property access by name reads the same registry.
     EXPECT_EQ(list->titleLabel->property("text"), "Names");
     EXPECT_EQ(list->titleLabel->property("nothing"), nullptr);
+}
+
+// The browser gets the text written straight from the views: it must be the document's dump,
+// byte for byte, whatever the values (escapes, text beyond ASCII, fractions, big and negative
+// numbers, rows of a table, bars, tabs and an alert).
+TEST_F(TreeJsonTest, TreeTextIsTheTreeDocumentDumped) {
+    auto list = std::make_shared<ListVC>();
+    list->names = {"Zoë \"Q\" O'Neil", "tab\tnew\nline\\ /\x01\x7f", "", "∞ 日本"};
+    auto tabs = std::make_shared<TabBarController>();
+    tabs->setViewControllers({std::make_shared<NavigationController>(list)});
+    application().setRootViewController(tabs);
+    list->navigationItem().title = "ROSTER";
+    list->navigationItem().addLeftButton("editButton")->title = "Edit";
+    list->titleLabel->alpha = 0.35;
+    list->titleLabel->layout().margin = Insets{-3, 0.1, 1e16, -0.0};
+    list->titleLabel->layout().width = 1e300;
+    list->titleLabel->layout().height = -2.5;
+    list->titleLabel->layer().cornerRadius = 1.0 / 3;
+    list->filterSeg->layout().grow = 1;
+    list->filterSeg->layout().wrap = true;
+    list->table->reloadData();
+
+    auto same = [] {
+        const Json document = application().tree();
+        ASSERT_EQ(application().treeText().text(), document.dump());
+    };
+    same();
+    auto alert = AlertController::make("Sure?", "Line one\nline \"two\"");
+    alert->addAction("OK", AlertController::ActionStyle::Default);
+    list->present(alert);
+    same();
+    // The top level can be changed before the text is written, as the server does.
+    Application::TreeText text = application().treeText();
+    Json document = application().tree();
+    text.top.erase("now");
+    document.erase("now");
+    text.top["serial"] = 7;
+    document["serial"] = 7;
+    EXPECT_EQ(text.text(), document.dump());
 }
 
 TEST_F(TreeJsonTest, ProgrammaticSegmentChangeFiresNoActionButThePlayersDoes) {

@@ -14,6 +14,7 @@
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/progress_ring.h"
+#include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/player/all_players_list_vc.h"
@@ -96,6 +97,31 @@ TEST_F(RosterPanels, ButtonsAndSwipesSwitchPanelsAndTheirSummaries) {
     MyTeamRosterVC& dark = open();
     EXPECT_EQ(dark.outlet<Button>("rosterBut")->titleColor, Color::white());
     userDefaults().remove("darkModeDefault");
+}
+
+// The browser gets the tree written straight as text: on every panel and row mode it must be
+// the tree document's own text, rows, faces and summaries included.
+TEST_F(RosterPanels, EachPanelSendsItsTreeDocumentsText) {
+    MyTeamRosterVC& screen = open();
+    auto same = [](const std::string& where) {
+        const std::string document = application().tree().dump();
+        EXPECT_EQ(application().treeText().text(), document) << where;
+    };
+    for (int mode = 0; mode < 3; ++mode) {
+        screen.outlet<SegmentedControl>("rosterTypeSeg")->setSelectedIndex(mode);
+        screen.rosterTypeSegAct();
+        same("roster mode " + std::to_string(mode));
+    }
+    const std::vector<std::pair<const char*, void (MyTeamRosterVC::*)()>> panels = {
+        {"cap", &MyTeamRosterVC::capAct},
+        {"draft picks", &MyTeamRosterVC::showDraftPicksView},
+        {"stats", &MyTeamRosterVC::statsAct},
+        {"schedule", &MyTeamRosterVC::scheduleAct},
+        {"history", &MyTeamRosterVC::historyAct}};
+    for (const auto& [name, act] : panels) {
+        (screen.*act)();
+        same(name);
+    }
 }
 
 TEST_F(RosterPanels, RosterSpaceAndCapSummaries) {
