@@ -673,6 +673,12 @@ void storeGameResult(const GameResult& result) {
     storeWhileHolding(kept, result);
 }
 
+void storeGameResult(WriteTx& tx, const GameResult& result) {
+    PostGame& kept = postGame();
+    std::lock_guard lock(kept.storing);
+    GameSave(result, tx, kept.totals, kept.staffSeasons).run();
+}
+
 void saveGameSync(const GameResult& result) {
     PostGame& kept = postGame();
     std::lock_guard lock(kept.storing);

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "sim/game_result.h"
+#include "store/store.h"
 
 namespace ostrel {
 
 // Stores the game's result in one write on the calling thread. A game already stored is left
 // as it is.
 void storeGameResult(const GameResult& result);
+// The same inside the caller's write, which may hold several games.
+void storeGameResult(WriteTx& tx, const GameResult& result);
 
 // The game drivers' post-game write: storeGameResult on a worker thread while the caller
 // waits.

@@ -83,26 +83,30 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
     const std::size_t threads = threadsFor(games.size());
     for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(play);
 
+    // The results go in together, in one write: a commit a game cost more than most of the
+    // games' rows, and a week cut off by a failure loses no more than its own games.
     std::exception_ptr failure;
-    for (WeekGame& game : games) {
-        {
-            std::unique_lock lock(mutex);
-            finished.wait(lock, [&] { return game.done; });
-        }
-        if (failure) continue;  // the rest are played out, but nothing more is stored
-        if (game.failure) {
-            failure = game.failure;
-            continue;
-        }
-        try {
-            // What the write draws comes from the game's own source too, so a week cut off
-            // after some of its games and played on draws what an unbroken one does.
-            RandomScope scope(game.source);
-            storeGameResult(*game.result);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        game.result.reset();
+    try {
+        store().write([&](WriteTx& tx) {
+            for (WeekGame& game : games) {
+                {
+                    std::unique_lock lock(mutex);
+                    finished.wait(lock, [&] { return game.done; });
+                }
+                if (failure) continue;  // the rest are played out, but nothing more is stored
+                if (game.failure) {
+                    failure = game.failure;
+                    continue;
+                }
+                // What the write draws comes from the game's own source too, so a week cut off
+                // after some of its games and played on draws what an unbroken one does.
+                RandomScope scope(game.source);
+                storeGameResult(tx, *game.result);
+                game.result.reset();
+            }
+        });
+    } catch (...) {
+        failure = std::current_exception();
     }
     pool.clear();
     if (failure) std::rethrow_exception(failure);

@@ -13,8 +13,8 @@ namespace ostrel {
 // most four.
 void setGameThreads(std::size_t threads);
 
-// Plays the games of these set-ups and stores each one's result (storeGameResult) in their
-// order. Each game draws from a random source of its own, seeded from the shared source in the
+// Plays the games of these set-ups and stores their results (storeGameResult) in their order,
+// in one write: a failed store keeps none of them, a failed game those before it. Each game draws from a random source of its own, seeded from the shared source in the
 // set-ups' order, so one seed gives one league whatever the number of threads.
 void playGamesSideBySide(const std::vector<GameSetup>& setups);
 

@@ -9,11 +9,13 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/paths.h"
 #include "core/random.h"
 #include "cpu/draft_picks.h"
 #include "cpu/roster_legality.h"
+#include "players/services.h"
 #include "records/draft_pick.h"
 #include "records/game.h"
 #include "records/game_state.h"
@@ -266,6 +268,39 @@ TEST_F(SeasonRunnerTest, OneSeedGivesOneLeagueWhateverTheThreadsPlayingTheGames)
     const std::string oneThread = twoWeeksWith(1);
     EXPECT_GT(store().count<GameNew>(field(&GameNew::complete) == true), 0);
     EXPECT_EQ(twoWeeksWith(4), oneThread);
+}
+
+// The week's results go in one write: a store that fails in a later game keeps none of the
+// week's games, and the week then plays whole.
+TEST_F(SeasonRunnerTest, AWeekWhoseStoreFailsKeepsNoneOfItsGames) {
+    testing::useSeasonLeague(5, 2);
+    runSeasonDriver();
+    const GameState& state = gameState();
+    const Query<GameNew> weekGames = field(&GameNew::season) == state.curSeason &&
+                                     field(&GameNew::week) == state.curWeek &&
+                                     field(&GameNew::teamAway) != byeTeamName;
+    const std::vector<GameNew> games = store().fetch<GameNew>(weekGames);
+    ASSERT_GT(games.size(), 1u);
+    const auto complete = [&] {
+        return store().count<GameNew>(weekGames && field(&GameNew::complete) == true);
+    };
+    bool failed = false;
+    {
+        auto failing = greatGamePostWriter.replaceFor([&](WriteTx&, const GameStat& line, double) {
+            if (line.gameIden == games.front().iden || failed) return;
+            failed = true;
+            throw std::runtime_error("disk full");
+        });
+        EXPECT_THROW(playOpenGames(), std::runtime_error);
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(complete(), 0);
+    EXPECT_EQ(store().count<GameStat>(field(&GameStat::season) == state.curSeason &&
+                                      field(&GameStat::week) == state.curWeek),
+              0);
+
+    EXPECT_EQ(playOpenGames(), games.size());
+    EXPECT_EQ(complete(), static_cast<Int>(games.size()));
 }
 
 }  // namespace
