@@ -82,7 +82,8 @@ const leadsTo = async (id, next, { timeout = 30000, settles = null } = {}) => {
       alert.waitFor({ timeout }).then(() => true),
     ]);
     if (!refused) return null;
-    const words = await alert.textContent();
+    // Its title and message, without the buttons under them.
+    const words = await alert.locator(".alert-body").textContent();
     if (settles?.test(words)) {
       await shot("refused");
       await answer(words.match(settles)[0], "Go To Roster");
@@ -95,7 +96,7 @@ const leadsTo = async (id, next, { timeout = 30000, settles = null } = {}) => {
     await answer("Cap Hit", "Not Possible");
     await answer("random players will be removed", "Remove Players");
     await alert.waitFor();
-    step(`over the cap: ${(await alert.textContent()).replace(/\s+/g, " ")}`);
+    step(`over the cap: ${(await alert.locator(".alert-body").textContent()).replace(/\s+/g, " ")}`);
     await answer("Players Removed!", "OK");
   }
 };

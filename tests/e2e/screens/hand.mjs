@@ -26,8 +26,9 @@ async function freeAgents({ byId, screen, openTab, waitText }) {
   await waitText("teamFilterTable:0.0/temLabel", 't === "FREE AGENTS ONLY"');
 }
 
-// The card of the list's row opened, and one of its buttons tapped: true once `next` shows. A
-// player who will not take it says so in an alert, which is closed, and the card with it.
+// The card of the list's row opened and one of its buttons tapped: his name once `next` shows,
+// else null. A player who will not take it says so in an alert, which is closed, and the card
+// with it.
 async function fromCard(walk, row, button, next) {
   const { page, byId, screen, alert } = walk;
   const name = (await byId(`allPlayerTable:0.${row}/playerNameLabel`).textContent()).trim();
