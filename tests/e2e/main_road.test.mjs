@@ -1,15 +1,15 @@
 // The main road, as a new player walks it on a fresh data directory: a new game in slot one with
 // the game's own league from free agency, the GM, the difficulty and a club; a player re-signed
-// from the roster and another's contract extended from his card; an offer to a free agent, whose
-// answer is read on the offers screen once the league has moved on, the rest of free agency left
-// to the staff; the draft (one pick from the list, the rest as the scouts advise, each made on the
-// prospect's card) and its summary; the depth chart reordered and a player moved to another
-// position; any starter missing found on the roster or the free-agent list; week 1 played live at
-// the fastest speed; a trade offered from a player's card in week 2; every other week and the
-// playoffs through the week's results, the final, the awards, the coach's review, the season
-// summary with the owner's verdict, and the new season to its first stage. Then back to the
-// title, and the save loaded opens where it was left. Every distinct screen is shot at a phone's
-// and a desktop's size; the walk prints its own time as s_main_road.
+// from the roster, another's contract extended from his card, and a trade offered from the card
+// of another club's player; an offer to a free agent, whose answer is read on the offers screen
+// once the league has moved on, the rest of free agency left to the staff; the draft (one pick
+// from the list, the rest as the scouts advise, each made on the prospect's card) and its
+// summary; the depth chart reordered and a player moved to another position; any starter missing
+// found on the roster or the free-agent list; week 1 played live at the fastest speed; every
+// other week and the playoffs through the week's results, the final, the awards, the coach's
+// review, the season summary with the owner's verdict, and the new season to its first stage.
+// Then back to the title, and the save loaded opens where it was left. Every distinct screen is
+// shot at a phone's and a desktop's size; the walk prints its own time as s_main_road.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -245,6 +245,8 @@ async function newGameToWeekOne() {
   step("club taken");
   await quickResign();
   step(`a player re-signed; ${await extendContract(hand)} extended`);
+  // Before free agency, while the club has room under the cap.
+  step(`traded for ${await tradeFromCard(hand)}`);
   await openTab("Club", "MyTeamOverviewVC");
 
   // Player re-signing and the three weeks of free agency, each left to the staff once the user
@@ -365,7 +367,6 @@ await report(
       if (week > 1) {
         const tabs = page.locator(".tab-bar");
         await tabs.waitFor();
-        if (week === 2) step(`traded for ${await tradeFromCard(hand)}`);
         if (!(await screen("MyTeamNextGameVC").isVisible())) await openTab("Next Game", "MyTeamNextGameVC");
         const button = await shown(["simGameButton", "nextWeekButton"]);
         const go = () => leadsTo(button, screen("GameWeekVC"), startersMissing);
