@@ -61,6 +61,20 @@ const openTab = async (title, screenName) => {
   }
 };
 const visible = (id) => byId(id).isVisible();
+// A tap whose press and release straddle a redraw reaches no button: while nothing has moved a
+// few seconds after it (`moved` waits that long) and the button still shows, it is made again.
+const tapUntil = async (id, moved) => {
+  for (let attempt = 1; ; attempt++) {
+    await byId(id).click();
+    try {
+      return await moved(10000);
+    } catch (error) {
+      if (attempt === 3 || !(await visible(id))) throw error;
+    }
+  }
+};
+// The next pick's number moves on once the draft does.
+const pickMoved = (before) => (timeout) => waitText("nextPickNumLabel", `t !== ${JSON.stringify(before)}`, timeout);
 // What the hand-played steps (screens/hand.mjs and the screen modules they borrow) work with.
 const hand = { page, ...c, shot, step, openTab };
 // Which of several controls the screen shows, once it shows one of them: a screen still being
@@ -279,7 +293,9 @@ async function newGameToWeekOne() {
   // Draft day opens on the draft room: the first pick of the user's by hand.
   await screen("DraftVC").waitFor();
   await shot("draft-room");
-  await byId("skipToUserButtonView").click();
+  const first = pickMoved((await byId("nextPickNumLabel").textContent()).trim());
+  await tapUntil("skipToUserButtonView", (timeout) =>
+    Promise.any([first(timeout), byId("onTheClockView").waitFor({ state: "visible", timeout })]));
   await byId("onTheClockView").waitFor({ state: "visible", timeout: 60000 });
   await shot("on-the-clock");
   await byId("draftPickTable:0.1/playerNameLabel").click();
@@ -292,7 +308,7 @@ async function newGameToWeekOne() {
   while (!(await visible("draftSummaryBut"))) {
     const before = (await byId("nextPickNumLabel").textContent()).trim();
     if (await visible("skipToUserButtonView")) {
-      await byId("skipToUserButtonView").click();
+      await tapUntil("skipToUserButtonView", pickMoved(before));
     } else if (!filtered && Number((await byId("otcPickNum").textContent()).replace(/\D/g, "")) > 128) {
       filtered = true;
       await draftA("P");
@@ -373,7 +389,8 @@ await report(
         await playingOn(await go(), go);
       }
       if ((await shown(["simGamesDisplay", "finishWeekDisplay"])) === "simGamesDisplay")
-        await byId("simGamesDisplay").click();
+        // The button's title goes as the games start.
+        await tapUntil("simGamesDisplay", (timeout) => waitText("simGamesDisplay", "t !== 'SIM GAMES'", timeout));
       await byId("finishWeekDisplay").waitFor({ state: "visible", timeout: 300000 });
       if (week === 1) await shot("week-results");
       await byId("finishWeekDisplay").click();
