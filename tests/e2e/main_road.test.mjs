@@ -1,22 +1,27 @@
 // The main road, as a new player walks it on a fresh data directory: a new game in slot one with
 // the game's own league from free agency, the GM, the difficulty and a club; a player re-signed
-// from the roster, the off-season's stages left to the staff, the draft (one pick from the list,
-// the rest as the scouts advise, each made on the prospect's card) and its summary, any starter
-// missing for week 1 found on the roster, week 1 played live at the fastest speed, every other
-// week and the playoffs through the week's results, the final, the awards, the coach's review,
-// the season summary with the owner's verdict, and the new season to its first stage. Then back
-// to the title, and the save loaded opens where it was left. Every distinct screen is shot at a
-// phone's and a desktop's size; the walk prints its own time as s_main_road.
+// from the roster, another's contract extended from his card, and a trade offered from the card
+// of another club's player; an offer to a free agent, whose answer is read on the offers screen
+// once the league has moved on, the rest of free agency left to the staff; the draft (one pick
+// from the list, the rest as the scouts advise, each made on the prospect's card) and its
+// summary; the depth chart reordered and a player moved to another position; any starter missing
+// found on the roster or the free-agent list; week 1 played live at the fastest speed; every
+// other week and the playoffs through the week's results, the final, the awards, the coach's
+// review, the season summary with the owner's verdict, and the new season to its first stage.
+// Then back to the title, and the save loaded opens where it was left. Every distinct screen is
+// shot at a phone's and a desktop's size; the walk prints its own time as s_main_road.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter, startProgram } from "./harness.mjs";
-import { fillStarters } from "./screens/roster.mjs";
+import { extendContract, findStarters, offerAnswer, offerToFreeAgent, releaseSpare, reorderRoster, tradeFromCard } from "./screens/hand.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
-// One seed replays the same league, draft, injuries and games; OSTREL_WALK_SEED tries another.
-const seed = process.env.OSTREL_WALK_SEED ?? "1";
+// Each walk plays a league of its own seed, drawn here and printed; OSTREL_WALK_SEED=N replays
+// that league, its draft, injuries and games.
+const seed = process.env.OSTREL_WALK_SEED ?? String(Math.floor(Math.random() * 2 ** 31));
+console.log(`seed: ${seed}`);
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", seed]);
 const { page } = await openBrowser(args.web);
 // The shots of this walk only.
@@ -29,7 +34,8 @@ const shot = async (name) => {
   shotNames.add(name);
   await shootAt(name);
 };
-const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest, liesInside, showsAllText, dragRow } = controls(page);
+const c = controls(page);
+const { byId, screen, press, waitText, answer, alert, openSlots, kickOffFastest, liesInside, showsAllText } = c;
 
 const started = performance.now();
 const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
@@ -55,6 +61,22 @@ const openTab = async (title, screenName) => {
   }
 };
 const visible = (id) => byId(id).isVisible();
+// A tap whose press and release straddle a redraw reaches no button: while nothing has moved a
+// few seconds after it (`moved` waits that long) and the button still shows, it is made again.
+const tapUntil = async (id, moved) => {
+  for (let attempt = 1; ; attempt++) {
+    await byId(id).click();
+    try {
+      return await moved(10000);
+    } catch (error) {
+      if (attempt === 3 || !(await visible(id))) throw error;
+    }
+  }
+};
+// The next pick's number moves on once the draft does.
+const pickMoved = (before) => (timeout) => waitText("nextPickNumLabel", `t !== ${JSON.stringify(before)}`, timeout);
+// What the hand-played steps (screens/hand.mjs and the screen modules they borrow) work with.
+const hand = { page, ...c, shot, step, openTab };
 // Which of several controls the screen shows, once it shows one of them: a screen still being
 // drawn shows none yet.
 const shown = async (ids, timeout = 30000) => {
@@ -64,27 +86,31 @@ const shown = async (ids, timeout = 30000) => {
 };
 // Taps a button that leads away. Over the salary cap (the staff's signings and the draft can
 // leave the club just over it) the game removes players at random until the club is under it.
-// Another refusal fails the walk with the alert's words, unless `settles` names it: then the
-// walk goes to the roster and gets its words back.
+// Another refusal fails the walk with the alert's words, unless `settles` matches them: then
+// the walk goes to the roster and gets its words back.
 const leadsTo = async (id, next, { timeout = 30000, settles = null } = {}) => {
-  for (;;) {
+  for (let removals = 0; ; ) {
     await byId(id).click();
     const refused = await Promise.race([
       next.waitFor({ state: "visible", timeout }).then(() => false),
       alert.waitFor({ timeout }).then(() => true),
     ]);
     if (!refused) return null;
-    const words = await alert.textContent();
-    if (settles && words.includes(settles)) {
+    // Its title and message, without the buttons under them.
+    const words = await alert.locator(".alert-body").textContent();
+    if (settles?.test(words)) {
       await shot("refused");
-      await answer(settles, "Go To Roster");
+      await answer(words.match(settles)[0], "Go To Roster");
       await screen("MyTeamRosterVC").waitFor();
       return words;
     }
     if (!words.includes("Player Cap Hit Exceeded!")) throw new Error(`${id} was refused: ${words}`);
+    if (++removals > 12) throw new Error("twelve players removed and the club is still over the cap");
     await shot("cap-exceeded");
     await answer("Cap Hit", "Not Possible");
     await answer("random players will be removed", "Remove Players");
+    await alert.waitFor();
+    step(`over the cap: ${(await alert.locator(".alert-body").textContent()).replace(/\s+/g, " ")}`);
     await answer("Players Removed!", "OK");
   }
 };
@@ -99,14 +125,17 @@ const exitToTitle = async () => {
   await byId("mainMenuBut").click();
 };
 
-// A game refused for want of starters (the staff's free agency or an injury) is played once the
-// roster has them: `retry` taps the button again, and gives the refusal back while there is one.
-const startersMissing = { settles: "required starters" };
+// A game refused for the roster (starters missing after the staff's free agency, a trade or an
+// injury; too few players or too many) is played once the roster is mended by hand: `retry`
+// taps the button again, and gives the refusal back while there is one.
+const startersMissing = { settles: /required starters|minimum roster requirements|release a player/ };
 const playingOn = async (refusal, retry) => {
   for (let attempt = 1; refusal; attempt++) {
-    if (attempt === 4) throw new Error(`still refused after three visits to the roster: ${refusal}`);
-    step(`starters missing: ${refusal}`);
-    await fillStarters({ page, byId, waitText, dragRow, shot }, refusal);
+    if (attempt === 6) throw new Error(`still refused after five visits to the roster: ${refusal}`);
+    step(`refused: ${refusal.replace(/\s+/g, " ")}`);
+    if (refusal.includes("required starters")) await findStarters(hand, refusal);
+    else if (refusal.includes("minimum roster")) step(`signed ${(await offerToFreeAgent(hand, { withinCap: true })).name}`);
+    else step(`released ${await releaseSpare(hand)}`);
     await openTab("Next Game", "MyTeamNextGameVC");
     refusal = await retry();
   }
@@ -229,12 +258,24 @@ async function newGameToWeekOne() {
   await page.setViewportSize(phoneSize);
   step("club taken");
   await quickResign();
+  step(`a player re-signed; ${await extendContract(hand)} extended`);
+  // Before free agency, while the club has room under the cap.
+  step(`traded for ${await tradeFromCard(hand)}`);
   await openTab("Club", "MyTeamOverviewVC");
-  step("a player re-signed");
 
-  // Player re-signing and the three weeks of free agency, each left to the staff.
+  // Player re-signing and the three weeks of free agency, each left to the staff once the user
+  // has made his offer to a free agent in the first, and read his answer in the second.
+  let offered = null;
   for (const stage of ["PLAYER RE-SIGNING", "FREE AGENCY (WK 1/3)", "FREE AGENCY (WK 2/3)", "FREE AGENCY (WK 3/3)"]) {
     await waitText("thisWeekLabel", `t === ${JSON.stringify(stage)}`);
+    if (stage === "FREE AGENCY (WK 1/3)") {
+      offered = (await offerToFreeAgent(hand)).name;
+      await openTab("Club", "MyTeamOverviewVC");
+    } else if (offered) {
+      step(`the free agent ${offered}: ${await offerAnswer(hand, offered)}`);
+      offered = null;
+      await openTab("Club", "MyTeamOverviewVC");
+    }
     await byId("psSimBut").click();
     await alert.waitFor();
     if (stage === "PLAYER RE-SIGNING") await shot("leave-to-staff");
@@ -252,7 +293,9 @@ async function newGameToWeekOne() {
   // Draft day opens on the draft room: the first pick of the user's by hand.
   await screen("DraftVC").waitFor();
   await shot("draft-room");
-  await byId("skipToUserButtonView").click();
+  const first = pickMoved((await byId("nextPickNumLabel").textContent()).trim());
+  await tapUntil("skipToUserButtonView", (timeout) =>
+    Promise.any([first(timeout), byId("onTheClockView").waitFor({ state: "visible", timeout })]));
   await byId("onTheClockView").waitFor({ state: "visible", timeout: 60000 });
   await shot("on-the-clock");
   await byId("draftPickTable:0.1/playerNameLabel").click();
@@ -265,7 +308,7 @@ async function newGameToWeekOne() {
   while (!(await visible("draftSummaryBut"))) {
     const before = (await byId("nextPickNumLabel").textContent()).trim();
     if (await visible("skipToUserButtonView")) {
-      await byId("skipToUserButtonView").click();
+      await tapUntil("skipToUserButtonView", pickMoved(before));
     } else if (!filtered && Number((await byId("otcPickNum").textContent()).replace(/\D/g, "")) > 128) {
       filtered = true;
       await draftA("P");
@@ -293,9 +336,11 @@ async function newGameToWeekOne() {
   await enterClub();
   await screen("MyTeamOverviewVC").waitFor();
   await shot("club-week-1");
+  await reorderRoster(hand);
+  step("depth chart reordered");
   await openTab("Next Game", "MyTeamNextGameVC");
   await shot("next-game");
-  return leadsTo("playGameButton", screen("GameSimVC"), { settles: "required starters" });
+  return leadsTo("playGameButton", screen("GameSimVC"), startersMissing);
 }
 
 // What the page showed when the walk stopped short.
@@ -344,7 +389,8 @@ await report(
         await playingOn(await go(), go);
       }
       if ((await shown(["simGamesDisplay", "finishWeekDisplay"])) === "simGamesDisplay")
-        await byId("simGamesDisplay").click();
+        // The button's title goes as the games start.
+        await tapUntil("simGamesDisplay", (timeout) => waitText("simGamesDisplay", "t !== 'SIM GAMES'", timeout));
       await byId("finishWeekDisplay").waitFor({ state: "visible", timeout: 300000 });
       if (week === 1) await shot("week-results");
       await byId("finishWeekDisplay").click();

@@ -47,6 +47,18 @@ export async function fillStarters({ page, byId, waitText, dragRow, shot }, refu
   await waitText("editButton", "t === 'Reorder'");
 }
 
+// How many players each position of the roster has beyond the starters it requires.
+export async function spareStarters(page) {
+  const spare = [];
+  for (let s = 0; s < positions.length; s++) {
+    const required = Number(/\((\d+) REQUIRED\)/.exec(await titleOf(page, s).textContent())[1]);
+    spare.push(Math.max(0, (await rowsOf(page, s).count()) - required));
+  }
+  return spare;
+}
+
+export { positions, rowsOf, namesIn, handleOf, titleOf, listsIn };
+
 export default async function visit(walk) {
   const { page, byId, screen, openTab, shot, waitText, dragRow, answer } = walk;
   await openTab("Roster", "MyTeamRosterVC");
