@@ -64,6 +64,9 @@ export async function startProgram(path, args, lines = []) {
     const report = lines.find((line) => sanitizerReport.test(line)) ?? lines.find((line) => line.trim() && !notes.test(line));
     if (report) fail(`${path} reported: ${report}`);
   });
+  child.stderr.on("end", () => {
+    if (partial.trim() && !notes.test(partial)) fail(`${path} reported: ${partial}`);
+  });
   program.closed.then(({ code, signal }) => {
     if (!program.stopping) fail(`${path} stopped during the walk (exit ${code}, signal ${signal})`);
   });
@@ -222,7 +225,7 @@ export function controls(page) {
   };
   const showsAllText = async (selector = ".label, .nav-title, button, input") => {
     const cut = await page.evaluate((selector) => {
-      const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${(e.value ?? e.textContent).trim().slice(0, 40)}"`;
+      const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${(e.matches("input") ? e.value : e.textContent).trim().slice(0, 40)}"`;
       const cut = [];
       for (const e of document.querySelectorAll(selector)) {
         if (!e.checkVisibility()) continue;
