@@ -276,8 +276,11 @@ void InGameMenuVC::searchStaffCancel() {
 }
 
 int InGameMenuVC::numberOfRows(TableView& table, int) {
-    return static_cast<int>(&table == allPlayerTable_ ? allPlayersFilteredSrc.size()
-                                                      : allStaffFilteredSrc.size());
+    // A hidden panel's list has no rows: the page is sent without them, so every tap on the
+    // settings or the display answers at once.
+    const bool players = &table == allPlayerTable_;
+    if (panels_[players ? 2 : 3]->hidden) return 0;
+    return static_cast<int>(players ? allPlayersFilteredSrc.size() : allStaffFilteredSrc.size());
 }
 
 TableViewCell& InGameMenuVC::cellForRow(TableView& table, IndexPath indexPath) {
