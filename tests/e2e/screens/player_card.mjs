@@ -36,7 +36,16 @@ export default async function visit(walk) {
   await byId("gamesView").waitFor({ state: "visible" });
   step("player card tabs walked");
 
-  await byId("ReleaseButtonView").click();
+  // A click whose press and release straddle a redraw of the card reaches nothing: made again.
+  for (let attempt = 1; ; attempt++) {
+    await byId("ReleaseButtonView").click();
+    try {
+      await walk.alert.waitFor({ timeout: 5000 });
+      break;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
   await answer("Release / Trade", "Release (");
   await answer("will become a Free Agent", "Release");
   await byId("ReleaseButtonView").waitFor({ state: "hidden" });
