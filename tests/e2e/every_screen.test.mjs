@@ -32,7 +32,7 @@ const folder = join(args.out, "every-screen");
 const prefix = part ? `${part}-` : "";
 if (!part) rmSync(folder, { recursive: true, force: true });
 else if (existsSync(folder))
-  for (const file of readdirSync(folder).filter((f) => f.startsWith(prefix) || /^(\d\d-|failure)/.test(f))) rmSync(join(folder, file), { force: true });
+  for (const file of readdirSync(folder).filter((f) => f.startsWith(prefix) || /^(\d{2,}-|failure)/.test(f))) rmSync(join(folder, file), { force: true });
 const shootAt = shooter(page, folder, { phone: phoneSize, desktop: desktopSize }, { stay: true, prefix });
 const c = controls(page);
 
