@@ -11,7 +11,9 @@ const firstCellText = (page, name, text) =>
     [name, text],
   );
 
-// Does `action` and waits until the panel's column headings or its first rows read otherwise.
+// Does `action` and waits until the panel's column headings or its first rows read otherwise. A
+// tap whose press and release straddle a redraw (the record book read in the background) reaches
+// nothing: it is made again.
 export const changes = async (page, action) => {
   const shown = () =>
     [...document.querySelectorAll('[data-id$="Name"][data-id^="stat"], [data-id="leagueTable"] .row')]
@@ -19,8 +21,15 @@ export const changes = async (page, action) => {
       .map((e) => e.textContent)
       .join("|");
   const before = await page.evaluate(shown);
-  await action();
-  await page.waitForFunction(([shown, before]) => new Function(`return (${shown})()`)() !== before, [shown.toString(), before]);
+  for (let attempt = 1; ; attempt++) {
+    await action();
+    try {
+      await page.waitForFunction(([shown, before]) => new Function(`return (${shown})()`)() !== before, [shown.toString(), before], { timeout: 10000 });
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
 };
 
 export default async function visit({ page, byId, screen, segment, openTab, shot }) {
