@@ -70,8 +70,13 @@ export default async function visit(walk) {
   }
   await waitText("offerButton", 't === "MAKE TRADE"');
   await byId("offerButton").click();
-  if (await page.locator('[role="alertdialog"]').isVisible()) await answer("over the cap", "Make Offer");
-  await waitText("offerOutcomeHeader", 't === "SUCCESS"');
+  // A warning of the cap may come first: the offer goes ahead.
+  const alert = page.locator('[role="alertdialog"]');
+  const made = waitText("offerOutcomeHeader", 't === "SUCCESS"', 60000);
+  made.catch(() => {});
+  await Promise.race([made, alert.waitFor()]);
+  if (await alert.isVisible()) await answer("over the cap", "Make Offer");
+  await made;
   await shot("trade-made");
   step(`trade made: ${wantedName} for ${given} players`);
 
