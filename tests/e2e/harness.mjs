@@ -292,7 +292,15 @@ export function controls(page) {
     throw new Error(`${locator} is not drawn`);
   };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
-    await handle.scrollIntoViewIfNeeded();
+    // A tree that arrives meanwhile draws the table anew: the handle is found again.
+    for (let attempt = 1; ; attempt++) {
+      try {
+        await handle.scrollIntoViewIfNeeded();
+        break;
+      } catch (error) {
+        if (attempt === 3 || !/not attached/.test(error.message)) throw error;
+      }
+    }
     const table = handle.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " table ")][1]');
     const from = await drawnBox(handle);
     const x = from.x + from.width / 2;
