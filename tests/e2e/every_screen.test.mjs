@@ -1,37 +1,68 @@
 // The walk through every screen: a prepared league in the first week of its season, loaded as a
 // player would, then each area of the game visited in turn by its own module in screens/. Every
-// shot also checks the screen: no page that says it is still to come, and no label cut short.
-// The walk prints its own time as s_every_screen.
-import { rmSync } from "node:fs";
+// shot also checks the screen: no page that says it is still to come, no text cut short and no
+// view past the screen's edge. The walk prints its own time as s_every_screen.
+import { existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it. The GM's office comes before the
 // staff profile, whose walk releases a scout (a week cannot be played with a role empty), and
-// after every area that needs the first week: its holiday moves the league on.
-const areas = ["club", "roster", "player_lists", "player_card", "draft", "league", "club_page", "trades", "editors", "contracts", "office", "gm_office", "staff"];
+// after every area that needs the first week: its holiday moves the league on. The inbox and
+// the sorts of the league's statistics come after it, when the weeks have brought mail and
+// figures; the player card's release before it, to make room for the free agent the contract
+// talks sign (a week cannot be played with too many players either). The areas fall in two parts of about equal time: with OSTREL_WALK_PART=1 or 2 the
+// walk takes one, on a league of its own, so that two tests walk the parts side by side;
+// without, both.
+const parts = [
+  ["club", "roster", "player_lists", "draft", "league", "club_page", "trades"],
+  ["player_card", "editors", "menu", "contracts", "office", "gm_office", "inbox", "league_stats", "staff"],
+];
 
 const args = options();
+const part = process.env.OSTREL_WALK_PART ? Number(process.env.OSTREL_WALK_PART) : null;
+const areas = part ? parts[part - 1] : parts.flat();
 const dataDir = preparedLeague(args, "week1");
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
-rmSync(join(args.out, "every-screen"), { recursive: true, force: true });
-const shootAt = shooter(page, join(args.out, "every-screen"), { phone: phoneSize, desktop: desktopSize });
+// A part's shots are named after it ("2-05-menu-players-phone.png") and it clears only its own
+// and a whole walk's, leaving the other part's in place.
+const folder = join(args.out, "every-screen");
+const prefix = part ? `${part}-` : "";
+if (!part) rmSync(folder, { recursive: true, force: true });
+else if (existsSync(folder))
+  for (const file of readdirSync(folder).filter((f) => f.startsWith(prefix) || /^(\d{2,}-|failure)/.test(f))) rmSync(join(folder, file), { force: true });
+const shootAt = shooter(page, folder, { phone: phoneSize, desktop: desktopSize }, { stay: true, prefix });
 const c = controls(page);
 
 const started = performance.now();
 const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
 const step = (what) => console.error(`[${seconds()} s] ${what}`);
 
-// A shot of a distinct screen, after checking that it is built and shows all its labels.
+// A shot of a distinct screen, after checking that it is built, shows all its text and keeps
+// within the screen.
+// OSTREL_WALK_SURVEY=1 reports every screen's layout faults and walks on, to see them all at once.
 const shotNames = new Set();
+const survey = process.env.OSTREL_WALK_SURVEY;
+const spent = { checks: 0, pictures: 0 };
 const shot = async (name) => {
+  const start = performance.now();
   if ((await page.locator('[data-screen="NotBuiltVC"]').count()) > 0) throw new Error(`${name}: a page still to come`);
-  await c.showsAllText(".label");
+  for (const check of [c.showsAllText, c.staysOnScreen]) {
+    try {
+      await check();
+    } catch (error) {
+      if (!survey) throw new Error(`${name}: ${error.message}`);
+      console.error(`layout fault on ${name}: ${error.message}`);
+    }
+  }
+  const checked = performance.now();
+  spent.checks += checked - start;
   if (shotNames.has(name)) return;
   shotNames.add(name);
   await shootAt(name);
+  spent.pictures += performance.now() - checked;
 };
 // A click whose press and release straddle a redraw reaches no button: it is made again.
 const openTab = async (title, screenName) => {
@@ -79,9 +110,11 @@ await report(
         await visit(walk);
         step(`${area} walked`);
       }
-      console.log(`s_every_screen: ${seconds()}`);
+      const inSeconds = (ms) => (ms / 1000).toFixed(1);
+      step(`${shotNames.size} screens shot: ${inSeconds(spent.checks)} s checking them, ${inSeconds(spent.pictures)} s in pictures`);
+      console.log(`s_every_screen${part ? `_${part}` : ""}: ${seconds()}`);
     } catch (error) {
-      await page.screenshot({ path: join(args.out, "every-screen", "failure.png") }).catch(() => {});
+      await page.screenshot({ path: join(folder, `${prefix}failure.png`) }).catch(() => {});
       throw error;
     }
   },

@@ -37,6 +37,9 @@ function fail(message) {
 }
 
 const sanitizerReport = /Sanitizer|runtime error:/;
+// The program's standard error carries only its failures, but for the notes the editors' lists
+// print of the filter they apply.
+const notes = /^(positions|roles): /;
 const programs = [];
 const browsers = [];
 // A walk that stops before its report (a program that never printed its address) leaves no
@@ -46,16 +49,23 @@ process.on("exit", () => {
 });
 
 // Starts a program and resolves with its address once it prints one; `lines` gathers its
-// standard output. Its standard error is passed on and watched for sanitizer reports.
+// standard output. Its standard error is passed on, and any line of it but the lists' notes
+// (a failure the game reported, a sanitizer's finding) fails the walk.
 export async function startProgram(path, args, lines = []) {
   const child = spawn(path, args, { stdio: ["ignore", "pipe", "pipe"] });
   const program = { path, child, stopping: false };
   program.closed = new Promise((resolve) => child.on("close", (code, signal) => resolve({ code, signal })));
   programs.push(program);
+  let partial = "";
   child.stderr.on("data", (chunk) => {
     process.stderr.write(chunk);
-    const report = String(chunk).split("\n").find((line) => sanitizerReport.test(line));
+    const lines = (partial + chunk).split("\n");
+    partial = lines.pop();
+    const report = lines.find((line) => sanitizerReport.test(line)) ?? lines.find((line) => line.trim() && !notes.test(line));
     if (report) fail(`${path} reported: ${report}`);
+  });
+  child.stderr.on("end", () => {
+    if (partial.trim() && !notes.test(partial)) fail(`${path} reported: ${partial}`);
   });
   program.closed.then(({ code, signal }) => {
     if (!program.stopping) fail(`${path} stopped during the walk (exit ${code}, signal ${signal})`);
@@ -76,7 +86,9 @@ export async function startProgram(path, args, lines = []) {
 }
 
 // `expected` lists error replies a walk provokes on purpose (a restarted game refuses the old
-// launch's session with 403 until the page takes the new one).
+// launch's session with 403 until the page takes the new one), by status or by the browser's
+// words for a failed request ("net::ERR_CONNECTION_REFUSED" while the game is down). Any other
+// error the page logs to its console fails the walk.
 export async function openBrowser(webDir, { expected = [] } = {}) {
   // playwright-core is installed with the browser client (web/node_modules).
   const { chromium } = createRequire(join(webDir, "package.json"))("playwright-core");
@@ -90,6 +102,14 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
   });
   const page = context.pages()[0] || (await context.newPage());
   page.on("pageerror", (error) => fail(`script error on the page: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() !== "error") return;
+    const text = message.text();
+    // A failed request's line says its status or the network's reason.
+    const loading = /^Failed to load resource: (?:the server responded with a status of (\d+)|(net::\S+))/.exec(text);
+    if (loading && expected.includes(loading[1] ? Number(loading[1]) : loading[2])) return;
+    fail(`console error on the page: ${text} (${message.location().url})`);
+  });
   page.on("response", (response) => {
     if (response.status() >= 400 && !expected.includes(response.status())) fail(`the server answered ${response.status()} to ${response.request().method()} ${response.url()}`);
   });
@@ -109,19 +129,23 @@ export const phoneSize = { width: 430, height: 880 };
 export const desktopSize = { width: 1440, height: 900 };
 
 // Numbered screenshots in the test's output folder. With `sizes` (name → viewport), each shot
-// is taken once at every size, named after it, and the window goes back to the first size.
-export function shooter(page, folder, sizes = null) {
+// is taken once at every size, named after it, and the window goes back to the first size; with
+// `stay`, it stays at the last one and the next shot begins there, one change of size a shot
+// instead of two (for a walk that plays the same at every size: the phone's frame is as large
+// in both windows). `prefix` heads every file's name.
+export function shooter(page, folder, sizes = null, { stay = false, prefix = "" } = {}) {
   mkdirSync(folder, { recursive: true });
   let step = 0;
+  let entries = sizes && Object.entries(sizes);
   return async (name) => {
-    const stem = join(folder, `${String(++step).padStart(2, "0")}-${name}`);
+    const stem = join(folder, `${prefix}${String(++step).padStart(2, "0")}-${name}`);
     if (!sizes) return page.screenshot({ path: `${stem}.png` });
-    const entries = Object.entries(sizes);
-    for (const [size, viewport] of entries) {
-      await page.setViewportSize(viewport);
+    for (const [i, [size, viewport]] of entries.entries()) {
+      if (i > 0 || !stay) await page.setViewportSize(viewport);
       await page.screenshot({ path: `${stem}-${size}.png` });
     }
-    await page.setViewportSize(entries[0][1]);
+    if (stay) entries = entries.toReversed();
+    else await page.setViewportSize(entries[0][1]);
   };
 }
 
@@ -186,7 +210,8 @@ export function controls(page) {
     for (let i = 0; i < 3; i++) await press("quickBut");
   };
   // Layout checks by the boxes the browser drew: a view that lies wholly inside another, and
-  // labels that show all their text (none cut short or clipped).
+  // labels, buttons and text fields that show all their text (none cut short or clipped, none
+  // running past its box).
   const box = async (id) => {
     const b = await byId(id).boundingBox();
     if (!b) throw new Error(`${id} is not drawn`);
@@ -198,15 +223,39 @@ export function controls(page) {
       inner.x + inner.width <= outer.x + outer.width + 0.5 && inner.y + inner.height <= outer.y + outer.height + 0.5;
     if (!inside) throw new Error(`${id} ${JSON.stringify(inner)} runs past ${outerId} ${JSON.stringify(outer)}`);
   };
-  const showsAllText = async (selector) => {
-    const cut = await page.evaluate(
-      (selector) =>
-        [...document.querySelectorAll(selector)]
-          .filter((e) => e.checkVisibility() && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))
-          .map((e) => e.textContent),
-      selector,
-    );
+  const showsAllText = async (selector = ".label, .nav-title, button, input") => {
+    const cut = await page.evaluate((selector) => {
+      const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${(e.matches("input") ? e.value : e.textContent).trim().slice(0, 40)}"`;
+      const cut = [];
+      for (const e of document.querySelectorAll(selector)) {
+        if (!e.checkVisibility()) continue;
+        if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) cut.push(name(e));
+        // A button wider than the view it is drawn in spills over its neighbours.
+        else if (e.matches("button.button") && e.getBoundingClientRect().width > e.parentElement.getBoundingClientRect().width + 1)
+          cut.push(`${name(e)} past its box`);
+      }
+      return cut;
+    }, selector);
     if (cut.length > 0) throw new Error(`cut short: ${JSON.stringify(cut)}`);
+  };
+  // No view runs past the screen's right edge, but in a list that scrolls sideways.
+  const staysOnScreen = async () => {
+    const past = await page.evaluate(() => {
+      const phone = document.querySelector(".phone");
+      if (!phone) return [];
+      const edge = phone.getBoundingClientRect().right + 1;
+      const scrollsAcross = (e) => {
+        for (let a = e.parentElement; a && a !== phone; a = a.parentElement) {
+          const across = getComputedStyle(a).overflowX;
+          if ((across === "auto" || across === "scroll") && a.scrollWidth > a.clientWidth) return true;
+        }
+        return false;
+      };
+      return [...phone.querySelectorAll("[data-id], .label, button, input")]
+        .filter((e) => e.getBoundingClientRect().right > edge && e.checkVisibility() && !scrollsAcross(e))
+        .map((e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${e.textContent.trim().slice(0, 40)}"`);
+    });
+    if (past.length > 0) throw new Error(`past the screen's right edge: ${JSON.stringify(past)}`);
   };
   // A table's row in edit mode dragged by its handle, with the mouse or a finger, and dropped
   // over `target` (a row, in its upper half or with `after` its lower one, or a section's
@@ -243,7 +292,15 @@ export function controls(page) {
     throw new Error(`${locator} is not drawn`);
   };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
-    await handle.scrollIntoViewIfNeeded();
+    // A tree that arrives meanwhile draws the table anew: the handle is found again.
+    for (let attempt = 1; ; attempt++) {
+      try {
+        await handle.scrollIntoViewIfNeeded();
+        break;
+      } catch (error) {
+        if (attempt === 3 || !/not attached/.test(error.message)) throw error;
+      }
+    }
     const table = handle.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " table ")][1]');
     const from = await drawnBox(handle);
     const x = from.x + from.width / 2;
@@ -270,7 +327,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, dragRow, drawnBox };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

@@ -13,7 +13,8 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-restart-"));
 let game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 // The second launch takes the first one's port, so the open page can find it again.
 const port = new URL(game.address).port;
-const browser = await openBrowser(args.web, { expected: [403] });
+// While the game is down the page's stream is cut and its reconnects are refused.
+const browser = await openBrowser(args.web, { expected: [403, "net::ERR_INCOMPLETE_CHUNKED_ENCODING", "net::ERR_CONNECTION_REFUSED"] });
 const page = browser.page;
 const shot = shooter(page, join(args.out, "restart"));
 

@@ -61,8 +61,10 @@ void EditStaffVC::loadView() {
         View& line = *field->superview();
         styleLabels_[index] = line.outlet<Label>(names.label);
         styleFields_[index] = field;
-        // Room for the longer captions beside the picker's button.
-        field->layout().width = 150;
+        // Room for the longest choice ("Backfield Committee") and the longest caption beside
+        // the picker's button: a size smaller than the other fields, a little wider.
+        field->font.size = 14;
+        field->layout().width = 166;
         auto* picker = line.add<Button>(names.button);
         picker->symbol = "chevron.right";
         picker->layout().width = 30;

@@ -60,13 +60,18 @@ void NewsCellVC::buildMail() {
     texts->layout().align = "stretch";
     texts->layout().grow = 1;
     View* top = cellStack(*texts, "mailTop", Axis::Horizontal);
+    top->layout().spacing = 6;
     sender = cellLabel(*top, "sender", 12, true);
     sender->layout().grow = 1;
+    // A staff member's name and role ("Kenny Thompson - Head Physio") may need a second line.
+    sender->numberOfLines = 2;
     weekNum = cellLabel(*top, "weekNum", 11, false, "right");
     subject = cellLabel(*texts, "subject", 14, true);
     subject->textColor = Color::named("CustomBlack");
+    subject->numberOfLines = 2;
+    // The whole message: the inbox is the only place it is read, and the row grows to hold it.
     body = cellLabel(*texts, "body", 12, false);
-    body->numberOfLines = 2;
+    body->numberOfLines = 0;
 
     playerFeatView = cellStack(*this, "playerFeatView", Axis::Vertical);
     playerFeatView->layout().width = 64;

@@ -71,7 +71,11 @@ FilterPlayerCellVC::FilterPlayerCellVC(std::string reuseIdentifier)
                                              : "valLabel";
     *outlet = cellLabel(*this, name, outlet == &valLabel ? 15 : 12, outlet != &valLabel);
     (*outlet)->layout().grow = 1;
-    if (outlet != &valLabel) accessory = "disclosure";
+    if (outlet != &valLabel) {
+        accessory = "disclosure";
+        // Half a phone's width holds "FREE AGENTS + ALL TEAMS" only on two lines.
+        (*outlet)->numberOfLines = 2;
+    }
 }
 
 void FilterPlayerCellVC::configureFilterValue(const std::string& option, int row) {

@@ -29,12 +29,14 @@ Button* exportButton(View& row, const std::string& name, const std::string& titl
 
 void InGameMenuVC::buildExportControls() {
     View* players = exportButtonRow(*panels_[2], "rosterExportRow");
+    players->layout().padding = Insets::symmetric(0, 8);
     exportButton(*players, "downloadRosterBut", "EXPORT ROSTER", "ThemeGreen")->onTap = [this] {
         downloadRoster();
     };
     exportButton(*players, "seasonYearBut", "NEXT SEASON", "CustomDarkGray")->onTap =
         [this] { openSeasonYearView(); };
     View* staff = exportButtonRow(*panels_[3], "staffExportRow");
+    staff->layout().padding = Insets::symmetric(0, 8);
     exportButton(*staff, "downloadStaffBut", "EXPORT STAFF", "ThemeGreen")->onTap = [this] {
         downloadStaff();
     };

@@ -98,12 +98,15 @@ struct ListHead {
 };
 ListHead buildListHead(View& panel, const std::string& suffix,
                        const std::vector<std::string>& titles) {
-    panel.layout().padding = Insets::symmetric(6, 8);
+    // The list runs the panel's full width, as the roster's does: its rows' name column has no
+    // room to spare for a long surname.
+    panel.layout().padding = Insets::symmetric(6, 0);
     panel.layout().spacing = 6;
     View* row = panel.add<View>("listHead" + suffix);
     row->layout().axis = Axis::Horizontal;
     row->layout().align = "center";
     row->layout().spacing = 6;
+    row->layout().padding = Insets::symmetric(0, 8);
     auto* segments = row->add<SegmentedControl>("posSelectSeg" + suffix, titles);
     segments->layout().grow = 1;
     auto* search =
@@ -117,6 +120,7 @@ ListHead buildListHead(View& panel, const std::string& suffix,
     View* toggles = panel.add<View>("toggles" + suffix);
     toggles->layout().axis = Axis::Horizontal;
     toggles->layout().spacing = 16;
+    toggles->layout().padding = Insets::symmetric(0, 8);
     return {segments, search, button, toggles};
 }
 
@@ -124,6 +128,9 @@ TableView* buildListTable(View& panel, const std::string& name, const std::strin
     auto* table = panel.add<TableView>(name);
     table->layout().grow = 1;
     table->rowHeight = 64;
+    // A phone shows nine rows: the browser gets a few screens' worth at a time, as in the other
+    // lists of the league's players.
+    table->windowSize = 30;
     table->registerCell<StaffPlayersCellVC>(reuse);
     return table;
 }
@@ -269,8 +276,11 @@ void InGameMenuVC::searchStaffCancel() {
 }
 
 int InGameMenuVC::numberOfRows(TableView& table, int) {
-    return static_cast<int>(&table == allPlayerTable_ ? allPlayersFilteredSrc.size()
-                                                      : allStaffFilteredSrc.size());
+    // A hidden panel's list has no rows: the page is sent without them, so every tap on the
+    // settings or the display answers at once.
+    const bool players = &table == allPlayerTable_;
+    if (panels_[players ? 2 : 3]->hidden) return 0;
+    return static_cast<int>(players ? allPlayersFilteredSrc.size() : allStaffFilteredSrc.size());
 }
 
 TableViewCell& InGameMenuVC::cellForRow(TableView& table, IndexPath indexPath) {

@@ -283,6 +283,9 @@ void InGameMenuVC::showMenuPanel() {
                                                    Color::named("CustomThemeLightGray"));
         panels_[i]->hidden = i != navSelected;
     }
+    // A list draws its rows only while its panel shows (see numberOfRows).
+    allPlayerTable_->reloadData();
+    allStaffTable_->reloadData();
 }
 
 void InGameMenuVC::diffSegAct() {

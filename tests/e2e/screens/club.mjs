@@ -1,5 +1,5 @@
 // The club overview, the tab the game opens on: the header and power ranks, then the roster and
-// office cards of the dashboard with their figures.
+// office cards of the dashboard with their figures; and the next game's tab.
 export default async function visit({ screen, openTab, shot }) {
   await openTab("Club", "MyTeamOverviewVC");
   const overview = screen("MyTeamOverviewVC");
@@ -18,4 +18,8 @@ export default async function visit({ screen, openTab, shot }) {
   }
   await byId("staffBudgetRem").waitFor({ state: "visible" });
   await shot("club-dashboard-office");
+  await openTab("Next Game", "MyTeamNextGameVC");
+  await screen("MyTeamNextGameVC").locator('[data-id="playGameButton"]').first().waitFor();
+  await shot("next-game");
+  await openTab("Club", "MyTeamOverviewVC");
 }

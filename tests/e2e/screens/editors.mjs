@@ -66,7 +66,7 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
 
   // His card, from the roster, shows the rating the editor saved.
   await openTab("Roster", "MyTeamRosterVC");
-  await screen("MyTeamRosterVC").locator('[data-id="teamTableView"] .row', { hasText: surname }).first().click();
+  await screen("MyTeamRosterVC").locator('[data-id="teamTableView"] .row', { hasText: name }).first().click();
   const card = screen("PlayerVC");
   await card.waitFor();
   await page.waitForFunction(

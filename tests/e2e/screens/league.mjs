@@ -1,5 +1,5 @@
 // The league tab: the standings in each view, the bracket, the power rankings, the clubs' and
-// players' statistics with a column sorted and turned round, the records' Hall of Fame, record
+// players' statistics of each side of the ball, the records' Hall of Fame, record
 // book, champions and grid of final scores with a score's games, and a club opened from the
 // standings and left again.
 
@@ -10,6 +10,27 @@ const firstCellText = (page, name, text) =>
     ([name, text]) => document.querySelector(`[data-id^="leagueTable:"][data-id$="/${name}"]`)?.textContent.trim() === text,
     [name, text],
   );
+
+// Does `action` and waits until the panel's column headings or its first rows read otherwise. A
+// tap whose press and release straddle a redraw (the record book read in the background) reaches
+// nothing: it is made again.
+export const changes = async (page, action) => {
+  const shown = () =>
+    [...document.querySelectorAll('[data-id$="Name"][data-id^="stat"], [data-id="leagueTable"] .row')]
+      .slice(0, 12)
+      .map((e) => e.textContent)
+      .join("|");
+  const before = await page.evaluate(shown);
+  for (let attempt = 1; ; attempt++) {
+    await action();
+    try {
+      await page.waitForFunction(([shown, before]) => new Function(`return (${shown})()`)() !== before, [shown.toString(), before], { timeout: 10000 });
+      return;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
+};
 
 export default async function visit({ page, byId, screen, segment, openTab, shot }) {
   await openTab("League", "MyTeamStandingsVC");
@@ -43,14 +64,25 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
     await table.locator(".row").first().waitFor();
   }
   await shot("league-team-stats");
+  for (const [sub, name] of [["subTwoBut", "defense"], ["subThreeBut", "special"]]) {
+    await changes(page, () => byId(sub).click());
+    await shot(`league-team-stats-${name}`);
+  }
   await byId("plyrStatBut").click();
   await segment("leagueSeg", "QB").waitFor();
   await page.waitForFunction(() => document.querySelector('[data-id="stat4Name"]')?.textContent.trim() === "TD");
   await shot("league-player-stats");
+  for (const [sub, name] of [["subTwoBut", "defense"], ["subThreeBut", "special"]]) {
+    await changes(page, () => byId(sub).click());
+    await shot(`league-player-stats-${name}`);
+  }
 
   await byId("recordsBut").click();
   await segment("leagueSeg", "Coaches").waitFor();
   await shot("league-hall-of-fame");
+  await segment("leagueSeg", "Coaches").click();
+  await page.waitForFunction(() => document.querySelector('[data-id="leagueSeg"] button[style*="background-color"]')?.textContent === "Coaches");
+  await shot("league-hall-of-fame-coaches");
   await byId("subTwoBut").click();
   await segment("leagueSeg", "All").waitFor();
   await shot("league-record-book");

@@ -73,6 +73,16 @@ export default async function visit(walk) {
   await screen("DraftPlayerNewVC").waitFor();
   await shot("office-prospect-card");
   await back(walk, "MyTeamOfficeVC");
+  // The whole college pool, from the prospects' toggle, and a player's page from it.
+  await byId("staffToggleBut").click();
+  const pool = screen("CollegePoolVC");
+  await pool.locator('[data-id="playerTable"] .row').first().waitFor();
+  await shot("college-pool");
+  await pool.locator('[data-id="playerTable"] .row').first().click();
+  await screen("DraftPlayerVC").waitFor();
+  await shot("college-pool-player");
+  await back(walk, "CollegePoolVC");
+  await back(walk, "MyTeamOfficeVC");
   await choose(walk, "subThreeBut", "scoutTable:0.1/seasonYr");
   await shot("office-college-cohorts");
 

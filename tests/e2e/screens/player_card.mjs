@@ -3,8 +3,9 @@
 const tabs = ["skillsView", "developView", "contractView", "gamesView", "careerView"];
 
 // A sideways swipe across the card, as a finger would draw it.
-async function swipe(page, card, direction) {
-  const b = await card.boundingBox();
+async function swipe(page, drawnBox, card, direction) {
+  // Measured as drawn: a tree arriving meanwhile draws the card anew.
+  const b = await drawnBox(card);
   const y = b.y + b.height * 0.7;
   const [from, to] = direction === "left" ? [b.x + b.width * 0.8, b.x + b.width * 0.2] : [b.x + b.width * 0.2, b.x + b.width * 0.8];
   await page.mouse.move(from, y);
@@ -21,21 +22,30 @@ async function fromRoster({ page, byId, screen }) {
 }
 
 export default async function visit(walk) {
-  const { page, byId, screen, shot, answer, step, waitText, backToRoot } = walk;
+  const { page, byId, screen, shot, answer, step, waitText, backToRoot, drawnBox } = walk;
   await fromRoster(walk);
   const card = screen("PlayerVC");
   await card.waitFor();
   await shot("player-card-skills");
   for (let t = 1; t < tabs.length; t++) {
-    await swipe(page, card, "left");
+    await swipe(page, drawnBox, card, "left");
     await byId(tabs[t]).waitFor({ state: "visible" });
     await shot(`player-card-${tabs[t].replace("View", "")}`);
   }
-  await swipe(page, card, "right");
+  await swipe(page, drawnBox, card, "right");
   await byId("gamesView").waitFor({ state: "visible" });
   step("player card tabs walked");
 
-  await byId("ReleaseButtonView").click();
+  // A click whose press and release straddle a redraw of the card reaches nothing: made again.
+  for (let attempt = 1; ; attempt++) {
+    await byId("ReleaseButtonView").click();
+    try {
+      await walk.alert.waitFor({ timeout: 5000 });
+      break;
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
   await answer("Release / Trade", "Release (");
   await answer("will become a Free Agent", "Release");
   await byId("ReleaseButtonView").waitFor({ state: "hidden" });

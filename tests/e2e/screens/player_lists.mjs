@@ -7,6 +7,13 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
   await waitText("teamFilterTable:0.0/temLabel", 't === "FREE AGENTS ONLY"');
   await shot("free-agents");
 
+  // The club filter's own screen, from the filter's summary row.
+  await byId("teamFilterTable:0.0").click();
+  await screen("FilterPlayerVC").locator('[data-id="filterTable"] .row').first().waitFor();
+  await shot("free-agents-club-filter");
+  await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+  await screen("FilterPlayerVC").waitFor({ state: "detached" });
+
   await segment("posSegBar", "DB").click();
   await waitText("posFilterTable:0.0/posLabel", 't === "CB, S"');
   await waitText("allPlayerTable:0.0/playerPosLabel", 't === "CB" || t === "S"');

@@ -8,6 +8,23 @@ export default async function visit(walk) {
   await byId("tradeCenterButton").click();
   await screen("TradeCenterVC").waitFor();
   await shot("trade-centre");
+  // The trade block, then the league's open draft picks and one pick's page.
+  const list = screen("AllPlayersListVC");
+  await byId("tradeBlockBut").click();
+  await page.locator(".nav-title", { hasText: "TRADE BLOCK" }).waitFor();
+  await shot("trade-block");
+  await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+  await screen("TradeCenterVC").waitFor();
+  await byId("allPicksBut").click();
+  await list.locator('[data-id="allPlayerTable"] .row').first().waitFor();
+  await shot("draft-picks");
+  await list.locator('[data-id="allPlayerTable"] .row').first().click();
+  await screen("TradePickDetailVC").waitFor();
+  await shot("draft-pick");
+  await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+  await list.waitFor();
+  await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+  await screen("TradeCenterVC").waitFor();
 
   // The league's players: the first one of another club whose card offers a trade.
   await byId("allPlayersBut").click();
@@ -53,8 +70,13 @@ export default async function visit(walk) {
   }
   await waitText("offerButton", 't === "MAKE TRADE"');
   await byId("offerButton").click();
-  if (await page.locator('[role="alertdialog"]').isVisible()) await answer("over the cap", "Make Offer");
-  await waitText("offerOutcomeHeader", 't === "SUCCESS"');
+  // A warning of the cap may come first: the offer goes ahead.
+  const alert = page.locator('[role="alertdialog"]');
+  const made = waitText("offerOutcomeHeader", 't === "SUCCESS"', 60000);
+  made.catch(() => {});
+  await Promise.race([made, alert.waitFor()]);
+  if (await alert.isVisible()) await answer("over the cap", "Make Offer");
+  await made;
   await shot("trade-made");
   step(`trade made: ${wantedName} for ${given} players`);
 

@@ -131,6 +131,23 @@ TEST_F(MenuLists, SearchNarrowsTheSelection) {
     EXPECT_EQ(players(), (std::vector<std::string>{"Ann"}));
 }
 
+// A hidden panel's list has no rows, so the page of the settings is sent without the league's
+// players and staff; each list fills as its panel shows.
+TEST_F(MenuLists, OnlyTheShownPanelsListHasRows) {
+    auto* players = menu->outlet<TableView>("allPlayerTable");
+    auto* staffTable = menu->outlet<TableView>("allStaffTable");
+    const auto rows = [&] {
+        return std::pair{menu->numberOfRows(*players, 0), menu->numberOfRows(*staffTable, 0)};
+    };
+    EXPECT_EQ(rows(), (std::pair{0, 0}));
+    menu->editAct();
+    EXPECT_EQ(rows(), (std::pair{6, 0}));
+    menu->editStaffAct();
+    EXPECT_EQ(rows(), (std::pair{0, 3}));
+    menu->dispAct();
+    EXPECT_EQ(rows(), (std::pair{0, 0}));
+}
+
 TEST_F(MenuLists, EditedRowsKeepTheirPlaceAndTheDraftClosesThePlayerList) {
     menu->editAct();
     EXPECT_FALSE(menu->view().find("editView")->hidden);
