@@ -4,7 +4,7 @@
 // view past the screen's edge. The walk prints its own time as s_every_screen.
 import { existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
-import { controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
+import { backToRoot as backToRootOf, controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it. The GM's office comes before the
@@ -76,17 +76,7 @@ const openTab = async (title, screenName) => {
     }
   }
 };
-// Back to the root of the tab on show (a navigation stack's first screen).
-const backToRoot = async () => {
-  // Pressed as drawn at that instant: a screen that is still drawing its last steps anew would
-  // keep a pointer's click waiting for it to hold still.
-  for (let i = 0; i < 10 && (await page.locator(".nav-back").count()) > 0; i++) {
-    const shown = () => [...document.querySelectorAll("[data-screen]")].map((e) => e.dataset.screen).join();
-    const before = await page.evaluate(shown);
-    await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
-    await page.waitForFunction(([shown, before]) => new Function(`return (${shown})()`)() !== before, [shown.toString(), before]);
-  }
-};
+const backToRoot = () => backToRootOf(page);
 const betweenPhases = (timeout = 120000) =>
   c.screen("UnwindVC").locator('button[data-id="continueButton"]').waitFor({ state: "visible", timeout });
 const enterClub = async () => {

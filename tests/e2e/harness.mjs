@@ -150,6 +150,18 @@ export function shooter(page, folder, sizes = null, { stay = false, prefix = "" 
 }
 
 // The ways a walk finds and works a page's controls, by the names the screens give them.
+// Back to the first screen of the tab on show. Each back is pressed as drawn at that instant (a
+// screen still drawing its last steps anew would keep a pointer's click waiting for it to hold
+// still), and each press draws the screen under it.
+export async function backToRoot(page) {
+  const shown = () => [...document.querySelectorAll("[data-screen]")].map((e) => e.dataset.screen).join();
+  for (let i = 0; i < 10 && (await page.locator(".nav-back").count()) > 0; i++) {
+    const before = await page.evaluate(shown);
+    await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
+    await page.waitForFunction(([source, before]) => new Function(`return (${source})()`)() !== before, [shown.toString(), before]);
+  }
+}
+
 export function controls(page) {
   const byId = (id) => page.locator(`[data-id="${id}"]`).first();
   // The screen drawn last of that name: a navigation stack draws only its top screen.

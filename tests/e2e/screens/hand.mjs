@@ -3,20 +3,10 @@
 // player moved to another position, a trade offered from a player's card, and starters the next
 // game was refused for found on the roster or, when nobody there is spare, on the free-agent list.
 // Each starts from the club's tab bar and leaves the game on the tab it ends on.
+import { backToRoot } from "../harness.mjs";
 import { fillStarters, handleOf, listsIn, namesIn, positions, rowsOf, spareStarters, titleOf } from "./roster.mjs";
 
 const rosterRows = '[data-screen="MyTeamRosterVC"] [data-id="teamTableView"] .row';
-
-// Back to the first screen of the tab on show, each back pressed as drawn at that instant; each
-// press draws the screen under it.
-export async function backToRoot({ page }) {
-  const shown = () => [...document.querySelectorAll("[data-screen]")].map((e) => e.dataset.screen).join();
-  for (let i = 0; i < 10 && (await page.locator(".nav-back").count()) > 0; i++) {
-    const before = await page.evaluate(shown);
-    await page.evaluate(() => [...document.querySelectorAll(".nav-back")].at(-1)?.click());
-    await page.waitForFunction(([source, before]) => new Function(`return (${source})()`)() !== before, [shown.toString(), before]);
-  }
-}
 
 // The free-agent list from the roster tab.
 async function freeAgents({ byId, screen, openTab, waitText }) {
@@ -106,11 +96,11 @@ export async function offerToFreeAgent(walk, { position = null, withinCap = fals
       if (headline) {
         await shot("free-agent-answer");
         await leaveTalks(walk);
-        await backToRoot(walk);
+        await backToRoot(walk.page);
         return { name, headline };
       }
     }
-    await backToRoot(walk);
+    await backToRoot(walk.page);
   }
   throw new Error(`no free agent${position ? ` at ${position}` : ""} would talk`);
 }
@@ -132,7 +122,7 @@ export async function offerAnswer(walk, name) {
     .then((handle) => handle.jsonValue());
   if (!/^(Offer Accepted|Declined Offer|Retired|Joined .+)$/.test(answer)) throw new Error(`the offer to ${name} reads "${answer}" after the league moved on`);
   await shot("free-agent-outcomes");
-  await backToRoot(walk);
+  await backToRoot(walk.page);
   return answer;
 }
 
@@ -162,13 +152,13 @@ export async function extendContract(walk) {
       const headline = await submitTerms(walk);
       await shot("extension-answer");
       await leaveTalks(walk);
-      await backToRoot(walk);
+      await backToRoot(walk.page);
       if (headline === "EXTENDED") return name;
       continue;
     }
     await walk.alert.locator("button").first().click();
     await walk.alert.waitFor({ state: "hidden" });
-    await backToRoot(walk);
+    await backToRoot(walk.page);
   }
   throw new Error("no player of the club would extend his contract at his own ask");
 }
@@ -233,7 +223,7 @@ export async function tradeFromCard(walk) {
     await waitText("allPlayerTable:0.0/playerPosLabel", 't === "K" || t === "P"');
     const wanted = await fromCard(walk, row, "tradePlayerView", offer);
     if (!wanted) {
-      await backToRoot(walk);
+      await backToRoot(walk.page);
       continue;
     }
     await waitText("tem2Table:0.0/labelTwoHead", "t.length > 0");
@@ -262,12 +252,12 @@ export async function tradeFromCard(walk) {
       // The cap would not hold him.
       await alert.locator("button", { hasText: "Cancel Offer" }).click();
       await waitText("offerOutcomeHeader", 't === "OFFER CANCELLED"');
-      await backToRoot(walk);
+      await backToRoot(walk.page);
       continue;
     }
     await waitText("offerOutcomeHeader", 't === "SUCCESS"');
     await shot("trade-made");
-    await backToRoot(walk);
+    await backToRoot(walk.page);
     await page.waitForFunction(
       ([selector, name]) => [...document.querySelectorAll(selector)].some((e) => e.textContent.trim() === name),
       [`${rosterRows} [data-id$="/playerNameLabel"]`, wanted],
@@ -292,6 +282,6 @@ export async function releaseSpare(walk) {
   await answer("Release / Trade", "Release (");
   await answer("will become a Free Agent", "Release");
   await byId("ReleaseButtonView").waitFor({ state: "hidden" });
-  await backToRoot(walk);
+  await backToRoot(walk.page);
   return name;
 }
