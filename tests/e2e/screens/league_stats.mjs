@@ -41,7 +41,10 @@ export default async function visit({ page, byId, screen, openTab, shot }) {
       orders.push(orderOf(values, `${name} after ${tap + 1} taps`));
       tops.push(values[0]);
     }
-    if (orders[0] === 0 || orders[1] === orders[0] || Math.sign(tops[1] - tops[0]) !== orders[0])
+    // Either page may show only rows that share one figure (all of the fewest), but the tops
+    // differ and neither page runs against the way they moved.
+    const moved = Math.sign(tops[1] - tops[0]);
+    if (moved === 0 || orders[0] === -moved || orders[1] === moved)
       throw new Error(`${name}: a second tap did not turn the order round (${orders}, from ${tops[0]} to ${tops[1]})`);
     await shot(name);
   }
