@@ -24,8 +24,13 @@ await report(
     await on("HomeVC").waitFor({ timeout: 15000 });
     await page.locator('button[data-id="LoadGame"]').click();
     await on("SlotsVC").waitFor();
-    await tap("SlotsVC", "slotOneNew");
-
+    // A tap whose press and release straddle a redraw reaches no button: made again while the
+    // button still shows.
+    const slot = on("SlotsVC").locator('button[data-id="slotOneNew"]').first();
+    for (let attempt = 1; attempt < 3 && (await slot.isVisible()); attempt++) {
+      await slot.click();
+      if (await on("GenRosterVC").waitFor({ timeout: 10000 }).then(() => true, () => false)) break;
+    }
     await on("GenRosterVC").waitFor();
     await shot("set-up");
     await tap("GenRosterVC", "selRosterBut");

@@ -27,13 +27,20 @@ export default async function visit(walk) {
   const card = screen("PlayerVC");
   await card.waitFor();
   await shot("player-card-skills");
+  // A swipe that a redraw of the card took from under the pointer moves nothing: it is made
+  // again while the tab it started on still shows.
+  const swipeTo = async (direction, from, to) => {
+    for (let attempt = 1; attempt < 3 && (await byId(from).isVisible()); attempt++) {
+      await swipe(page, drawnBox, card, direction);
+      if (await byId(to).waitFor({ state: "visible", timeout: 15000 }).then(() => true, () => false)) return;
+    }
+    await byId(to).waitFor({ state: "visible" });
+  };
   for (let t = 1; t < tabs.length; t++) {
-    await swipe(page, drawnBox, card, "left");
-    await byId(tabs[t]).waitFor({ state: "visible" });
+    await swipeTo("left", tabs[t - 1], tabs[t]);
     await shot(`player-card-${tabs[t].replace("View", "")}`);
   }
-  await swipe(page, drawnBox, card, "right");
-  await byId("gamesView").waitFor({ state: "visible" });
+  await swipeTo("right", tabs.at(-1), "gamesView");
   step("player card tabs walked");
 
   // A click whose press and release straddle a redraw of the card reaches nothing: made again.
