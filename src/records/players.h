@@ -450,7 +450,7 @@ OSTREL_RECORD(
     OSTREL_FIELD(collegeKickPoints), OSTREL_FIELD(collegePuntAvg), OSTREL_FIELD(collegePuntYards),
     OSTREL_FIELD(collegeInjuryNum), OSTREL_FIELD(collegeInjuryLen), OSTREL_FIELD(userDraftScore),
     OSTREL_FIELD(userBPAScore), OSTREL_FIELD(leagueDraftScore), OSTREL_FIELD(actualDraftScore),
-    OSTREL_FIELD(projDraftScore), OSTREL_FIELD(draftSeason), OSTREL_FIELD(draftNum),
+    OSTREL_FIELD(projDraftScore), OSTREL_INDEXED(draftSeason), OSTREL_FIELD(draftNum),
     OSTREL_INDEXED(draftTeam), OSTREL_FIELD(draftCollege), OSTREL_FIELD(draftDeclare),
     OSTREL_FIELD(draftCollegeIntake), OSTREL_FIELD(consensusCurTechAdj),
     OSTREL_FIELD(consensusCurIntelAdj), OSTREL_FIELD(consensusPotAdj), OSTREL_FIELD(consensusFlag),
