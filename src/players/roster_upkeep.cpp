@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/random.h"
 #include "players/ratings.h"
@@ -60,36 +62,52 @@ void updateDepthOrder(WriteTx& tx, PlayerNew& player, const TeamNew& club) {
 }
 
 void pruneSkillHistory(WriteTx& tx) {
-    // Every sheet and player of the league's history: only the fields the choice needs.
-    std::map<std::string, std::vector<Skill>> sheetsOf;
-    for (Skill& sheet : fetchProjected<Skill>({}, {"iden", "playerIden", "season", "ALLavg"}))
-        sheetsOf[sheet.playerIden].push_back(std::move(sheet));
+    // Only a player with two sheets or more can lose one, so only theirs are read, and only
+    // the fields the choice needs: the league's history grows by a class of sheets a season.
+    struct Sheet {
+        std::string iden;
+        Int season = 0;
+        Int allAvg = 0;
+    };
+    const std::string sheets = quoteName(tableOf<Skill>().name());
+    const std::string owner = quoteName("playerIden");
+    const Query<Skill> several{owner + " IN (SELECT " + owner + " FROM " + sheets + " GROUP BY " +
+                                   owner + " HAVING count(*) > 1)",
+                               {}};
+    static const std::vector<const FieldInfo*> sheetFields =
+        projectedFields<Skill>({"iden", "playerIden", "season", "ALLavg"});
+    std::unordered_map<std::string, std::vector<Sheet>> sheetsOf;
+    selectProjected(several, sheetFields, RowOrder::insertion, [&](Statement& row) {
+        sheetsOf[std::string(row.columnText(1))].push_back(
+            {std::string(row.columnText(0)), row.columnInt(2), row.columnInt(3)});
+    });
 
+    static const std::vector<const FieldInfo*> playerFields =
+        projectedFields<PlayerNew>({"iden", "retireYear"});
     std::vector<std::string> doomed;
-    for (const PlayerNew& player : fetchProjected<PlayerNew>({}, {"iden", "retireYear"})) {
-        auto found = sheetsOf.find(player.iden);
-        if (found == sheetsOf.end()) continue;
-        const std::vector<Skill>& sheets = found->second;
-        const bool retired = player.retireYear > 0;
-        if (!retired && sheets.size() < 3) continue;
+    selectProjected(Query<PlayerNew>{}, playerFields, RowOrder::insertion, [&](Statement& row) {
+        auto found = sheetsOf.find(std::string(row.columnText(0)));
+        if (found == sheetsOf.end()) return;
+        const std::vector<Sheet>& sheets = found->second;
+        const bool retired = row.columnInt(1) > 0;
+        if (!retired && sheets.size() < 3) return;
 
-        std::set<std::string> keep;
+        std::set<std::string_view> keep;
         // The first of the highest ALLavg in store order.
-        keep.insert(
-            std::max_element(sheets.begin(), sheets.end(), [](const Skill& a, const Skill& b) {
-                return a.ALLavg < b.ALLavg;
-            })->iden);
+        keep.insert(std::max_element(sheets.begin(), sheets.end(), [](const Sheet& a, const Sheet& b) {
+                        return a.allAvg < b.allAvg;
+                    })->iden);
         if (!retired) {
-            std::vector<const Skill*> bySeason;
-            for (const Skill& sheet : sheets) bySeason.push_back(&sheet);
+            std::vector<const Sheet*> bySeason;
+            for (const Sheet& sheet : sheets) bySeason.push_back(&sheet);
             std::stable_sort(bySeason.begin(), bySeason.end(),
-                             [](const Skill* a, const Skill* b) { return a->season > b->season; });
+                             [](const Sheet* a, const Sheet* b) { return a->season > b->season; });
             keep.insert(bySeason[0]->iden);
             keep.insert(bySeason[1]->iden);
         }
-        for (const Skill& sheet : sheets)
+        for (const Sheet& sheet : sheets)
             if (!keep.contains(sheet.iden)) doomed.push_back(sheet.iden);
-    }
+    });
     if (!doomed.empty()) tx.removeAll<Skill>(field(&Skill::iden).in(doomed));
 }
 

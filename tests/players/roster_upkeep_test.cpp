@@ -113,6 +113,7 @@ TEST_F(RosterUpkeep, PruningKeepsTheLatestAndTheBestSheets) {
     const std::string fourBestLatest =
         playerWith(0, {{2023, 60}, {2024, 70}, {2025, 80}, {2026, 90}});
     const std::string two = playerWith(0, {{0, 90}, {2026, 70}});
+    const std::string retiredAlone = playerWith(2025, {{2024, 50}});
     store().write([&](WriteTx& tx) { pruneSkillHistory(tx); });
 
     EXPECT_EQ(seasonsLeft(retired), (std::set<Int>{2024}));
@@ -120,6 +121,7 @@ TEST_F(RosterUpkeep, PruningKeepsTheLatestAndTheBestSheets) {
     EXPECT_EQ(seasonsLeft(fourBestOldest), (std::set<Int>{2023, 2025, 2026}));
     EXPECT_EQ(seasonsLeft(fourBestLatest), (std::set<Int>{2025, 2026}));
     EXPECT_EQ(seasonsLeft(two), (std::set<Int>{0, 2026}));
+    EXPECT_EQ(seasonsLeft(retiredAlone), (std::set<Int>{2024}));
     // The deleted sheets leave their players' lists too.
     EXPECT_EQ(store().find<PlayerNew>(retired)->skill.size(), 1u);
 }
