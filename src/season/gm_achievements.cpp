@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,15 +95,21 @@ std::vector<Draftee> drafteesOf(const std::vector<GenManSeason>& seasons) {
     std::vector<Draftee> out;
     if (seasons.empty()) return out;
     std::vector<Int> years;
-    std::vector<std::string> clubs;
+    std::set<std::string> clubs;
     for (const GenManSeason& g : seasons) {
         years.push_back(g.season);
-        clubs.push_back(g.team);
+        clubs.insert(g.team);
     }
+    // The clubs as equalities, not a list: SQLite finds a club's draftees by its index then,
+    // where a list has it read every player of the seasons.
+    Query<PlayerNew> byClub;
+    for (const std::string& club : clubs)
+        byClub = byClub.all() ? field(&PlayerNew::draftTeam) == club
+                              : byClub || field(&PlayerNew::draftTeam) == club;
     static const std::vector<const FieldInfo*> fields =
         projectedFields<PlayerNew>({"iden", "draftTeam", "draftSeason", "hofInductYear"});
     selectProjected(
-        field(&PlayerNew::draftSeason).in(years) && field(&PlayerNew::draftTeam).in(clubs), fields,
+        field(&PlayerNew::draftSeason).in(years) && byClub, fields,
         RowOrder::insertion, [&](Statement& stmt) {
             out.push_back({std::string(stmt.columnText(0)), std::string(stmt.columnText(1)),
                            stmt.columnInt(2), stmt.columnInt(3)});
