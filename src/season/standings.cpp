@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <unordered_map>
 
 #include "league/team_queries.h"
 #include "records/game.h"
@@ -28,14 +29,25 @@ Query<SeasonRecord> currentRows() {
     return field(&SeasonRecord::season) == gameState().curSeason;
 }
 
-SeasonRecord* currentRow(WriteTx& tx, const std::string& club) {
-    return tx.first<SeasonRecord>(currentRows() && field(&SeasonRecord::teamName) == club);
-}
+// The season's row of each club (the first stored), read once for the many terms a
+// tie-break adds: a write hands out one object per record, so these stay current.
+class ClubRows {
+  public:
+    explicit ClubRows(WriteTx& tx) : tx_(tx) {
+        for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows()))
+            rows_.try_emplace(row->teamName, row);
+    }
 
-void addToScore(WriteTx& tx, const std::string& club, double term) {
-    if (SeasonRecord* row = currentRow(tx, club))
-        tx.update(*row, [&](SeasonRecord& r) { r.seasonScore += term; });
-}
+    void addToScore(const std::string& club, double term) {
+        const auto found = rows_.find(club);
+        if (found == rows_.end()) return;
+        tx_.update(*found->second, [&](SeasonRecord& r) { r.seasonScore += term; });
+    }
+
+  private:
+    WriteTx& tx_;
+    std::unordered_map<std::string, SeasonRecord*> rows_;
+};
 
 std::vector<std::string> codes(const auto& list) {
     return {list.begin(), list.end()};
@@ -132,23 +144,24 @@ std::vector<std::vector<std::string>> seasonScoreTieGroups(
     return groups;
 }
 
-void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups,
-                        const std::vector<std::string>& divisionClubs,
-                        const std::vector<std::string>& conferenceClubs) {
-    const PlayedGames games;
+namespace {
+
+void headToHeadTerms(ClubRows& rows, const PlayedGames& games,
+                     const std::vector<std::vector<std::string>>& groups,
+                     const std::vector<std::string>& divisionClubs,
+                     const std::vector<std::string>& conferenceClubs) {
     for (const auto& group : groups)
-        for (const std::string& club : group) addToScore(tx, club, games.percentage(club, group));
+        for (const std::string& club : group) rows.addToScore(club, games.percentage(club, group));
     for (const std::string& club : divisionClubs) {
         const double division = games.percentage(club, divisionClubs);
         const double conference = games.percentage(club, conferenceClubs);
-        addToScore(tx, club, division / divisionTermScale);
-        addToScore(tx, club, conference / conferenceTermScale);
+        rows.addToScore(club, division / divisionTermScale);
+        rows.addToScore(club, conference / conferenceTermScale);
     }
 }
 
-void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups) {
-    if (groups.empty()) return;
-    const PlayedGames games;
+void multiTeamTerms(WriteTx& tx, ClubRows& rows, const PlayedGames& games,
+                    const std::vector<std::vector<std::string>>& groups) {
     for (const auto& group : groups) {
         std::array<std::vector<std::string>, 4> places;
         for (const auto& division : divisionTeams) {
@@ -162,10 +175,33 @@ void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>&
         for (std::size_t place = 0; place < places.size(); ++place) {
             for (const std::string& club : places[place]) {
                 const double pct = games.percentage(club, places[place]);
-                addToScore(tx, club, (pct + conferenceBands[place]) * conferenceBandScale);
+                rows.addToScore(club, (pct + conferenceBands[place]) * conferenceBandScale);
             }
         }
     }
+}
+
+// Copies of the rows, for the tie groups.
+std::vector<SeasonRecord> copied(const std::vector<SeasonRecord*>& rows) {
+    std::vector<SeasonRecord> out;
+    out.reserve(rows.size());
+    for (const SeasonRecord* row : rows) out.push_back(*row);
+    return out;
+}
+
+}  // namespace
+
+void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups,
+                        const std::vector<std::string>& divisionClubs,
+                        const std::vector<std::string>& conferenceClubs) {
+    ClubRows rows(tx);
+    headToHeadTerms(rows, PlayedGames(), groups, divisionClubs, conferenceClubs);
+}
+
+void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups) {
+    if (groups.empty()) return;
+    ClubRows rows(tx);
+    multiTeamTerms(tx, rows, PlayedGames(), groups);
 }
 
 void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
@@ -197,29 +233,27 @@ void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA
 }
 
 void updateStandings() {
-    for (int conference = 0; conference < 2; ++conference) {
-        const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
-        for (int d = conference * 4; d < conference * 4 + 4; ++d) {
-            const auto division = codes(divisionTeams[d]);
-            store().write([&](WriteTx& tx) {
-                computeSeasonScore(
-                    tx, tx.query<SeasonRecord>(currentRows() &&
-                                               field(&SeasonRecord::teamName).in(division)));
-            });
-        }
-        // Conference ties are taken from the base scores, before any division term.
-        const auto conferenceGroups = seasonScoreTieGroups(store().fetch<SeasonRecord>(
-            currentRows() && field(&SeasonRecord::teamName).in(conferenceCodes), byScore));
-        for (int d = conference * 4; d < conference * 4 + 4; ++d) {
-            const auto division = codes(divisionTeams[d]);
-            const auto groups = seasonScoreTieGroups(store().fetch<SeasonRecord>(
-                currentRows() && field(&SeasonRecord::teamName).in(division), byScore));
-            store().write(
-                [&](WriteTx& tx) { headToHeadTiebreak(tx, groups, division, conferenceCodes); });
-        }
-        store().write([&](WriteTx& tx) { multiTeamTiebreak(tx, conferenceGroups); });
-    }
+    // One write: the games stay as they are meanwhile, so they and the rows are read once.
     store().write([&](WriteTx& tx) {
+        const PlayedGames games;
+        ClubRows rows(tx);
+        for (int conference = 0; conference < 2; ++conference) {
+            const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
+            for (int d = conference * 4; d < conference * 4 + 4; ++d)
+                computeSeasonScore(tx, tx.query<SeasonRecord>(
+                                           currentRows() &&
+                                           field(&SeasonRecord::teamName).in(codes(divisionTeams[d]))));
+            // Conference ties are taken from the base scores, before any division term.
+            const auto conferenceGroups = seasonScoreTieGroups(copied(tx.query<SeasonRecord>(
+                currentRows() && field(&SeasonRecord::teamName).in(conferenceCodes), byScore)));
+            for (int d = conference * 4; d < conference * 4 + 4; ++d) {
+                const auto division = codes(divisionTeams[d]);
+                const auto groups = seasonScoreTieGroups(copied(tx.query<SeasonRecord>(
+                    currentRows() && field(&SeasonRecord::teamName).in(division), byScore)));
+                headToHeadTerms(rows, games, groups, division, conferenceCodes);
+            }
+            multiTeamTerms(tx, rows, games, conferenceGroups);
+        }
         setDivisionSeeding(tx, codes(std::span(divisionNames).first(4)),
                            codes(std::span(divisionNames).last(4)));
     });
