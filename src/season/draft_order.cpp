@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "records/game.h"
 #include "records/game_state.h"
 #include "records/team.h"
+#include "store/projected_reads.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -36,6 +38,7 @@ void updateProjectedDraftOrder(Int draftSeason) {
     const auto ratings = store().fetch<TeamRating>({}, {by(&TeamRating::overall, false)});
     const auto standings = store().fetch<SeasonRecord>(currentRows(), byScore);
     const double x = standingsWeight();
+    // One write: the order below reads the scores this sets, inside the same transaction.
     store().write([&](WriteTx& tx) {
         for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows())) {
             // A club without a rating row counts as the weakest.
@@ -51,21 +54,20 @@ void updateProjectedDraftOrder(Int draftSeason) {
                               (1 - x) * static_cast<double>(ratingPlace);
             });
         }
-    });
-    store().write([&](WriteTx& tx) {
         // The draft's picks by first owner and round, the first stored of each, read at once.
         std::map<std::pair<std::string, Int>, DraftPickNew*> picks;
         for (DraftPickNew* pick :
              tx.query<DraftPickNew>(field(&DraftPickNew::season) == draftSeason))
             picks.try_emplace({pick->origTmIden, pick->round}, pick);
+        std::set<std::string> clubs;
+        for (const TeamNew& club : fetchProjected<TeamNew>({}, {"iden"})) clubs.insert(club.iden);
         Int k = 0;
         for (SeasonRecord* row :
              tx.query<SeasonRecord>(currentRows(), {by(&SeasonRecord::pickScore)})) {
             const Int number = picksPerRound - k++;
-            TeamNew* team = tx.first<TeamNew>(field(&TeamNew::iden) == row->teamIden);
-            if (!team) continue;
+            if (!clubs.contains(row->teamIden)) continue;
             for (Int round = 1; round <= draftRounds; ++round) {
-                const auto pick = picks.find({team->iden, round});
+                const auto pick = picks.find({row->teamIden, round});
                 if (pick != picks.end())
                     tx.update(*pick->second, [&](DraftPickNew& p) { p.pickNum = number; });
             }

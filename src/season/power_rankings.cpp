@@ -1,10 +1,13 @@
 #include "season/power_rankings.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "league/season_length.h"
 #include "records/game_state.h"
 #include "records/team.h"
+#include "store/projected_reads.h"
 
 namespace ostrel {
 namespace {
@@ -38,27 +41,40 @@ constexpr PowerColumns overallColumns{&SeasonRecord::ovrPower, &SeasonRecord::pr
 constexpr PowerColumns offenseColumns{&SeasonRecord::offPower, &SeasonRecord::prevOffPower};
 constexpr PowerColumns defenseColumns{&SeasonRecord::defPower, &SeasonRecord::prevDefPower};
 
-void storePlace(WriteTx& tx, const std::string& iden, Int place, PowerColumns columns) {
-    SeasonRecord* row =
-        tx.first<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason &&
-                               field(&SeasonRecord::teamIden) == iden);
-    if (!row) return;
-    tx.update(*row, [&](SeasonRecord& r) {
-        r.*columns.previous = r.*columns.current == -1 ? place : r.*columns.current;
-        r.*columns.current = place;
-    });
-}
+// The current season's row of each club (the first stored), read once for the three orders.
+class PlaceRows {
+  public:
+    explicit PlaceRows(WriteTx& tx) : tx_(tx) {
+        for (SeasonRecord* row :
+             tx.query<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason))
+            rows_.try_emplace(row->teamIden, row);
+    }
+
+    void set(const std::string& iden, Int place, PowerColumns columns) {
+        const auto found = rows_.find(iden);
+        if (found == rows_.end()) return;
+        tx_.update(*found->second, [&](SeasonRecord& r) {
+            r.*columns.previous = r.*columns.current == -1 ? place : r.*columns.current;
+            r.*columns.current = place;
+        });
+    }
+
+  private:
+    WriteTx& tx_;
+    std::unordered_map<std::string, SeasonRecord*> rows_;
+};
 
 }  // namespace
 
 void powerRankWriteBody(WriteTx& tx, const PowerOrder& overall, const PowerOrder& offense,
                         const PowerOrder& defense) {
     const std::size_t n = std::max({overall.size(), offense.size(), defense.size()});
+    PlaceRows rows(tx);
     for (std::size_t i = 0; i < n; ++i) {
         const Int place = static_cast<Int>(i) + 1;
-        if (i < overall.size()) storePlace(tx, overall[i].first, place, overallColumns);
-        if (i < offense.size()) storePlace(tx, offense[i].first, place, offenseColumns);
-        if (i < defense.size()) storePlace(tx, defense[i].first, place, defenseColumns);
+        if (i < overall.size()) rows.set(overall[i].first, place, overallColumns);
+        if (i < offense.size()) rows.set(offense[i].first, place, offenseColumns);
+        if (i < defense.size()) rows.set(defense[i].first, place, defenseColumns);
     }
 }
 
@@ -79,7 +95,7 @@ void updatePowerRankings() {
 
     const double w = resultsWeight();
     PowerOrder overall, offense, defense;
-    for (const TeamNew& club : store().fetch<TeamNew>()) {
+    for (const TeamNew& club : fetchProjected<TeamNew>({}, {"iden"})) {
         const auto blend = [&](const auto& results, const auto& ratings) {
             return w * placeIn(results, club.iden) + (1 - w) * placeIn(ratings, club.iden);
         };
