@@ -62,9 +62,14 @@ std::unordered_map<std::string, Int> greedOnFirstSheets(std::string Sheet::*owne
                                                         const std::vector<std::string>& idens) {
     const std::vector<const FieldInfo*> fields = {&tableOf<Sheet>().fieldOf(owner),
                                                   &tableOf<Sheet>().named("greed")};
+    // Only each person's first sheet is read: the owner's index gives its rowid without
+    // reading the later sheets' wide rows.
+    Query<Sheet> firsts = field(owner).in(idens);
+    firsts.sql = "rowid IN (SELECT min(rowid) FROM " + quoteName(tableOf<Sheet>().name()) +
+                 " WHERE " + firsts.sql + " GROUP BY " + field(owner).column() + ")";
     std::unordered_map<std::string, Int> greed;
     greed.reserve(idens.size());
-    selectProjected(field(owner).in(idens), fields, RowOrder::any, [&](Statement& stmt) {
+    selectProjected(firsts, fields, RowOrder::any, [&](Statement& stmt) {
         greed.try_emplace(std::string(stmt.columnText(0)), stmt.columnInt(1));
     });
     return greed;
