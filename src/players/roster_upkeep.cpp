@@ -31,10 +31,12 @@ constexpr Int injuredProneGain = 30;
 }  // namespace
 
 void assignJerseyNumbers(WriteTx& tx, PlayerNew& player) {
+    // Only the mates' numbers: the write's statements see its own changes.
+    static const std::vector<const FieldInfo*> numberField = projectedFields<PlayerNew>({"teamNum"});
     std::set<Int> taken;
-    for (const PlayerNew* mate : tx.query<PlayerNew>(field(&PlayerNew::team) == player.team &&
-                                                     field(&PlayerNew::iden) != player.iden))
-        taken.insert(mate->teamNum);
+    selectProjected(field(&PlayerNew::team) == player.team && field(&PlayerNew::iden) != player.iden,
+                    numberField, RowOrder::any,
+                    [&](Statement& row) { taken.insert(row.columnInt(0)); });
     const std::vector<Int> preferred = freeNumbers(jerseyPreferredRanges[player.position], taken);
     if (std::find(preferred.begin(), preferred.end(), player.teamNum) != preferred.end()) return;
     const std::vector<Int> allowed = freeNumbers(jerseyAllowedRanges[player.position], taken);

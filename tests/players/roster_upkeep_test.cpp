@@ -58,6 +58,16 @@ TEST_F(RosterUpkeep, JerseyNumbers) {
     for (Int number = 20; number <= 49; ++number) mates.push_back(clubPlayer("CB", number));
     const Int back = numberAfterJoining(clubPlayer("RB", 22), mates);
     EXPECT_TRUE((back >= 1 && back <= 19) || (back >= 80 && back <= 89)) << back;
+    // A mate who took the last free number earlier in the same write holds it.
+    store().write([&](WriteTx& tx) {
+        for (Int number = 1; number <= 19; ++number)
+            if (number != 12) tx.add(clubPlayer("K", number));
+        PlayerNew& kicker = tx.add(clubPlayer("K", 40));
+        tx.update(kicker, [](PlayerNew& p) { p.teamNum = 12; });
+        PlayerNew& joining = tx.add(clubPlayer("QB", 3));
+        assignJerseyNumbers(tx, joining);
+        EXPECT_EQ(joining.teamNum, 3);
+    });
 }
 
 TEST_F(RosterUpkeep, DepthOrder) {
