@@ -1,6 +1,8 @@
 #include "season/player_season_update.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "core/random.h"
 #include "core/uuid.h"
@@ -24,12 +26,23 @@ Int workloadPenalty(WriteTx& tx, const PlayerNew& player) {
     return randomBelow(workloadMaxPenalty + 1) - workloadMaxPenalty;
 }
 
+// The finished season's sheet of each player (the first stored), read at once.
+using FinishedSheets = std::unordered_map<std::string, const Skill*>;
+
+FinishedSheets finishedSheets(WriteTx& tx) {
+    FinishedSheets sheets;
+    for (const Skill* sheet : tx.query<Skill>(field(&Skill::season) == gameState().curSeason - 1))
+        sheets.try_emplace(sheet->playerIden, sheet);
+    return sheets;
+}
+
 // The new season's sheet from the finished season's; nullopt when he has none.
-std::optional<Skill> newSeasonSheet(WriteTx& tx, const PlayerNew& player) {
+std::optional<Skill> newSeasonSheet(WriteTx& tx, const PlayerNew& player,
+                                    const FinishedSheets& sheets) {
     const Int season = gameState().curSeason;
-    const Skill* finished = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
-                                            field(&Skill::season) == season - 1);
-    if (!finished) return std::nullopt;
+    const auto found = sheets.find(player.iden);
+    if (found == sheets.end()) return std::nullopt;
+    const Skill* finished = found->second;
     Skill sheet = *finished;
     sheet.season = season;
     const Int years = std::min(season - player.draftSeason, maxPlayerExperience);
@@ -49,7 +62,7 @@ std::optional<Skill> newSeasonSheet(WriteTx& tx, const PlayerNew& player) {
     return sheet;
 }
 
-void updatePlayer(WriteTx& tx, PlayerNew& player) {
+void updatePlayer(WriteTx& tx, PlayerNew& player, const FinishedSheets& sheets) {
     const Int season = gameState().curSeason;
     if (!onActiveTeam(player.team)) {
         tx.update(player, [&](PlayerNew& p) {
@@ -77,7 +90,7 @@ void updatePlayer(WriteTx& tx, PlayerNew& player) {
     });
     // Playing hurt is undone on the finished season's sheet before it is copied on.
     setPlayInjured(tx, player, false);
-    if (std::optional<Skill> sheet = newSeasonSheet(tx, player)) {
+    if (std::optional<Skill> sheet = newSeasonSheet(tx, player, sheets)) {
         const Skill& added = tx.add(std::move(*sheet));
         tx.update(player, [&](PlayerNew& p) { p.skill.append(added); });
     }
@@ -98,7 +111,8 @@ Query<PlayerNew> playersForNewSeason() {
 
 void updatePlayersForNewSeason(WriteTx& tx, const std::vector<PlayerNew*>& players, Int& stage,
                                GameDetails& details) {
-    for (PlayerNew* player : players) updatePlayer(tx, *player);
+    const FinishedSheets sheets = finishedSheets(tx);
+    for (PlayerNew* player : players) updatePlayer(tx, *player, sheets);
     pruneSkillHistory(tx);
     recordRolloverStage(tx, stage, details, rolloverStagePlayers);
 }
