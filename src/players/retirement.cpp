@@ -27,6 +27,8 @@ constexpr Int nearRetireYears = 3;
 struct ActivePlayer {
     std::string iden, position, basePosition, team;
     Int age = 0, curRatingOVR = 0, valRatingOVR = 0, draftSeason = 0, length = 0;
+    // The expected contract he holds now: most stay the same from one pass to the next.
+    Int eLength = 0, eSalary = 0, eGuarantee = 0;
 };
 
 bool decidesToRetire(const ActivePlayer& player) {
@@ -40,7 +42,8 @@ bool decidesToRetire(const ActivePlayer& player) {
 std::vector<ActivePlayer> activePlayers() {
     static const std::vector<const FieldInfo*> fields =
         projectedFields<PlayerNew>({"iden", "position", "basePosition", "team", "age",
-                                    "curRatingOVR", "valRatingOVR", "draftSeason", "length"});
+                                    "curRatingOVR", "valRatingOVR", "draftSeason", "length",
+                                    "eLength", "eSalary", "eGuarantee"});
     std::vector<ActivePlayer> players;
     selectProjected(
         field(&PlayerNew::retireYear) == 0 && field(&PlayerNew::retiring) == false &&
@@ -49,7 +52,8 @@ std::vector<ActivePlayer> activePlayers() {
             players.push_back({std::string(stmt.columnText(0)), std::string(stmt.columnText(1)),
                                std::string(stmt.columnText(2)), std::string(stmt.columnText(3)),
                                stmt.columnInt(4), stmt.columnInt(5), stmt.columnInt(6),
-                               stmt.columnInt(7), stmt.columnInt(8)});
+                               stmt.columnInt(7), stmt.columnInt(8), stmt.columnInt(9),
+                               stmt.columnInt(10), stmt.columnInt(11)});
         });
     return players;
 }
@@ -112,6 +116,10 @@ void runSeasonEndRetirements(bool setupFlag) {
                 freeAgentContractAsk(player.age, player.draftSeason, player.valRatingOVR,
                                      greedOf(playerGreed, player.iden), player.length,
                                      player.basePosition, player.team, setupFlag);
+            // Read before this write and changed by nothing since: an unchanged ask is no write.
+            if (ask.eLength == player.eLength && ask.eSalary == player.eSalary &&
+                ask.eGuarantee == player.eGuarantee)
+                continue;
             tx.patch<PlayerNew>(player.iden, terms,
                                 [&](PlayerNew& p) { setExpectedContract(p, ask); });
         }

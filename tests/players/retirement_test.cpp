@@ -115,6 +115,29 @@ TEST_F(Retirement, OutsideTheSeasonEndOnlyTermsChange) {
     EXPECT_EQ(store().find<PlayerNew>(prospect.iden)->eLength, 9);
 }
 
+TEST_F(Retirement, AnAskOffInAnyTermIsWrittenAgain) {
+    seasonEnd(false);
+    const auto players = quarterbacks(4, 30, 70);
+    // The same draws twice: each player is asked the same terms by both passes.
+    seedRandom(7);
+    runSeasonEndRetirements(false);
+    std::vector<PlayerNew> asked;
+    for (const std::string& iden : players) asked.push_back(*store().find<PlayerNew>(iden));
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.find<PlayerNew>(players[1]), [](PlayerNew& p) { p.eLength += 1; });
+        tx.update(*tx.find<PlayerNew>(players[2]), [](PlayerNew& p) { p.eSalary += 1; });
+        tx.update(*tx.find<PlayerNew>(players[3]), [](PlayerNew& p) { p.eGuarantee += 1; });
+    });
+    seedRandom(7);
+    runSeasonEndRetirements(false);
+    for (const PlayerNew& before : asked) {
+        const PlayerNew now = *store().find<PlayerNew>(before.iden);
+        EXPECT_EQ(now.eLength, before.eLength);
+        EXPECT_EQ(now.eSalary, before.eSalary);
+        EXPECT_EQ(now.eGuarantee, before.eGuarantee);
+    }
+}
+
 TEST_F(Retirement, StaffTermsComeFromTheInstalledAsk) {
     StaffNew coach;
     coach.age = 55;
