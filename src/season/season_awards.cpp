@@ -4,6 +4,7 @@
 
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "store/projected_reads.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 
@@ -185,11 +186,18 @@ void assignSeasonAwards(Int season) {
                              store().count<Award>(field(&Award::season) == season &&
                                                   field(&Award::allPro) == 1) > playerAwardsGuard;
     if (!playersDone) {
-        const auto pool =
-            store().fetch<PlayerNew>(field(&PlayerNew::team).in(names(teamNameList)) &&
-                                         field(&PlayerNew::retireYear) < season + 1 &&
-                                         field(&PlayerNew::draftSeason) < season + 1,
-                                     {by(&PlayerNew::sznFantasyPoints, false)});
+        // Only the fields the awards read, best fantasy season first (the first stored of
+        // equals first): the clubs' players are some two thousand wide records.
+        static const std::vector<const FieldInfo*> poolFields = projectedFields<PlayerNew>(
+            {"iden", "team", "basePosition", "draftSeason", "sznFantasyPoints"});
+        std::vector<PlayerNew> pool =
+            fetchProjected(field(&PlayerNew::team).in(names(teamNameList)) &&
+                               field(&PlayerNew::retireYear) < season + 1 &&
+                               field(&PlayerNew::draftSeason) < season + 1,
+                           poolFields, RowOrder::insertion, 2048);
+        std::stable_sort(pool.begin(), pool.end(), [](const PlayerNew& a, const PlayerNew& b) {
+            return a.sznFantasyPoints > b.sznFantasyPoints;
+        });
         const SeasonRecord champion =
             store()
                 .first<SeasonRecord>(field(&SeasonRecord::season) == season &&
