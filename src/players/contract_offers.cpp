@@ -181,10 +181,15 @@ void setContractLists(WriteTx& tx, PlayerNew& player, Int years, const PaymentSc
 }
 
 void resetOfferedCounts() {
-    store().write([](WriteTx& tx) {
-        for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::offered) > 0))
+    const Query<PlayerNew> offeredPlayers = field(&PlayerNew::offered) > 0;
+    const Query<StaffNew> offeredStaff = field(&StaffNew::offered) > 0;
+    // Most weeks nobody holds an offer: the counts are answered from the index, where the
+    // reads below walk every player ever made.
+    if (store().count(offeredPlayers) == 0 && store().count(offeredStaff) == 0) return;
+    store().write([&](WriteTx& tx) {
+        for (PlayerNew* player : tx.query<PlayerNew>(offeredPlayers))
             tx.update(*player, [](PlayerNew& p) { p.offered = 0; });
-        for (StaffNew* member : tx.query<StaffNew>(field(&StaffNew::offered) > 0))
+        for (StaffNew* member : tx.query<StaffNew>(offeredStaff))
             tx.update(*member, [](StaffNew& s) { s.offered = 0; });
     });
 }

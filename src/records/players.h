@@ -427,7 +427,7 @@ OSTREL_RECORD(
     OSTREL_FIELD(valRatingOVR), OSTREL_FIELD(sznFantasyPoints), OSTREL_FIELD(length),
     OSTREL_FIELD(salary), OSTREL_FIELD(guarantee), OSTREL_FIELD(eSalary), OSTREL_FIELD(eGuarantee),
     OSTREL_FIELD(eLength), OSTREL_FIELD(retiring), OSTREL_FIELD(retireYear),
-    OSTREL_FIELD(deferRetire), OSTREL_FIELD(offered), OSTREL_FIELD(tradeBlock),
+    OSTREL_FIELD(deferRetire), OSTREL_INDEXED(offered), OSTREL_FIELD(tradeBlock),
     OSTREL_FIELD(tradeBlockReq), OSTREL_FIELD(hofInductYear), OSTREL_FIELD(hofPoints),
     OSTREL_FIELD(hofUser), OSTREL_FIELD(coachFlag), OSTREL_FIELD(tagFlag), OSTREL_FIELD(tagCount),
     OSTREL_FIELD(tagHoldout), OSTREL_FIELD(condition), OSTREL_FIELD(morale),

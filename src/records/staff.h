@@ -188,7 +188,7 @@ OSTREL_RECORD(StaffNew, OSTREL_FIELD(iden), OSTREL_FIELD(playerIden), OSTREL_FIE
               OSTREL_FIELD(releaseFlag), OSTREL_FIELD(poachedFlag), OSTREL_FIELD(prevRole),
               OSTREL_FIELD(length), OSTREL_FIELD(salary), OSTREL_FIELD(guarantee),
               OSTREL_FIELD(eSalary), OSTREL_FIELD(eGuarantee), OSTREL_FIELD(eLength),
-              OSTREL_FIELD(offered), OSTREL_FIELD(curRatingOVR), OSTREL_FIELD(potRatingOVR),
+              OSTREL_INDEXED(offered), OSTREL_FIELD(curRatingOVR), OSTREL_FIELD(potRatingOVR),
               OSTREL_FIELD(valRatingOVR), OSTREL_FIELD(stfRing), OSTREL_FIELD(stfCOTY),
               OSTREL_FIELD(plyrRing), OSTREL_FIELD(plyrAllPro), OSTREL_FIELD(offStyle),
               OSTREL_FIELD(rbStyle), OSTREL_FIELD(fourthStyle), OSTREL_FIELD(defStyle),

@@ -351,18 +351,21 @@ TEST_F(ContractOffers, APlanShorterThanTheContractStopsTheProgram) {
 }
 
 TEST_F(ContractOffers, OfferCountsGoBackToZero) {
-    PlayerNew asked = player("Free Agent");
-    asked.offered = 3;
-    StaffNew coach;
-    coach.offered = 2;
-    store().write([&](WriteTx& tx) {
-        tx.add(asked);
-        tx.add(player("C3"));
-        tx.add(coach);
-    });
-    resetOfferedCounts();
-    EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::offered) > 0), 0);
-    EXPECT_EQ(store().count<StaffNew>(field(&StaffNew::offered) > 0), 0);
+    // Offers held by players, by staff, or by both: each kind is reset without the other.
+    for (auto [playerOffers, staffOffers] : {std::pair{3, 2}, std::pair{3, 0}, std::pair{0, 2}}) {
+        PlayerNew asked = player("Free Agent");
+        asked.offered = playerOffers;
+        StaffNew coach;
+        coach.offered = staffOffers;
+        store().write([&](WriteTx& tx) {
+            tx.add(asked);
+            tx.add(player("C3"));
+            tx.add(coach);
+        });
+        resetOfferedCounts();
+        EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::offered) > 0), 0) << playerOffers;
+        EXPECT_EQ(store().count<StaffNew>(field(&StaffNew::offered) > 0), 0) << staffOffers;
+    }
 }
 
 }  // namespace
