@@ -9,6 +9,7 @@
 #include "players/attributes.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
+#include "store/projected_reads.h"
 #include "tables/positions.h"
 
 namespace ostrel {
@@ -89,8 +90,14 @@ void gradeCollegePool(WriteTx& tx) {
 
 void updateCollegePoolGrades(WriteTx& tx) {
     const Int season = gameState().curSeason;
-    for (PlayerNew* prospect : tx.query<PlayerNew>(rookies())) {
-        const PlayerNew& p = *prospect;
+    // The pool holds every class still in college: its rows are read for the fields the
+    // grades use, and each grade is written back through its own three columns.
+    static const std::vector<const FieldInfo*> read = projectedFields<PlayerNew>(
+        {"iden", "position", "draftSeason", "draftDeclare", "draftCollegeIntake", "userDraftCurrent",
+         "userDraftPotential", "userCollegeCurrent", "userCollegePotential"});
+    static const std::vector<const FieldInfo*> written =
+        projectedFields<PlayerNew>({"userCollegeCurrent", "userCollegePotential", "userCollegeScore"});
+    for (const PlayerNew& p : fetchProjected(rookies(), read, RowOrder::insertion, 2048)) {
         Int x = p.draftSeason - season;
         // A redshirt year in his first college season counts one season more.
         if (isRedshirtYear(p.draftDeclare) && p.draftCollegeIntake == season) x += 1;
@@ -105,10 +112,11 @@ void updateCollegePoolGrades(WriteTx& tx) {
         const Int high = std::max(
             std::min({p.userDraftPotential + 2 * x + 2, p.userCollegePotential + 5, Int{99}}), low);
         const Int potential = randomInRange(low, high);
-        tx.update(*prospect, [&](PlayerNew& q) {
+        const Int score = collegeScore(p, current, potential);
+        tx.patch<PlayerNew>(p.iden, written, [&](PlayerNew& q) {
             q.userCollegeCurrent = current;
             q.userCollegePotential = potential;
-            q.userCollegeScore = collegeScore(q, current, potential);
+            q.userCollegeScore = score;
         });
     }
 }
