@@ -313,7 +313,6 @@ void GameSave::run() {
     }
     storeGmSeason(userClub_);
     tx_.add(packPlayByPlay(r_.setup.gameIden, r_.logRows));
-    tx_.update(*game, [](GameNew& g) { g.complete = true; });
     if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }
 
@@ -553,6 +552,8 @@ void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
             g.*box.home = r_.teamStat(box.key, 1);
         }
         g.gameLog = r_.logText;
+        // Marked complete with the rest: a game's row is rewritten whole, its log with it.
+        g.complete = true;
     });
 }
 
