@@ -144,7 +144,7 @@ bool GameClub::available(const PlayerNew& player) {
 
 void loadClubStaff(std::span<const std::string> names, std::span<std::vector<StaffNew>> staff) {
     static const auto fields =
-        projectedFields<StaffNew>({"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle"});
+        projectedFields<StaffNew>({"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle", "rbStyle"});
     readByClub<StaffNew>([](const std::string& name) { return field(&StaffNew::team) == name; },
                          fields, names, [&](std::size_t club) -> auto& { return staff[club]; });
 }
@@ -204,8 +204,8 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
 
     static const auto playerFields = projectedFields<PlayerNew>(
         {"iden", "forename", "surname", "age", "position", "basePosition", "adaptability", "team",
-         "curRatingOVR", "retireYear", "injuryFlag", "playInjFlag", "suspFlag", "tagHoldout",
-         "posOrder", "morale", "chemistry"});
+         "curRatingOVR", "retireYear", "injuryFlag", "playInjFlag", "irFlag", "suspFlag",
+         "tagHoldout", "posOrder", "morale", "chemistry"});
     readByClub<PlayerNew>(
         [](const std::string& name) {
             return field(&PlayerNew::team) == name && field(&PlayerNew::suspFlag) == false &&
@@ -241,7 +241,10 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
         readProjectedRow(stmt, sheetFields, &clubs[club].sheets[index]);
     });
 
-    for (GameClub& club : clubs) club.playbooks = heldPlaybooks(club.players);
+    for (GameClub& club : clubs) {
+        club.playbooks = heldPlaybooks(club.players);
+        club.rushing = heldRushingClub(club.team.name, club.staff, club.players, club.userClub);
+    }
 
     // The user's club plays his depth chart; the others their best players.
     for (GameClub& club : clubs) {
