@@ -155,6 +155,33 @@ TEST_F(CoachFactors, AClubLoadedIntoAnotherOnesRecordsHoldsOnlyItsOwn) {
     EXPECT_EQ(loaded.sheetAt(loaded.indexOf(lastSeason.iden)), nullptr);
 }
 
+// A sheet remembered from an earlier game is read afresh: changed in place, or replaced by a
+// new one of the season (which may take the old one's place in the table).
+TEST_F(CoachFactors, ARememberedSheetIsReadAsItIsNow) {
+    const PlayerNew kicker = addPlayer("HHH", "K", 70, [](PlayerNew&, Skill& s) { s.Kleg = 41; });
+    const auto kleg = [&] {
+        const GameClub loaded = club("HHH");
+        const Skill* sheet = loaded.sheetAt(loaded.indexOf(kicker.iden));
+        return sheet ? sheet->Kleg : -1;
+    };
+    EXPECT_EQ(kleg(), 41);
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.first<Skill>(field(&Skill::playerIden) == kicker.iden),
+                  [](Skill& s) { s.Kleg = 52; });
+    });
+    EXPECT_EQ(kleg(), 52);
+    store().write([&](WriteTx& tx) {
+        Skill fresh = *tx.first<Skill>(field(&Skill::playerIden) == kicker.iden);
+        tx.removeAll<Skill>(field(&Skill::playerIden) == kicker.iden);
+        fresh.iden = newUuid();
+        fresh.Kleg = 63;
+        tx.add(std::move(fresh));
+    });
+    EXPECT_EQ(kleg(), 63);
+    store().write([&](WriteTx& tx) { tx.removeAll<Skill>(field(&Skill::playerIden) == kicker.iden); });
+    EXPECT_EQ(kleg(), -1);
+}
+
 // The club's rushing read with it at set-up rates every player's carries as the store's own
 // reading does: the coaches' shares, the lead back past the injured and those on injured
 // reserve, and the user's club by its depth chart.
