@@ -350,9 +350,13 @@ bool GameSave::storePlayerForm(const GameStatTemp& line, const GameStat& row) {
         change.held.push_back(result > 0 ? HeldSum{morale, -unbounded, Int{99}}
                                          : HeldSum{morale, Int{1}, unbounded});
     }
-    if (tx_.addTo<PlayerNew>(line.playerIden, Query<PlayerNew>{asFound, {line.team, line.playerPos}},
-                             by, change))
-        return true;
+    // Where set-up read him, the row is found without searching the idens.
+    static const std::string asFoundAt = "rowid = ? AND " + asFound;
+    const Query<PlayerNew> found =
+        line.playerRowid > 0
+            ? Query<PlayerNew>{asFoundAt, {line.playerRowid, line.team, line.playerPos}}
+            : Query<PlayerNew>{asFound, {line.team, line.playerPos}};
+    if (tx_.addTo<PlayerNew>(line.playerIden, found, by, change)) return true;
     static const std::vector<const FieldInfo*> lineFields =
         projectedFields<PlayerNew>({"team", "position", "sznFantasyPoints", "morale"});
     return tx_.patch<PlayerNew>(line.playerIden, lineFields, [&](PlayerNew& p) {

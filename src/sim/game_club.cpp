@@ -32,14 +32,21 @@ std::size_t clubIndex(std::span<const std::string> names, std::string_view name)
 // never trades the index for a scan of the whole table.
 template <class R, class ClubQuery, class ListOf>
 void readByClub(ClubQuery clubQuery, const std::vector<const FieldInfo*>& fields,
-                std::span<const std::string> names, ListOf listOf) {
+                std::span<const std::string> names, ListOf listOf,
+                const std::function<std::vector<Int>*(std::size_t)>& rowidsOf = {}) {
     for (std::size_t club = 0; club < names.size(); ++club) {
         std::vector<R>& out = listOf(club);
+        std::vector<Int>* rowids = rowidsOf ? rowidsOf(club) : nullptr;
+        if (rowids) rowids->clear();
         std::size_t count = 0;
-        selectProjected<R>(clubQuery(names[club]), fields, RowOrder::any, [&](Statement& stmt) {
-            if (count == out.size()) out.emplace_back();
-            readProjectedRow(stmt, fields, &out[count++]);
-        });
+        selectProjected<R>(
+            clubQuery(names[club]), fields, RowOrder::any,
+            [&](Statement& stmt) {
+                if (count == out.size()) out.emplace_back();
+                readProjectedRow(stmt, fields, &out[count++]);
+                if (rowids) rowids->push_back(stmt.columnInt(static_cast<int>(fields.size())));
+            },
+            rowids != nullptr);
         out.resize(count);
     }
 }
@@ -225,7 +232,8 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
             return field(&PlayerNew::team) == name && field(&PlayerNew::suspFlag) == false &&
                    field(&PlayerNew::tagHoldout) == false;
         },
-        playerFields, names, [&](std::size_t club) -> auto& { return clubs[club].players; });
+        playerFields, names, [&](std::size_t club) -> auto& { return clubs[club].players; },
+        [&](std::size_t club) { return &clubs[club].playerRowids; });
 
     // Each player's first sheet of the season (a season holds the sheets of the whole league).
     std::vector<std::string_view> playerIdens;

@@ -34,6 +34,8 @@ struct GameClub {
     bool ratedByDepthChart = false;
     // In the store's order; depthOrder lists their indexes as the lineup takes them.
     std::vector<PlayerNew> players;
+    // Each player's row, by his index.
+    std::vector<Int> playerRowids;
     std::vector<std::size_t> depthOrder;
     std::vector<StaffNew> staff;
     // How it shares its carries, from the players and staff above.

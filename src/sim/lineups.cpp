@@ -182,7 +182,10 @@ void GameEngine::buildGameLineups() {
             const PlayerNew& player = club.players[index];
             GameStatTemp* existing = indexedLineOf(player.iden);
             GameStatTemp fresh;
-            if (!existing) fresh = makeGameStatTemp(player, setup_);
+            if (!existing) {
+                fresh = makeGameStatTemp(player, setup_);
+                if (index < club.playerRowids.size()) fresh.playerRowid = club.playerRowids[index];
+            }
             GameStatTemp& line = existing ? *existing : fresh;
             const PlayerGameValues& values = gameValuesOf(side, index);
             line.ballSecurity = values.ballSecurity;
