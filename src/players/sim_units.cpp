@@ -1,6 +1,7 @@
 #include "players/sim_units.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -52,43 +53,43 @@ constexpr Unit units[] = {
 };
 // clang-format on
 
-// How the club's coaches share the carries: +0.1 per "Bellcow", -0.1 per "Backfield
-// Committee" among its head coach and offensive co-ordinator.
-struct RushingClub {
-    double factor = 1.0;
-    std::string leadBack;  // iden of the first available back of the depth chart
-};
+bool isRushingCoach(std::string_view role) {
+    return role == staffRoleList[0] || role == staffRoleList[1];
+}
 
-// Reads only the few fields it needs: this runs for both clubs before every game that follows a
-// write, and player and staff records are wide.
-RushingClub rushingClubOf(const std::string& team) {
+// The rule of RushingClub over the club's coaches' rbStyles and its available backs.
+template <class Coaches, class Backs>
+RushingClub rushingClubFrom(const Coaches& coaches, const Backs& backs, bool byDepthChart) {
     RushingClub club;
-    const std::string_view coachRoles[] = {staffRoleList[0], staffRoleList[1]};
-    static const std::vector<const FieldInfo*> coachFields = projectedFields<StaffNew>({"rbStyle"});
-    for (const StaffNew& coach : fetchProjected<StaffNew>(
-             field(&StaffNew::role).in(coachRoles) && field(&StaffNew::team) == team,
-             coachFields)) {
+    for (const StaffNew& coach : coaches) {
         if (coach.rbStyle == rbApproachList[0]) club.factor += 0.1;
         if (coach.rbStyle == rbApproachList[2]) club.factor -= 0.1;
     }
-    const auto available =
-        field(&PlayerNew::team) == team && field(&PlayerNew::injuryFlag) == false &&
-        field(&PlayerNew::irFlag) == false && field(&PlayerNew::suspFlag) == false &&
-        field(&PlayerNew::tagHoldout) == false && field(&PlayerNew::position) == "RB";
-    // The user's club uses his depth chart; the others their best back. The first back in
-    // the store's order wins a tie.
-    static const std::vector<const FieldInfo*> backFields =
-        projectedFields<PlayerNew>({"iden", "posOrder", "curRatingOVR"});
-    const bool byDepthChart = team == userClubName();
     const auto rank = [&](const PlayerNew& p) {
         return std::pair(byDepthChart ? p.posOrder : 0.0, p.curRatingOVR);
     };
-    const auto backs = fetchProjected<PlayerNew>(available, backFields);
     const PlayerNew* lead = nullptr;
     for (const PlayerNew& back : backs)
         if (!lead || rank(back) > rank(*lead)) lead = &back;
     if (lead) club.leadBack = lead->iden;
     return club;
+}
+
+// Reads only the few fields it needs: player and staff records are wide.
+RushingClub rushingClubOf(const std::string& team) {
+    const std::string_view coachRoles[] = {staffRoleList[0], staffRoleList[1]};
+    static const std::vector<const FieldInfo*> coachFields = projectedFields<StaffNew>({"rbStyle"});
+    const auto coaches = fetchProjected<StaffNew>(
+        field(&StaffNew::role).in(coachRoles) && field(&StaffNew::team) == team, coachFields);
+    const auto available =
+        field(&PlayerNew::team) == team && field(&PlayerNew::injuryFlag) == false &&
+        field(&PlayerNew::irFlag) == false && field(&PlayerNew::suspFlag) == false &&
+        field(&PlayerNew::tagHoldout) == false && field(&PlayerNew::position) == "RB";
+    // The user's club uses his depth chart; the others their best back.
+    static const std::vector<const FieldInfo*> backFields =
+        projectedFields<PlayerNew>({"iden", "posOrder", "curRatingOVR"});
+    return rushingClubFrom(coaches, fetchProjected<PlayerNew>(available, backFields),
+                           team == userClubName());
 }
 
 // Kept per club until the store changes.
@@ -106,23 +107,46 @@ const RushingClub& rushingClub(const std::string& team) {
     return it->second;
 }
 
-Int rushValue(const Skill& row, Int fit) {
+Int rushValue(const Skill& row, Int fit, const RushingClub& club) {
     Int v = fit == 100                   ? row.RBpower + row.QBmobile + row.WRdeep
             : row.playerPosition == "RB" ? row.RBpower
                                          : row.ALLavg + fit;
     v = v < 1 ? 0 : v <= 51 ? 11 : v - 40;
-    const RushingClub& club = rushingClub(row.playerTeam);
     if (club.leadBack != row.playerIden) return v;
     return std::max<Int>(static_cast<Int>(club.factor * static_cast<double>(v)), 0);
+}
+
+Int otherUnitValue(const Skill& row, std::string_view unit, Int fit) {
+    for (const Unit& u : units)
+        if (u.name == unit) return u.bound(fit == 100 ? u.atBase(row) : u.elsewhere(row, fit));
+    return 0;
 }
 
 }  // namespace
 
 Int computeSimUnitRatings(const Skill& row, std::string_view unit, Int fit) {
-    if (unit == "Rush") return rushValue(row, fit);
-    for (const Unit& u : units)
-        if (u.name == unit) return u.bound(fit == 100 ? u.atBase(row) : u.elsewhere(row, fit));
-    return 0;
+    if (unit == "Rush") return rushValue(row, fit, rushingClub(row.playerTeam));
+    return otherUnitValue(row, unit, fit);
+}
+
+RushingClub heldRushingClub(const std::string& team, std::span<const StaffNew> staff,
+                            std::span<const PlayerNew> players, bool byDepthChart) {
+    std::vector<std::reference_wrapper<const StaffNew>> coaches;
+    for (const StaffNew& member : staff)
+        if (member.team == team && isRushingCoach(member.role)) coaches.push_back(member);
+    std::vector<std::reference_wrapper<const PlayerNew>> backs;
+    for (const PlayerNew& p : players)
+        if (p.team == team && !p.injuryFlag && !p.irFlag && !p.suspFlag && !p.tagHoldout &&
+            p.position == "RB")
+            backs.push_back(p);
+    return rushingClubFrom(coaches, backs, byDepthChart);
+}
+
+Int computeSimUnitRatings(const Skill& row, std::string_view unit, Int fit,
+                          const std::string& team, const RushingClub& rushing) {
+    if (unit != "Rush") return otherUnitValue(row, unit, fit);
+    // A sheet still naming another club is rated with that club's rushing, as ever.
+    return rushValue(row, fit, row.playerTeam == team ? rushing : rushingClub(row.playerTeam));
 }
 
 }  // namespace ostrel

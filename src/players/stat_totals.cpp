@@ -11,8 +11,10 @@ constexpr Int GameStat::*snapCounts[] = {&GameStat::snap, &GameStat::snapPot};
 
 // addGameStatToSeason on the stored totals rows with these idens (one or two), written without
 // reading them, provided each is still the game's player's totals row of its season (0:
-// career), by entry. The idens of the rows it changed.
+// career), by entry; with their rowids when all are known (a row found there must still have
+// its iden). The idens of the rows it changed.
 std::vector<std::string> addToStoredTotals(WriteTx& tx, const std::vector<std::string_view>& rows,
+                                           const std::vector<Int>& rowids,
                                            const std::vector<Int>& seasons, const GameStat& game) {
     // The same addition as addGameStatToSeason, as columns of the stored rows. The summed
     // counters go by family (the snap counts, then the families of the box score), and only
@@ -70,10 +72,18 @@ std::vector<std::string> addToStoredTotals(WriteTx& tx, const std::vector<std::s
         (field(&GameStat::playerIden) == std::string() && field(&GameStat::week) == Int{0} &&
          (field(&GameStat::season) == Int{0} || field(&GameStat::season) == Int{0}))
             .sql;
-    const Query<GameStat> still =
+    Query<GameStat> still =
         rows.size() == 1
             ? Query<GameStat>{stillTotals, {game.playerIden, Int{0}, seasons[0]}}
             : Query<GameStat>{stillEitherTotals, {game.playerIden, Int{0}, seasons[0], seasons[1]}};
+    // By the rowids the rows are found without searching the idens' index.
+    if (std::none_of(rowids.begin(), rowids.end(), [](Int rowid) { return rowid < 0; })) {
+        static const std::string atOne = "rowid = ? AND " + stillTotals;
+        static const std::string atEither = "rowid IN (?, ?) AND " + stillEitherTotals;
+        std::vector<SqlValue> args(rowids.begin(), rowids.end());
+        args.insert(args.end(), still.args.begin(), still.args.end());
+        still = Query<GameStat>{rows.size() == 1 ? atOne : atEither, std::move(args)};
+    }
     return tx.addToEach<GameStat>(rows, still, by, additions);
 }
 
@@ -143,29 +153,31 @@ void TotalsKeeper::addGame(WriteTx& tx, const GameStat& game, bool regular) {
     // The rows earlier games found take the game's figures together, without being read, while
     // they are still the player's totals; the others are looked up.
     std::vector<std::string_view> rows;
-    std::vector<Int> seasons;
+    std::vector<Int> rowids, seasons;
     if (regular && !known.season.empty()) {
         rows.push_back(known.season);
+        rowids.push_back(known.seasonRowid);
         seasons.push_back(season_);
     }
     if (!known.career.empty()) {
         rows.push_back(known.career);
+        rowids.push_back(known.careerRowid);
         seasons.push_back(0);
     }
     bool seasonDone = !regular, careerDone = false;
     if (!rows.empty())
-        for (const std::string& iden : addToStoredTotals(tx, rows, seasons, game)) {
+        for (const std::string& iden : addToStoredTotals(tx, rows, rowids, seasons, game)) {
             seasonDone = seasonDone || iden == known.season;
             careerDone = careerDone || iden == known.career;
         }
-    if (!seasonDone) addTo(tx, game, season_, known.season, &Found::season);
-    if (!careerDone) addTo(tx, game, 0, known.career, &Found::career);
+    if (!seasonDone) addTo(tx, game, season_, known.season, known.seasonRowid, &Found::season);
+    if (!careerDone) addTo(tx, game, 0, known.career, known.careerRowid, &Found::career);
 }
 
 // The player's totals row of that season (0: career) looked up, and the game added to it; a
 // player without one gets his first one from the game.
 void TotalsKeeper::addTo(WriteTx& tx, const GameStat& game, Int season, std::string& knownIden,
-                         GameStat* Found::*slot) {
+                         Int& knownRowid, GameStat* Found::*slot) {
     Found& found = found_[game.playerIden];
     if (!found.lookedUp) lookUp(tx, {game.playerIden});
     GameStat*& totals = found.*slot;
@@ -174,6 +186,7 @@ void TotalsKeeper::addTo(WriteTx& tx, const GameStat& game, Int season, std::str
     else
         totals = &tx.add(firstTotalsRow(game, season == 0 ? 0 : game.season));
     knownIden = totals->season == season ? totals->iden : std::string();
+    knownRowid = knownIden.empty() ? -1 : tx.rowidOf<GameStat>(knownIden);
 }
 
 }  // namespace ostrel

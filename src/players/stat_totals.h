@@ -37,9 +37,12 @@ class TotalsKeeper {
     void addGame(WriteTx& tx, const GameStat& game, bool regular);
 
   private:
+    // The rows' idens, and their rowids where known (-1 not), by which they are found.
     struct Idens {
         std::string season;
         std::string career;
+        Int seasonRowid = -1;
+        Int careerRowid = -1;
     };
     struct Found {
         bool lookedUp = false;
@@ -48,7 +51,7 @@ class TotalsKeeper {
     };
     void lookUp(WriteTx& tx, const std::vector<std::string>& players);
     void addTo(WriteTx& tx, const GameStat& game, Int season, std::string& knownIden,
-               GameStat* Found::*slot);
+               Int& knownRowid, GameStat* Found::*slot);
 
     // Kept between writes.
     std::unordered_map<std::string, Idens> known_;

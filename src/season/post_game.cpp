@@ -313,7 +313,6 @@ void GameSave::run() {
     }
     storeGmSeason(userClub_);
     tx_.add(packPlayByPlay(r_.setup.gameIden, r_.logRows));
-    tx_.update(*game, [](GameNew& g) { g.complete = true; });
     if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }
 
@@ -351,9 +350,13 @@ bool GameSave::storePlayerForm(const GameStatTemp& line, const GameStat& row) {
         change.held.push_back(result > 0 ? HeldSum{morale, -unbounded, Int{99}}
                                          : HeldSum{morale, Int{1}, unbounded});
     }
-    if (tx_.addTo<PlayerNew>(line.playerIden, Query<PlayerNew>{asFound, {line.team, line.playerPos}},
-                             by, change))
-        return true;
+    // Where set-up read him, the row is found without searching the idens.
+    static const std::string asFoundAt = "rowid = ? AND " + asFound;
+    const Query<PlayerNew> found =
+        line.playerRowid > 0
+            ? Query<PlayerNew>{asFoundAt, {line.playerRowid, line.team, line.playerPos}}
+            : Query<PlayerNew>{asFound, {line.team, line.playerPos}};
+    if (tx_.addTo<PlayerNew>(line.playerIden, found, by, change)) return true;
     static const std::vector<const FieldInfo*> lineFields =
         projectedFields<PlayerNew>({"team", "position", "sznFantasyPoints", "morale"});
     return tx_.patch<PlayerNew>(line.playerIden, lineFields, [&](PlayerNew& p) {
@@ -553,6 +556,8 @@ void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
             g.*box.home = r_.teamStat(box.key, 1);
         }
         g.gameLog = r_.logText;
+        // Marked complete with the rest: a game's row is rewritten whole, its log with it.
+        g.complete = true;
     });
 }
 

@@ -25,13 +25,40 @@ std::size_t threadsFor(std::size_t games) {
     return std::min(threads, games);
 }
 
+// Engines kept from week to week: set-up loads a club into the records an engine already
+// holds, where a fresh engine builds a few hundred wide records for every game.
+class EngineShelf {
+  public:
+    std::unique_ptr<GameEngine> take() {
+        std::lock_guard lock(mutex_);
+        if (engines_.empty()) return std::make_unique<GameEngine>();
+        std::unique_ptr<GameEngine> engine = std::move(engines_.back());
+        engines_.pop_back();
+        return engine;
+    }
+    void put(std::unique_ptr<GameEngine> engine) {
+        if (!engine) return;
+        std::lock_guard lock(mutex_);
+        engines_.push_back(std::move(engine));
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<GameEngine>> engines_;
+};
+EngineShelf& engineShelf() {
+    static EngineShelf shelf;
+    return shelf;
+}
+
 // One game of the week: its engine from set-up until it is played, then its result.
 struct WeekGame {
     explicit WeekGame(std::uint64_t seed) : source(seed) {}
     RandomSource source;
-    std::unique_ptr<GameEngine> engine = std::make_unique<GameEngine>();
+    std::unique_ptr<GameEngine> engine = engineShelf().take();
     std::optional<GameResult> result;
     std::exception_ptr failure;
+    bool prepared = false;
     bool done = false;
 };
 
@@ -47,20 +74,20 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
     games.reserve(setups.size());
     for (std::size_t i = 0; i < setups.size(); ++i)
         games.emplace_back(static_cast<std::uint64_t>(randomInt64()));
-    // Set-up reads the store and may hire for a vacant staff role: here, in the week's order.
-    // Each club plays once a week, so no game's write changes what another's set-up reads.
-    for (std::size_t i = 0; i < setups.size(); ++i) {
-        RandomScope scope(games[i].source);
-        games[i].engine->prepareGame(setups[i]);
-    }
-
-    // The pool plays; this thread stores each result as soon as it and those before it are in.
+    // The pool plays each game as soon as its set-up is read; this thread reads the set-ups,
+    // then stores each result as soon as it and those before it are in.
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable prepared, finished;
+    bool abandoned = false;  // a set-up failed: nothing more is played
     std::atomic<std::size_t> next{0};
     const auto play = [&] {
         for (std::size_t i = next++; i < games.size(); i = next++) {
             WeekGame& game = games[i];
+            {
+                std::unique_lock lock(mutex);
+                prepared.wait(lock, [&] { return game.prepared || abandoned; });
+                if (abandoned) return;
+            }
             std::optional<GameResult> result;
             std::exception_ptr failure;
             try {
@@ -69,7 +96,6 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
             } catch (...) {
                 failure = std::current_exception();
             }
-            game.engine.reset();
             {
                 std::lock_guard lock(mutex);
                 game.result = std::move(result);
@@ -82,6 +108,36 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
     std::vector<std::jthread> pool;
     const std::size_t threads = threadsFor(games.size());
     for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(play);
+    // Only the engines of games played through are kept: one cut off may hold a half game.
+    const auto keepEngines = [&] {
+        for (WeekGame& game : games)
+            if (game.done && !game.failure) engineShelf().put(std::move(game.engine));
+    };
+
+    // Set-up reads the store and may hire for a vacant staff role: here, in the week's order.
+    // Each club plays once a week, so no game's write changes what another's set-up reads,
+    // and a game played meanwhile reads nothing of the store.
+    try {
+        for (std::size_t i = 0; i < setups.size(); ++i) {
+            {
+                RandomScope scope(games[i].source);
+                games[i].engine->prepareGame(setups[i]);
+            }
+            {
+                std::lock_guard lock(mutex);
+                games[i].prepared = true;
+            }
+            prepared.notify_all();
+        }
+    } catch (...) {
+        {
+            std::lock_guard lock(mutex);
+            abandoned = true;
+        }
+        prepared.notify_all();
+        pool.clear();
+        throw;
+    }
 
     // The results go in together, in one write: a commit a game cost more than most of the
     // games' rows, and a week cut off by a failure loses no more than its own games.
@@ -109,6 +165,7 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
         failure = std::current_exception();
     }
     pool.clear();
+    keepEngines();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -32,23 +32,30 @@ std::size_t clubIndex(std::span<const std::string> names, std::string_view name)
 // never trades the index for a scan of the whole table.
 template <class R, class ClubQuery, class ListOf>
 void readByClub(ClubQuery clubQuery, const std::vector<const FieldInfo*>& fields,
-                std::span<const std::string> names, ListOf listOf) {
+                std::span<const std::string> names, ListOf listOf,
+                const std::function<std::vector<Int>*(std::size_t)>& rowidsOf = {}) {
     for (std::size_t club = 0; club < names.size(); ++club) {
         std::vector<R>& out = listOf(club);
+        std::vector<Int>* rowids = rowidsOf ? rowidsOf(club) : nullptr;
+        if (rowids) rowids->clear();
         std::size_t count = 0;
-        selectProjected<R>(clubQuery(names[club]), fields, RowOrder::any, [&](Statement& stmt) {
-            if (count == out.size()) out.emplace_back();
-            readProjectedRow(stmt, fields, &out[count++]);
-        });
+        selectProjected<R>(
+            clubQuery(names[club]), fields, RowOrder::any,
+            [&](Statement& stmt) {
+                if (count == out.size()) out.emplace_back();
+                readProjectedRow(stmt, fields, &out[count++]);
+                if (rowids) rowids->push_back(stmt.columnInt(static_cast<int>(fields.size())));
+            },
+            rowids != nullptr);
         out.resize(count);
     }
 }
 
 // Each owner's first record of a season (a player's sheet, a staff member's), remembered from
-// game to game by its iden. A record never changes owner or season, and an owner's later
-// records come after his first, so a remembered record stays his first while it is there.
-// Looked up by its iden it costs one read, where the owner's records of every season he has
-// played cost one each.
+// game to game by its iden and rowid. A record never changes owner or season, and an owner's
+// later records come after his first, so a remembered record stays his first while it is
+// there. Looked up by its rowid it costs one read of the table, where by its iden it costs a
+// search of the index too, and the owner's records of every season he has played one each.
 template <class R>
 class FirstOfSeason {
   public:
@@ -65,26 +72,35 @@ class FirstOfSeason {
             known_.clear();
             file_ = selectedStoreFile();
         }
+        const int rowidColumn = static_cast<int>(fields.size());
         std::vector<bool> done(owners.size(), false);
-        std::vector<std::string_view> remembered;
-        std::unordered_map<std::string_view, std::size_t> byRecord;
+        std::string rowids = "[";
+        std::unordered_map<Int, std::size_t> byRowid;
         for (std::size_t i = 0; i < owners.size(); ++i) {
             const auto it = known_.find(owners[i]);
             if (it == known_.end() || it->second.season != season) continue;
-            remembered.push_back(it->second.iden);
-            byRecord.emplace(it->second.iden, i);
+            if (!byRowid.emplace(it->second.rowid, i).second) continue;
+            if (rowids.size() > 1) rowids += ',';
+            rowids += std::to_string(it->second.rowid);
         }
-        if (!remembered.empty())
+        rowids += ']';
+        if (!byRowid.empty())
             selectProjected(
-                field(&R::iden).in(remembered), fields, RowOrder::any, [&](Statement& stmt) {
-                    const auto it = byRecord.find(stmt.columnText(0));
-                    if (it == byRecord.end()) return;
+                Query<R>{"rowid IN (SELECT value FROM json_each(?))", {std::move(rowids)}}, fields,
+                RowOrder::any,
+                [&](Statement& stmt) {
+                    const auto it = byRowid.find(stmt.columnInt(rowidColumn));
+                    if (it == byRowid.end()) return;
                     const std::size_t i = it->second;
-                    if (done[i] || stmt.columnText(1) != owners[i] || stmt.columnInt(2) != season)
+                    // The row is still the remembered record, of that owner and season.
+                    const auto known = known_.find(owners[i]);
+                    if (done[i] || stmt.columnText(0) != known->second.iden ||
+                        stmt.columnText(1) != owners[i] || stmt.columnInt(2) != season)
                         return;
                     done[i] = true;
                     onRow(i, stmt);
-                });
+                },
+                true);
 
         // The others by their owners alone, each one's records in the order they were made.
         std::vector<std::string_view> rest;
@@ -92,21 +108,26 @@ class FirstOfSeason {
         for (std::size_t i = 0; i < owners.size(); ++i)
             if (!done[i] && byOwner.emplace(owners[i], i).second) rest.push_back(owners[i]);
         if (rest.empty()) return;
-        selectProjected(field(owner_).in(rest), fields, RowOrder::any, [&](Statement& stmt) {
-            if (stmt.columnInt(2) != season) return;
-            const auto it = byOwner.find(stmt.columnText(1));
-            if (it == byOwner.end() || done[it->second]) return;
-            done[it->second] = true;
-            known_.insert_or_assign(std::string(it->first),
-                                    Known{season, std::string(stmt.columnText(0))});
-            onRow(it->second, stmt);
-        });
+        selectProjected(
+            field(owner_).in(rest), fields, RowOrder::any,
+            [&](Statement& stmt) {
+                if (stmt.columnInt(2) != season) return;
+                const auto it = byOwner.find(stmt.columnText(1));
+                if (it == byOwner.end() || done[it->second]) return;
+                done[it->second] = true;
+                known_.insert_or_assign(std::string(it->first),
+                                        Known{season, std::string(stmt.columnText(0)),
+                                              stmt.columnInt(rowidColumn)});
+                onRow(it->second, stmt);
+            },
+            true);
     }
 
   private:
     struct Known {
         Int season = 0;
         std::string iden;
+        Int rowid = 0;
     };
     struct TextHash {
         using is_transparent = void;
@@ -144,7 +165,7 @@ bool GameClub::available(const PlayerNew& player) {
 
 void loadClubStaff(std::span<const std::string> names, std::span<std::vector<StaffNew>> staff) {
     static const auto fields =
-        projectedFields<StaffNew>({"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle"});
+        projectedFields<StaffNew>({"iden", "team", "role", "curRatingOVR", "offStyle", "defStyle", "rbStyle"});
     readByClub<StaffNew>([](const std::string& name) { return field(&StaffNew::team) == name; },
                          fields, names, [&](std::size_t club) -> auto& { return staff[club]; });
 }
@@ -204,14 +225,15 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
 
     static const auto playerFields = projectedFields<PlayerNew>(
         {"iden", "forename", "surname", "age", "position", "basePosition", "adaptability", "team",
-         "curRatingOVR", "retireYear", "injuryFlag", "playInjFlag", "suspFlag", "tagHoldout",
-         "posOrder", "morale", "chemistry"});
+         "curRatingOVR", "retireYear", "injuryFlag", "playInjFlag", "irFlag", "suspFlag",
+         "tagHoldout", "posOrder", "morale", "chemistry"});
     readByClub<PlayerNew>(
         [](const std::string& name) {
             return field(&PlayerNew::team) == name && field(&PlayerNew::suspFlag) == false &&
                    field(&PlayerNew::tagHoldout) == false;
         },
-        playerFields, names, [&](std::size_t club) -> auto& { return clubs[club].players; });
+        playerFields, names, [&](std::size_t club) -> auto& { return clubs[club].players; },
+        [&](std::size_t club) { return &clubs[club].playerRowids; });
 
     // Each player's first sheet of the season (a season holds the sheets of the whole league).
     std::vector<std::string_view> playerIdens;
@@ -241,7 +263,10 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
         readProjectedRow(stmt, sheetFields, &clubs[club].sheets[index]);
     });
 
-    for (GameClub& club : clubs) club.playbooks = heldPlaybooks(club.players);
+    for (GameClub& club : clubs) {
+        club.playbooks = heldPlaybooks(club.players);
+        club.rushing = heldRushingClub(club.team.name, club.staff, club.players, club.userClub);
+    }
 
     // The user's club plays his depth chart; the others their best players.
     for (GameClub& club : clubs) {

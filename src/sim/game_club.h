@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "players/sim_units.h"
 #include "players/user_club.h"
 #include "records/players.h"
 #include "records/staff.h"
@@ -33,8 +34,12 @@ struct GameClub {
     bool ratedByDepthChart = false;
     // In the store's order; depthOrder lists their indexes as the lineup takes them.
     std::vector<PlayerNew> players;
+    // Each player's row, by his index.
+    std::vector<Int> playerRowids;
     std::vector<std::size_t> depthOrder;
     std::vector<StaffNew> staff;
+    // How it shares its carries, from the players and staff above.
+    RushingClub rushing;
 
     // The sheet of the current season (the first one) of player `index`, or null.
     const Skill* sheetAt(std::size_t index) const {

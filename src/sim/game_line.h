@@ -17,6 +17,9 @@ struct GameStatTemp {
     std::string iden;  // set by makeGameStatTemp; a blank stand-in line has none
     std::string gameIden;
     std::string playerIden;
+    // The player's row where set-up read him (0: unknown), so the post-game write finds him
+    // without searching.
+    Int playerRowid = 0;
     std::string playerPos;
     std::string playerName;
     Int season = 0;

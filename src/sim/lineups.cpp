@@ -116,6 +116,10 @@ const PlayerGameValues& GameEngine::gameValuesOf(std::size_t side, std::size_t i
     } else {
         values.scale = ovrChangeAtPosition(player);
     }
+    // The club's rushing was read with it at set-up.
+    const auto unitValue = [&](std::string_view unit) {
+        return computeSimUnitRatings(*sheet, unit, values.scale, club.team.name, club.rushing);
+    };
     const std::size_t slot = positionSlot(player.position);
     const std::string& offScheme = side == 0 ? awayTeamStyles[0] : homeTeamStyles[1];
     const std::string& defScheme = side == 0 ? awayTeamStyles[1] : homeTeamStyles[0];
@@ -125,14 +129,13 @@ const PlayerGameValues& GameEngine::gameValuesOf(std::size_t side, std::size_t i
                            : r == sack ? sackWeightsFor(defScheme)[slot]
                                        : role.weights[slot];
         if (weight == 0) continue;
-        const Int unit = computeSimUnitRatings(*sheet, role.unit, values.scale);
+        const Int unit = unitValue(role.unit);
         const auto raised = static_cast<Int>(std::pow(static_cast<double>(unit), role.power));
         values.perWeight[r] = raised / role.divisor * weight;
     }
-    values.injury = computeSimUnitRatings(*sheet, "Injury", values.scale) * injuryWeights[slot];
+    values.injury = unitValue("Injury") * injuryWeights[slot];
     if (returnWeights[slot] > 0) {
-        const Int h =
-            4 * computeSimUnitRatings(*sheet, "Return", values.scale) - 2 * sheet->ALLavg - 120;
+        const Int h = 4 * unitValue("Return") - 2 * sheet->ALLavg - 120;
         const double x = static_cast<double>(h > 1 ? h : 1);
         const auto p = static_cast<Int>(x * x * x * x);
         values.returnWeight = std::max<Int>(p / 100000, 1) * returnWeights[slot];
@@ -179,7 +182,10 @@ void GameEngine::buildGameLineups() {
             const PlayerNew& player = club.players[index];
             GameStatTemp* existing = indexedLineOf(player.iden);
             GameStatTemp fresh;
-            if (!existing) fresh = makeGameStatTemp(player, setup_);
+            if (!existing) {
+                fresh = makeGameStatTemp(player, setup_);
+                if (index < club.playerRowids.size()) fresh.playerRowid = club.playerRowids[index];
+            }
             GameStatTemp& line = existing ? *existing : fresh;
             const PlayerGameValues& values = gameValuesOf(side, index);
             line.ballSecurity = values.ballSecurity;

@@ -16,16 +16,19 @@ enum class RowOrder { insertion, any };
 
 // Hands every row matching q to onRow, with column i holding the i-th named field, in
 // insertion order or in any order the store finds them fastest (records of one indexed value
-// still come in insertion order).
+// still come in insertion order). With withRowid, the row's rowid follows the fields, for a
+// reader that finds the row again by it (checking it is still the same record: a rowid may
+// be given to another record after a delete or a vacuum).
 template <class R, class OnRow>
 void selectProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
-                     RowOrder order, OnRow&& onRow) {
+                     RowOrder order, OnRow&& onRow, bool withRowid = false) {
     const RecordTable<R>& table = tableOf<R>();
     std::string sql = "SELECT ";
     for (const FieldInfo* f : fields) {
         OSTREL_CHECK(f->isColumn(), "a list of records cannot be projected: " + f->name);
         sql += (f == fields.front() ? "" : ", ") + quoteName(f->name);
     }
+    if (withRowid) sql += ", rowid";
     sql += " FROM " + quoteName(table.name());
     if (!q.all()) sql += " WHERE " + q.sql;
     if (order == RowOrder::insertion) sql += " ORDER BY rowid";

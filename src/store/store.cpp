@@ -606,7 +606,16 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         appendColumnsKey(key, *fields);
         key += '|';
     }
-    key += std::to_string(idens.size()) + (changed ? "r|" : "|");
+    // The changed rows are told without RETURNING, which costs about as much again as a small
+    // update, when the condition reads none of the columns changed: all of them when the
+    // update counts as many as it was given, else those the condition still matches.
+    const std::vector<const FieldInfo*>* changedColumns[] = {&columns.summed, &held, &columns.atLeast};
+    bool whereReadsChanged = false;
+    for (const std::vector<const FieldInfo*>* fields : changedColumns)
+        for (const FieldInfo* field : *fields)
+            whereReadsChanged = whereReadsChanged || where.find(quoteName(field->name)) != std::string::npos;
+    const bool returning = changed && whereReadsChanged;
+    key += std::to_string(idens.size()) + (returning ? "r|" : "|");
     key += where;
     auto kept = state.additions.find(key);
     TableState::Addition once;
@@ -642,23 +651,41 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
             sql += ")";
         }
         if (!where.empty()) sql += " AND (" + where + ")";
-        if (changed) sql += " RETURNING " + idenColumn;
+        if (returning) sql += " RETURNING " + idenColumn;
         addition.statement = std::make_unique<Statement>(db_->handle(), sql);
         addition.sql = std::move(sql);
     }
-    StatementUse stmt(*db_, *addition.statement, addition.sql);
-    int index = 1;
-    for (const FieldInfo* field : columns.summed) field->bind(*stmt, index++, by);
-    for (const HeldSum& sum : columns.held) {
-        sum.field->bind(*stmt, index++, by);
-        stmt->bind(index++, sum.highest);
-        stmt->bind(index++, sum.lowest);
+    Int count = 0;
+    {
+        StatementUse stmt(*db_, *addition.statement, addition.sql);
+        int index = 1;
+        for (const FieldInfo* field : columns.summed) field->bind(*stmt, index++, by);
+        for (const HeldSum& sum : columns.held) {
+            sum.field->bind(*stmt, index++, by);
+            stmt->bind(index++, sum.highest);
+            stmt->bind(index++, sum.lowest);
+        }
+        for (const FieldInfo* field : columns.atLeast) field->bind(*stmt, index++, by);
+        for (std::string_view iden : idens) stmt->bindStatic(index++, iden);
+        for (const SqlValue& arg : args) stmt->bind(index++, arg);
+        count = stepReturningIdens(*db_, *stmt, returning ? changed : nullptr);
     }
-    for (const FieldInfo* field : columns.atLeast) field->bind(*stmt, index++, by);
+    if (count > 0) bumpGeneration();
+    if (!changed || returning) return count;
+    if (count == static_cast<Int>(idens.size())) {
+        for (std::string_view iden : idens) changed->emplace_back(iden);
+        return count;
+    }
+    if (count == 0) return count;
+    std::string sql = "SELECT " + idenColumn + " FROM " + quoteName(table.name()) + " WHERE " + idenColumn + " IN (?";
+    for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
+    sql += ")";
+    if (!where.empty()) sql += " AND (" + where + ")";
+    StatementUse stmt(*db_, sql);
+    int index = 1;
     for (std::string_view iden : idens) stmt->bindStatic(index++, iden);
     for (const SqlValue& arg : args) stmt->bind(index++, arg);
-    const Int count = stepReturningIdens(*db_, *stmt, changed);
-    if (count > 0) bumpGeneration();
+    while (stmt->step()) changed->emplace_back(stmt->columnText(0));
     return count;
 }
 

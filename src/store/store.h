@@ -244,6 +244,8 @@ public:
                                              Int limit = -1);
     template <class R> R* first(const Query<R>& q = {}, const std::vector<SortKey>& sort = {});
     template <class R> R* find(const std::string& iden);
+    // The rowid of the write's own object with this iden (one it read or added), or -1.
+    template <class R> Int rowidOf(const std::string& iden);
     // Applies change to the stored record with record's iden and writes it; record (when it
     // is a copy) is refreshed with the result.
     template <class R, class F> void update(R& record, F&& change);
@@ -441,6 +443,13 @@ template <class R>
 R* WriteTx::find(const std::string& iden) {
     Managed* m = lookup(tableOf<R>(), iden);
     return m ? static_cast<R*>(m->record) : nullptr;
+}
+
+template <class R>
+Int WriteTx::rowidOf(const std::string& iden) {
+    Map& map = mapOf(tableOf<R>());
+    auto it = map.find(iden);
+    return it == map.end() ? -1 : it->second.rowid;
 }
 
 template <class R, class F>

@@ -225,6 +225,28 @@ TEST_F(PostGame, ResultsOfAWin) {
     EXPECT_EQ(store().first<GenManSeason>()->regWin, 1);
 }
 
+// Set-up tells each line where its player's row was; a line whose row has moved or gone
+// since still reaches its own player, and the row it named stays as it was.
+TEST_F(PostGame, APlayerWhoseRowMovedSinceSetUpStillTakesHisResult) {
+    GameEngine e;
+    finishAt(e, 24, 17);
+    GameStatTemp& winner = lineAt(e, "AAA", "QB");
+    GameStatTemp& loser = lineAt(e, "HHH", "QB");
+    ASSERT_GT(winner.playerRowid, 0);
+    ASSERT_GT(loser.playerRowid, 0);
+    winner.passYd = 500;
+    std::swap(winner.playerRowid, loser.playerRowid);
+    lineAt(e, "AAA", "RB").playerRowid = 1'000'000;
+    const Int backMorale = playerOf(lineAt(e, "AAA", "RB")).morale;
+    GameResult result = storeGame(e);
+
+    const PlayerNew passer = playerOf(lineAt(result.lines, "AAA", "QB"));
+    EXPECT_DOUBLE_EQ(passer.sznFantasyPoints, 25.0);
+    EXPECT_EQ(passer.morale, 65);
+    EXPECT_EQ(playerOf(lineAt(result.lines, "HHH", "QB")).morale, 35);
+    EXPECT_EQ(playerOf(lineAt(result.lines, "AAA", "RB")).morale, std::min<Int>(backMorale + 15, 99));
+}
+
 // A club rated afresh after an in-game injury keeps that rating, written with the game; its
 // row keeps its identity.
 TEST_F(PostGame, AClubRatedAfreshDuringTheGameKeepsItsNewRating) {

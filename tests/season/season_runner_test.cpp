@@ -27,6 +27,7 @@
 #include "season/calendar_moves.h"
 #include "season/season_driver.h"
 #include "season/week_games.h"
+#include "sim/engine_services.h"
 #include "season_league.h"
 #include "store/slots.h"
 #include "store/sqlite.h"
@@ -270,20 +271,33 @@ TEST_F(SeasonRunnerTest, OneSeedGivesOneLeagueWhateverTheThreadsPlayingTheGames)
     EXPECT_EQ(twoWeeksWith(4), oneThread);
 }
 
-// The week's results go in one write: a store that fails in a later game keeps none of the
-// week's games, and the week then plays whole.
-TEST_F(SeasonRunnerTest, AWeekWhoseStoreFailsKeepsNoneOfItsGames) {
+// A league at its regular season's first week, with that week's games (byes left out).
+struct OpenWeek {
+    Query<GameNew> query;
+    std::vector<GameNew> games;
+    Int complete() const {
+        return store().count<GameNew>(query && field(&GameNew::complete) == true);
+    }
+};
+OpenWeek openWeekOfLeague() {
     testing::useSeasonLeague(5, 2);
     runSeasonDriver();
     const GameState& state = gameState();
-    const Query<GameNew> weekGames = field(&GameNew::season) == state.curSeason &&
-                                     field(&GameNew::week) == state.curWeek &&
-                                     field(&GameNew::teamAway) != byeTeamName;
-    const std::vector<GameNew> games = store().fetch<GameNew>(weekGames);
+    OpenWeek week;
+    week.query = field(&GameNew::season) == state.curSeason &&
+                 field(&GameNew::week) == state.curWeek && field(&GameNew::teamAway) != byeTeamName;
+    week.games = store().fetch<GameNew>(week.query);
+    return week;
+}
+
+// The week's results go in one write: a store that fails in a later game keeps none of the
+// week's games, and the week then plays whole.
+TEST_F(SeasonRunnerTest, AWeekWhoseStoreFailsKeepsNoneOfItsGames) {
+    const OpenWeek week = openWeekOfLeague();
+    const GameState& state = gameState();
+    const std::vector<GameNew>& games = week.games;
     ASSERT_GT(games.size(), 1u);
-    const auto complete = [&] {
-        return store().count<GameNew>(weekGames && field(&GameNew::complete) == true);
-    };
+    const auto complete = [&] { return week.complete(); };
     bool failed = false;
     {
         auto failing = greatGamePostWriter.replaceFor([&](WriteTx&, const GameStat& line, double) {
@@ -299,6 +313,33 @@ TEST_F(SeasonRunnerTest, AWeekWhoseStoreFailsKeepsNoneOfItsGames) {
                                       field(&GameStat::week) == state.curWeek),
               0);
 
+    EXPECT_EQ(playOpenGames(), games.size());
+    EXPECT_EQ(complete(), static_cast<Int>(games.size()));
+}
+
+// A set-up that fails (here the hire for a vacant role) stops the week before anything is
+// stored, games already playing included, and the week then plays whole.
+TEST_F(SeasonRunnerTest, AWeekWhoseSetUpFailsStoresNothingAndPlaysLater) {
+    const OpenWeek week = openWeekOfLeague();
+    const std::vector<GameNew>& games = week.games;
+    ASSERT_GT(games.size(), 2u);
+    // The last game's home club loses its head coach, so its set-up hires.
+    const std::string club = games.back().teamHome;
+    store().write([&](WriteTx& tx) {
+        StaffNew* coach = tx.first<StaffNew>(field(&StaffNew::team) == club &&
+                                             field(&StaffNew::role) == "Head Coach");
+        ASSERT_NE(coach, nullptr);
+        tx.update(*coach, [](StaffNew& s) { s.team = "Free Agent"; });
+    });
+    const auto complete = [&] { return week.complete(); };
+    for (std::size_t threads : {1u, 4u}) {
+        setGameThreads(threads);
+        auto failing = engineServices().fillVacantStaffRoles.replaceFor(
+            [](const std::string&) { throw std::runtime_error("no staff to hire"); });
+        EXPECT_THROW(playOpenGames(), std::runtime_error) << threads;
+        EXPECT_EQ(complete(), 0) << threads;
+    }
+    setGameThreads(0);
     EXPECT_EQ(playOpenGames(), games.size());
     EXPECT_EQ(complete(), static_cast<Int>(games.size()));
 }

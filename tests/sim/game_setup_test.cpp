@@ -2,6 +2,7 @@
 // and a clean start for every game.
 #include <gtest/gtest.h>
 
+#include "players/sim_units.h"
 #include "records/game_state.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
@@ -152,6 +153,64 @@ TEST_F(CoachFactors, AClubLoadedIntoAnotherOnesRecordsHoldsOnlyItsOwn) {
     EXPECT_EQ(loaded.sheetAt(qb)->playerIden, passer.iden);
     EXPECT_EQ(loaded.sheetAt(qb)->Kleg, 41);
     EXPECT_EQ(loaded.sheetAt(loaded.indexOf(lastSeason.iden)), nullptr);
+}
+
+// A sheet remembered from an earlier game is read afresh: changed in place, or replaced by a
+// new one of the season (which may take the old one's place in the table).
+TEST_F(CoachFactors, ARememberedSheetIsReadAsItIsNow) {
+    const PlayerNew kicker = addPlayer("HHH", "K", 70, [](PlayerNew&, Skill& s) { s.Kleg = 41; });
+    const auto kleg = [&] {
+        const GameClub loaded = club("HHH");
+        const Skill* sheet = loaded.sheetAt(loaded.indexOf(kicker.iden));
+        return sheet ? sheet->Kleg : -1;
+    };
+    EXPECT_EQ(kleg(), 41);
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.first<Skill>(field(&Skill::playerIden) == kicker.iden),
+                  [](Skill& s) { s.Kleg = 52; });
+    });
+    EXPECT_EQ(kleg(), 52);
+    store().write([&](WriteTx& tx) {
+        Skill fresh = *tx.first<Skill>(field(&Skill::playerIden) == kicker.iden);
+        tx.removeAll<Skill>(field(&Skill::playerIden) == kicker.iden);
+        fresh.iden = newUuid();
+        fresh.Kleg = 63;
+        tx.add(std::move(fresh));
+    });
+    EXPECT_EQ(kleg(), 63);
+    store().write([&](WriteTx& tx) { tx.removeAll<Skill>(field(&Skill::playerIden) == kicker.iden); });
+    EXPECT_EQ(kleg(), -1);
+}
+
+// The club's rushing read with it at set-up rates every player's carries as the store's own
+// reading does: the coaches' shares, the lead back past the injured and those on injured
+// reserve, and the user's club by its depth chart.
+TEST_F(CoachFactors, TheRushingReadAtSetUpIsTheStoresOwn) {
+    for (const char* role : {"Head Coach", "Off Co-ord"})
+        addStaff("AAA", role, 80, [](StaffNew& s, StaffSkill&) { s.rbStyle = "Bellcow"; });
+    addStaff("HHH", "Head Coach", 80,
+             [](StaffNew& s, StaffSkill&) { s.rbStyle = "Backfield Committee"; });
+    for (const std::string clubName : {"AAA", "HHH"}) {
+        addPlayer(clubName, "RB", 95, [](PlayerNew& p, Skill&) { p.irFlag = true; });
+        addPlayer(clubName, "RB", 90, [](PlayerNew& p, Skill&) { p.injuryFlag = true; });
+        addPlayer(clubName, "RB", 85);
+        addPlayer(clubName, "RB", 70, [](PlayerNew& p, Skill&) { p.posOrder = 5; });
+        addPlayer(clubName, "QB", 80);
+    }
+    for (const std::string clubName : {"AAA", "HHH"}) {
+        const GameClub loaded = club(clubName);
+        ASSERT_FALSE(loaded.rushing.leadBack.empty());
+        const PlayerNew& lead = loaded.players[loaded.indexOf(loaded.rushing.leadBack)];
+        // The user's club leads with its depth chart's first back, the others with the best.
+        EXPECT_EQ(lead.curRatingOVR, clubName == "AAA" ? 70 : 85) << clubName;
+        EXPECT_NEAR(loaded.rushing.factor, clubName == "AAA" ? 1.2 : 0.9, 1e-9);
+        for (std::size_t i = 0; i < loaded.players.size(); ++i)
+            for (Int fit : {Int{100}, Int{-5}})
+                EXPECT_EQ(computeSimUnitRatings(*loaded.sheetAt(i), "Rush", fit, clubName,
+                                                loaded.rushing),
+                          computeSimUnitRatings(*loaded.sheetAt(i), "Rush", fit))
+                    << clubName << ' ' << loaded.players[i].curRatingOVR << ' ' << fit;
+    }
 }
 
 TEST_F(CoachFactors, CoachEffects) {

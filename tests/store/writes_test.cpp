@@ -310,6 +310,16 @@ TEST_F(WritesTest, AdditionsToSeveralRecordsAtOnceHoldTheirBounds) {
         by.count = -20;
         EXPECT_EQ(tx.addToEach<TestRecord>({rows[1].iden}, {}, by, up), std::vector<std::string>{rows[1].iden});
         EXPECT_TRUE(tx.addToEach<TestRecord>({"no such record"}, {}, by, up).empty());
+        // A record named twice changes once.
+        by.count = 0;
+        EXPECT_EQ(tx.addToEach<TestRecord>({rows[1].iden, rows[1].iden}, {}, by, up),
+                  std::vector<std::string>{rows[1].iden});
+        // A condition on a column the addition changes is told by what matched before it.
+        by.count = 60;
+        EXPECT_EQ(tx.addToEach<TestRecord>({rows[1].iden, rows[2].iden}, field(&TestRecord::count) < 40, by, up),
+                  std::vector<std::string>{rows[1].iden});
+        by.count = -60;
+        EXPECT_EQ(tx.addToEach<TestRecord>({rows[1].iden}, {}, by, up), std::vector<std::string>{rows[1].iden});
         // One field held from below alone.
         EXPECT_EQ(tx.addToEvery(field(&TestRecord::name) == "b", &TestRecord::count, Int{-60}, Int{1}, Int{99}), 1);
     });
