@@ -37,6 +37,11 @@ const char* columnType(FieldKind kind) {
     return "";
 }
 
+// Whether the column has an index of its own: an indexed field, the iden and every link.
+bool hasIndex(const FieldInfo& field) {
+    return field.indexed || field.name == "iden" || field.kind == FieldKind::Link;
+}
+
 // Binds every column of the record from parameter `index` on; the next free index.
 int bindColumns(const RecordTableBase& table, Statement& stmt, int index, const void* record) {
     for (const auto& field : table.fields())
@@ -224,7 +229,7 @@ void Store::ensureTable(const RecordTableBase& table) {
     for (const auto& field : table.fields()) {
         const bool isList = field->kind == FieldKind::RecordList;
         // A unique iden index also stops a record being stored twice.
-        if (field->indexed || field->name == "iden" || field->kind == FieldKind::Link)
+        if (hasIndex(*field))
             db_->exec(std::string(field->name == "iden" ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
                       quoteName(table.name() + ".by." + field->name) + " ON " + name + " (" + quoteName(field->name) +
                       ")");
@@ -347,7 +352,7 @@ void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* re
     for (const auto& field : table.fields())
         if (field->isColumn() && !field->same(record, before)) changed.push_back(field.get());
     writeColumns(table, rowid, record, changed, [&](const FieldInfo& field) {
-        return !field.indexed || !field.same(record, before);
+        return !hasIndex(field) || !field.same(record, before);
     });
     if (table.hasLists()) saveLists(table, record, false);
     bumpGeneration();
