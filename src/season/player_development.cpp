@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -88,21 +91,38 @@ constexpr std::array<CoachRole, 4> coachRoles{{
     {"Special Teams", &ClubCoachSheets::special},
 }};
 
+// What the pass reads of a coach: the first head coach of a club also sets its schemes.
+const std::vector<const FieldInfo*>& coachFields() {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<StaffNew>({"iden", "team", "role", "offStyle", "defStyle"});
+    return fields;
+}
+
 // Every club's coaching sheets: the current sheet of the club's first member in each role,
-// none when he has no sheet this season.
-std::unordered_map<std::string, ClubCoachSheets> coachSheets(WriteTx& tx, Int season) {
+// none when he has no sheet this season; and the schemes of each club's first head coach.
+struct ClubCoaching {
+    std::unordered_map<std::string, ClubCoachSheets> sheets;
+    std::unordered_map<std::string, std::pair<std::string, std::string>> schemes;
+};
+
+ClubCoaching clubCoaching(WriteTx& tx, Int season) {
     std::vector<std::string_view> roles;
     for (const CoachRole& role : coachRoles) roles.push_back(role.role);
     // The clubs' coaches first and then only their sheets: the league keeps every coach it
     // has had, with a sheet for each season.
+    const std::deque<StaffNew> members = fetchProjectedApart<StaffNew>(
+        field(&StaffNew::role).in(roles) && field(&StaffNew::team).in(teamNameList),
+        coachFields());
+    ClubCoaching coaching;
     std::vector<const StaffNew*> firsts;
     std::unordered_map<std::string, std::vector<std::string>> seen;
-    for (const StaffNew* member : tx.query<StaffNew>(field(&StaffNew::role).in(roles) &&
-                                                     field(&StaffNew::team).in(teamNameList))) {
-        std::vector<std::string>& roleSeen = seen[member->team];
-        if (std::ranges::find(roleSeen, member->role) != roleSeen.end()) continue;
-        roleSeen.push_back(member->role);
-        firsts.push_back(member);
+    for (const StaffNew& member : members) {
+        std::vector<std::string>& roleSeen = seen[member.team];
+        if (std::ranges::find(roleSeen, member.role) != roleSeen.end()) continue;
+        roleSeen.push_back(member.role);
+        firsts.push_back(&member);
+        if (member.role == coachRoles[0].role)
+            coaching.schemes.try_emplace(member.team, member.offStyle, member.defStyle);
     }
     std::vector<std::string> idens;
     for (const StaffNew* member : firsts) idens.push_back(member->iden);
@@ -110,23 +130,27 @@ std::unordered_map<std::string, ClubCoachSheets> coachSheets(WriteTx& tx, Int se
     for (StaffSkill* sheet : tx.query<StaffSkill>(field(&StaffSkill::staffIden).in(idens) &&
                                                   field(&StaffSkill::season) == season))
         sheetOf.try_emplace(sheet->staffIden, sheet);
-    std::unordered_map<std::string, ClubCoachSheets> coaches;
     for (const StaffNew* member : firsts) {
         auto sheet = sheetOf.find(member->iden);
         if (sheet == sheetOf.end()) continue;
         for (const CoachRole& role : coachRoles)
-            if (role.role == member->role) coaches[member->team].*role.sheet = sheet->second;
+            if (role.role == member->role) coaching.sheets[member->team].*role.sheet = sheet->second;
     }
-    return coaches;
+    return coaching;
 }
 
-// Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120.
+// Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120; each
+// sheet scored once, at his own position.
 std::array<Int, positionList.size()> positionMentorValues(const std::vector<Skill*>& sheets) {
-    const std::vector<const Skill*> peers(sheets.begin(), sheets.end());
+    std::array<Int, positionList.size()> best{};
+    for (const Skill* sheet : sheets) {
+        if (sheet->playerIden.empty()) continue;
+        if (const auto p = positionIndex(sheet->playerPosition))
+            best[*p] = std::max(best[*p], mentorScore(*sheet));
+    }
     std::array<Int, positionList.size()> mentor{};
     for (std::size_t p = 0; p < positionList.size(); ++p)
-        mentor[p] = std::clamp(bestMentorScore(peers, positionList[p], "") + mentorBonus, mentorLow,
-                               mentorHigh);
+        mentor[p] = std::clamp(best[p] + mentorBonus, mentorLow, mentorHigh);
     return mentor;
 }
 
@@ -144,9 +168,19 @@ double characterFactor(const Skill& sheet) {
            100.0;
 }
 
-// The weekly steps of one sheet. `factor` is his development factor; `available` false when he
-// cannot play this week, `injury` his injury of the week just played (nullptr: none).
-// True when a skill moved, and with it the player's ratings.
+// What the pass reads of a sheet; a sheet that changes is read whole.
+const std::vector<const FieldInfo*>& passSheetFields() {
+    static const std::vector<const FieldInfo*> fields = projectedFields<Skill>(
+        {"iden", "playerIden", "playerPosition", "playerExperience", "playerTeam", "season",
+         "sznSkillPointsLeft", "workEthic", "ambition", "personality", "loyalty", "intelligence",
+         "ALLavg", "ALLavgHistory"});
+    return fields;
+}
+
+// The weekly steps of one sheet, `sheet` holding passSheetFields. `factor` is his development
+// factor; `available` false when he cannot play this week, `injury` his injury of the week
+// just played (nullptr: none). True when a skill moved, and with it the player's ratings;
+// `sheet` then holds the stored sheet whole.
 bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
                   Int divisor) {
     SkillTally tally{};
@@ -183,14 +217,22 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     // A sheet without a step keeps its ratings: only its budget may have moved.
     const bool stepped = std::ranges::any_of(tally, [](Int n) { return n != 0; });
     if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
-    tx.update(sheet, [&](Skill& s) {
+    if (!stepped) {
+        static const auto budgetField = projectedFields<Skill>({"sznSkillPointsLeft"});
+        tx.patch<Skill>(sheet.iden, budgetField, [&](Skill& s) { s.sznSkillPointsLeft = budget; });
+        sheet.sznSkillPointsLeft = budget;
+        return false;
+    }
+    Skill* whole = tx.find<Skill>(sheet.iden);
+    OSTREL_CHECK(whole, "a sheet gone from the store: " + sheet.iden);
+    tx.update(*whole, [&](Skill& s) {
         s.sznSkillPointsLeft = budget;
-        if (!stepped) return;
         addSkillTally(s, tally);
         rateSkillArchetypes(s);
     });
-    if (stepped) ratePlayerFromSheet(tx, sheet);
-    return stepped;
+    ratePlayerFromSheet(tx, *whole);
+    sheet = *whole;
+    return true;
 }
 
 // What the pass reads of a club's players: their places and playbook. The rest of each wide
@@ -296,18 +338,24 @@ void developPlayersWeekly(WriteTx& tx) {
     const Int divisor = developmentDivisor();
     const std::string& userClub = state.userTeam.name;
 
-    // Every current sheet once: by club in store order, and each player's first.
+    // Every current sheet once, a few of its fields: by club in store order, and each
+    // player's first.
+    std::deque<Skill> current =
+        fetchProjectedApart(field(&Skill::season) == state.curSeason, passSheetFields());
     std::unordered_map<std::string, std::vector<Skill*>> sheetsOf;
     std::unordered_map<std::string, Skill*> sheetOf;
-    for (Skill* sheet : tx.query<Skill>(field(&Skill::season) == state.curSeason)) {
-        sheetsOf[sheet->playerTeam].push_back(sheet);
-        sheetOf.try_emplace(sheet->playerIden, sheet);
+    for (Skill& sheet : current) {
+        sheetsOf[sheet.playerTeam].push_back(&sheet);
+        sheetOf.try_emplace(sheet.playerIden, &sheet);
     }
     std::unordered_map<std::string, const Injury*> injuryOf;
     for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
                                                  field(&Injury::week) == state.curWeek - 1))
         injuryOf.try_emplace(injury->playerIden, injury);
-    const auto coaches = coachSheets(tx, state.curSeason);
+    const ClubCoaching coaching = clubCoaching(tx, state.curSeason);
+    std::unordered_set<std::string> storedClubs;
+    for (const TeamNew& team : fetchProjected<TeamNew>({}, {"name"}))
+        storedClubs.insert(team.name);
     Learning learning;
 
     std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
@@ -319,12 +367,14 @@ void developPlayersWeekly(WriteTx& tx) {
             for (Skill* sheet : sheets) developSheet(tx, *sheet, 0, true, nullptr, divisor);
             continue;
         }
-        const TeamNew* team = tx.first<TeamNew>(field(&TeamNew::name) == club);
-        const std::string offStyle = team ? team->hcOffStyle() : std::string(defaultOffScheme);
-        const std::string defStyle = team ? team->hcDefStyle() : std::string(defaultDefScheme);
-        const auto clubCoaches = coaches.find(club);
+        // A club without a head coach plays the default schemes.
+        std::string offStyle(defaultOffScheme), defStyle(defaultDefScheme);
+        if (auto schemes = coaching.schemes.find(club);
+            storedClubs.contains(club) && schemes != coaching.schemes.end())
+            std::tie(offStyle, defStyle) = schemes->second;
+        const auto clubCoaches = coaching.sheets.find(club);
         const auto coachValues = positionCoachValues(
-            clubCoaches == coaches.end() ? ClubCoachSheets{} : clubCoaches->second);
+            clubCoaches == coaching.sheets.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
         std::vector<PlayerNew> squad =
             fetchProjected<PlayerNew>(field(&PlayerNew::team) == club, squadFields());
