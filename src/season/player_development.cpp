@@ -225,7 +225,7 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     }
     Skill* whole = tx.find<Skill>(sheet.iden);
     OSTREL_CHECK(whole, "a sheet gone from the store: " + sheet.iden);
-    tx.update(*whole, [&](Skill& s) {
+    tx.updateWhole(*whole, [&](Skill& s) {
         s.sznSkillPointsLeft = budget;
         addSkillTally(s, tally);
         rateSkillArchetypes(s);

@@ -75,7 +75,7 @@ void developStaffWeekly(WriteTx& tx) {
         const auto style = styleOf.find(sheet->staffIden);
         // The new skills and the ratings they make, written at once.
         Int overall = 0;
-        tx.update(*sheet, [&](StaffSkill& s) {
+        tx.updateWhole(*sheet, [&](StaffSkill& s) {
             s.sznSkillPointsLeft = budget;
             for (std::size_t k = 0; k < staffSkillCount; ++k) {
                 if (tally[k] == 0) continue;

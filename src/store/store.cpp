@@ -344,16 +344,21 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
     if (!records.empty()) bumpGeneration();
 }
 
-void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before) {
+void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before,
+                         bool whole) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
     // Wide rows change a few fields at a time; untouched indexed columns keep their index
     // entries instead of having them removed and put back.
+    const auto widenTo = [&](const FieldInfo& field) { return !hasIndex(field) || !field.same(record, before); };
     std::vector<const FieldInfo*> changed;
     for (const auto& field : table.fields())
         if (field->isColumn() && !field->same(record, before)) changed.push_back(field.get());
-    writeColumns(table, rowid, record, changed, [&](const FieldInfo& field) {
-        return !hasIndex(field) || !field.same(record, before);
-    });
+    if (whole && !changed.empty()) {
+        changed.clear();
+        for (const auto& field : table.fields())
+            if (field->isColumn() && widenTo(*field)) changed.push_back(field.get());
+    }
+    writeColumns(table, rowid, record, changed, widenTo);
     if (table.hasLists()) saveLists(table, record, false);
     bumpGeneration();
 }
