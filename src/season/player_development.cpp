@@ -180,9 +180,10 @@ const std::vector<const FieldInfo*>& passSheetFields() {
 // The weekly steps of one sheet, `sheet` holding passSheetFields. `factor` is his development
 // factor; `available` false when he cannot play this week, `injury` his injury of the week
 // just played (nullptr: none). True when a skill moved, and with it the player's ratings;
-// `sheet` then holds the stored sheet whole.
+// `sheet` then holds the stored sheet whole. `held` is his player as the pass read him, when
+// it did: his record is written only when his ratings move.
 bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
-                  Int divisor) {
+                  Int divisor, PlayerNew* held = nullptr) {
     SkillTally tally{};
     Int budget = sheet.sznSkillPointsLeft;
     Int allotment = budget / divisor;
@@ -230,17 +231,25 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
         addSkillTally(s, tally);
         rateSkillArchetypes(s);
     });
-    ratePlayerFromSheet(tx, *whole);
+    if (!held || whole->season != gameState().curSeason) {
+        ratePlayerFromSheet(tx, *whole);
+    } else if (const PlayerRatings ratings = playerRatingsFromSheet(*whole, held->draftSeason);
+               ratings != PlayerRatings{held->curRatingOVR, held->potRatingOVR, held->valRatingOVR}) {
+        ratePlayerFromSheet(tx, *whole);
+        held->curRatingOVR = ratings.current;
+        held->potRatingOVR = ratings.potential;
+        held->valRatingOVR = ratings.value;
+    }
     sheet = *whole;
     return true;
 }
 
-// What the pass reads of a club's players: their places and playbook. The rest of each wide
-// record stays unread.
+// What the pass reads of a club's players: their places, playbook and ratings. The rest of each
+// wide record stays unread.
 const std::vector<const FieldInfo*>& squadFields() {
     static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
         {"iden", "position", "basePosition", "injuryFlag", "suspFlag", "irFlag", "tagHoldout",
-         "curRatingOVR", "posOrder", "playbook"});
+         "curRatingOVR", "posOrder", "playbook", "draftSeason", "potRatingOVR", "valRatingOVR"});
     return fields;
 }
 
@@ -402,10 +411,11 @@ void developPlayersWeekly(WriteTx& tx) {
             if (!available)
                 if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
                     injury = it->second;
-            if (!developSheet(tx, *sheet, factor, available, injury, divisor)) continue;
+            const auto mine = inSquad.find(sheet->playerIden);
+            PlayerNew* held = mine == inSquad.end() ? nullptr : mine->second;
+            if (!developSheet(tx, *sheet, factor, available, injury, divisor, held)) continue;
             // The later sheets' places follow his new rating, his sheet's overall.
-            if (auto mine = inSquad.find(sheet->playerIden); mine != inSquad.end())
-                mine->second->curRatingOVR = sheet->ALLavg;
+            if (held) held->curRatingOVR = sheet->ALLavg;
         }
         learnOfClub(depth, sheetOf, offStyle, defStyle, learning);
     }
