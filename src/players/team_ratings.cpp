@@ -206,9 +206,12 @@ struct RosterRow {
     double posOrder = 0;
 };
 
+// A few rows per allocation, as for the sheets below: a block for the league is fresh memory.
+using RosterRows = std::deque<RosterRow>;
+
 // The available players of the named clubs: not injured (unless playing injured), not
 // suspended, not holding out.
-std::vector<RosterRow> availablePlayers(const std::vector<std::string>& names) {
+RosterRows availablePlayers(const std::vector<std::string>& names) {
     static const std::vector<const FieldInfo*> fields = [] {
         const auto& table = tableOf<PlayerNew>();
         return std::vector<const FieldInfo*>{
@@ -217,8 +220,7 @@ std::vector<RosterRow> availablePlayers(const std::vector<std::string>& names) {
             &table.fieldOf(&PlayerNew::team),    &table.fieldOf(&PlayerNew::curRatingOVR),
             &table.fieldOf(&PlayerNew::posOrder)};
     }();
-    std::vector<RosterRow> rows;
-    rows.reserve(names.size() * 64);
+    RosterRows rows;
     // A club at a time, each in the order its players were made: by equality on the club the
     // index always serves, while a list of clubs may have SQLite scan every player the league
     // has ever had.
@@ -303,8 +305,8 @@ std::string userClub() {
 // Each club's rated players from its available rows (in the order they were made), each with
 // his playbook: clubs play their best first, the user's club its depth chart, best first among
 // equals; equal keys keep the store's order. A row without a sheet has nothing to rate him by.
-template <class Playbooks>
-void orderClubs(std::vector<RosterRow>& rows, const Playbooks& playbooks, const std::string& user,
+template <class Rows, class Playbooks>
+void orderClubs(Rows& rows, const Playbooks& playbooks, const std::string& user,
                 std::map<std::string, ClubRoster>& rosters) {
     std::unordered_map<std::string_view, const Playbook*> playbookOf;
     for (const Playbook& playbook : playbooks) playbookOf.emplace(playbook.playerIden, &playbook);
@@ -355,7 +357,7 @@ class ClubRosters {
                     roster.defStyle = statement.columnText(1);
                 });
         }
-        std::vector<RosterRow> rows = availablePlayers(names);
+        RosterRows rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
 
         std::unordered_map<std::string_view, const Skill*> sheetOf;
@@ -372,7 +374,7 @@ class ClubRosters {
   private:
     // For a few clubs each player's sheet and playbook are looked up; for the league, reading
     // every sheet of the season and every playbook costs less.
-    void readSheetsAndPlaybooks(const std::vector<RosterRow>& rows, std::size_t clubs) {
+    void readSheetsAndPlaybooks(const RosterRows& rows, std::size_t clubs) {
         const Int season = gameState().curSeason;
         if (clubs <= fewClubs) {
             std::vector<std::string> idens;
