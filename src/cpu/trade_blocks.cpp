@@ -1,6 +1,7 @@
 #include "cpu/trade_blocks.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -79,10 +80,10 @@ void blockSurplusAmong(WriteTx& tx, std::vector<const PlayerNew*> players,
 
 void blockSurplusUnder(WriteTx& tx, const TeamNew& club, std::string_view position,
                        std::string_view offStyle, std::string_view defStyle) {
-    const std::vector<PlayerNew> players =
-        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
-                                      field(&PlayerNew::position) == std::string(position),
-                                  surplusFields());
+    const std::deque<PlayerNew> players =
+        fetchProjectedApart(field(&PlayerNew::team) == club.name &&
+                                field(&PlayerNew::position) == std::string(position),
+                            surplusFields());
     std::vector<const PlayerNew*> among;
     for (const PlayerNew& player : players) among.push_back(&player);
     blockSurplusAmong(tx, std::move(among), position, offStyle, defStyle);
@@ -96,8 +97,9 @@ struct BlockClub {
 // Every position of the club from one read of its players: the block changes nothing the
 // rule reads.
 void blockSurplus(WriteTx& tx, const BlockClub& club) {
-    const std::vector<PlayerNew> squad =
-        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name, surplusFields());
+    // Record by record: a squad of wide records in one block is fresh memory.
+    const std::deque<PlayerNew> squad =
+        fetchProjectedApart(field(&PlayerNew::team) == club.name, surplusFields());
     for (std::string_view position : positionList) {
         std::vector<const PlayerNew*> among;
         for (const PlayerNew& player : squad)
