@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/stopwatch.h"
+#include "store/sqlite.h"
 
 namespace ostrel::bench {
 
@@ -32,8 +33,9 @@ void useTemporaryDataDirectory();
 double median(std::vector<double> values);
 
 // With a count above 0: starts the store's statement profile now, and printStatements prints
-// that many of its costliest statements ("statement: ms, runs, SQL").
+// that many of its costliest statements ("statement: ms, runs, SQL"); with `before`, a profile
+// taken earlier, only what ran since.
 void profileStatements(CLI::App& app, std::size_t& top);
-void printStatements(std::size_t top);
+void printStatements(std::size_t top, const std::vector<StatementCost>& before = {});
 
 }  // namespace ostrel::bench

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/services.h"
@@ -56,8 +58,19 @@ void profileStatements(CLI::App& app, std::size_t& top) {
         ->each([](const std::string&) { startStatementProfile(); });
 }
 
-void printStatements(std::size_t top) {
-    const std::vector<StatementCost> costs = statementProfile();
+void printStatements(std::size_t top, const std::vector<StatementCost>& before) {
+    std::map<std::string, StatementCost> earlier;
+    for (const StatementCost& cost : before) earlier.emplace(cost.sql, cost);
+    std::vector<StatementCost> costs;
+    for (StatementCost cost : statementProfile()) {
+        if (auto it = earlier.find(cost.sql); it != earlier.end()) {
+            cost.runs -= it->second.runs;
+            cost.ms -= it->second.ms;
+        }
+        if (cost.runs > 0) costs.push_back(std::move(cost));
+    }
+    std::sort(costs.begin(), costs.end(),
+              [](const StatementCost& a, const StatementCost& b) { return a.ms > b.ms; });
     for (std::size_t i = 0; i < std::min(top, costs.size()); ++i) {
         std::string sql = costs[i].sql;
         std::replace(sql.begin(), sql.end(), '\n', ' ');

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench.h"
 #include "core/random.h"
@@ -25,6 +26,8 @@ int runWeekly(std::uint64_t seed, std::size_t statements) {
     seedRandom(seed);
     resetGameState();
     testing::buildWeeklyLeague(5);
+    // The profile shows the week alone, not the league's build.
+    const std::vector<StatementCost> built = statements > 0 ? statementProfile() : std::vector<StatementCost>{};
 
     const auto steps = weeklySteps(gameState().curWeek);
     Stopwatch whole;
@@ -34,8 +37,8 @@ int runWeekly(std::uint64_t seed, std::size_t statements) {
         printFigure("ms_step_" + std::string(step.name), clock.seconds() * 1000);
     }
     printFigure("ms_weekly_processing", whole.seconds() * 1000);
+    printStatements(statements, built);
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(leagueSignature()));
-    printStatements(statements);
     return weeklyStepsDone() == steps.size() ? 0 : 1;
 }
 

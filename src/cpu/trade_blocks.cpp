@@ -1,7 +1,11 @@
 #include "cpu/trade_blocks.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
@@ -9,6 +13,7 @@
 #include "records/game_state.h"
 #include "records/news.h"
 #include "records/players.h"
+#include "records/staff.h"
 #include "store/projected_reads.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
@@ -45,8 +50,8 @@ Query<PlayerNew> ratedBetween(Int low, Int high) {
 }
 
 // The club's players with fewer than two contract years left rated within the bounds.
-std::vector<PlayerNew> expiringRated(const TeamNew& club, Int low, Int high) {
-    return fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
+std::vector<PlayerNew> expiringRated(const std::string& club, Int low, Int high) {
+    return fetchProjected<PlayerNew>(field(&PlayerNew::team) == club &&
                                          field(&PlayerNew::length) < expiringLength &&
                                          ratedBetween(low, high),
                                      {"iden"});
@@ -75,31 +80,56 @@ void blockSurplusAmong(WriteTx& tx, std::vector<const PlayerNew*> players,
 
 void blockSurplusUnder(WriteTx& tx, const TeamNew& club, std::string_view position,
                        std::string_view offStyle, std::string_view defStyle) {
-    const std::vector<PlayerNew> players =
-        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name &&
-                                      field(&PlayerNew::position) == std::string(position),
-                                  surplusFields());
+    const std::deque<PlayerNew> players =
+        fetchProjectedApart(field(&PlayerNew::team) == club.name &&
+                                field(&PlayerNew::position) == std::string(position),
+                            surplusFields());
     std::vector<const PlayerNew*> among;
     for (const PlayerNew& player : players) among.push_back(&player);
     blockSurplusAmong(tx, std::move(among), position, offStyle, defStyle);
 }
 
+// A computer club as the blocks read it: its name and its head coach's schemes.
+struct BlockClub {
+    std::string name, offStyle, defStyle;
+};
+
 // Every position of the club from one read of its players: the block changes nothing the
 // rule reads.
-void blockSurplus(WriteTx& tx, const TeamNew& club) {
-    const std::string off = club.hcOffStyle(), def = club.hcDefStyle();
-    const std::vector<PlayerNew> squad =
-        fetchProjected<PlayerNew>(field(&PlayerNew::team) == club.name, surplusFields());
+void blockSurplus(WriteTx& tx, const BlockClub& club) {
+    // Record by record: a squad of wide records in one block is fresh memory.
+    const std::deque<PlayerNew> squad =
+        fetchProjectedApart(field(&PlayerNew::team) == club.name, surplusFields());
     for (std::string_view position : positionList) {
         std::vector<const PlayerNew*> among;
         for (const PlayerNew& player : squad)
             if (player.position == position) among.push_back(&player);
-        blockSurplusAmong(tx, std::move(among), position, off, def);
+        blockSurplusAmong(tx, std::move(among), position, club.offStyle, club.defStyle);
     }
 }
 
-std::vector<TeamNew> computerClubs() {
-    return store().fetch<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name);
+// The names of the clubs, in the order they were made.
+std::vector<std::string> clubNamesWhere(const Query<TeamNew>& q) {
+    std::vector<std::string> names;
+    for (TeamNew& club : fetchProjected<TeamNew>(q, {"name"})) names.push_back(std::move(club.name));
+    return names;
+}
+
+// The computer clubs, each with the schemes of its first head coach (the defaults without
+// one), from one read of the head coaches.
+std::vector<BlockClub> computerClubs() {
+    std::unordered_map<std::string, std::pair<std::string, std::string>> schemes;
+    for (StaffNew& coach : fetchProjectedApart(field(&StaffNew::role) == "Head Coach",
+                                               projectedFields<StaffNew>({"team", "offStyle", "defStyle"})))
+        schemes.try_emplace(coach.team, std::move(coach.offStyle), std::move(coach.defStyle));
+    std::vector<BlockClub> clubs;
+    for (std::string& name : clubNamesWhere(field(&TeamNew::name) != gameState().userTeam.name)) {
+        BlockClub& club = clubs.emplace_back(BlockClub{std::move(name), std::string(defaultOffScheme),
+                                                       std::string(defaultDefScheme)});
+        if (auto found = schemes.find(club.name); found != schemes.end())
+            std::tie(club.offStyle, club.defStyle) = found->second;
+    }
+    return clubs;
 }
 
 // Healthy players under contract who were drafted more than three seasons ago.
@@ -152,8 +182,7 @@ void makeTradeDemands(WriteTx& tx) {
 }
 
 void withdrawTradeDemands(WriteTx& tx) {
-    std::vector<std::string> clubNames;
-    for (const TeamNew& club : store().fetch<TeamNew>()) clubNames.push_back(club.name);
+    const std::vector<std::string> clubNames = clubNamesWhere({});
     for (PlayerNew* player :
          tx.query<PlayerNew>(field(&PlayerNew::team).in(clubNames) && establishedAndFit() &&
                                  field(&PlayerNew::tradeBlockReq) == true,
@@ -178,18 +207,18 @@ void aiSetTradeBlocks() {
     if (store().count<PlayerNew>(field(&PlayerNew::tradeBlock) == true &&
                                  field(&PlayerNew::team) == userClub) > 0)
         return;
-    const std::vector<TeamNew> clubs = computerClubs();
+    const std::vector<BlockClub> clubs = computerClubs();
     store().write([&](WriteTx& tx) {
-        for (const TeamNew& club : clubs) {
+        for (const BlockClub& club : clubs) {
             blockSurplus(tx, club);
             if (randomBelow(2) == 0) {
                 const std::vector<PlayerNew> good =
-                    expiringRated(club, occasionalBlockLow, occasionalBlockHigh);
+                    expiringRated(club.name, occasionalBlockLow, occasionalBlockHigh);
                 for (const PlayerNew& player : good)
                     if (randomBelow(static_cast<Int>(good.size())) == 0)
                         putOnBlock(tx, player.iden);
             }
-            for (const PlayerNew& player : expiringRated(club, expiringBlockLow, expiringBlockHigh))
+            for (const PlayerNew& player : expiringRated(club.name, expiringBlockLow, expiringBlockHigh))
                 putOnBlock(tx, player.iden);
         }
     });
@@ -197,9 +226,9 @@ void aiSetTradeBlocks() {
 
 void checkTradeDemands() {
     const GameState& state = gameState();
-    const std::vector<TeamNew> clubs = computerClubs();
+    const std::vector<BlockClub> clubs = computerClubs();
     store().write([&](WriteTx& tx) {
-        for (const TeamNew& club : clubs) blockSurplus(tx, club);
+        for (const BlockClub& club : clubs) blockSurplus(tx, club);
         if (state.curWeek == 0 && state.curPreSeasonWeek == freeAgencyStage) makeTradeDemands(tx);
         if (state.curWeek > 0) withdrawTradeDemands(tx);
     });

@@ -82,14 +82,19 @@ void ratePlayerFromSheet(WriteTx& tx, const Skill& row) {
     // A player record is wide: only what the ratings need is read.
     static const std::vector<const FieldInfo*> fields =
         projectedFields<PlayerNew>({"draftSeason", "curRatingOVR", "potRatingOVR", "valRatingOVR"});
-    const Int overall = row.ALLavg;
     tx.patch<PlayerNew>(row.playerIden, fields, [&](PlayerNew& p) {
-        const Int years = std::min<Int>(season - p.draftSeason, 30);
-        const Int potential = std::min<Int>(overall + remainingPotentialGain(row, years), 99);
-        p.curRatingOVR = overall;
-        p.potRatingOVR = potential;
-        p.valRatingOVR = std::min<Int>((overall + potential) / 2, 99);
+        const PlayerRatings ratings = playerRatingsFromSheet(row, p.draftSeason);
+        p.curRatingOVR = ratings.current;
+        p.potRatingOVR = ratings.potential;
+        p.valRatingOVR = ratings.value;
     });
+}
+
+PlayerRatings playerRatingsFromSheet(const Skill& row, Int draftSeason) {
+    const Int years = std::min<Int>(gameState().curSeason - draftSeason, 30);
+    const Int overall = row.ALLavg;
+    const Int potential = std::min<Int>(overall + remainingPotentialGain(row, years), 99);
+    return {overall, potential, std::min<Int>((overall + potential) / 2, 99)};
 }
 
 Int skillOverallAtPosition(const Skill& row) {

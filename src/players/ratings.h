@@ -73,6 +73,13 @@ Skill& rateSkillArchetypes(Skill& row);
 void recomputePlayerRatings(WriteTx& tx, Skill& row);
 // Its second half, for a row already rated: the player's ratings from it.
 void ratePlayerFromSheet(WriteTx& tx, const Skill& row);
+// The current, potential and value ratings a player drafted in `draftSeason` takes from his
+// rated current-season row.
+struct PlayerRatings {
+    Int current = 0, potential = 0, value = 0;
+    bool operator==(const PlayerRatings&) const = default;
+};
+PlayerRatings playerRatingsFromSheet(const Skill& row, Int draftSeason);
 // The overall rating of the row at its playerPosition, writing nothing.
 Int skillOverallAtPosition(const Skill& row);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -205,9 +206,12 @@ struct RosterRow {
     double posOrder = 0;
 };
 
+// A few rows per allocation, as for the sheets below: a block for the league is fresh memory.
+using RosterRows = std::deque<RosterRow>;
+
 // The available players of the named clubs: not injured (unless playing injured), not
 // suspended, not holding out.
-std::vector<RosterRow> availablePlayers(const std::vector<std::string>& names) {
+RosterRows availablePlayers(const std::vector<std::string>& names) {
     static const std::vector<const FieldInfo*> fields = [] {
         const auto& table = tableOf<PlayerNew>();
         return std::vector<const FieldInfo*>{
@@ -216,8 +220,7 @@ std::vector<RosterRow> availablePlayers(const std::vector<std::string>& names) {
             &table.fieldOf(&PlayerNew::team),    &table.fieldOf(&PlayerNew::curRatingOVR),
             &table.fieldOf(&PlayerNew::posOrder)};
     }();
-    std::vector<RosterRow> rows;
-    rows.reserve(names.size() * 64);
+    RosterRows rows;
     // A club at a time, each in the order its players were made: by equality on the club the
     // index always serves, while a list of clubs may have SQLite scan every player the league
     // has ever had.
@@ -302,8 +305,9 @@ std::string userClub() {
 // Each club's rated players from its available rows (in the order they were made), each with
 // his playbook: clubs play their best first, the user's club its depth chart, best first among
 // equals; equal keys keep the store's order. A row without a sheet has nothing to rate him by.
-void orderClubs(std::vector<RosterRow>& rows, std::span<const Playbook> playbooks,
-                const std::string& user, std::map<std::string, ClubRoster>& rosters) {
+template <class Rows, class Playbooks>
+void orderClubs(Rows& rows, const Playbooks& playbooks, const std::string& user,
+                std::map<std::string, ClubRoster>& rosters) {
     std::unordered_map<std::string_view, const Playbook*> playbookOf;
     for (const Playbook& playbook : playbooks) playbookOf.emplace(playbook.playerIden, &playbook);
     std::map<std::string, std::vector<RosterRow*>> byClub;
@@ -353,7 +357,7 @@ class ClubRosters {
                     roster.defStyle = statement.columnText(1);
                 });
         }
-        std::vector<RosterRow> rows = availablePlayers(names);
+        RosterRows rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
 
         std::unordered_map<std::string_view, const Skill*> sheetOf;
@@ -370,7 +374,7 @@ class ClubRosters {
   private:
     // For a few clubs each player's sheet and playbook are looked up; for the league, reading
     // every sheet of the season and every playbook costs less.
-    void readSheetsAndPlaybooks(const std::vector<RosterRow>& rows, std::size_t clubs) {
+    void readSheetsAndPlaybooks(const RosterRows& rows, std::size_t clubs) {
         const Int season = gameState().curSeason;
         if (clubs <= fewClubs) {
             std::vector<std::string> idens;
@@ -379,27 +383,24 @@ class ClubRosters {
             // By the players alone, each one's sheets in the order they were made: asked for
             // the season too, SQLite reads every sheet of the season.
             const auto& fields = ratedSheetFields();
-            sheets_.reserve(rows.size());
             selectProjected(field(&Skill::playerIden).in(idens), fields, RowOrder::any,
                             [&](Statement& statement) {
                                 if (statement.columnInt(sheetSeasonColumn) != season) return;
                                 readProjectedRow(statement, fields, &sheets_.emplace_back());
                             });
-            playbooks_ = playbooksOf(idens);
+            for (Playbook& playbook : playbooksOf(idens)) playbooks_.push_back(std::move(playbook));
         } else {
             // Only the rated players' rows become records: the season has the sheets of free
             // agents and prospects too, and the playbooks of every player the league has had.
             std::unordered_set<std::string_view> rated;
             for (const RosterRow& row : rows) rated.insert(row.rated.iden);
             const auto& fields = ratedSheetFields();
-            sheets_.reserve(rows.size());
             selectProjected(field(&Skill::season) == season, fields, RowOrder::any,
                             [&](Statement& statement) {
                                 if (!rated.contains(statement.columnText(sheetOwnerColumn))) return;
                                 readProjectedRow(statement, fields, &sheets_.emplace_back());
                             });
             const auto& bookFields = playbookFields();
-            playbooks_.reserve(rows.size());
             selectProjected(Query<Playbook>{}, bookFields, RowOrder::any,
                             [&](Statement& statement) {
                                 if (!rated.contains(statement.columnText(playbookOwnerColumn)))
@@ -409,24 +410,10 @@ class ClubRosters {
         }
     }
 
-    // A league's sheets take a few megabytes: the memory is kept on the thread from one
-    // rating to the next rather than mapped afresh each time.
-    static std::vector<Skill>& keptSheets() {
-        thread_local std::vector<Skill> kept;
-        return kept;
-    }
-    struct SheetMemory {
-        std::vector<Skill>& sheets;
-        explicit SheetMemory(std::vector<Skill>& into) : sheets(into) {
-            sheets = std::move(keptSheets());
-            sheets.clear();
-        }
-        ~SheetMemory() { keptSheets() = std::move(sheets); }
-    };
-
-    std::vector<Skill> sheets_;
-    SheetMemory sheetMemory_{sheets_};
-    std::vector<Playbook> playbooks_;
+    // One allocation per sheet: a league's sheets in one block take a few megabytes of fresh
+    // pages, each a costly fault, while single sheets reuse the memory of records freed before.
+    std::deque<Skill> sheets_;
+    std::deque<Playbook> playbooks_;
     std::map<std::string, ClubRoster> rosters_;
 };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -88,21 +91,38 @@ constexpr std::array<CoachRole, 4> coachRoles{{
     {"Special Teams", &ClubCoachSheets::special},
 }};
 
+// What the pass reads of a coach: the first head coach of a club also sets its schemes.
+const std::vector<const FieldInfo*>& coachFields() {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<StaffNew>({"iden", "team", "role", "offStyle", "defStyle"});
+    return fields;
+}
+
 // Every club's coaching sheets: the current sheet of the club's first member in each role,
-// none when he has no sheet this season.
-std::unordered_map<std::string, ClubCoachSheets> coachSheets(WriteTx& tx, Int season) {
+// none when he has no sheet this season; and the schemes of each club's first head coach.
+struct ClubCoaching {
+    std::unordered_map<std::string, ClubCoachSheets> sheets;
+    std::unordered_map<std::string, std::pair<std::string, std::string>> schemes;
+};
+
+ClubCoaching clubCoaching(WriteTx& tx, Int season) {
     std::vector<std::string_view> roles;
     for (const CoachRole& role : coachRoles) roles.push_back(role.role);
     // The clubs' coaches first and then only their sheets: the league keeps every coach it
     // has had, with a sheet for each season.
+    const std::deque<StaffNew> members = fetchProjectedApart<StaffNew>(
+        field(&StaffNew::role).in(roles) && field(&StaffNew::team).in(teamNameList),
+        coachFields());
+    ClubCoaching coaching;
     std::vector<const StaffNew*> firsts;
     std::unordered_map<std::string, std::vector<std::string>> seen;
-    for (const StaffNew* member : tx.query<StaffNew>(field(&StaffNew::role).in(roles) &&
-                                                     field(&StaffNew::team).in(teamNameList))) {
-        std::vector<std::string>& roleSeen = seen[member->team];
-        if (std::ranges::find(roleSeen, member->role) != roleSeen.end()) continue;
-        roleSeen.push_back(member->role);
-        firsts.push_back(member);
+    for (const StaffNew& member : members) {
+        std::vector<std::string>& roleSeen = seen[member.team];
+        if (std::ranges::find(roleSeen, member.role) != roleSeen.end()) continue;
+        roleSeen.push_back(member.role);
+        firsts.push_back(&member);
+        if (member.role == coachRoles[0].role)
+            coaching.schemes.try_emplace(member.team, member.offStyle, member.defStyle);
     }
     std::vector<std::string> idens;
     for (const StaffNew* member : firsts) idens.push_back(member->iden);
@@ -110,23 +130,27 @@ std::unordered_map<std::string, ClubCoachSheets> coachSheets(WriteTx& tx, Int se
     for (StaffSkill* sheet : tx.query<StaffSkill>(field(&StaffSkill::staffIden).in(idens) &&
                                                   field(&StaffSkill::season) == season))
         sheetOf.try_emplace(sheet->staffIden, sheet);
-    std::unordered_map<std::string, ClubCoachSheets> coaches;
     for (const StaffNew* member : firsts) {
         auto sheet = sheetOf.find(member->iden);
         if (sheet == sheetOf.end()) continue;
         for (const CoachRole& role : coachRoles)
-            if (role.role == member->role) coaches[member->team].*role.sheet = sheet->second;
+            if (role.role == member->role) coaching.sheets[member->team].*role.sheet = sheet->second;
     }
-    return coaches;
+    return coaching;
 }
 
-// Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120.
+// Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120; each
+// sheet scored once, at his own position.
 std::array<Int, positionList.size()> positionMentorValues(const std::vector<Skill*>& sheets) {
-    const std::vector<const Skill*> peers(sheets.begin(), sheets.end());
+    std::array<Int, positionList.size()> best{};
+    for (const Skill* sheet : sheets) {
+        if (sheet->playerIden.empty()) continue;
+        if (const auto p = positionIndex(sheet->playerPosition))
+            best[*p] = std::max(best[*p], mentorScore(*sheet));
+    }
     std::array<Int, positionList.size()> mentor{};
     for (std::size_t p = 0; p < positionList.size(); ++p)
-        mentor[p] = std::clamp(bestMentorScore(peers, positionList[p], "") + mentorBonus, mentorLow,
-                               mentorHigh);
+        mentor[p] = std::clamp(best[p] + mentorBonus, mentorLow, mentorHigh);
     return mentor;
 }
 
@@ -144,11 +168,22 @@ double characterFactor(const Skill& sheet) {
            100.0;
 }
 
-// The weekly steps of one sheet. `factor` is his development factor; `available` false when he
-// cannot play this week, `injury` his injury of the week just played (nullptr: none).
-// True when a skill moved, and with it the player's ratings.
+// What the pass reads of a sheet; a sheet that changes is read whole.
+const std::vector<const FieldInfo*>& passSheetFields() {
+    static const std::vector<const FieldInfo*> fields = projectedFields<Skill>(
+        {"iden", "playerIden", "playerPosition", "playerExperience", "playerTeam", "season",
+         "sznSkillPointsLeft", "workEthic", "ambition", "personality", "loyalty", "intelligence",
+         "ALLavg", "ALLavgHistory"});
+    return fields;
+}
+
+// The weekly steps of one sheet, `sheet` holding passSheetFields. `factor` is his development
+// factor; `available` false when he cannot play this week, `injury` his injury of the week
+// just played (nullptr: none). True when a skill moved, and with it the player's ratings;
+// `sheet` then holds the stored sheet whole. `held` is his player as the pass read him, when
+// it did: his record is written only when his ratings move.
 bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
-                  Int divisor) {
+                  Int divisor, PlayerNew* held = nullptr) {
     SkillTally tally{};
     Int budget = sheet.sznSkillPointsLeft;
     Int allotment = budget / divisor;
@@ -183,22 +218,38 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     // A sheet without a step keeps its ratings: only its budget may have moved.
     const bool stepped = std::ranges::any_of(tally, [](Int n) { return n != 0; });
     if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
-    tx.update(sheet, [&](Skill& s) {
+    if (!stepped) {
+        static const auto budgetField = projectedFields<Skill>({"sznSkillPointsLeft"});
+        tx.patch<Skill>(sheet.iden, budgetField, [&](Skill& s) { s.sznSkillPointsLeft = budget; });
+        sheet.sznSkillPointsLeft = budget;
+        return false;
+    }
+    Skill* whole = tx.find<Skill>(sheet.iden);
+    OSTREL_CHECK(whole, "a sheet gone from the store: " + sheet.iden);
+    tx.updateWhole(*whole, [&](Skill& s) {
         s.sznSkillPointsLeft = budget;
-        if (!stepped) return;
         addSkillTally(s, tally);
         rateSkillArchetypes(s);
     });
-    if (stepped) ratePlayerFromSheet(tx, sheet);
-    return stepped;
+    if (!held || whole->season != gameState().curSeason) {
+        ratePlayerFromSheet(tx, *whole);
+    } else if (const PlayerRatings ratings = playerRatingsFromSheet(*whole, held->draftSeason);
+               ratings != PlayerRatings{held->curRatingOVR, held->potRatingOVR, held->valRatingOVR}) {
+        ratePlayerFromSheet(tx, *whole);
+        held->curRatingOVR = ratings.current;
+        held->potRatingOVR = ratings.potential;
+        held->valRatingOVR = ratings.value;
+    }
+    sheet = *whole;
+    return true;
 }
 
-// What the pass reads of a club's players: their places and playbook. The rest of each wide
-// record stays unread.
+// What the pass reads of a club's players: their places, playbook and ratings. The rest of each
+// wide record stays unread.
 const std::vector<const FieldInfo*>& squadFields() {
     static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
         {"iden", "position", "basePosition", "injuryFlag", "suspFlag", "irFlag", "tagHoldout",
-         "curRatingOVR", "posOrder", "playbook"});
+         "curRatingOVR", "posOrder", "playbook", "draftSeason", "potRatingOVR", "valRatingOVR"});
     return fields;
 }
 
@@ -296,18 +347,24 @@ void developPlayersWeekly(WriteTx& tx) {
     const Int divisor = developmentDivisor();
     const std::string& userClub = state.userTeam.name;
 
-    // Every current sheet once: by club in store order, and each player's first.
+    // Every current sheet once, a few of its fields: by club in store order, and each
+    // player's first.
+    std::deque<Skill> current =
+        fetchProjectedApart(field(&Skill::season) == state.curSeason, passSheetFields());
     std::unordered_map<std::string, std::vector<Skill*>> sheetsOf;
     std::unordered_map<std::string, Skill*> sheetOf;
-    for (Skill* sheet : tx.query<Skill>(field(&Skill::season) == state.curSeason)) {
-        sheetsOf[sheet->playerTeam].push_back(sheet);
-        sheetOf.try_emplace(sheet->playerIden, sheet);
+    for (Skill& sheet : current) {
+        sheetsOf[sheet.playerTeam].push_back(&sheet);
+        sheetOf.try_emplace(sheet.playerIden, &sheet);
     }
     std::unordered_map<std::string, const Injury*> injuryOf;
     for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
                                                  field(&Injury::week) == state.curWeek - 1))
         injuryOf.try_emplace(injury->playerIden, injury);
-    const auto coaches = coachSheets(tx, state.curSeason);
+    const ClubCoaching coaching = clubCoaching(tx, state.curSeason);
+    std::unordered_set<std::string> storedClubs;
+    for (const TeamNew& team : fetchProjected<TeamNew>({}, {"name"}))
+        storedClubs.insert(team.name);
     Learning learning;
 
     std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
@@ -319,12 +376,14 @@ void developPlayersWeekly(WriteTx& tx) {
             for (Skill* sheet : sheets) developSheet(tx, *sheet, 0, true, nullptr, divisor);
             continue;
         }
-        const TeamNew* team = tx.first<TeamNew>(field(&TeamNew::name) == club);
-        const std::string offStyle = team ? team->hcOffStyle() : std::string(defaultOffScheme);
-        const std::string defStyle = team ? team->hcDefStyle() : std::string(defaultDefScheme);
-        const auto clubCoaches = coaches.find(club);
+        // A club without a head coach plays the default schemes.
+        std::string offStyle(defaultOffScheme), defStyle(defaultDefScheme);
+        if (auto schemes = coaching.schemes.find(club);
+            storedClubs.contains(club) && schemes != coaching.schemes.end())
+            std::tie(offStyle, defStyle) = schemes->second;
+        const auto clubCoaches = coaching.sheets.find(club);
         const auto coachValues = positionCoachValues(
-            clubCoaches == coaches.end() ? ClubCoachSheets{} : clubCoaches->second);
+            clubCoaches == coaching.sheets.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
         std::vector<PlayerNew> squad =
             fetchProjected<PlayerNew>(field(&PlayerNew::team) == club, squadFields());
@@ -352,10 +411,11 @@ void developPlayersWeekly(WriteTx& tx) {
             if (!available)
                 if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
                     injury = it->second;
-            if (!developSheet(tx, *sheet, factor, available, injury, divisor)) continue;
+            const auto mine = inSquad.find(sheet->playerIden);
+            PlayerNew* held = mine == inSquad.end() ? nullptr : mine->second;
+            if (!developSheet(tx, *sheet, factor, available, injury, divisor, held)) continue;
             // The later sheets' places follow his new rating, his sheet's overall.
-            if (auto mine = inSquad.find(sheet->playerIden); mine != inSquad.end())
-                mine->second->curRatingOVR = sheet->ALLavg;
+            if (held) held->curRatingOVR = sheet->ALLavg;
         }
         learnOfClub(depth, sheetOf, offStyle, defStyle, learning);
     }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/random.h"
 #include "records/game_state.h"
 #include "records/staff.h"
 #include "season/player_development.h"
 #include "staff/staff_ratings.h"
+#include "store/projected_reads.h"
 #include "tables/staff.h"
 
 namespace ostrel {
@@ -32,9 +36,21 @@ StaffStep drawStaffStep(const StaffSkillWeights& weights) {
 
 void developStaffWeekly(WriteTx& tx) {
     const Int divisor = developmentDivisor();
-    for (StaffSkill* sheet :
-         tx.query<StaffSkill>(field(&StaffSkill::season) == gameState().curSeason &&
-                              field(&StaffSkill::sznSkillPointsLeft) != 0)) {
+    const std::vector<StaffSkill*> sheets =
+        tx.query<StaffSkill>(field(&StaffSkill::season) == gameState().curSeason &&
+                             field(&StaffSkill::sznSkillPointsLeft) != 0);
+    // The scout styles the ratings read, for all at once; a member without a record is rated
+    // without one.
+    std::vector<std::string_view> idens;
+    for (const StaffSkill* sheet : sheets) idens.push_back(sheet->staffIden);
+    std::unordered_map<std::string, std::string> styleOf;
+    static const auto styleFields = projectedFields<StaffNew>({"iden", "scoutStyle"});
+    for (StaffNew& member :
+         fetchProjectedApart(field(&StaffNew::iden).in(idens), styleFields, RowOrder::any))
+        styleOf.try_emplace(member.iden, std::move(member.scoutStyle));
+    static const auto ratingField = projectedFields<StaffNew>({"curRatingOVR"});
+
+    for (StaffSkill* sheet : sheets) {
         const int role = staffRoleIndex(sheet->staffRole);
         const StaffSkillWeights& weights = staffRoleSkillWeights(sheet->staffRole);
         std::array<Int, staffSkillCount> tally{};
@@ -56,7 +72,10 @@ void developStaffWeekly(WriteTx& tx) {
                 if (gains) ++tally[step.skill];
             }
         }
-        tx.update(*sheet, [&](StaffSkill& s) {
+        const auto style = styleOf.find(sheet->staffIden);
+        // The new skills and the ratings they make, written at once.
+        Int overall = 0;
+        tx.updateWhole(*sheet, [&](StaffSkill& s) {
             s.sznSkillPointsLeft = budget;
             for (std::size_t k = 0; k < staffSkillCount; ++k) {
                 if (tally[k] == 0) continue;
@@ -68,8 +87,15 @@ void developStaffWeekly(WriteTx& tx) {
                 Int& value = s.*staffSkillMember(static_cast<int>(k));
                 value = std::clamp(value + tally[k], low, high);
             }
+            const StaffRatings ratings = rateStaffSkills(
+                s.staffRole, staffSkillsOf(s),
+                style == styleOf.end() ? std::string_view("Balanced") : style->second);
+            takeStaffRatings(s, ratings);
+            overall = ratings[allAvgSlot];
         });
-        recomputeStaffRatings(tx, *sheet);
+        if (style != styleOf.end())
+            tx.patch<StaffNew>(sheet->staffIden, ratingField,
+                               [&](StaffNew& m) { m.curRatingOVR = overall; });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "season/weekly_processing.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "season/player_development.h"
 #include "season/recorded_steps.h"
 #include "season/staff_development.h"
+#include "store/projected_reads.h"
 
 namespace ostrel {
 namespace {
@@ -110,20 +112,30 @@ void countDownInjuries(WriteTx& tx) {
         hurtLastWeek.insert(injury->playerIden);
 
     // Every absent player in one pass over the league: the flags have no index. No pass below
-    // changes the flag a later one looks at.
-    const std::vector<PlayerNew*> absent = tx.query<PlayerNew>(
+    // changes the flag a later one looks at. Only the fields the count-down reads: a player's
+    // whole record is read only when he comes back from an injury.
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
+        {"iden", "team", "injuryFlag", "injuryLen", "irFlag", "irLen", "suspFlag", "suspLen",
+         "playInjFlag", "playInjProneAdded"});
+    std::deque<PlayerNew> absent = fetchProjectedApart<PlayerNew>(
         field(&PlayerNew::injuryFlag) == true || field(&PlayerNew::irFlag) == true ||
-        field(&PlayerNew::suspFlag) == true);
-    for (PlayerNew* player : absent) {
-        if (!player->injuryFlag || hurtLastWeek.contains(player->iden)) continue;
-        const bool back = player->injuryLen <= 1;
-        tx.update(*player, [&](PlayerNew& p) {
+            field(&PlayerNew::suspFlag) == true,
+        fields);
+    // Writes the change and keeps the copy in step with the store.
+    const auto change = [&](PlayerNew& player, const auto& body) {
+        tx.patch<PlayerNew>(player.iden, fields, body);
+        body(player);
+    };
+    for (PlayerNew& player : absent) {
+        if (!player.injuryFlag || hurtLastWeek.contains(player.iden)) continue;
+        const bool back = player.injuryLen <= 1;
+        change(player, [&](PlayerNew& p) {
             p.injuryLen = std::max<Int>(p.injuryLen - 1, 0);
             if (back) p.injuryFlag = false;
         });
         if (!back) continue;
-        setPlayInjured(tx, *player, false);
-        state.teamsToValidate.push_back(player->team);
+        setPlayInjured(tx, player, false);
+        state.teamsToValidate.push_back(player.team);
     }
     // The three passes are apart: a player both injured and on injured reserve counts down
     // both.
@@ -133,14 +145,14 @@ void countDownInjuries(WriteTx& tx) {
     };
     for (const Absence absence : {Absence{&PlayerNew::irFlag, &PlayerNew::irLen},
                                   Absence{&PlayerNew::suspFlag, &PlayerNew::suspLen}}) {
-        for (PlayerNew* player : absent) {
-            if (!(player->*absence.flag)) continue;
-            const bool back = player->*absence.length <= 1;
-            tx.update(*player, [&](PlayerNew& p) {
+        for (PlayerNew& player : absent) {
+            if (!(player.*absence.flag)) continue;
+            const bool back = player.*absence.length <= 1;
+            change(player, [&](PlayerNew& p) {
                 p.*absence.length = std::max<Int>(p.*absence.length - 1, 0);
                 if (back) p.*absence.flag = false;
             });
-            if (back) state.teamsToValidate.push_back(player->team);
+            if (back) state.teamsToValidate.push_back(player.team);
         }
     }
     storeTeamsToValidate(tx);

@@ -100,16 +100,18 @@ StaffSkillWeights staffSkillsOf(const StaffSkill& sheet) {
     return skills;
 }
 
+void takeStaffRatings(StaffSkill& sheet, const StaffRatings& ratings) {
+    for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
+        if (ratings[k] > 0) sheet.*staffRatingMember(static_cast<int>(k)) = ratings[k];
+    sheet.ALLavg = ratings[allAvgSlot];
+}
+
 void recomputeStaffRatings(WriteTx& tx, StaffSkill& sheet) {
     StaffNew* staff = tx.find<StaffNew>(sheet.staffIden);
     // Without his record the sheet is still rated, only without the scout style.
     const std::string style = staff ? staff->scoutStyle : std::string("Balanced");
     StaffRatings ratings = rateStaffSkills(sheet.staffRole, staffSkillsOf(sheet), style);
-    tx.update(sheet, [&](StaffSkill& s) {
-        for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
-            if (ratings[k] > 0) s.*staffRatingMember(static_cast<int>(k)) = ratings[k];
-        s.ALLavg = ratings[allAvgSlot];
-    });
+    tx.update(sheet, [&](StaffSkill& s) { takeStaffRatings(s, ratings); });
     if (staff) tx.update(*staff, [&](StaffNew& m) { m.curRatingOVR = ratings[allAvgSlot]; });
 }
 

@@ -35,6 +35,9 @@ std::map<std::string, Int> computeStaffRoleRatings(std::string_view role,
 // The skills of a sheet in staffSkillKeys order.
 StaffSkillWeights staffSkillsOf(const StaffSkill& sheet);
 
+// Writes the ratings into the sheet: its role's keys (those above 0) and ALLavg.
+void takeStaffRatings(StaffSkill& sheet, const StaffRatings& ratings);
+
 // Rates a stored sheet in place (its role's keys and ALLavg) and copies ALLavg into its staff
 // member's curRatingOVR; inside the caller's write.
 void recomputeStaffRatings(WriteTx& tx, StaffSkill& sheet);

@@ -3,6 +3,7 @@
 // keep their defaults, so such copies are for reading only and never go back to the store.
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -60,6 +61,17 @@ std::vector<R> fetchProjected(const Query<R>& q, const std::vector<const FieldIn
                               RowOrder order = RowOrder::insertion, std::size_t expected = 64) {
     std::vector<R> out;
     out.reserve(expected);
+    selectProjected(q, fields, order, [&](Statement& stmt) { readProjectedRow(stmt, fields, &out.emplace_back()); });
+    return out;
+}
+
+// The same with each record in memory of its own: a block of many wide records is fresh
+// memory, each page of it a fault on first touch, while single records reuse memory freed
+// before. Records stay where they are as more are read.
+template <class R>
+std::deque<R> fetchProjectedApart(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
+                                  RowOrder order = RowOrder::insertion) {
+    std::deque<R> out;
     selectProjected(q, fields, order, [&](Statement& stmt) { readProjectedRow(stmt, fields, &out.emplace_back()); });
     return out;
 }

@@ -37,6 +37,11 @@ const char* columnType(FieldKind kind) {
     return "";
 }
 
+// Whether the column has an index of its own: an indexed field, the iden and every link.
+bool hasIndex(const FieldInfo& field) {
+    return field.indexed || field.name == "iden" || field.kind == FieldKind::Link;
+}
+
 // Binds every column of the record from parameter `index` on; the next free index.
 int bindColumns(const RecordTableBase& table, Statement& stmt, int index, const void* record) {
     for (const auto& field : table.fields())
@@ -224,7 +229,7 @@ void Store::ensureTable(const RecordTableBase& table) {
     for (const auto& field : table.fields()) {
         const bool isList = field->kind == FieldKind::RecordList;
         // A unique iden index also stops a record being stored twice.
-        if (field->indexed || field->name == "iden" || field->kind == FieldKind::Link)
+        if (hasIndex(*field))
             db_->exec(std::string(field->name == "iden" ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
                       quoteName(table.name() + ".by." + field->name) + " ON " + name + " (" + quoteName(field->name) +
                       ")");
@@ -339,16 +344,21 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
     if (!records.empty()) bumpGeneration();
 }
 
-void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before) {
+void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before,
+                         bool whole) {
     OSTREL_CHECK(activeTx_, "records are changed only inside a write");
     // Wide rows change a few fields at a time; untouched indexed columns keep their index
     // entries instead of having them removed and put back.
+    const auto widenTo = [&](const FieldInfo& field) { return !hasIndex(field) || !field.same(record, before); };
     std::vector<const FieldInfo*> changed;
     for (const auto& field : table.fields())
         if (field->isColumn() && !field->same(record, before)) changed.push_back(field.get());
-    writeColumns(table, rowid, record, changed, [&](const FieldInfo& field) {
-        return !field.indexed || !field.same(record, before);
-    });
+    if (whole && !changed.empty()) {
+        changed.clear();
+        for (const auto& field : table.fields())
+            if (field->isColumn() && widenTo(*field)) changed.push_back(field.get());
+    }
+    writeColumns(table, rowid, record, changed, widenTo);
     if (table.hasLists()) saveLists(table, record, false);
     bumpGeneration();
 }

@@ -135,8 +135,11 @@ public:
     Int insertRecord(const RecordTableBase& table, const void* record);
     // Several rows per statement; for classes without lists.
     void insertRecords(const RecordTableBase& table, const std::vector<const void*>& records);
-    // Writes the columns whose values differ from `before`, the record as it was.
-    void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before);
+    // Writes the columns whose values differ from `before`, the record as it was; with
+    // `whole`, every unindexed column and the changed indexed ones, by one statement whatever
+    // changed.
+    void updateRecord(const RecordTableBase& table, Int rowid, const void* record, const void* before,
+                      bool whole = false);
     // The named columns of the row with this iden into record; its rowid, or -1 when none.
     Int readFields(const RecordTableBase& table, std::string_view iden, const std::vector<const FieldInfo*>& fields,
                    void* record);
@@ -249,6 +252,10 @@ public:
     // Applies change to the stored record with record's iden and writes it; record (when it
     // is a copy) is refreshed with the result.
     template <class R, class F> void update(R& record, F&& change);
+    // The same for a change of many fields that differ from record to record (a sheet's
+    // skills): the row is written by one statement whatever changed, instead of one prepared
+    // for each set of changed fields.
+    template <class R, class F> void updateWhole(R& record, F&& change);
     // Changes a few fields of the record with this iden without reading the rest, for writes
     // that touch a handful of fields of many wide records. Only `fields` are read (from the
     // write's own object when it has one, which then changes as in update) and change may set
@@ -301,6 +308,7 @@ private:
     // The managed object for a row being read, creating it when new.
     void* adopt(const RecordTableBase& table, Statement& stmt);
     Managed* lookup(const RecordTableBase& table, const std::string& iden);
+    template <class R, class F> void updateManaged(R& record, F&& change, bool whole);
     void dropInbound(const RecordTableBase& table, const std::unordered_set<std::string>& idens);
     Int removeWhere(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
 
@@ -454,6 +462,16 @@ Int WriteTx::rowidOf(const std::string& iden) {
 
 template <class R, class F>
 void WriteTx::update(R& record, F&& change) {
+    updateManaged(record, std::forward<F>(change), false);
+}
+
+template <class R, class F>
+void WriteTx::updateWhole(R& record, F&& change) {
+    updateManaged(record, std::forward<F>(change), true);
+}
+
+template <class R, class F>
+void WriteTx::updateManaged(R& record, F&& change, bool whole) {
     const RecordTable<R>& table = tableOf<R>();
     Managed* m = lookup(table, record.iden);
     OSTREL_CHECK(m, "update of a record that is not in the store: " + record.iden);
@@ -461,7 +479,7 @@ void WriteTx::update(R& record, F&& change) {
     const R before = managed;
     change(managed);
     OSTREL_CHECK(managed.iden == before.iden, "a record's iden cannot change");
-    store_.updateRecord(table, m->rowid, &managed, &before);
+    store_.updateRecord(table, m->rowid, &managed, &before, whole);
     if (&record != &managed) record = managed;
 }
 

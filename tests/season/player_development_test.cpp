@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "players/ratings.h"
 #include "development_fixture.h"
 #include "tables/schemes.h"
 
@@ -157,6 +158,9 @@ TEST_F(WeeklyPassTest, GoodCoachingTurnsTheBudgetIntoSkill) {
     const Skill after = sheetOf(player.iden);
     EXPECT_LE(after.sznSkillPointsLeft, 2000);
     EXPECT_GT(skillTotal(after), before);
+    // The sheet is rated again and his rating follows it.
+    EXPECT_EQ(after.ALLavg, skillOverallAtPosition(after));
+    EXPECT_EQ(store().find<PlayerNew>(player.iden)->curRatingOVR, after.ALLavg);
 }
 
 TEST_F(WeeklyPassTest, AnUnavailablePlayerIdlesUnlessASeriousInjuryCutsHisBudget) {

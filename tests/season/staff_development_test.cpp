@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "development_fixture.h"
+#include "staff/staff_ratings.h"
 #include "tables/staff.h"
 
 namespace ostrel {
@@ -41,7 +42,26 @@ TEST_F(StaffDevelopmentTest, ADefensiveScoutImprovesOnlyTheSkillsOfHisRole) {
     const StaffNew scout = addStaff("HBR", "Def Scout", 600, [&](StaffSkill& s) {
         for (int k = 0; k < 16; ++k) s.*staffSkillMember(k) = start(k);
     });
+    // A skilled scout of his own style: his ratings follow his new skills under that style,
+    // and his record takes the overall.
+    StaffNew styled = addStaff("HBR", "Def Scout", 300, [](StaffSkill& s) {
+        for (int k = 0; k < 16; ++k) s.*staffSkillMember(k) = 80;
+    });
+    store().write([&](WriteTx& tx) {
+        tx.update(styled, [](StaffNew& m) { m.scoutStyle = "Current Evaluator"; });
+    });
     developWeek();
+    const StaffSkill rated = staffSheetOf(styled.iden);
+    const StaffRatings ratings = rateStaffSkills("Def Scout", staffSkillsOf(rated), "Current Evaluator");
+    ASSERT_NE(ratings, rateStaffSkills("Def Scout", staffSkillsOf(rated), "Balanced"));
+    for (std::size_t k = 0; k < staffRatingKeyCount; ++k) {
+        if (ratings[k] > 0) {
+            EXPECT_EQ(rated.*staffRatingMember(static_cast<int>(k)), ratings[k]) << k;
+        }
+    }
+    EXPECT_EQ(rated.ALLavg, ratings[allAvgSlot]);
+    EXPECT_EQ(store().find<StaffNew>(styled.iden)->curRatingOVR, rated.ALLavg);
+
     const StaffSkill after = staffSheetOf(scout.iden);
     EXPECT_EQ(after.sznSkillPointsLeft, 0);
     const StaffSkillWeights& weights = staffRoleSkillWeights("Def Scout");

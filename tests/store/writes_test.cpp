@@ -154,13 +154,14 @@ TEST_F(WritesTest, TheLogStartsOverOnceCopiedBack) {
 }
 
 // An update writes only the columns it changed; every combination of changed fields (more
-// than the statements kept for them) must land.
+// than the statements kept for them) must land, the indexed ones findable by their new value,
+// and as well when the whole row is written.
 TEST_F(WritesTest, UpdatesOfAnyFieldsLand) {
     TestRecord r = testRecord("r", 0);
     store().write([&](WriteTx& tx) { tx.add(r); });
-    for (int mask = 1; mask < 512; ++mask) {
+    for (int mask = 1; mask < 1024; ++mask) {
         store().write([&](WriteTx& tx) {
-            tx.update(r, [&](TestRecord& x) {
+            const auto change = [&](TestRecord& x) {
                 if (mask & 1) x.name = "n" + std::to_string(mask);
                 if (mask & 2) x.count = mask;
                 if (mask & 4) x.other = -mask;
@@ -170,14 +171,24 @@ TEST_F(WritesTest, UpdatesOfAnyFieldsLand) {
                 if (mask & 64) x.ints = {mask};
                 if (mask & 128) x.doubles = {mask / 2.0};
                 if (mask & 256) x.texts = {std::to_string(mask)};
-            });
+                if (mask & 512) x.favourite.iden = "f" + std::to_string(mask);
+            };
+            // A whole-row write lands the same.
+            if (mask % 3 == 0)
+                tx.updateWhole(r, change);
+            else
+                tx.update(r, change);
         });
         const auto stored = store().find<TestRecord>(r.iden);
         ASSERT_TRUE(stored);
         ASSERT_EQ(std::tie(stored->name, stored->count, stored->other, stored->ratio, stored->flag,
-                           stored->when.secondsSince1970, stored->ints, stored->doubles, stored->texts),
+                           stored->when.secondsSince1970, stored->ints, stored->doubles, stored->texts,
+                           stored->favourite),
                   std::tie(r.name, r.count, r.other, r.ratio, r.flag, r.when.secondsSince1970, r.ints,
-                           r.doubles, r.texts))
+                           r.doubles, r.texts, r.favourite))
+            << "mask " << mask;
+        ASSERT_EQ(store().count<TestRecord>(field(&TestRecord::name) == r.name), 1) << "mask " << mask;
+        ASSERT_EQ(store().count<TestRecord>(field(&TestRecord::favourite) == r.favourite.iden), 1)
             << "mask " << mask;
     }
 }
