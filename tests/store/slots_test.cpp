@@ -11,6 +11,7 @@
 
 #include "core/paths.h"
 #include "records/game_state.h"
+#include "records/players.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 #include "support/temp_store.h"
@@ -86,6 +87,11 @@ TEST_F(SlotsTest, MigrationFromVersion30RunsNoStep) {
     EXPECT_EQ(column("SELECT personality FROM Skill"), "10");
     EXPECT_EQ(column("SELECT seriousInj FROM PlayerNew"), "4");
     EXPECT_FALSE(firstGameDetails()->salaryCap);
+    // Indexes declared since the file was written are made when its table is first used.
+    EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::draftSeason) == 0), 1);
+    EXPECT_EQ(column("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                     "('PlayerNew.by.draftSeason', 'PlayerNew.by.offered')"),
+              "2");
 }
 
 TEST_F(SlotsTest, CompactionRule) {
