@@ -7,6 +7,7 @@
 #include "league/season_length.h"
 #include "records/game_state.h"
 #include "records/team.h"
+#include "season/standings.h"
 #include "store/projected_reads.h"
 
 namespace ostrel {
@@ -41,14 +42,10 @@ constexpr PowerColumns overallColumns{&SeasonRecord::ovrPower, &SeasonRecord::pr
 constexpr PowerColumns offenseColumns{&SeasonRecord::offPower, &SeasonRecord::prevOffPower};
 constexpr PowerColumns defenseColumns{&SeasonRecord::defPower, &SeasonRecord::prevDefPower};
 
-// The current season's row of each club (the first stored), read once for the three orders.
+// The current season's rows of the clubs, for the three orders.
 class PlaceRows {
   public:
-    explicit PlaceRows(WriteTx& tx) : tx_(tx) {
-        for (SeasonRecord* row :
-             tx.query<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason))
-            rows_.try_emplace(row->teamIden, row);
-    }
+    explicit PlaceRows(WriteTx& tx) : tx_(tx), rows_(currentSeasonRows(tx, &SeasonRecord::teamIden)) {}
 
     void set(const std::string& iden, Int place, PowerColumns columns) {
         const auto found = rows_.find(iden);

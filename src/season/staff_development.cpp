@@ -89,7 +89,7 @@ void developStaffWeekly(WriteTx& tx) {
             }
             const StaffRatings ratings = rateStaffSkills(
                 s.staffRole, staffSkillsOf(s),
-                style == styleOf.end() ? std::string_view("Balanced") : style->second);
+                style == styleOf.end() ? unrecordedScoutStyle : std::string_view(style->second));
             takeStaffRatings(s, ratings);
             overall = ratings[allAvgSlot];
         });

@@ -29,14 +29,10 @@ Query<SeasonRecord> currentRows() {
     return field(&SeasonRecord::season) == gameState().curSeason;
 }
 
-// The season's row of each club (the first stored), read once for the many terms a
-// tie-break adds: a write hands out one object per record, so these stay current.
+// The season's rows of the clubs, for the many terms a tie-break adds.
 class ClubRows {
   public:
-    explicit ClubRows(WriteTx& tx) : tx_(tx) {
-        for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows()))
-            rows_.try_emplace(row->teamName, row);
-    }
+    explicit ClubRows(WriteTx& tx) : tx_(tx), rows_(currentSeasonRows(tx, &SeasonRecord::teamName)) {}
 
     void addToScore(const std::string& club, double term) {
         const auto found = rows_.find(club);
@@ -230,6 +226,13 @@ void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA
             });
         }
     }
+}
+
+std::unordered_map<std::string, SeasonRecord*> currentSeasonRows(WriteTx& tx,
+                                                                 std::string SeasonRecord::*key) {
+    std::unordered_map<std::string, SeasonRecord*> rows;
+    for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows())) rows.try_emplace(row->*key, row);
+    return rows;
 }
 
 void updateStandings() {

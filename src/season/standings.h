@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "records/team.h"
@@ -29,6 +30,12 @@ void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>&
 // Seeds 1-4 for the division winners, 5 on for the rest; playoffStatus 2 for seed 1, 1 for 2-7.
 void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
                         const std::vector<std::string>& conferenceN);
+
+// The current season's row of each club (the first stored) by `key`, its name or its iden, read
+// once for a pass that changes many: a write hands out one object per record, so they stay
+// current.
+std::unordered_map<std::string, SeasonRecord*> currentSeasonRows(WriteTx& tx,
+                                                                 std::string SeasonRecord::*key);
 
 // (wins + half the ties) / games of `club`'s played regular-season games against `opponents`;
 // 0 when it has none.

@@ -109,7 +109,7 @@ void takeStaffRatings(StaffSkill& sheet, const StaffRatings& ratings) {
 void recomputeStaffRatings(WriteTx& tx, StaffSkill& sheet) {
     StaffNew* staff = tx.find<StaffNew>(sheet.staffIden);
     // Without his record the sheet is still rated, only without the scout style.
-    const std::string style = staff ? staff->scoutStyle : std::string("Balanced");
+    const std::string style = staff ? staff->scoutStyle : std::string(unrecordedScoutStyle);
     StaffRatings ratings = rateStaffSkills(sheet.staffRole, staffSkillsOf(sheet), style);
     tx.update(sheet, [&](StaffSkill& s) { takeStaffRatings(s, ratings); });
     if (staff) tx.update(*staff, [&](StaffNew& m) { m.curRatingOVR = ratings[allAvgSlot]; });

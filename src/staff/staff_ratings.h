@@ -35,6 +35,9 @@ std::map<std::string, Int> computeStaffRoleRatings(std::string_view role,
 // The skills of a sheet in staffSkillKeys order.
 StaffSkillWeights staffSkillsOf(const StaffSkill& sheet);
 
+// The scout style a sheet is rated with when its member has no record.
+inline constexpr std::string_view unrecordedScoutStyle = scoutStyleList[1];
+
 // Writes the ratings into the sheet: its role's keys (those above 0) and ALLavg.
 void takeStaffRatings(StaffSkill& sheet, const StaffRatings& ratings);
 
