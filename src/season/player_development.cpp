@@ -139,11 +139,23 @@ ClubCoaching clubCoaching(WriteTx& tx, Int season) {
     return coaching;
 }
 
+// A sheet or a player as the pass read them, with the rowid the read gave, so that a write
+// of a few fields needs no second read.
+struct ReadSheet {
+    Skill sheet;
+    Int rowid = -1;
+};
+struct ReadPlayer {
+    PlayerNew player;
+    Int rowid = -1;
+};
+
 // Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120; each
 // sheet scored once, at his own position.
-std::array<Int, positionList.size()> positionMentorValues(const std::vector<Skill*>& sheets) {
+std::array<Int, positionList.size()> positionMentorValues(const std::vector<ReadSheet*>& sheets) {
     std::array<Int, positionList.size()> best{};
-    for (const Skill* sheet : sheets) {
+    for (const ReadSheet* read : sheets) {
+        const Skill* sheet = &read->sheet;
         if (sheet->playerIden.empty()) continue;
         if (const auto p = positionIndex(sheet->playerPosition))
             best[*p] = std::max(best[*p], mentorScore(*sheet));
@@ -177,13 +189,14 @@ const std::vector<const FieldInfo*>& passSheetFields() {
     return fields;
 }
 
-// The weekly steps of one sheet, `sheet` holding passSheetFields. `factor` is his development
+// The weekly steps of one sheet, `read` holding passSheetFields. `factor` is his development
 // factor; `available` false when he cannot play this week, `injury` his injury of the week
 // just played (nullptr: none). True when a skill moved, and with it the player's ratings;
-// `sheet` then holds the stored sheet whole. `held` is his player as the pass read him, when
+// the sheet then holds the stored sheet whole. `held` is his player as the pass read him, when
 // it did: his record is written only when his ratings move.
-bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, const Injury* injury,
-                  Int divisor, PlayerNew* held = nullptr) {
+bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, const Injury* injury,
+                  Int divisor, ReadPlayer* held = nullptr) {
+    Skill& sheet = read.sheet;
     SkillTally tally{};
     Int budget = sheet.sznSkillPointsLeft;
     Int allotment = budget / divisor;
@@ -220,8 +233,7 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
     if (!stepped) {
         static const auto budgetField = projectedFields<Skill>({"sznSkillPointsLeft"});
-        tx.patch<Skill>(sheet.iden, budgetField, [&](Skill& s) { s.sznSkillPointsLeft = budget; });
-        sheet.sznSkillPointsLeft = budget;
+        tx.patchRead(sheet, read.rowid, budgetField, [&](Skill& s) { s.sznSkillPointsLeft = budget; });
         return false;
     }
     Skill* whole = tx.find<Skill>(sheet.iden);
@@ -233,12 +245,17 @@ bool developSheet(WriteTx& tx, Skill& sheet, double factor, bool available, cons
     });
     if (!held || whole->season != gameState().curSeason) {
         ratePlayerFromSheet(tx, *whole);
-    } else if (const PlayerRatings ratings = playerRatingsFromSheet(*whole, held->draftSeason);
-               ratings != PlayerRatings{held->curRatingOVR, held->potRatingOVR, held->valRatingOVR}) {
-        ratePlayerFromSheet(tx, *whole);
-        held->curRatingOVR = ratings.current;
-        held->potRatingOVR = ratings.potential;
-        held->valRatingOVR = ratings.value;
+    } else if (PlayerNew& player = held->player;
+               playerRatingsFromSheet(*whole, player.draftSeason) !=
+               PlayerRatings{player.curRatingOVR, player.potRatingOVR, player.valRatingOVR}) {
+        static const auto ratingFields =
+            projectedFields<PlayerNew>({"curRatingOVR", "potRatingOVR", "valRatingOVR"});
+        tx.patchRead(player, held->rowid, ratingFields, [&](PlayerNew& p) {
+            const PlayerRatings ratings = playerRatingsFromSheet(*whole, p.draftSeason);
+            p.curRatingOVR = ratings.current;
+            p.potRatingOVR = ratings.potential;
+            p.valRatingOVR = ratings.value;
+        });
     }
     sheet = *whole;
     return true;
@@ -349,13 +366,20 @@ void developPlayersWeekly(WriteTx& tx) {
 
     // Every current sheet once, a few of its fields: by club in store order, and each
     // player's first.
-    std::deque<Skill> current =
-        fetchProjectedApart(field(&Skill::season) == state.curSeason, passSheetFields());
-    std::unordered_map<std::string, std::vector<Skill*>> sheetsOf;
+    std::deque<ReadSheet> current;
+    selectProjected(
+        field(&Skill::season) == state.curSeason, passSheetFields(), RowOrder::insertion,
+        [&](Statement& stmt) {
+            ReadSheet& read = current.emplace_back();
+            readProjectedRow(stmt, passSheetFields(), &read.sheet);
+            read.rowid = stmt.columnInt(static_cast<int>(passSheetFields().size()));
+        },
+        true);
+    std::unordered_map<std::string, std::vector<ReadSheet*>> sheetsOf;
     std::unordered_map<std::string, Skill*> sheetOf;
-    for (Skill& sheet : current) {
-        sheetsOf[sheet.playerTeam].push_back(&sheet);
-        sheetOf.try_emplace(sheet.playerIden, &sheet);
+    for (ReadSheet& read : current) {
+        sheetsOf[read.sheet.playerTeam].push_back(&read);
+        sheetOf.try_emplace(read.sheet.playerIden, &read.sheet);
     }
     std::unordered_map<std::string, const Injury*> injuryOf;
     for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
@@ -371,9 +395,9 @@ void developPlayersWeekly(WriteTx& tx) {
     clubs.push_back(freeAgents);
     for (std::string_view clubName : clubs) {
         const std::string club(clubName);
-        const std::vector<Skill*>& sheets = sheetsOf[club];
+        const std::vector<ReadSheet*>& sheets = sheetsOf[club];
         if (club == freeAgents) {
-            for (Skill* sheet : sheets) developSheet(tx, *sheet, 0, true, nullptr, divisor);
+            for (ReadSheet* read : sheets) developSheet(tx, *read, 0, true, nullptr, divisor);
             continue;
         }
         // A club without a head coach plays the default schemes.
@@ -385,17 +409,25 @@ void developPlayersWeekly(WriteTx& tx) {
         const auto coachValues = positionCoachValues(
             clubCoaches == coaching.sheets.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
-        std::vector<PlayerNew> squad =
-            fetchProjected<PlayerNew>(field(&PlayerNew::team) == club, squadFields());
+        std::deque<ReadPlayer> squad;
+        selectProjected(
+            field(&PlayerNew::team) == club, squadFields(), RowOrder::insertion,
+            [&](Statement& stmt) {
+                ReadPlayer& read = squad.emplace_back();
+                readProjectedRow(stmt, squadFields(), &read.player);
+                read.rowid = stmt.columnInt(static_cast<int>(squadFields().size()));
+            },
+            true);
         std::vector<PlayerNew*> depth;
-        std::unordered_map<std::string_view, PlayerNew*> inSquad;
-        for (PlayerNew& player : squad) {
-            depth.push_back(&player);
-            inSquad.emplace(player.iden, &player);
+        std::unordered_map<std::string_view, ReadPlayer*> inSquad;
+        for (ReadPlayer& read : squad) {
+            depth.push_back(&read.player);
+            inSquad.emplace(read.player.iden, &read);
         }
         const bool userOwn = club == userClub;
 
-        for (Skill* sheet : sheets) {
+        for (ReadSheet* read : sheets) {
+            Skill* sheet = &read->sheet;
             double factor = 0;
             bool available = true;
             if (sheet->sznSkillPointsLeft >= 1) {
@@ -412,10 +444,10 @@ void developPlayersWeekly(WriteTx& tx) {
                 if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
                     injury = it->second;
             const auto mine = inSquad.find(sheet->playerIden);
-            PlayerNew* held = mine == inSquad.end() ? nullptr : mine->second;
-            if (!developSheet(tx, *sheet, factor, available, injury, divisor, held)) continue;
+            ReadPlayer* held = mine == inSquad.end() ? nullptr : mine->second;
+            if (!developSheet(tx, *read, factor, available, injury, divisor, held)) continue;
             // The later sheets' places follow his new rating, his sheet's overall.
-            if (held) held->curRatingOVR = sheet->ALLavg;
+            if (held) held->player.curRatingOVR = sheet->ALLavg;
         }
         learnOfClub(depth, sheetOf, offStyle, defStyle, learning);
     }

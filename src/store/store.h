@@ -262,6 +262,10 @@ public:
     // only those. False when no record has that iden.
     template <class R, class F>
     bool patch(const std::string& iden, const std::vector<const FieldInfo*>& fields, F&& change);
+    // The same for a copy whose `fields` this write has already read, with the rowid that read
+    // gave: nothing is read again. `change` sets those fields; `read` takes the result.
+    template <class R, class F>
+    void patchRead(R& read, Int rowid, const std::vector<const FieldInfo*>& fields, F&& change);
     // Adds by's values of the summed fields to the stored record with this iden and raises
     // its atLeast fields to by's where larger, without reading it, provided it matches q; for
     // running totals kept in wide records. False (nothing changed) when no such record.
@@ -498,6 +502,20 @@ bool WriteTx::patch(const std::string& iden, const std::vector<const FieldInfo*>
     change(record);
     store_.patchRecord(table, rowid, fields, &record, &before);
     return true;
+}
+
+template <class R, class F>
+void WriteTx::patchRead(R& read, Int rowid, const std::vector<const FieldInfo*>& fields, F&& change) {
+    const RecordTable<R>& table = tableOf<R>();
+    Map& map = mapOf(table);
+    if (auto it = map.find(read.iden); it != map.end()) {
+        update(*static_cast<R*>(it->second.record), change);
+        change(read);
+        return;
+    }
+    const R before = read;
+    change(read);
+    store_.patchRecord(table, rowid, fields, &read, &before);
 }
 
 template <class R>
