@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,15 +41,28 @@ void developStaffWeekly(WriteTx& tx) {
     const std::vector<StaffSkill*> sheets =
         tx.query<StaffSkill>(field(&StaffSkill::season) == gameState().curSeason &&
                              field(&StaffSkill::sznSkillPointsLeft) != 0);
-    // The scout styles the ratings read, for all at once; a member without a record is rated
-    // without one.
+    // The scout styles the ratings read and the members' overalls as stored, for all at once,
+    // with their rows: a member's overall is written only when it moves. A member without a
+    // record is rated without one.
     std::vector<std::string_view> idens;
     for (const StaffSkill* sheet : sheets) idens.push_back(sheet->staffIden);
-    std::unordered_map<std::string, std::string> styleOf;
-    static const auto styleFields = projectedFields<StaffNew>({"iden", "scoutStyle"});
-    for (StaffNew& member :
-         fetchProjectedApart(field(&StaffNew::iden).in(idens), styleFields, RowOrder::any))
-        styleOf.try_emplace(member.iden, std::move(member.scoutStyle));
+    struct ReadMember {
+        StaffNew member;
+        Int rowid = -1;
+    };
+    std::deque<ReadMember> members;
+    std::unordered_map<std::string_view, ReadMember*> memberOf;
+    static const auto memberFields =
+        projectedFields<StaffNew>({"iden", "scoutStyle", "curRatingOVR"});
+    selectProjected(
+        field(&StaffNew::iden).in(idens), memberFields, RowOrder::any,
+        [&](Statement& stmt) {
+            ReadMember& read = members.emplace_back();
+            readProjectedRow(stmt, memberFields, &read.member);
+            read.rowid = stmt.columnInt(static_cast<int>(memberFields.size()));
+            memberOf.try_emplace(read.member.iden, &read);
+        },
+        true);
     static const auto ratingField = projectedFields<StaffNew>({"curRatingOVR"});
 
     for (StaffSkill* sheet : sheets) {
@@ -72,7 +87,8 @@ void developStaffWeekly(WriteTx& tx) {
                 if (gains) ++tally[step.skill];
             }
         }
-        const auto style = styleOf.find(sheet->staffIden);
+        const auto member = memberOf.find(sheet->staffIden);
+        ReadMember* read = member == memberOf.end() ? nullptr : member->second;
         // The new skills and the ratings they make, written at once.
         Int overall = 0;
         tx.updateWhole(*sheet, [&](StaffSkill& s) {
@@ -89,13 +105,13 @@ void developStaffWeekly(WriteTx& tx) {
             }
             const StaffRatings ratings = rateStaffSkills(
                 s.staffRole, staffSkillsOf(s),
-                style == styleOf.end() ? unrecordedScoutStyle : std::string_view(style->second));
+                read ? std::string_view(read->member.scoutStyle) : unrecordedScoutStyle);
             takeStaffRatings(s, ratings);
             overall = ratings[allAvgSlot];
         });
-        if (style != styleOf.end())
-            tx.patch<StaffNew>(sheet->staffIden, ratingField,
-                               [&](StaffNew& m) { m.curRatingOVR = overall; });
+        if (read && read->member.curRatingOVR != overall)
+            tx.patchRead(read->member, read->rowid, ratingField,
+                         [&](StaffNew& m) { m.curRatingOVR = overall; });
     }
 }
 
