@@ -101,18 +101,18 @@ const std::vector<const FieldInfo*>& coachFields() {
 // Every club's coaching sheets: the current sheet of the club's first member in each role,
 // none when he has no sheet this season; and the schemes of each club's first head coach.
 struct ClubCoaching {
+    std::deque<StaffSkill> read;
     std::unordered_map<std::string, ClubCoachSheets> sheets;
     std::unordered_map<std::string, std::pair<std::string, std::string>> schemes;
 };
 
-ClubCoaching clubCoaching(WriteTx& tx, Int season) {
+ClubCoaching clubCoaching(Int season) {
     std::vector<std::string_view> roles;
     for (const CoachRole& role : coachRoles) roles.push_back(role.role);
     // The clubs' coaches first and then only their sheets: the league keeps every coach it
     // has had, with a sheet for each season.
     const std::deque<StaffNew> members = fetchProjectedApart<StaffNew>(
-        field(&StaffNew::role).in(roles) && field(&StaffNew::team).in(teamNameList),
-        coachFields());
+        field(&StaffNew::role).in(roles) && field(&StaffNew::team).in(teamNameList), coachFields());
     ClubCoaching coaching;
     std::vector<const StaffNew*> firsts;
     std::unordered_map<std::string, std::vector<std::string>> seen;
@@ -126,15 +126,21 @@ ClubCoaching clubCoaching(WriteTx& tx, Int season) {
     }
     std::vector<std::string> idens;
     for (const StaffNew* member : firsts) idens.push_back(member->iden);
-    std::unordered_map<std::string, StaffSkill*> sheetOf;
-    for (StaffSkill* sheet : tx.query<StaffSkill>(field(&StaffSkill::staffIden).in(idens) &&
-                                                  field(&StaffSkill::season) == season))
-        sheetOf.try_emplace(sheet->staffIden, sheet);
+    // Only what coaching reads of a sheet: the coaches' ratings and positional skills.
+    static const auto coachingFields = projectedFields<StaffSkill>(
+        {"staffIden", "quarterbacks", "rushing", "receivers", "blocking", "passRush", "coverage",
+         "kicking", "HCcoach", "OCcoach", "DCcoach", "STcoach"});
+    coaching.read = fetchProjectedApart<StaffSkill>(
+        field(&StaffSkill::staffIden).in(idens) && field(&StaffSkill::season) == season,
+        coachingFields);
+    std::unordered_map<std::string, const StaffSkill*> sheetOf;
+    for (const StaffSkill& sheet : coaching.read) sheetOf.try_emplace(sheet.staffIden, &sheet);
     for (const StaffNew* member : firsts) {
         auto sheet = sheetOf.find(member->iden);
         if (sheet == sheetOf.end()) continue;
         for (const CoachRole& role : coachRoles)
-            if (role.role == member->role) coaching.sheets[member->team].*role.sheet = sheet->second;
+            if (role.role == member->role)
+                coaching.sheets[member->team].*role.sheet = sheet->second;
     }
     return coaching;
 }
@@ -233,7 +239,8 @@ bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, c
     if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
     if (!stepped) {
         static const auto budgetField = projectedFields<Skill>({"sznSkillPointsLeft"});
-        tx.patchRead(sheet, read.rowid, budgetField, [&](Skill& s) { s.sznSkillPointsLeft = budget; });
+        tx.patchRead(sheet, read.rowid, budgetField,
+                     [&](Skill& s) { s.sznSkillPointsLeft = budget; });
         return false;
     }
     Skill* whole = tx.find<Skill>(sheet.iden);
@@ -270,35 +277,43 @@ const std::vector<const FieldInfo*>& squadFields() {
     return fields;
 }
 
-// What the players learn of their head coaches' schemes this week: per scheme and playbook,
-// the sum of what each player using it learns. Capped steps added at once end where they do
-// one by one, as none is negative.
-using Learning = std::map<std::pair<std::string, std::string>, Int>;
+// What the players learn of their head coaches' schemes this week: per scheme, the sum of
+// what each player using a playbook learns. Capped steps added at once end where they do one
+// by one, as none is negative.
+using Learning = std::map<std::string, std::unordered_map<std::string, Int>, std::less<>>;
 
-// What a club's players learn of their head coach's schemes.
+// What a club's players learn of their head coach's schemes; each scheme is looked up once.
 void learnOfClub(const std::vector<PlayerNew*>& players,
                  const std::unordered_map<std::string, Skill*>& sheetOf,
                  const std::string& offStyle, const std::string& defStyle, Learning& learning) {
+    auto bookOf = [&](const std::string& scheme) {
+        return playbookSchemeField(scheme) ? &learning[scheme] : nullptr;
+    };
+    std::unordered_map<std::string, Int>* const offence = bookOf(offStyle);
+    std::unordered_map<std::string, Int>* const defence = bookOf(defStyle);
     for (const PlayerNew* player : players) {
-        const std::string* scheme = nullptr;
+        std::unordered_map<std::string, Int>* books = nullptr;
         if (std::ranges::find(offPositionList, player->position) != offPositionList.end())
-            scheme = &offStyle;
+            books = offence;
         else if (std::ranges::find(defPositionList, player->position) != defPositionList.end())
-            scheme = &defStyle;
-        if (!scheme || !playbookSchemeField(*scheme) || !player->playbook.present()) continue;
+            books = defence;
+        if (!books || !player->playbook.present()) continue;
         auto sheet = sheetOf.find(player->iden);
         const Int learned = sheet == sheetOf.end() ? 0 : sheet->second->intelligence / 25 + 1;
-        learning[{*scheme, player->playbook.iden}] += learned;
+        (*books)[player->playbook.iden] += learned;
     }
 }
 
 // The week's learning, in a statement per scheme and amount.
 void learnSchemes(WriteTx& tx, const Learning& learning) {
     std::map<std::pair<std::string, Int>, std::vector<std::string>> books;
-    for (const auto& [key, amount] : learning) books[{key.first, amount}].push_back(key.second);
-    for (const auto& [key, idens] : books)
+    for (const auto& [scheme, amounts] : learning)
+        for (const auto& [playbook, amount] : amounts) books[{scheme, amount}].push_back(playbook);
+    for (auto& [key, idens] : books) {
+        std::ranges::sort(idens);
         tx.addToEvery(field(&Playbook::iden).in(idens), playbookSchemeField(key.first), key.second,
                       scaleTop);
+    }
 }
 
 }  // namespace
@@ -381,14 +396,13 @@ void developPlayersWeekly(WriteTx& tx) {
         sheetsOf[read.sheet.playerTeam].push_back(&read);
         sheetOf.try_emplace(read.sheet.playerIden, &read.sheet);
     }
-    std::unordered_map<std::string, const Injury*> injuryOf;
+    std::unordered_map<std::string_view, const Injury*> injuryOf;
     for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
                                                  field(&Injury::week) == state.curWeek - 1))
         injuryOf.try_emplace(injury->playerIden, injury);
-    const ClubCoaching coaching = clubCoaching(tx, state.curSeason);
+    const ClubCoaching coaching = clubCoaching(state.curSeason);
     std::unordered_set<std::string> storedClubs;
-    for (const TeamNew& team : fetchProjected<TeamNew>({}, {"name"}))
-        storedClubs.insert(team.name);
+    for (const TeamNew& team : fetchProjected<TeamNew>({}, {"name"})) storedClubs.insert(team.name);
     Learning learning;
 
     std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
