@@ -152,10 +152,13 @@ SlotValue filledSlot(const RatedPlayer& rated, std::string_view position,
         return {std::max<Int>(sheet.RBpower - 40, 40), -25};
     // Out of his sheet's position: rare enough to read his whole record for it, unless the
     // caller holds it.
-    std::optional<PlayerNew> read;
-    if (!rated.player) read = store().find<PlayerNew>(rated.iden);
-    const PlayerNew* player = rated.player ? rated.player : read ? &*read : nullptr;
-    const Int outOfPosition = sheet.ALLavg + (player ? ovrChangeAtPosition(*player) : 0);
+    if (!rated.outOfPosition) {
+        std::optional<PlayerNew> read;
+        if (!rated.player) read = store().find<PlayerNew>(rated.iden);
+        const PlayerNew* player = rated.player ? rated.player : read ? &*read : nullptr;
+        rated.outOfPosition = sheet.ALLavg + (player ? ovrChangeAtPosition(*player) : 0);
+    }
+    const Int outOfPosition = *rated.outOfPosition;
     return {outOfPosition, std::clamp<Int>(outOfPosition - 85, -25, 8)};
 }
 
@@ -344,19 +347,18 @@ class ClubRosters {
     static constexpr std::size_t fewClubs = 4;
 
     explicit ClubRosters(const std::vector<std::string>& names) {
-        // Each club's first head coach sets its schemes.
-        static const auto coachFields = projectedFields<StaffNew>({"offStyle", "defStyle"});
-        for (const std::string& name : names) {
-            bool seen = false;
-            selectProjected(
-                field(&StaffNew::team) == name && field(&StaffNew::role) == "Head Coach",
-                coachFields, RowOrder::insertion, [&](Statement& statement) {
-                    if (std::exchange(seen, true)) return;
-                    ClubRoster& roster = rosters_[name];
-                    roster.offStyle = statement.columnText(0);
-                    roster.defStyle = statement.columnText(1);
-                });
-        }
+        // Each club's first head coach sets its schemes: one read of the head coaches.
+        static const auto coachFields = projectedFields<StaffNew>({"team", "offStyle", "defStyle"});
+        std::unordered_set<std::string> coached;
+        selectProjected(field(&StaffNew::role) == "Head Coach" && field(&StaffNew::team).in(names),
+                        coachFields, RowOrder::insertion, [&](Statement& statement) {
+                            std::string team(statement.columnText(0));
+                            if (coached.contains(team)) return;
+                            ClubRoster& roster = rosters_[team];
+                            roster.offStyle = statement.columnText(1);
+                            roster.defStyle = statement.columnText(2);
+                            coached.insert(std::move(team));
+                        });
         RosterRows rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
 
