@@ -181,12 +181,26 @@ void makeTradeDemands(WriteTx& tx) {
     }
 }
 
+// The players holding a demand, from a plain pass over the flag: few hold one, and the
+// flag has no index.
+std::vector<std::string> demandHolders() {
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>({"iden"});
+    std::vector<std::string> idens;
+    selectProjected(field(&PlayerNew::tradeBlockReq) == true, fields, RowOrder::any,
+                    [&](Statement& stmt) { idens.emplace_back(stmt.columnText(0)); });
+    return idens;
+}
+
 void withdrawTradeDemands(WriteTx& tx) {
+    // Ordered by iden over the clubs, the query below visits every player through the iden
+    // index; asked only for those holding a demand, it visits those.
+    const std::vector<std::string> holders = demandHolders();
+    if (holders.empty()) return;
     const std::vector<std::string> clubNames = clubNamesWhere({});
-    for (PlayerNew* player :
-         tx.query<PlayerNew>(field(&PlayerNew::team).in(clubNames) && establishedAndFit() &&
-                                 field(&PlayerNew::tradeBlockReq) == true,
-                             {by(&PlayerNew::iden)})) {
+    for (PlayerNew* player : tx.query<PlayerNew>(
+             field(&PlayerNew::iden).in(holders) && field(&PlayerNew::team).in(clubNames) &&
+                 establishedAndFit() && field(&PlayerNew::tradeBlockReq) == true,
+             {by(&PlayerNew::iden)})) {
         const std::optional<TeamNew> club =
             store().first<TeamNew>(field(&TeamNew::name) == player->team);
         if (!club || playerContractInterest(*player, *club) == 0) continue;
