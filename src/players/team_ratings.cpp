@@ -150,11 +150,16 @@ SlotValue filledSlot(const RatedPlayer& rated, std::string_view position,
     }
     if (sheet.playerPosition == "RB" && archetype == "QBmobile")  // a running back at quarterback
         return {std::max<Int>(sheet.RBpower - 40, 40), -25};
-    // Out of his sheet's position: rare enough to read his whole record for it, unless the
-    // caller holds it.
+    // Out of his sheet's position: rare enough to read his record for it, unless the caller
+    // holds it; the fields a held roster holds are enough.
     if (!rated.outOfPosition) {
+        static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
+            {"iden", "position", "basePosition", "adaptability", "curRatingOVR"});
         std::optional<PlayerNew> read;
-        if (!rated.player) read = store().find<PlayerNew>(rated.iden);
+        if (!rated.player)
+            for (PlayerNew& found :
+                 fetchProjected<PlayerNew>(field(&PlayerNew::iden) == rated.iden, fields))
+                read = std::move(found);
         const PlayerNew* player = rated.player ? rated.player : read ? &*read : nullptr;
         rated.outOfPosition = sheet.ALLavg + (player ? ovrChangeAtPosition(*player) : 0);
     }
@@ -300,8 +305,12 @@ TeamRating rateClub(const std::string& teamName, const std::string& teamIden,
 
 // The user's club, when the save has a GM with a club.
 std::string userClub() {
-    auto gm = store().first<GenMan>();
-    if (!gm || gm->team.empty()) return {};
+    static const std::vector<const FieldInfo*> fields = projectedFields<GenMan>({"team"});
+    std::optional<bool> hasClub;  // the first GM's
+    selectProjected(Query<GenMan>{}, fields, RowOrder::insertion, [&](Statement& statement) {
+        if (!hasClub) hasClub = !statement.columnText(0).empty();
+    });
+    if (!hasClub.value_or(false)) return {};
     return gameState().userTeam.name;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "players/attributes.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/staff.h"
@@ -203,6 +204,33 @@ TEST_F(TeamRatings, OnlyAvailablePlayersCountAndTheUsersClubPlaysItsDepthChart) 
     EXPECT_EQ(computeTeamRating("SV", "").passOffLine, withStar);  // not yet his club
     gameState().userTeam.name = "SV";
     EXPECT_LT(computeTeamRating("SV", "").passOffLine, withStar);
+}
+
+TEST_F(TeamRatings, APlayerOutOfHisSheetsPositionRatesAsHisWholeRecordRatesHim) {
+    fullClub("SV", 70, 70, 70);
+    // A strong end moved to tackle starts there in both line units; what his sheet says of
+    // him at tackle depends on his skills, his natural position, adaptability and rating.
+    Rated end = ratedPlayer("DE", 90);
+    end.player.position = "OT";
+    end.player.adaptability = 60;
+    for (std::size_t a = 0; a < firstArchetype; ++a)
+        end.sheet.*skillMemberOf(static_cast<Attribute>(a)) = 85;
+    add(end);
+
+    std::vector<PlayerNew> players = store().fetch<PlayerNew>(field(&PlayerNew::team) == "SV");
+    std::vector<Skill> sheets = store().fetch<Skill>();
+    std::vector<const Skill*> sheetOf;
+    for (const PlayerNew& player : players)
+        for (const Skill& sheet : sheets)
+            if (sheet.playerIden == player.iden) sheetOf.push_back(&sheet);
+    ASSERT_EQ(sheetOf.size(), players.size());
+    const std::vector<Playbook> playbooks = heldPlaybooks(players);
+    const TeamRating held = rateHeldRoster("SV", "", {players, sheetOf, nullptr, playbooks, false});
+
+    const TeamRating read = computeTeamRating("SV", "");
+    EXPECT_EQ(read.passOffLine, held.passOffLine);
+    EXPECT_EQ(read.rushOffLine, held.rushOffLine);
+    EXPECT_EQ(read.overall, held.overall);
 }
 
 TEST_F(TeamRatings, StoredRowsKeepTheirIdentity) {
