@@ -58,7 +58,8 @@ Query<PlayerNew> freeAgents() {
     return field(&PlayerNew::team) == "Free Agent";
 }
 
-// The club as stored now: releases with dead money change it during the repair.
+// The write's own object of the club: releases with dead money change it during the repair,
+// and every change goes through it.
 const TeamNew& current(WriteTx& tx, const TeamNew& team) {
     const TeamNew* club = tx.first<TeamNew>(field(&TeamNew::name) == team.name);
     OSTREL_CHECK(club, "roster repair of a club that is not stored: " + team.name);
@@ -140,12 +141,17 @@ void signMissingStarters(WriteTx& tx, const TeamNew& club, const Schemes& scheme
         const Int required = starterCountsByStyle(schemes.of(position), position);
         const Int count = countAt(tally.fit(), position);
         for (Int i = count; i < required; ++i) {
-            // Only those asking for at least a year can be signed at their terms.
-            std::vector<PlayerNew*> pool =
-                tx.query<PlayerNew>(freeAgents() && field(&PlayerNew::retiring) == false &&
-                                    at(position) && field(&PlayerNew::eLength) > 0);
+            // Only those asking for at least a year can be signed at their terms. The one
+            // signed is the only record read whole.
+            static const std::vector<const FieldInfo*> fields =
+                projectedFields<PlayerNew>({"iden"});
+            std::vector<std::string> pool;
+            selectProjected(freeAgents() && field(&PlayerNew::retiring) == false && at(position) &&
+                                field(&PlayerNew::eLength) > 0,
+                            fields, RowOrder::insertion,
+                            [&](Statement& stmt) { pool.emplace_back(stmt.columnText(0)); });
             if (pool.empty()) break;
-            PlayerNew& signing = *randomElement(pool);
+            PlayerNew& signing = *tx.find<PlayerNew>(randomElement(pool));
             signPlayerFlatContract(tx, signing, club, signing.eSalary, signing.eGuarantee,
                                    signing.eLength);
         }
@@ -154,8 +160,7 @@ void signMissingStarters(WriteTx& tx, const TeamNew& club, const Schemes& scheme
 
 // One pass of cap releases; true when the club is no longer over the cap or a release has
 // cleared the overage.
-bool releaseForCap(WriteTx& tx, const TeamNew& team, const Schemes& schemes, ClubTally& tally) {
-    const TeamNew& club = current(tx, team);
+bool releaseForCap(WriteTx& tx, const TeamNew& club, const Schemes& schemes, ClubTally& tally) {
     const Int overage = tally.capOverage(club);
     if (overage <= 0) return true;
 
@@ -217,8 +222,7 @@ Int openPlacesReserve(const PositionTally& activeCounts) {
 
 // Signs a free agent at the position the club needs most: the best it can afford at his
 // terms, else the weakest at a one-year minimum guarantee.
-void signToFill(WriteTx& tx, const TeamNew& team, const Schemes& schemes, ClubTally& tally) {
-    const TeamNew& club = current(tx, team);
+void signToFill(WriteTx& tx, const TeamNew& club, const Schemes& schemes, ClubTally& tally) {
     const std::string position = pickPositionToFill(tally.active(), schemes.off, schemes.def);
     const Int room = -tally.capOverage(club) - openPlacesReserve(tally.active());
     // The pool's terms only: the one signed is the only record read whole.
@@ -278,19 +282,19 @@ void aiValidateRoster(WriteTx& tx, const TeamNew& team) {
         coach ? Schemes{coach->off, coach->def}
               : Schemes{std::string(defaultOffScheme), std::string(defaultDefScheme)};
     ClubTally tally(team.name);
-    signMissingStarters(tx, current(tx, team), schemes, tally);
+    const TeamNew& club = current(tx, team);
+    signMissingStarters(tx, club, schemes, tally);
 
     for (Int pass = 0; pass < capReleasePasses; ++pass)
-        if (releaseForCap(tx, team, schemes, tally)) break;
+        if (releaseForCap(tx, club, schemes, tally)) break;
 
     const Int activeCount = tally.activeCount();
     if (activeCount > legalRosterSize)
-        trimRoster(tx, team, activeCount);
+        trimRoster(tx, club, activeCount);
     else
         for (Int open = legalRosterSize - activeCount; open > 0; --open)
-            signToFill(tx, team, schemes, tally);
+            signToFill(tx, club, schemes, tally);
 
-    const TeamNew& club = current(tx, team);
     if (tally.capOverage(club) > 0) restructureLargestContract(tx, club);
 }
 
