@@ -268,6 +268,41 @@ TEST_F(WritesTest, APatchChangesOnlyTheFieldsItNames) {
               std::make_tuple(r.name, Int{12}, Int{1}, r.ratio, r.texts));
 }
 
+// A patch of a row read earlier in the write goes by its rowid: the other records and the
+// unnamed fields stay as stored, and a record the write holds changes with it.
+TEST_F(WritesTest, APatchOfARowJustReadWritesByItsRowid) {
+    TestRecord r = testRecord("r", 5, 7), s = testRecord("s", 1, 1);
+    r.texts = {"kept"};
+    store().write([&](WriteTx& tx) {
+        tx.add(r);
+        tx.add(s);
+    });
+    const auto fields = projectedFields<TestRecord>({"iden", "count", "other"});
+    store().write([&](WriteTx& tx) {
+        TestRecord read;
+        Int rowid = -1;
+        selectProjected(
+            field(&TestRecord::name) == "r", fields, RowOrder::any,
+            [&](Statement& stmt) {
+                readProjectedRow(stmt, fields, &read);
+                rowid = stmt.columnInt(static_cast<int>(fields.size()));
+            },
+            true);
+        tx.patchRead(rowid, read, fields, [](TestRecord& x) { x.count += x.other; });
+        EXPECT_EQ(read.count, 12);
+        EXPECT_EQ(tx.find<TestRecord>(r.iden)->count, 12);
+        // Now the write holds the record: the patch changes that object.
+        tx.patchRead(rowid, read, fields, [](TestRecord& x) { x.other = 2; });
+        EXPECT_EQ(tx.find<TestRecord>(r.iden)->other, 2);
+        EXPECT_EQ(read.other, 2);
+    });
+    const auto stored = store().find<TestRecord>(r.iden);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::tie(stored->name, stored->count, stored->other, stored->texts),
+              std::make_tuple(r.name, Int{12}, Int{2}, r.texts));
+    EXPECT_EQ(store().find<TestRecord>(s.iden)->count, 1);
+}
+
 // Adding to a record's numbers in the store: only while the record matches the condition,
 // and a record the write holds shows the result.
 TEST_F(WritesTest, AdditionsLandWithoutReadingTheRecord) {
