@@ -107,15 +107,17 @@ struct BlockClub {
     std::string name, offStyle, defStyle;
 };
 
-// The clubs' players by club, from one read: the block changes nothing the rule reads.
+// The clubs' players by club, read before any goes on the block: the block changes nothing
+// the rule reads. A club at a time: by equality on the club the index always serves, while a
+// list of clubs has SQLite scan every player the league has ever had.
 std::unordered_map<std::string, std::vector<SurplusRow>> squadsOf(
     const std::vector<BlockClub>& clubs) {
-    std::vector<std::string> names;
-    for (const BlockClub& club : clubs) names.push_back(club.name);
     std::unordered_map<std::string, std::vector<SurplusRow>> squads;
-    readSurplusRows(field(&PlayerNew::team).in(names), [&](std::string_view club, SurplusRow row) {
-        squads[std::string(club)].push_back(std::move(row));
-    });
+    for (const BlockClub& club : clubs) {
+        std::vector<SurplusRow>& squad = squads[club.name];
+        readSurplusRows(field(&PlayerNew::team) == club.name,
+                        [&](std::string_view, SurplusRow row) { squad.push_back(std::move(row)); });
+    }
     return squads;
 }
 
