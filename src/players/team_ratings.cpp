@@ -411,14 +411,34 @@ class ClubRosters {
                                 if (!rated.contains(statement.columnText(sheetOwnerColumn))) return;
                                 readProjectedRow(statement, fields, &sheets_.emplace_back());
                             });
-            const auto& bookFields = playbookFields();
+            // Of a playbook, only the schemes the clubs play: a rating reads no other.
+            const std::vector<const FieldInfo*> bookFields = schemeFieldsInUse();
             selectProjected(Query<Playbook>{}, bookFields, RowOrder::any,
                             [&](Statement& statement) {
-                                if (!rated.contains(statement.columnText(playbookOwnerColumn)))
-                                    return;
+                                if (!rated.contains(statement.columnText(0))) return;
                                 readProjectedRow(statement, bookFields, &playbooks_.emplace_back());
                             });
         }
+    }
+
+    // A playbook's owner and its familiarity with each scheme a club here is rated under.
+    std::vector<const FieldInfo*> schemeFieldsInUse() const {
+        const auto& table = tableOf<Playbook>();
+        std::vector<const FieldInfo*> fields{&table.fieldOf(&Playbook::playerIden)};
+        const auto use = [&](std::string_view style) {
+            Int Playbook::*member = playbookSchemeField(style);
+            if (!member) return;
+            const FieldInfo* field = &table.fieldOf(member);
+            if (std::ranges::find(fields, field) == fields.end()) fields.push_back(field);
+        };
+        use(ratingDefaultOffStyle);
+        use(ratingDefaultDefStyle);
+        use(specialTeamsStyle);
+        for (const auto& [name, roster] : rosters_) {
+            use(roster.offStyle);
+            use(roster.defStyle);
+        }
+        return fields;
     }
 
     // One allocation per sheet: a league's sheets in one block take a few megabytes of fresh

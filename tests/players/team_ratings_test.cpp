@@ -233,6 +233,47 @@ TEST_F(TeamRatings, APlayerOutOfHisSheetsPositionRatesAsHisWholeRecordRatesHim) 
     EXPECT_EQ(read.overall, held.overall);
 }
 
+TEST_F(TeamRatings, TheLeaguesRatingsAreEachClubsOwnWhateverSchemesTheClubsPlay) {
+    // More clubs than a rating reads player by player, each under other schemes, every
+    // player somewhat familiar with every scheme: the familiarity moves each unit.
+    const std::pair<std::string, std::string> schemes[] = {{"Air Raid", "3-4 Zone"},
+                                                           {"Smashmouth", "4-2 Man"},
+                                                           {"Option", "Hybrid Zone"},
+                                                           {"Spread", "4-3 Zone"},
+                                                           {"West Coast", "3-4 Man"}};
+    std::vector<std::string> clubs;
+    for (const auto& [off, def] : schemes) {
+        const std::string club = "C" + std::to_string(clubs.size());
+        fullClub(club, 75, 75, 75);
+        headCoach(club, off, def);
+        clubs.push_back(club);
+    }
+    store().write([&](WriteTx& tx) {
+        for (Playbook* playbook : tx.query<Playbook>())
+            tx.update(*playbook, [](Playbook& b) {
+                for (std::string_view scheme :
+                     {"Air Raid", "3-4 Zone", "Smashmouth", "4-2 Man", "Option", "Hybrid Zone",
+                      "Spread", "4-3 Zone", "West Coast", "3-4 Man"})
+                    b.*playbookSchemeField(scheme) = 90;
+            });
+        for (const std::string& club : clubs) {
+            TeamRating row;
+            row.teamName = club;
+            tx.add(row);
+        }
+    });
+    store().write([&](WriteTx& tx) { updateTeamRatings(tx, tx.query<TeamRating>()); });
+    for (const std::string& club : clubs) {
+        SCOPED_TRACE(club);
+        const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == club);
+        const TeamRating own = computeTeamRating(club, "");
+        for (Int TeamRating::*unit :
+             {&TeamRating::passOffLine, &TeamRating::rushOffSkill, &TeamRating::passDefLine,
+              &TeamRating::dPassDefSkill, &TeamRating::overall})
+            EXPECT_EQ(stored.*unit, own.*unit);
+    }
+}
+
 TEST_F(TeamRatings, StoredRowsKeepTheirIdentity) {
     fullClub("SV", 99, 70, 80);
     fullClub("LKV", 80, 80, 60);
