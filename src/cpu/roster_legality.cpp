@@ -1,6 +1,7 @@
 #include "cpu/roster_legality.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "league/era_salaries.h"
 #include "league/season_length.h"
 #include "league/team_cap.h"
+#include "league/team_queries.h"
 #include "players/contract_offers.h"
 #include "players/contract_renewal.h"
 #include "players/contract_schedule.h"
@@ -48,15 +50,6 @@ Query<PlayerNew> available(const TeamNew& club) {
            field(&PlayerNew::suspFlag) == false && field(&PlayerNew::tagHoldout) == false;
 }
 
-// Available and not on injured reserve.
-Query<PlayerNew> fit(const TeamNew& club) {
-    return available(club) && field(&PlayerNew::irFlag) == false;
-}
-
-Query<PlayerNew> active(const TeamNew& club) {
-    return ofClub(club) && field(&PlayerNew::irFlag) == false;
-}
-
 Query<PlayerNew> at(std::string_view position) {
     return field(&PlayerNew::position) == std::string(position);
 }
@@ -65,15 +58,12 @@ Query<PlayerNew> freeAgents() {
     return field(&PlayerNew::team) == "Free Agent";
 }
 
-// The club as stored now: releases with dead money change it during the repair.
+// The write's own object of the club: releases with dead money change it during the repair,
+// and every change goes through it.
 const TeamNew& current(WriteTx& tx, const TeamNew& team) {
     const TeamNew* club = tx.first<TeamNew>(field(&TeamNew::name) == team.name);
     OSTREL_CHECK(club, "roster repair of a club that is not stored: " + team.name);
     return *club;
-}
-
-Int capOverage(const TeamNew& club) {
-    return teamCapHit(club) - (gameState().salaryCapAmount + club.capCarry);
 }
 
 struct Schemes {
@@ -83,58 +73,103 @@ struct Schemes {
     }
 };
 
-// How many players matching q play each position, in one read rather than one per position.
-class PositionCounts {
+Int countAt(const PositionTally& counts, std::string_view position) {
+    const auto found = counts.find(position);
+    return found == counts.end() ? 0 : found->second;
+}
+
+// What one repair asks of a club again and again: its players counted by position (fit,
+// available, off injured reserve) and its cap hit, from one read of the squad and one of the
+// contracts, each read again only after a write.
+class ClubTally {
   public:
-    explicit PositionCounts(const Query<PlayerNew>& q) {
-        static const std::vector<const FieldInfo*> fields =
-            projectedFields<PlayerNew>({"position"});
-        selectProjected(q, fields, RowOrder::any,
-                        [&](Statement& stmt) { ++counts_[std::string(stmt.columnText(0))]; });
-    }
-    Int at(std::string_view position) const {
-        const auto found = counts_.find(position);
-        return found == counts_.end() ? 0 : found->second;
+    explicit ClubTally(std::string name) : name_(std::move(name)) {}
+
+    const PositionTally& fit() { return squad().fit; }
+    const PositionTally& available() { return squad().available; }
+    const PositionTally& active() { return squad().active; }
+    Int activeCount() { return squad().activeCount; }
+
+    Int capOverage(const TeamNew& club) {
+        OSTREL_CHECK(club.name == name_, "a tally asked about another club");
+        if (capGeneration_ != storeGeneration()) {
+            capHit_ = teamCapHit(club);
+            capGeneration_ = storeGeneration();
+        }
+        return capHit_ - (gameState().salaryCapAmount + club.capCarry);
     }
 
   private:
-    std::map<std::string, Int, std::less<>> counts_;
+    struct Squad {
+        PositionTally fit, available, active;
+        Int activeCount = 0;
+    };
+
+    const Squad& squad() {
+        if (squadGeneration_ == storeGeneration()) return squad_;
+        static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
+            {"position", "injuryFlag", "playInjFlag", "suspFlag", "tagHoldout", "irFlag"});
+        squad_ = {};
+        selectProjected(field(&PlayerNew::team) == name_, fields, RowOrder::any,
+                        [&](Statement& stmt) {
+                            const std::string position(stmt.columnText(0));
+                            const auto on = [&](int column) { return stmt.columnInt(column) != 0; };
+                            const bool available = (!on(1) || on(2)) && !on(3) && !on(4);
+                            const bool reserve = on(5);
+                            if (available) ++squad_.available[position];
+                            if (available && !reserve) ++squad_.fit[position];
+                            if (!reserve) {
+                                ++squad_.active[position];
+                                ++squad_.activeCount;
+                            }
+                        });
+        squadGeneration_ = storeGeneration();
+        return squad_;
+    }
+
+    std::string name_;
+    Squad squad_;
+    std::uint64_t squadGeneration_ = 0;
+    Int capHit_ = 0;
+    std::uint64_t capGeneration_ = 0;
 };
 
 // Every position short of fit starters signs random free agents to fill it.
-void signMissingStarters(WriteTx& tx, const TeamNew& club, const Schemes& schemes) {
-    // Read again only after a signing, which is rare.
-    std::optional<PositionCounts> fitCounts;
+void signMissingStarters(WriteTx& tx, const TeamNew& club, const Schemes& schemes,
+                         ClubTally& tally) {
     for (std::string_view position : positionList) {
         const Int required = starterCountsByStyle(schemes.of(position), position);
-        if (!fitCounts) fitCounts.emplace(fit(club));
-        const Int count = fitCounts->at(position);
+        const Int count = countAt(tally.fit(), position);
         for (Int i = count; i < required; ++i) {
-            // Only those asking for at least a year can be signed at their terms.
-            std::vector<PlayerNew*> pool =
-                tx.query<PlayerNew>(freeAgents() && field(&PlayerNew::retiring) == false &&
-                                    at(position) && field(&PlayerNew::eLength) > 0);
+            // Only those asking for at least a year can be signed at their terms. The one
+            // signed is the only record read whole.
+            static const std::vector<const FieldInfo*> fields =
+                projectedFields<PlayerNew>({"iden"});
+            std::vector<std::string> pool;
+            selectProjected(freeAgents() && field(&PlayerNew::retiring) == false && at(position) &&
+                                field(&PlayerNew::eLength) > 0,
+                            fields, RowOrder::insertion,
+                            [&](Statement& stmt) { pool.emplace_back(stmt.columnText(0)); });
             if (pool.empty()) break;
-            PlayerNew& signing = *randomElement(pool);
+            PlayerNew& signing = *tx.find<PlayerNew>(randomElement(pool));
             signPlayerFlatContract(tx, signing, club, signing.eSalary, signing.eGuarantee,
                                    signing.eLength);
-            fitCounts.reset();
         }
     }
 }
 
 // One pass of cap releases; true when the club is no longer over the cap or a release has
 // cleared the overage.
-bool releaseForCap(WriteTx& tx, const TeamNew& team, const Schemes& schemes) {
-    const Int overage = capOverage(current(tx, team));
+bool releaseForCap(WriteTx& tx, const TeamNew& club, const Schemes& schemes, ClubTally& tally) {
+    const Int overage = tally.capOverage(club);
     if (overage <= 0) return true;
-    const TeamNew& club = current(tx, team);
 
     std::vector<std::string> surplus;
-    const PositionCounts availableCounts(available(club));
+    const PositionTally& availableCounts = tally.available();
     for (std::string_view position : positionList) {
         if (isKickingPosition(position)) continue;
-        if (rotationCountsByStyle(schemes.of(position), position) < availableCounts.at(position))
+        if (rotationCountsByStyle(schemes.of(position), position) <
+            countAt(availableCounts, position))
             surplus.emplace_back(position);
     }
     if (surplus.empty()) surplus.emplace_back(defaultSurplusPosition);
@@ -176,11 +211,10 @@ void trimRoster(WriteTx& tx, const TeamNew& club, Int activeCount) {
 
 // The money a club keeps for the places still open at every position (a position above its
 // standard count gives some back).
-Int openPlacesReserve(const TeamNew& club) {
+Int openPlacesReserve(const PositionTally& activeCounts) {
     Int reserve = 0;
-    const PositionCounts activeCounts(active(club));
     for (std::string_view position : positionList) {
-        const Int open = rosterPositionCounts[position] - activeCounts.at(position);
+        const Int open = rosterPositionCounts[position] - countAt(activeCounts, position);
         reserve += open * positionAllowance(position);
     }
     return reserve;
@@ -188,11 +222,9 @@ Int openPlacesReserve(const TeamNew& club) {
 
 // Signs a free agent at the position the club needs most: the best it can afford at his
 // terms, else the weakest at a one-year minimum guarantee.
-void signToFill(WriteTx& tx, const TeamNew& team) {
-    const TeamNew& club = current(tx, team);
-    const std::string position = pickPositionToFill(club);
-    const Int room =
-        gameState().salaryCapAmount + club.capCarry - teamCapHit(club) - openPlacesReserve(club);
+void signToFill(WriteTx& tx, const TeamNew& club, const Schemes& schemes, ClubTally& tally) {
+    const std::string position = pickPositionToFill(tally.active(), schemes.off, schemes.def);
+    const Int room = -tally.capOverage(club) - openPlacesReserve(tally.active());
     // The pool's terms only: the one signed is the only record read whole.
     struct Candidate {
         std::string iden;
@@ -245,20 +277,25 @@ void restructureLargestContract(WriteTx& tx, const TeamNew& club) {
 }  // namespace
 
 void aiValidateRoster(WriteTx& tx, const TeamNew& team) {
-    const Schemes schemes{team.hcOffStyle(), team.hcDefStyle()};
-    signMissingStarters(tx, current(tx, team), schemes);
+    const std::optional<CoachSchemes> coach = headCoachSchemes(team.name);
+    const Schemes schemes =
+        coach ? Schemes{coach->off, coach->def}
+              : Schemes{std::string(defaultOffScheme), std::string(defaultDefScheme)};
+    ClubTally tally(team.name);
+    const TeamNew& club = current(tx, team);
+    signMissingStarters(tx, club, schemes, tally);
 
     for (Int pass = 0; pass < capReleasePasses; ++pass)
-        if (releaseForCap(tx, team, schemes)) break;
+        if (releaseForCap(tx, club, schemes, tally)) break;
 
-    const Int activeCount = store().count<PlayerNew>(active(team));
+    const Int activeCount = tally.activeCount();
     if (activeCount > legalRosterSize)
-        trimRoster(tx, team, activeCount);
+        trimRoster(tx, club, activeCount);
     else
-        for (Int open = legalRosterSize - activeCount; open > 0; --open) signToFill(tx, team);
+        for (Int open = legalRosterSize - activeCount; open > 0; --open)
+            signToFill(tx, club, schemes, tally);
 
-    const TeamNew& club = current(tx, team);
-    if (capOverage(club) > 0) restructureLargestContract(tx, club);
+    if (tally.capOverage(club) > 0) restructureLargestContract(tx, club);
 }
 
 void maintainAllCPURosters(WriteTx& tx) {

@@ -58,20 +58,33 @@ std::vector<PlayerNew> expiringRated(const std::string& club, Int low, Int high)
 }
 
 // What the surplus rule reads of a player.
-const std::vector<const FieldInfo*>& surplusFields() {
-    static const std::vector<const FieldInfo*> fields =
-        projectedFields<PlayerNew>({"iden", "position", "curRatingOVR", "valRatingOVR"});
-    return fields;
+struct SurplusRow {
+    std::string iden, position;
+    Int curRatingOVR = 0, valRatingOVR = 0;
+};
+
+// Hands onRow the club and the surplus fields of every player matching q; one club's players
+// come in the order they were made.
+template <class OnRow>
+void readSurplusRows(const Query<PlayerNew>& q, OnRow&& onRow) {
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
+        {"team", "iden", "position", "curRatingOVR", "valRatingOVR"});
+    selectProjected(q, fields, RowOrder::any, [&](Statement& stmt) {
+        onRow(stmt.columnText(0), SurplusRow{std::string(stmt.columnText(1)),
+                                             std::string(stmt.columnText(2)), stmt.columnInt(3),
+                                             stmt.columnInt(4)});
+    });
 }
 
 // The club's players at a position past its starters, best value first (equals as they
 // stand), go on the block when rated well.
-void blockSurplusAmong(WriteTx& tx, std::vector<const PlayerNew*> players,
+void blockSurplusAmong(WriteTx& tx, std::vector<const SurplusRow*> players,
                        std::string_view position, std::string_view offStyle,
                        std::string_view defStyle) {
-    std::stable_sort(players.begin(), players.end(), [](const PlayerNew* a, const PlayerNew* b) {
-        return a->valRatingOVR > b->valRatingOVR;
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [](const SurplusRow* a, const SurplusRow* b) {
+                         return a->valRatingOVR > b->valRatingOVR;
+                     });
     const std::string_view scheme = positionCountStyle(position, offStyle, defStyle);
     const auto starters = static_cast<std::size_t>(starterCountsByStyle(scheme, position));
     for (std::size_t i = starters; i < players.size(); ++i)
@@ -80,12 +93,12 @@ void blockSurplusAmong(WriteTx& tx, std::vector<const PlayerNew*> players,
 
 void blockSurplusUnder(WriteTx& tx, const TeamNew& club, std::string_view position,
                        std::string_view offStyle, std::string_view defStyle) {
-    const std::deque<PlayerNew> players =
-        fetchProjectedApart(field(&PlayerNew::team) == club.name &&
-                                field(&PlayerNew::position) == std::string(position),
-                            surplusFields());
-    std::vector<const PlayerNew*> among;
-    for (const PlayerNew& player : players) among.push_back(&player);
+    std::vector<SurplusRow> players;
+    readSurplusRows(field(&PlayerNew::team) == club.name &&
+                        field(&PlayerNew::position) == std::string(position),
+                    [&](std::string_view, SurplusRow row) { players.push_back(std::move(row)); });
+    std::vector<const SurplusRow*> among;
+    for (const SurplusRow& player : players) among.push_back(&player);
     blockSurplusAmong(tx, std::move(among), position, offStyle, defStyle);
 }
 
@@ -94,15 +107,28 @@ struct BlockClub {
     std::string name, offStyle, defStyle;
 };
 
-// Every position of the club from one read of its players: the block changes nothing the
-// rule reads.
-void blockSurplus(WriteTx& tx, const BlockClub& club) {
-    // Record by record: a squad of wide records in one block is fresh memory.
-    const std::deque<PlayerNew> squad =
-        fetchProjectedApart(field(&PlayerNew::team) == club.name, surplusFields());
+// The clubs' players by club, read before any goes on the block: the block changes nothing
+// the rule reads. A club at a time: by equality on the club the index always serves, while a
+// list of clubs has SQLite scan every player the league has ever had.
+std::unordered_map<std::string, std::vector<SurplusRow>> squadsOf(
+    const std::vector<BlockClub>& clubs) {
+    std::unordered_map<std::string, std::vector<SurplusRow>> squads;
+    for (const BlockClub& club : clubs) {
+        std::vector<SurplusRow>& squad = squads[club.name];
+        readSurplusRows(field(&PlayerNew::team) == club.name,
+                        [&](std::string_view, SurplusRow row) { squad.push_back(std::move(row)); });
+    }
+    return squads;
+}
+
+// Every position of the club from its squad.
+void blockSurplus(WriteTx& tx, const BlockClub& club,
+                  const std::unordered_map<std::string, std::vector<SurplusRow>>& squads) {
+    const auto squad = squads.find(club.name);
+    if (squad == squads.end()) return;
     for (std::string_view position : positionList) {
-        std::vector<const PlayerNew*> among;
-        for (const PlayerNew& player : squad)
+        std::vector<const SurplusRow*> among;
+        for (const SurplusRow& player : squad->second)
             if (player.position == position) among.push_back(&player);
         blockSurplusAmong(tx, std::move(among), position, club.offStyle, club.defStyle);
     }
@@ -181,12 +207,26 @@ void makeTradeDemands(WriteTx& tx) {
     }
 }
 
+// The players holding a demand, from a plain pass over the flag: few hold one, and the
+// flag has no index.
+std::vector<std::string> demandHolders() {
+    static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>({"iden"});
+    std::vector<std::string> idens;
+    selectProjected(field(&PlayerNew::tradeBlockReq) == true, fields, RowOrder::any,
+                    [&](Statement& stmt) { idens.emplace_back(stmt.columnText(0)); });
+    return idens;
+}
+
 void withdrawTradeDemands(WriteTx& tx) {
+    // Ordered by iden over the clubs, the query below visits every player through the iden
+    // index; asked only for those holding a demand, it visits those.
+    const std::vector<std::string> holders = demandHolders();
+    if (holders.empty()) return;
     const std::vector<std::string> clubNames = clubNamesWhere({});
-    for (PlayerNew* player :
-         tx.query<PlayerNew>(field(&PlayerNew::team).in(clubNames) && establishedAndFit() &&
-                                 field(&PlayerNew::tradeBlockReq) == true,
-                             {by(&PlayerNew::iden)})) {
+    for (PlayerNew* player : tx.query<PlayerNew>(
+             field(&PlayerNew::iden).in(holders) && field(&PlayerNew::team).in(clubNames) &&
+                 establishedAndFit() && field(&PlayerNew::tradeBlockReq) == true,
+             {by(&PlayerNew::iden)})) {
         const std::optional<TeamNew> club =
             store().first<TeamNew>(field(&TeamNew::name) == player->team);
         if (!club || playerContractInterest(*player, *club) == 0) continue;
@@ -209,8 +249,9 @@ void aiSetTradeBlocks() {
         return;
     const std::vector<BlockClub> clubs = computerClubs();
     store().write([&](WriteTx& tx) {
+        const auto squads = squadsOf(clubs);
         for (const BlockClub& club : clubs) {
-            blockSurplus(tx, club);
+            blockSurplus(tx, club, squads);
             if (randomBelow(2) == 0) {
                 const std::vector<PlayerNew> good =
                     expiringRated(club.name, occasionalBlockLow, occasionalBlockHigh);
@@ -228,7 +269,8 @@ void checkTradeDemands() {
     const GameState& state = gameState();
     const std::vector<BlockClub> clubs = computerClubs();
     store().write([&](WriteTx& tx) {
-        for (const BlockClub& club : clubs) blockSurplus(tx, club);
+        const auto squads = squadsOf(clubs);
+        for (const BlockClub& club : clubs) blockSurplus(tx, club, squads);
         if (state.curWeek == 0 && state.curPreSeasonWeek == freeAgencyStage) makeTradeDemands(tx);
         if (state.curWeek > 0) withdrawTradeDemands(tx);
     });

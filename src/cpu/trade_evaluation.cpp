@@ -187,13 +187,16 @@ Int tradeFallbackSeason() {
 }
 
 std::string pickPositionToFill(const TeamNew& team) {
-    std::map<std::string, Int, std::less<>> counts;
+    PositionTally counts;
     for (const PlayerNew& p : fetchProjected<PlayerNew>(
              field(&PlayerNew::team) == team.name && field(&PlayerNew::irFlag) == false,
              {"position"}, RowOrder::any))
         ++counts[p.position];
+    return pickPositionToFill(counts, team.hcOffStyle(), team.hcDefStyle());
+}
 
-    const std::string off = team.hcOffStyle(), def = team.hcDefStyle();
+std::string pickPositionToFill(const PositionTally& counts, std::string_view off,
+                               std::string_view def) {
     std::vector<std::string_view> belowRotation, belowRoster, belowRosterAndOne;
     for (std::string_view position : positionList) {
         const auto found = counts.find(position);

@@ -3,7 +3,10 @@
 // and the position at which a club most needs another player. All of it only reads.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "records/offer.h"
 #include "records/players.h"
@@ -34,5 +37,13 @@ Int tradeFallbackSeason();
 // A position where the club is short of its rotation count, else of its roster count, else of
 // one beyond it (never "K" or "P" for the last two), chosen at random; "S" when none is.
 std::string pickPositionToFill(const TeamNew& team);
+
+// Players by position.
+using PositionTally = std::map<std::string, Int, std::less<>>;
+
+// The same from the club's players off injured reserve counted by position and its head
+// coach's schemes, for a caller that holds them.
+std::string pickPositionToFill(const PositionTally& counts, std::string_view off,
+                               std::string_view def);
 
 }  // namespace ostrel

@@ -6,6 +6,7 @@
 #include "league/team_cap.h"
 #include "records/draft_pick.h"
 #include "records/game_state.h"
+#include "records/staff.h"
 #include "store/projected_reads.h"
 #include "store/store.h"
 #include "tables/positions.h"
@@ -77,6 +78,19 @@ std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
     for (const std::string& name : a)
         if (std::find(b.begin(), b.end(), name) != b.end()) out.push_back(name);
     return out;
+}
+
+std::optional<CoachSchemes> headCoachSchemes(const std::string& club) {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<StaffNew>({"offStyle", "defStyle"});
+    std::optional<CoachSchemes> schemes;
+    selectProjected(field(&StaffNew::team) == club && field(&StaffNew::role) == "Head Coach",
+                    fields, RowOrder::insertion, [&](Statement& stmt) {
+                        if (!schemes)
+                            schemes = CoachSchemes{std::string(stmt.columnText(0)),
+                                                   std::string(stmt.columnText(1))};
+                    });
+    return schemes;
 }
 
 }  // namespace ostrel

@@ -31,6 +31,15 @@ Int passYardsAgainstRank(std::string_view teamName);
 Int rushYardsAgainstRank(std::string_view teamName);
 Int totalYardsAgainstRank(std::string_view teamName);
 
+// A head coach's offensive and defensive schemes.
+struct CoachSchemes {
+    std::string off, def;
+};
+
+// The schemes of the club's first head coach, from two fields of his record; nullopt when it
+// has none.
+std::optional<CoachSchemes> headCoachSchemes(const std::string& club);
+
 // The names of `a` that also occur in `b`, in a's order, repeats of a kept.
 std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
                                      const std::vector<std::string>& b);

@@ -150,12 +150,20 @@ SlotValue filledSlot(const RatedPlayer& rated, std::string_view position,
     }
     if (sheet.playerPosition == "RB" && archetype == "QBmobile")  // a running back at quarterback
         return {std::max<Int>(sheet.RBpower - 40, 40), -25};
-    // Out of his sheet's position: rare enough to read his whole record for it, unless the
-    // caller holds it.
-    std::optional<PlayerNew> read;
-    if (!rated.player) read = store().find<PlayerNew>(rated.iden);
-    const PlayerNew* player = rated.player ? rated.player : read ? &*read : nullptr;
-    const Int outOfPosition = sheet.ALLavg + (player ? ovrChangeAtPosition(*player) : 0);
+    // Out of his sheet's position: rare enough to read his record for it, unless the caller
+    // holds it; the fields a held roster holds are enough.
+    if (!rated.outOfPosition) {
+        static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
+            {"iden", "position", "basePosition", "adaptability", "curRatingOVR"});
+        std::optional<PlayerNew> read;
+        if (!rated.player)
+            for (PlayerNew& found :
+                 fetchProjected<PlayerNew>(field(&PlayerNew::iden) == rated.iden, fields))
+                read = std::move(found);
+        const PlayerNew* player = rated.player ? rated.player : read ? &*read : nullptr;
+        rated.outOfPosition = sheet.ALLavg + (player ? ovrChangeAtPosition(*player) : 0);
+    }
+    const Int outOfPosition = *rated.outOfPosition;
     return {outOfPosition, std::clamp<Int>(outOfPosition - 85, -25, 8)};
 }
 
@@ -297,8 +305,12 @@ TeamRating rateClub(const std::string& teamName, const std::string& teamIden,
 
 // The user's club, when the save has a GM with a club.
 std::string userClub() {
-    auto gm = store().first<GenMan>();
-    if (!gm || gm->team.empty()) return {};
+    static const std::vector<const FieldInfo*> fields = projectedFields<GenMan>({"team"});
+    std::optional<bool> hasClub;  // the first GM's
+    selectProjected(Query<GenMan>{}, fields, RowOrder::insertion, [&](Statement& statement) {
+        if (!hasClub) hasClub = !statement.columnText(0).empty();
+    });
+    if (!hasClub.value_or(false)) return {};
     return gameState().userTeam.name;
 }
 
@@ -344,19 +356,18 @@ class ClubRosters {
     static constexpr std::size_t fewClubs = 4;
 
     explicit ClubRosters(const std::vector<std::string>& names) {
-        // Each club's first head coach sets its schemes.
-        static const auto coachFields = projectedFields<StaffNew>({"offStyle", "defStyle"});
-        for (const std::string& name : names) {
-            bool seen = false;
-            selectProjected(
-                field(&StaffNew::team) == name && field(&StaffNew::role) == "Head Coach",
-                coachFields, RowOrder::insertion, [&](Statement& statement) {
-                    if (std::exchange(seen, true)) return;
-                    ClubRoster& roster = rosters_[name];
-                    roster.offStyle = statement.columnText(0);
-                    roster.defStyle = statement.columnText(1);
-                });
-        }
+        // Each club's first head coach sets its schemes: one read of the head coaches.
+        static const auto coachFields = projectedFields<StaffNew>({"team", "offStyle", "defStyle"});
+        std::unordered_set<std::string> coached;
+        selectProjected(field(&StaffNew::role) == "Head Coach" && field(&StaffNew::team).in(names),
+                        coachFields, RowOrder::insertion, [&](Statement& statement) {
+                            std::string team(statement.columnText(0));
+                            if (coached.contains(team)) return;
+                            ClubRoster& roster = rosters_[team];
+                            roster.offStyle = statement.columnText(1);
+                            roster.defStyle = statement.columnText(2);
+                            coached.insert(std::move(team));
+                        });
         RosterRows rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
 
@@ -400,14 +411,34 @@ class ClubRosters {
                                 if (!rated.contains(statement.columnText(sheetOwnerColumn))) return;
                                 readProjectedRow(statement, fields, &sheets_.emplace_back());
                             });
-            const auto& bookFields = playbookFields();
+            // Of a playbook, only the schemes the clubs play: a rating reads no other.
+            const std::vector<const FieldInfo*> bookFields = schemeFieldsInUse();
             selectProjected(Query<Playbook>{}, bookFields, RowOrder::any,
                             [&](Statement& statement) {
-                                if (!rated.contains(statement.columnText(playbookOwnerColumn)))
-                                    return;
+                                if (!rated.contains(statement.columnText(0))) return;
                                 readProjectedRow(statement, bookFields, &playbooks_.emplace_back());
                             });
         }
+    }
+
+    // A playbook's owner and its familiarity with each scheme a club here is rated under.
+    std::vector<const FieldInfo*> schemeFieldsInUse() const {
+        const auto& table = tableOf<Playbook>();
+        std::vector<const FieldInfo*> fields{&table.fieldOf(&Playbook::playerIden)};
+        const auto use = [&](std::string_view style) {
+            Int Playbook::*member = playbookSchemeField(style);
+            if (!member) return;
+            const FieldInfo* field = &table.fieldOf(member);
+            if (std::ranges::find(fields, field) == fields.end()) fields.push_back(field);
+        };
+        use(ratingDefaultOffStyle);
+        use(ratingDefaultDefStyle);
+        use(specialTeamsStyle);
+        for (const auto& [name, roster] : rosters_) {
+            use(roster.offStyle);
+            use(roster.defStyle);
+        }
+        return fields;
     }
 
     // One allocation per sheet: a league's sheets in one block take a few megabytes of fresh

@@ -3,6 +3,7 @@
 // keep the stored rows up to date.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct RatedPlayer {
     const Playbook* playbook = nullptr;
     // His record when the caller holds it, for a rating out of his sheet's position.
     const PlayerNew* player = nullptr;
+    // That rating once worked out: it reads his record and sheets, and several units may ask.
+    mutable std::optional<Int> outOfPosition = std::nullopt;
 };
 
 // One unit rating, 20 to 99: per position (parallel lists) the weighted depth of its starters

@@ -239,7 +239,7 @@ bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, c
     if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
     if (!stepped) {
         static const auto budgetField = projectedFields<Skill>({"sznSkillPointsLeft"});
-        tx.patchRead(sheet, read.rowid, budgetField,
+        tx.patchRead(read.rowid, sheet, budgetField,
                      [&](Skill& s) { s.sznSkillPointsLeft = budget; });
         return false;
     }
@@ -257,7 +257,7 @@ bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, c
                PlayerRatings{player.curRatingOVR, player.potRatingOVR, player.valRatingOVR}) {
         static const auto ratingFields =
             projectedFields<PlayerNew>({"curRatingOVR", "potRatingOVR", "valRatingOVR"});
-        tx.patchRead(player, held->rowid, ratingFields, [&](PlayerNew& p) {
+        tx.patchRead(held->rowid, player, ratingFields, [&](PlayerNew& p) {
             const PlayerRatings ratings = playerRatingsFromSheet(*whole, p.draftSeason);
             p.curRatingOVR = ratings.current;
             p.potRatingOVR = ratings.potential;

@@ -110,7 +110,7 @@ void developStaffWeekly(WriteTx& tx) {
             overall = ratings[allAvgSlot];
         });
         if (read && read->member.curRatingOVR != overall)
-            tx.patchRead(read->member, read->rowid, ratingField,
+            tx.patchRead(read->rowid, read->member, ratingField,
                          [&](StaffNew& m) { m.curRatingOVR = overall; });
     }
 }

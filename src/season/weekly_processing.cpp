@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "cpu/block_offers.h"
@@ -117,14 +118,21 @@ void countDownInjuries(WriteTx& tx) {
     static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
         {"iden", "team", "injuryFlag", "injuryLen", "irFlag", "irLen", "suspFlag", "suspLen",
          "playInjFlag", "playInjProneAdded"});
-    std::deque<PlayerNew> absent = fetchProjectedApart<PlayerNew>(
+    std::deque<PlayerNew> absent;
+    std::unordered_map<const PlayerNew*, Int> rowids;
+    selectProjected(
         field(&PlayerNew::injuryFlag) == true || field(&PlayerNew::irFlag) == true ||
             field(&PlayerNew::suspFlag) == true,
-        fields);
-    // Writes the change and keeps the copy in step with the store.
+        fields, RowOrder::insertion,
+        [&](Statement& stmt) {
+            PlayerNew& player = absent.emplace_back();
+            readProjectedRow(stmt, fields, &player);
+            rowids.emplace(&player, stmt.columnInt(static_cast<int>(fields.size())));
+        },
+        true);
+    // Writes the change by the row just read, and keeps the copy in step with the store.
     const auto change = [&](PlayerNew& player, const auto& body) {
-        tx.patch<PlayerNew>(player.iden, fields, body);
-        body(player);
+        tx.patchRead(rowids.at(&player), player, fields, body);
     };
     for (PlayerNew& player : absent) {
         if (!player.injuryFlag || hurtLastWeek.contains(player.iden)) continue;

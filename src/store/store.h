@@ -262,10 +262,11 @@ public:
     // only those. False when no record has that iden.
     template <class R, class F>
     bool patch(const std::string& iden, const std::vector<const FieldInfo*>& fields, F&& change);
-    // The same for a copy whose `fields` this write has already read, with the rowid that read
-    // gave: nothing is read again. `change` sets those fields; `read` takes the result.
+    // The same for a caller that read `fields` of the record and its rowid earlier in this
+    // write (selectProjected with the rowid): the record is not read again. `read` holds those
+    // fields and changes with the record.
     template <class R, class F>
-    void patchRead(R& read, Int rowid, const std::vector<const FieldInfo*>& fields, F&& change);
+    void patchRead(Int rowid, R& read, const std::vector<const FieldInfo*>& fields, F&& change);
     // Adds by's values of the summed fields to the stored record with this iden and raises
     // its atLeast fields to by's where larger, without reading it, provided it matches q; for
     // running totals kept in wide records. False (nothing changed) when no such record.
@@ -505,10 +506,11 @@ bool WriteTx::patch(const std::string& iden, const std::vector<const FieldInfo*>
 }
 
 template <class R, class F>
-void WriteTx::patchRead(R& read, Int rowid, const std::vector<const FieldInfo*>& fields, F&& change) {
+void WriteTx::patchRead(Int rowid, R& read, const std::vector<const FieldInfo*>& fields, F&& change) {
     const RecordTable<R>& table = tableOf<R>();
     Map& map = mapOf(table);
     if (auto it = map.find(read.iden); it != map.end()) {
+        OSTREL_CHECK(it->second.rowid == rowid, "a patch of a row that moved: " + read.iden);
         update(*static_cast<R*>(it->second.record), change);
         change(read);
         return;

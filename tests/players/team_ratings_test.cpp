@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "players/attributes.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/staff.h"
@@ -203,6 +204,74 @@ TEST_F(TeamRatings, OnlyAvailablePlayersCountAndTheUsersClubPlaysItsDepthChart) 
     EXPECT_EQ(computeTeamRating("SV", "").passOffLine, withStar);  // not yet his club
     gameState().userTeam.name = "SV";
     EXPECT_LT(computeTeamRating("SV", "").passOffLine, withStar);
+}
+
+TEST_F(TeamRatings, APlayerOutOfHisSheetsPositionRatesAsHisWholeRecordRatesHim) {
+    fullClub("SV", 70, 70, 70);
+    // A strong end moved to tackle starts there in both line units; what his sheet says of
+    // him at tackle depends on his skills, his natural position, adaptability and rating.
+    Rated end = ratedPlayer("DE", 90);
+    end.player.position = "OT";
+    end.player.adaptability = 60;
+    for (std::size_t a = 0; a < firstArchetype; ++a)
+        end.sheet.*skillMemberOf(static_cast<Attribute>(a)) = 85;
+    add(end);
+
+    std::vector<PlayerNew> players = store().fetch<PlayerNew>(field(&PlayerNew::team) == "SV");
+    std::vector<Skill> sheets = store().fetch<Skill>();
+    std::vector<const Skill*> sheetOf;
+    for (const PlayerNew& player : players)
+        for (const Skill& sheet : sheets)
+            if (sheet.playerIden == player.iden) sheetOf.push_back(&sheet);
+    ASSERT_EQ(sheetOf.size(), players.size());
+    const std::vector<Playbook> playbooks = heldPlaybooks(players);
+    const TeamRating held = rateHeldRoster("SV", "", {players, sheetOf, nullptr, playbooks, false});
+
+    const TeamRating read = computeTeamRating("SV", "");
+    EXPECT_EQ(read.passOffLine, held.passOffLine);
+    EXPECT_EQ(read.rushOffLine, held.rushOffLine);
+    EXPECT_EQ(read.overall, held.overall);
+}
+
+TEST_F(TeamRatings, TheLeaguesRatingsAreEachClubsOwnWhateverSchemesTheClubsPlay) {
+    // More clubs than a rating reads player by player, each under other schemes, every
+    // player somewhat familiar with every scheme: the familiarity moves each unit.
+    const std::pair<std::string, std::string> schemes[] = {{"Air Raid", "3-4 Zone"},
+                                                           {"Smashmouth", "4-2 Man"},
+                                                           {"Option", "Hybrid Zone"},
+                                                           {"Spread", "4-3 Zone"},
+                                                           {"West Coast", "3-4 Man"}};
+    std::vector<std::string> clubs;
+    for (const auto& [off, def] : schemes) {
+        const std::string club = "C" + std::to_string(clubs.size());
+        fullClub(club, 75, 75, 75);
+        headCoach(club, off, def);
+        clubs.push_back(club);
+    }
+    store().write([&](WriteTx& tx) {
+        for (Playbook* playbook : tx.query<Playbook>())
+            tx.update(*playbook, [](Playbook& b) {
+                for (std::string_view scheme :
+                     {"Air Raid", "3-4 Zone", "Smashmouth", "4-2 Man", "Option", "Hybrid Zone",
+                      "Spread", "4-3 Zone", "West Coast", "3-4 Man"})
+                    b.*playbookSchemeField(scheme) = 90;
+            });
+        for (const std::string& club : clubs) {
+            TeamRating row;
+            row.teamName = club;
+            tx.add(row);
+        }
+    });
+    store().write([&](WriteTx& tx) { updateTeamRatings(tx, tx.query<TeamRating>()); });
+    for (const std::string& club : clubs) {
+        SCOPED_TRACE(club);
+        const TeamRating stored = *store().first<TeamRating>(field(&TeamRating::teamName) == club);
+        const TeamRating own = computeTeamRating(club, "");
+        for (Int TeamRating::*unit :
+             {&TeamRating::passOffLine, &TeamRating::rushOffSkill, &TeamRating::passDefLine,
+              &TeamRating::dPassDefSkill, &TeamRating::overall})
+            EXPECT_EQ(stored.*unit, own.*unit);
+    }
 }
 
 TEST_F(TeamRatings, StoredRowsKeepTheirIdentity) {

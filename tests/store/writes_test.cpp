@@ -268,42 +268,39 @@ TEST_F(WritesTest, APatchChangesOnlyTheFieldsItNames) {
               std::make_tuple(r.name, Int{12}, Int{1}, r.ratio, r.texts));
 }
 
-// A patch of fields read earlier in the write, by that read's rowid: it writes only those
-// fields, and a record the write already holds changes with the store, so a later write of
-// that object cannot put the old value back.
-TEST_F(WritesTest, APatchOfFieldsAlreadyReadWritesThemWithoutAnotherRead) {
-    TestRecord r = testRecord("r", 5, 7);
+// A patch of a row read earlier in the write goes by its rowid: the other records and the
+// unnamed fields stay as stored, and a record the write holds changes with it.
+TEST_F(WritesTest, APatchOfARowJustReadWritesByItsRowid) {
+    TestRecord r = testRecord("r", 5, 7), s = testRecord("s", 1, 1);
     r.texts = {"kept"};
-    TestRecord s = testRecord("s", 1, 2);
     store().write([&](WriteTx& tx) {
         tx.add(r);
         tx.add(s);
     });
-    const auto fields = projectedFields<TestRecord>({"iden", "count"});
+    const auto fields = projectedFields<TestRecord>({"iden", "count", "other"});
     store().write([&](WriteTx& tx) {
-        std::vector<std::pair<TestRecord, Int>> read;
+        TestRecord read;
+        Int rowid = -1;
         selectProjected(
-            Query<TestRecord>{}, fields, RowOrder::insertion,
+            field(&TestRecord::name) == "r", fields, RowOrder::any,
             [&](Statement& stmt) {
-                read.emplace_back();
-                readProjectedRow(stmt, fields, &read.back().first);
-                read.back().second = stmt.columnInt(static_cast<int>(fields.size()));
+                readProjectedRow(stmt, fields, &read);
+                rowid = stmt.columnInt(static_cast<int>(fields.size()));
             },
             true);
-        ASSERT_EQ(read.size(), 2u);
-        TestRecord* held = tx.find<TestRecord>(s.iden);
-        for (auto& [copy, rowid] : read)
-            tx.patchRead(copy, rowid, fields, [](TestRecord& x) { x.count = 40; });
-        EXPECT_EQ(read[0].first.count, 40);
-        EXPECT_EQ(held->count, 40);
-        tx.update(*held, [](TestRecord& x) { x.other = 9; });
+        tx.patchRead(rowid, read, fields, [](TestRecord& x) { x.count += x.other; });
+        EXPECT_EQ(read.count, 12);
+        EXPECT_EQ(tx.find<TestRecord>(r.iden)->count, 12);
+        // Now the write holds the record: the patch changes that object.
+        tx.patchRead(rowid, read, fields, [](TestRecord& x) { x.other = 2; });
+        EXPECT_EQ(tx.find<TestRecord>(r.iden)->other, 2);
+        EXPECT_EQ(read.other, 2);
     });
-    const auto first = store().find<TestRecord>(r.iden);
-    const auto second = store().find<TestRecord>(s.iden);
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(std::tie(first->name, first->count, first->other, first->texts),
-              std::make_tuple(r.name, Int{40}, Int{7}, r.texts));
-    EXPECT_EQ(std::tie(second->count, second->other), std::make_tuple(Int{40}, Int{9}));
+    const auto stored = store().find<TestRecord>(r.iden);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::tie(stored->name, stored->count, stored->other, stored->texts),
+              std::make_tuple(r.name, Int{12}, Int{2}, r.texts));
+    EXPECT_EQ(store().find<TestRecord>(s.iden)->count, 1);
 }
 
 // Adding to a record's numbers in the store: only while the record matches the condition,
