@@ -38,11 +38,26 @@ RosterCase rosterCase(Int held, Int roster, Int t) {
     return RosterCase::surplus;
 }
 
+// The last pool read, kept while nothing changes the store or while only the computer's picks
+// do (keepPoolAfterPick): the draft reads it for each of its 224 picks.
+struct KeptPool {
+    std::vector<PoolProspect> pool;
+    std::string file;
+    Int season = 0;
+    std::uint64_t generation = 0;
+    bool valid = false;
+};
+thread_local KeptPool keptPool;
+
 }  // namespace
 
 std::vector<PoolProspect> draftPool() {
     static const std::vector<const FieldInfo*> fields =
         projectedFields<PlayerNew>({"iden", "position", "leagueDraftScore"});
+    const Int season = gameState().curSeason;
+    if (keptPool.valid && keptPool.generation == storeGeneration() && keptPool.season == season &&
+        keptPool.file == selectedStoreFile())
+        return keptPool.pool;
     std::vector<PoolProspect> pool;
     // Prospects keep "Rookie" until drafted or released: the index on the club finds them.
     selectProjected(field(&PlayerNew::team) == "Rookie" &&
@@ -55,7 +70,19 @@ std::vector<PoolProspect> draftPool() {
     std::stable_sort(pool.begin(), pool.end(), [](const PoolProspect& a, const PoolProspect& b) {
         return a.leagueDraftScore > b.leagueDraftScore;
     });
+    keptPool = {pool, selectedStoreFile(), season, storeGeneration(), true};
     return pool;
+}
+
+void keepPoolAfterPick(const std::string& drafted, std::uint64_t chosenAt, std::uint64_t pickedAt) {
+    // Only when the choice read the kept pool and nothing but the pick's own commit changed
+    // the store since the pick was written; otherwise the next pool is read again.
+    if (!keptPool.valid || keptPool.generation != chosenAt || storeGeneration() != pickedAt + 1) {
+        keptPool.valid = false;
+        return;
+    }
+    std::erase_if(keptPool.pool, [&](const PoolProspect& p) { return p.iden == drafted; });
+    keptPool.generation = storeGeneration();
 }
 
 std::optional<PlayerNew> aiChooseDraftee(const TeamNew& team) {

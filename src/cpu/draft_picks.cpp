@@ -117,20 +117,26 @@ bool makeDraftPick(WriteTx& tx, const PlayerNew& prospect, const TeamNew& club) 
 
 std::optional<PlayerNew> makeComputerDraftPick() {
     std::optional<PlayerNew> drafted;
+    std::uint64_t chosenAt = 0, pickedAt = 0;
     store().write([&](WriteTx& tx) {
         const Int t = gameState().curDraftPickIndex;
         if (t < 0 || t >= picksPerDraft) return;
         DraftPickNew* pick = draftPickAtIndex(tx, t);
         const TeamNew club = pick ? teamWithIden(pick->curTmIden) : TeamNew{};
         std::optional<PlayerNew> choice;
-        if (pick && !pick->complete && !club.name.empty()) choice = aiChooseDraftee(club);
+        if (pick && !pick->complete && !club.name.empty()) {
+            choice = aiChooseDraftee(club);
+            chosenAt = storeGeneration();
+        }
         if (choice && makeDraftPick(tx, *choice, club)) {
             drafted = *tx.find<PlayerNew>(choice->iden);
+            pickedAt = storeGeneration();
             return;
         }
         // Nobody left to draft, or no club to draft for: the draft goes on without this pick.
         completePick(tx, pick, t);
     });
+    if (drafted) keepPoolAfterPick(drafted->iden, chosenAt, pickedAt);
     return drafted;
 }
 

@@ -105,12 +105,16 @@ void createFutureDraftPicks(WriteTx& tx) {
 }
 
 void runNewSeasonRollover(Int lastStage) {
-    clearPlayingHurt();
     auto details = firstGameDetails();
     OSTREL_CHECK(details, "a roll-over without the save's GameDetails");
     Int stage = details->seasonProgressStage;
 
     const auto due = [&](Int number) { return stage < number && number <= lastStage; };
+    // Cleared before the sheets are copied on, and by a roll-over called again once complete.
+    // Not at the stages between: the players stage heals every injury, and only an injured
+    // player can be set playing hurt. A scan of every player at each stage cost more than most
+    // stages.
+    if (due(rolloverStagePlayers) || stage >= rolloverStageCount) clearPlayingHurt();
 
     if (due(rolloverStageNextDraftOrder)) {
         stageWithOwnWrites(stage, rolloverStageNextDraftOrder, [] {

@@ -72,6 +72,16 @@ void updatePlayer(WriteTx& tx, PlayerNew& player, const FinishedSheets& sheets) 
         });
         return;
     }
+    // Playing hurt is undone on the finished season's sheet before it is copied on.
+    setPlayInjured(tx, player, false);
+    std::optional<Skill> sheet = newSeasonSheet(tx, player, sheets);
+    const Skill* addedSheet = sheet ? &tx.add(std::move(*sheet)) : nullptr;
+    Award award;
+    award.playerIden = player.iden;
+    award.playerPosition = player.basePosition;
+    award.season = season;
+    const Award& addedAward = tx.add(std::move(award));
+    // One write of the wide row for the new season's fields and both new list entries.
     tx.update(player, [&](PlayerNew& p) {
         ++p.age;
         if (p.length > 0) {
@@ -87,19 +97,9 @@ void updatePlayer(WriteTx& tx, PlayerNew& player, const FinishedSheets& sheets) 
         p.irFlag = false;
         p.irLen = 0;
         p.sznFantasyPoints = 0;
+        if (addedSheet) p.skill.append(*addedSheet);
+        p.award.append(addedAward);
     });
-    // Playing hurt is undone on the finished season's sheet before it is copied on.
-    setPlayInjured(tx, player, false);
-    if (std::optional<Skill> sheet = newSeasonSheet(tx, player, sheets)) {
-        const Skill& added = tx.add(std::move(*sheet));
-        tx.update(player, [&](PlayerNew& p) { p.skill.append(added); });
-    }
-    Award award;
-    award.playerIden = player.iden;
-    award.playerPosition = player.basePosition;
-    award.season = season;
-    const Award& added = tx.add(std::move(award));
-    tx.update(player, [&](PlayerNew& p) { p.award.append(added); });
 }
 
 }  // namespace

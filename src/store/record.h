@@ -33,8 +33,10 @@ using Int = std::int64_t;
 enum class FieldKind { String, Int, Double, Bool, Date, IntList, DoubleList, StringList, RecordList, Link };
 
 namespace detail {
-// Lazily reads a list field's member identifiers from the current store (store.cpp).
-std::vector<std::string> loadListIdens(const std::string& linkTable, const std::string& ownerIden);
+// Lazily reads a list field's member identifiers from the current store (store.cpp); the
+// position after the last stored entry goes to nextPos.
+std::vector<std::string> loadListIdens(const std::string& linkTable, const std::string& ownerIden,
+                                       std::int64_t* nextPos);
 }  // namespace detail
 
 // An ordered list of links to records of T (a player's `skill` rows). Kept in a link table;
@@ -42,10 +44,34 @@ std::vector<std::string> loadListIdens(const std::string& linkTable, const std::
 template <class T>
 class RecordList {
 public:
+    RecordList() = default;
+    // A copy or a move may not match what the store holds: its first save rewrites the list.
+    RecordList(const RecordList& other)
+        : ids_(other.ids_), loaded_(other.loaded_), dirty_(other.dirty_), linkTable_(other.linkTable_),
+          ownerIden_(other.ownerIden_) {}
+    RecordList(RecordList&& other) noexcept
+        : ids_(std::move(other.ids_)), loaded_(other.loaded_), dirty_(other.dirty_),
+          linkTable_(std::move(other.linkTable_)), ownerIden_(std::move(other.ownerIden_)) {}
+    RecordList& operator=(const RecordList& other) {
+        if (this != &other) *this = RecordList(other);
+        return *this;
+    }
+    RecordList& operator=(RecordList&& other) noexcept {
+        ids_ = std::move(other.ids_);
+        loaded_ = other.loaded_;
+        dirty_ = other.dirty_;
+        linkTable_ = std::move(other.linkTable_);
+        ownerIden_ = std::move(other.ownerIden_);
+        stored_ = unknownStored;
+        nextPos_ = 0;
+        return *this;
+    }
+
     const std::vector<std::string>& idens() const {
         if (!loaded_) {
-            ids_ = detail::loadListIdens(linkTable_, ownerIden_);
+            ids_ = detail::loadListIdens(linkTable_, ownerIden_, &nextPos_);
             loaded_ = true;
+            stored_ = ids_.size();
         }
         return ids_;
     }
@@ -63,11 +89,13 @@ public:
         idens();
         ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(i));
         dirty_ = true;
+        stored_ = unknownStored;
     }
     void clear() {
         ids_.clear();
         loaded_ = true;
         dirty_ = true;
+        stored_ = unknownStored;
     }
 
     // Store internals.
@@ -77,19 +105,38 @@ public:
         loaded_ = false;
         dirty_ = false;
         ids_.clear();
+        stored_ = unknownStored;
     }
     bool dirty() const { return dirty_; }
     void markClean() const { dirty_ = false; }
     bool loaded() const { return loaded_; }
     bool dropIdens(const std::unordered_set<std::string>& idens) {
         if (!loaded_) return false;
-        return std::erase_if(ids_, [&](const std::string& iden) { return idens.contains(iden); }) > 0;
+        if (std::erase_if(ids_, [&](const std::string& iden) { return idens.contains(iden); }) == 0) return false;
+        stored_ = unknownStored;
+        return true;
+    }
+    // How many leading entries the store holds, as its whole list, below position nextPos():
+    // only appended since it was loaded or saved. Nullopt when not known.
+    std::optional<std::size_t> storedPrefix() const {
+        if (stored_ == unknownStored) return std::nullopt;
+        return stored_;
+    }
+    std::int64_t nextPos() const { return nextPos_; }
+    // After the store wrote the whole list at positions below nextPos.
+    void markSaved(std::int64_t nextPos) const {
+        dirty_ = false;
+        stored_ = ids_.size();
+        nextPos_ = nextPos;
     }
 
 private:
+    static constexpr std::size_t unknownStored = static_cast<std::size_t>(-1);
     mutable std::vector<std::string> ids_;
     mutable bool loaded_ = true;  // a new record's list is complete and empty
     mutable bool dirty_ = false;
+    mutable std::size_t stored_ = unknownStored;
+    mutable std::int64_t nextPos_ = 0;
     std::string linkTable_;
     std::string ownerIden_;
 };
@@ -154,6 +201,10 @@ public:
     virtual bool listDirty(const void*) const { return false; }
     virtual const std::vector<std::string>* loadedList(const void*) const { return nullptr; }
     virtual void markListClean(const void*) const {}
+    // Entries the store already holds of a loaded list, and the position after them.
+    virtual std::optional<std::size_t> listStoredPrefix(const void*) const { return std::nullopt; }
+    virtual std::int64_t listNextPos(const void*) const { return 0; }
+    virtual void markListSaved(const void*, std::int64_t) const {}
 };
 
 template <class T> constexpr FieldKind fieldKindOf() {
@@ -260,6 +311,17 @@ public:
     }
     void markListClean(const void* record) const override {
         if constexpr (IsRecordList<T>::value) get(record).markClean();
+    }
+    std::optional<std::size_t> listStoredPrefix(const void* record) const override {
+        if constexpr (IsRecordList<T>::value) return get(record).storedPrefix();
+        else return std::nullopt;
+    }
+    std::int64_t listNextPos(const void* record) const override {
+        if constexpr (IsRecordList<T>::value) return get(record).nextPos();
+        else return 0;
+    }
+    void markListSaved(const void* record, std::int64_t nextPos) const override {
+        if constexpr (IsRecordList<T>::value) get(record).markSaved(nextPos);
     }
 
 private:

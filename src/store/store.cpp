@@ -448,19 +448,27 @@ void Store::saveLists(const RecordTableBase& table, const void* record, bool isN
         const std::vector<std::string>* ids = field->loadedList(record);
         if (!ids) continue;
         const std::string link = quoteName(table.linkTableName(*field));
-        if (!isNew) {
+        // A list only appended to since it was read or saved (a player's sheets, his awards)
+        // gets its new entries after the stored ones; otherwise it is written again whole.
+        const std::optional<std::size_t> stored = isNew ? std::nullopt : field->listStoredPrefix(record);
+        std::size_t from = 0;
+        std::int64_t pos = 0;
+        if (stored && *stored <= ids->size()) {
+            from = *stored;
+            pos = field->listNextPos(record);
+        } else if (!isNew) {
             StatementUse clear(*db_, "DELETE FROM " + link + " WHERE _owner = ?");
             clear->bind(1, std::string_view(iden));
             clear->step();
         }
-        for (std::size_t pos = 0; pos < ids->size(); ++pos) {
+        for (std::size_t i = from; i < ids->size(); ++i, ++pos) {
             StatementUse put(*db_, "INSERT INTO " + link + " (_owner, _pos, _child) VALUES (?, ?, ?)");
             put->bind(1, std::string_view(iden));
-            put->bind(2, static_cast<std::int64_t>(pos));
-            put->bind(3, std::string_view((*ids)[pos]));
+            put->bind(2, pos);
+            put->bind(3, std::string_view((*ids)[i]));
             put->step();
         }
-        field->markListClean(record);
+        field->markListSaved(record, pos);
     }
 }
 
@@ -721,12 +729,18 @@ Int Store::countRows(const RecordTableBase& table, const std::string& where, con
     return stmt->step() ? stmt->columnInt(0) : 0;
 }
 
-std::vector<std::string> Store::listIdens(const std::string& linkTable, const std::string& ownerIden) {
+std::vector<std::string> Store::listIdens(const std::string& linkTable, const std::string& ownerIden,
+                                         std::int64_t* nextPos) {
     ReadScope scope(*this);
     std::vector<std::string> out;
-    StatementUse stmt(*db_, "SELECT _child FROM " + quoteName(linkTable) + " WHERE _owner = ? ORDER BY _pos");
+    std::int64_t next = 0;
+    StatementUse stmt(*db_, "SELECT _child, _pos FROM " + quoteName(linkTable) + " WHERE _owner = ? ORDER BY _pos");
     stmt->bind(1, std::string_view(ownerIden));
-    while (stmt->step()) out.emplace_back(stmt->columnText(0));
+    while (stmt->step()) {
+        out.emplace_back(stmt->columnText(0));
+        next = stmt->columnInt(1) + 1;
+    }
+    if (nextPos) *nextPos = next;
     return out;
 }
 
@@ -745,8 +759,9 @@ void Store::deleteAll() {
 
 namespace detail {
 
-std::vector<std::string> loadListIdens(const std::string& linkTable, const std::string& ownerIden) {
-    return store().listIdens(linkTable, ownerIden);
+std::vector<std::string> loadListIdens(const std::string& linkTable, const std::string& ownerIden,
+                                       std::int64_t* nextPos) {
+    return store().listIdens(linkTable, ownerIden, nextPos);
 }
 
 void beginWrite(Store& store, WriteTx* tx) {

@@ -166,7 +166,9 @@ public:
     // Every row of the class, its lists, and every list entry and link pointing at it.
     void deleteEveryRecord(const RecordTableBase& table);
     Int countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args);
-    std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden);
+    // A list's entries in order; the position after the last goes to nextPos when given.
+    std::vector<std::string> listIdens(const std::string& linkTable, const std::string& ownerIden,
+                                       std::int64_t* nextPos = nullptr);
     // (owner table, field, kind) of every list or link that points at `target`.
     struct Inbound {
         std::string ownerTable, field;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cpu/draft_choice.h"
 #include "draft_fixture.h"
 #include "records/offer.h"
 
@@ -194,6 +197,39 @@ TEST_F(DraftPicksTest, WithNobodyLeftTheComputersPickPassesAndTheDraftGoesOn) {
     EXPECT_EQ(drafted->team, "KPT");
     EXPECT_EQ(drafted->draftNum, 1);
     EXPECT_EQ(gameState().curDraftPickIndex, 2);
+}
+
+// The pool kept from pick to pick loses each drafted prospect and is read again after any
+// other write: a regrade between picks decides the next one.
+TEST_F(DraftPicksTest, ThePoolKeptBetweenPicksFollowsThePicksAndOtherWrites) {
+    const TeamNew nh = addClub("NH", "West Coast", "4-3 Man");
+    const TeamNew kpt = addClub("KPT", "Spread", "3-4 Zone");
+    for (Int index = 0; index < 3; ++index) addPick(index, index % 2 == 0 ? nh : kpt);
+    const PlayerNew best = addProspect("QB", 1500);
+    addProspect("QB", 1400);
+    const PlayerNew late = addProspect("QB", 1300);
+    const auto idens = [](const std::vector<PoolProspect>& pool) {
+        std::vector<std::string> out;
+        for (const PoolProspect& p : pool) out.push_back(p.iden);
+        return out;
+    };
+
+    const auto first = makeComputerDraftPick();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->iden, best.iden);
+    const std::vector<std::string> kept = idens(draftPool());
+    store().write([](WriteTx&) {});  // any commit: the next pool is read from the store
+    EXPECT_EQ(kept, idens(draftPool()));
+    EXPECT_EQ(std::ranges::count(kept, best.iden), 0);
+
+    draftPool();
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.find<PlayerNew>(late.iden), [](PlayerNew& p) { p.leagueDraftScore = 2000; });
+    });
+    const auto second = makeComputerDraftPick();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->iden, late.iden);
+    EXPECT_EQ(idens(draftPool()).size(), 1u);
 }
 
 TEST_F(DraftPicksTest, UndraftedProspectsBecomeFreeAgents) {

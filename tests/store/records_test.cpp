@@ -97,6 +97,74 @@ TEST_F(RecordsTest, ListsOfRecordsKeepOrderAndLoseDeletedMembers) {
     EXPECT_EQ(store().count<TestChild>(), 1);
 }
 
+// Appends write only the new entries; any other change writes the list again whole. Each case
+// starts from a stored list [0, 1, 2] whose first member was deleted while the list was not
+// read, so the stored positions have a gap.
+TEST_F(RecordsTest, ListEditsAfterAGapKeepTheirOrderAndLeaveNoStaleEntries) {
+    struct Case {
+        const char* name;
+        void (*edit)(WriteTx&, TestRecord&, const std::vector<TestChild>&, const TestRecord& copy);
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"two appends in two updates",
+         [](WriteTx& tx, TestRecord& o, const std::vector<TestChild>& k, const TestRecord&) {
+             tx.update(o, [&](TestRecord& r) { r.children.append(k[3]); });
+             tx.update(o, [&](TestRecord& r) { r.children.append(k[4]); });
+         },
+         {1, 2, 3, 4}},
+        {"cleared, then appended",
+         [](WriteTx& tx, TestRecord& o, const std::vector<TestChild>& k, const TestRecord&) {
+             tx.update(o, [&](TestRecord& r) {
+                 r.children.clear();
+                 r.children.append(k[4]);
+             });
+             tx.update(o, [&](TestRecord& r) { r.children.append(k[3]); });
+         },
+         {4, 3}},
+        {"one removed, then appended",
+         [](WriteTx& tx, TestRecord& o, const std::vector<TestChild>& k, const TestRecord&) {
+             tx.update(o, [&](TestRecord& r) {
+                 r.children.removeAt(0);
+                 r.children.append(k[3]);
+             });
+         },
+         {2, 3}},
+        {"replaced by an older copy with an append",
+         [](WriteTx& tx, TestRecord& o, const std::vector<TestChild>& k, const TestRecord& copy) {
+             tx.update(o, [&](TestRecord& r) { r.children.append(k[4]); });
+             tx.update(o, [&](TestRecord& r) {
+                 r = copy;
+                 r.children.append(k[3]);
+             });
+         },
+         {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TestChild> kids(5);
+        TestRecord owner = testRecord(c.name, 1);
+        store().write([&](WriteTx& tx) {
+            for (TestChild& k : kids) tx.add(k);
+            for (int i = 0; i < 3; ++i) owner.children.append(kids[i]);
+            tx.add(owner);
+        });
+        store().write([&](WriteTx& tx) { tx.removeAll<TestChild>(field(&TestChild::iden) == kids[0].iden); });
+        TestRecord copy = *store().find<TestRecord>(owner.iden);
+        ASSERT_EQ(copy.children.size(), 2u);
+        store().write([&](WriteTx& tx) { c.edit(tx, *tx.find<TestRecord>(owner.iden), kids, copy); });
+        std::vector<std::string> expected;
+        for (int i : c.expected) expected.push_back(kids[static_cast<std::size_t>(i)].iden);
+        EXPECT_EQ(store().find<TestRecord>(owner.iden)->children.idens(), expected);
+        Statement rows(store().db().handle(),
+                       "SELECT count(*), count(DISTINCT _pos) FROM \"TestRecord.children\" WHERE _owner = ?");
+        rows.bind(1, std::string_view(owner.iden));
+        ASSERT_TRUE(rows.step());
+        EXPECT_EQ(rows.columnInt(0), static_cast<Int>(expected.size()));
+        EXPECT_EQ(rows.columnInt(1), static_cast<Int>(expected.size()));
+    }
+}
+
 TEST_F(RecordsTest, RemovingByQueryTakesTheMatchesOutOfEveryListAndLink) {
     std::vector<TestChild> kids(4);
     for (int i = 0; i < 4; ++i) {
