@@ -232,8 +232,13 @@ class StaffSeasonRows {
 class GameSave {
   public:
     GameSave(const GameResult& result, WriteTx& tx, TotalsKeeper& totals,
-             StaffSeasonRows& staffSeasons)
-        : r_(result), tx_(tx), state_(gameState()), totals_(totals), staffSeasons_(staffSeasons) {}
+             StaffSeasonRows& staffSeasons, std::vector<GamePlayByPlay>& playByPlay)
+        : r_(result),
+          tx_(tx),
+          state_(gameState()),
+          totals_(totals),
+          staffSeasons_(staffSeasons),
+          playByPlay_(playByPlay) {}
     void run();
 
   private:
@@ -271,6 +276,7 @@ class GameSave {
     const GameState& state_;
     TotalsKeeper& totals_;
     StaffSeasonRows& staffSeasons_;
+    std::vector<GamePlayByPlay>& playByPlay_;
     std::string userClub_;
 };
 
@@ -312,7 +318,10 @@ void GameSave::run() {
         if (home) storeSeasonTotals(*home, 1);
     }
     storeGmSeason(userClub_);
-    tx_.add(packPlayByPlay(r_.setup.gameIden, r_.logRows));
+    // Packed into the record the last game used: thousands of texts reuse their memory.
+    playByPlay_.resize(1);
+    packPlayByPlayInto(playByPlay_.front(), r_.setup.gameIden, r_.logRows);
+    tx_.addAll(playByPlay_);
     if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }
 
@@ -659,6 +668,7 @@ struct PostGame {
     std::mutex storing;
     TotalsKeeper totals;
     StaffSeasonRows staffSeasons;
+    std::vector<GamePlayByPlay> playByPlay;
     std::unique_ptr<SaveWorker> worker;
 };
 PostGame& postGame() {
@@ -667,7 +677,9 @@ PostGame& postGame() {
 }
 
 void storeWhileHolding(PostGame& kept, const GameResult& result) {
-    store().write([&](WriteTx& tx) { GameSave(result, tx, kept.totals, kept.staffSeasons).run(); });
+    store().write([&](WriteTx& tx) {
+        GameSave(result, tx, kept.totals, kept.staffSeasons, kept.playByPlay).run();
+    });
 }
 
 }  // namespace
@@ -681,7 +693,7 @@ void storeGameResult(const GameResult& result) {
 void storeGameResult(WriteTx& tx, const GameResult& result) {
     PostGame& kept = postGame();
     std::lock_guard lock(kept.storing);
-    GameSave(result, tx, kept.totals, kept.staffSeasons).run();
+    GameSave(result, tx, kept.totals, kept.staffSeasons, kept.playByPlay).run();
 }
 
 void saveGameSync(const GameResult& result) {

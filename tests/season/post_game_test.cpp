@@ -164,6 +164,37 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(store().count<GamePlayByPlay>(field(&GamePlayByPlay::gameIden) == gameIden), 1);
 }
 
+// Games stored one after another, in one write or apart, each keep their own play-by-play.
+TEST_F(PostGame, EachGameKeepsItsOwnPlayByPlay) {
+    std::vector<std::pair<std::string, std::uint64_t>> stored;
+    GameEngine e;
+    auto play = [&](Int week) {
+        GameNew game;
+        game.season = 2026;
+        game.week = week;
+        game.teamAway = "AAA";
+        game.teamHome = "HHH";
+        gameIden = game.iden;
+        store().write([&](WriteTx& tx) { tx.add(game); });
+        gameState().curWeek = week;
+        prepare(e);
+        playToTheEnd(e);
+        GameResult result = e.takeResult();
+        stored.emplace_back(gameIden, playByPlaySignature(0, result.logRows));
+        return result;
+    };
+    saveGameSync(play(4));
+    const GameResult fifth = play(5);
+    const GameResult sixth = play(6);
+    store().write([&](WriteTx& tx) {
+        storeGameResult(tx, fifth);
+        storeGameResult(tx, sixth);
+    });
+    EXPECT_NE(stored[1].second, stored[2].second);
+    for (const auto& [game, signature] : stored)
+        EXPECT_EQ(playByPlaySignature(0, playByPlayOfGame(game)), signature) << game;
+}
+
 // A write that fails on the worker rolls back whole and the failure reaches the caller; the
 // game can be stored afterwards.
 TEST_F(PostGame, AFailedWriteReachesTheCallerAndChangesNothing) {
