@@ -266,9 +266,10 @@ class GameSave {
     void addPost(const GameStatTemp& line, std::string body, std::string hashtag);
     void storeStaffResults();
     void storeStaffMorale(const std::string& club, int result);
+    // The clubs' results and, in the regular season, their season totals.
     void storeClubResults(SeasonRecord* away, SeasonRecord* home);
     void storeGame(GameNew& game, const std::string& gmClub);
-    void storeSeasonTotals(SeasonRecord& record, Int own);
+    void addSeasonTotals(SeasonRecord& r, Int own) const;
     void storeGmSeason(const std::string& gmClub);
 
     const GameResult& r_;
@@ -313,10 +314,6 @@ void GameSave::run() {
     storeStaffResults();
     storeClubResults(away, home);
     storeGame(*game, userClub_);
-    if (regularWeek(state_.curWeek)) {
-        if (away) storeSeasonTotals(*away, 0);
-        if (home) storeSeasonTotals(*home, 1);
-    }
     storeGmSeason(userClub_);
     // Packed into the record the last game used: thousands of texts reuse their memory.
     playByPlay_.resize(1);
@@ -530,7 +527,10 @@ void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {
         SeasonRecord* record = records[static_cast<std::size_t>(side)];
         if (!record) continue;
         const int result = resultOf(side);
-        tx_.update(*record, [&](SeasonRecord& r) {
+        // Which of its many fields a game changes varies from game to game: the row is written
+        // whole, by one statement, rather than by one prepared for each set.
+        tx_.updateWhole(*record, [&](SeasonRecord& r) {
+            if (regular) addSeasonTotals(r, side);
             if (result > 0) {
                 (regular ? r.win : r.postWin) += 1;
                 r.streak = r.streak < 0 ? 1 : r.streak + 1;
@@ -552,7 +552,7 @@ void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {
 }
 
 void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
-    tx_.update(game, [&](GameNew& g) {
+    tx_.updateWhole(game, [&](GameNew& g) {
         if (gmClub == r_.setup.clubs[0] || gmClub == r_.setup.clubs[1]) g.user = gmClub;
         for (const auto& period : r_.quarterScores) {
             g.awayBox.push_back(period[0]);
@@ -570,18 +570,16 @@ void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
     });
 }
 
-void GameSave::storeSeasonTotals(SeasonRecord& record, Int own) {
+void GameSave::addSeasonTotals(SeasonRecord& r, Int own) const {
     const Int opp = 1 - own;
-    tx_.update(record, [&](SeasonRecord& r) {
-        r.pointsFor += r_.score[static_cast<std::size_t>(own)];
-        r.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
-        for (const SeasonTotal& total : seasonTotals) {
-            const Int side = total.whose == Whose::own ? own : opp;
-            r.*total.field +=
-                r_.teamStat(total.first, side) + (total.plus ? r_.teamStat(*total.plus, side) : 0);
-        }
-        r.fgLong = std::max(r.fgLong, r_.teamStat(TeamStat::FGLong, own));
-    });
+    r.pointsFor += r_.score[static_cast<std::size_t>(own)];
+    r.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
+    for (const SeasonTotal& total : seasonTotals) {
+        const Int side = total.whose == Whose::own ? own : opp;
+        r.*total.field +=
+            r_.teamStat(total.first, side) + (total.plus ? r_.teamStat(*total.plus, side) : 0);
+    }
+    r.fgLong = std::max(r.fgLong, r_.teamStat(TeamStat::FGLong, own));
 }
 
 void GameSave::storeGmSeason(const std::string& gmClub) {
@@ -593,7 +591,7 @@ void GameSave::storeGmSeason(const std::string& gmClub) {
     const Int opp = 1 - own;
     const bool regular = regularWeek(state_.curWeek);
     const int result = resultOf(own);
-    tx_.update(*season, [&](GenManSeason& s) {
+    tx_.updateWhole(*season, [&](GenManSeason& s) {
         auto stat = [&](TeamStat key, Int side) { return r_.teamStat(key, side); };
         s.pointsFor += r_.score[static_cast<std::size_t>(own)];
         s.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
