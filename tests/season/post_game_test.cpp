@@ -79,20 +79,22 @@ class PostGame : public testing::GameFixture {
     // score after `change` sets its lines, and stores it.
     void storeGameOfWeek(GameEngine& e, Int season, Int week, Int away, Int home,
                          const std::function<void(GameEngine&)>& change = {}) {
-        if (week != 3) {
-            GameNew game;
-            game.season = season;
-            game.week = week;
-            game.teamAway = "AAA";
-            game.teamHome = "HHH";
-            gameIden = game.iden;
-            store().write([&](WriteTx& tx) { tx.add(game); });
-        }
+        if (week != 3) addGame(season, week);
         gameState().curSeason = season;
         gameState().curWeek = week;
         finishAt(e, away, home);
         if (change) change(e);
         storeGame(e);
+    }
+    // A new game of that week between the two clubs, which gameIden then names.
+    void addGame(Int season, Int week) {
+        GameNew game;
+        game.season = season;
+        game.week = week;
+        game.teamAway = "AAA";
+        game.teamHome = "HHH";
+        gameIden = game.iden;
+        store().write([&](WriteTx& tx) { tx.add(game); });
     }
     // The players' sheets of 2026 again for the next season, so the clubs can play on.
     static void copySheetsTo2027() {
@@ -169,13 +171,7 @@ TEST_F(PostGame, EachGameKeepsItsOwnPlayByPlay) {
     std::vector<std::pair<std::string, std::uint64_t>> stored;
     GameEngine e;
     auto play = [&](Int week) {
-        GameNew game;
-        game.season = 2026;
-        game.week = week;
-        game.teamAway = "AAA";
-        game.teamHome = "HHH";
-        gameIden = game.iden;
-        store().write([&](WriteTx& tx) { tx.add(game); });
+        addGame(2026, week);
         gameState().curWeek = week;
         prepare(e);
         playToTheEnd(e);
