@@ -40,14 +40,23 @@ constexpr Int packedFields = 1 + static_cast<Int>(std::size(packedTexts));
 
 GamePlayByPlay packPlayByPlay(const std::string& gameIden, const std::vector<GameLogNew>& lines) {
     GamePlayByPlay packed;
+    packPlayByPlayInto(packed, gameIden, lines);
+    return packed;
+}
+
+void packPlayByPlayInto(GamePlayByPlay& packed, const std::string& gameIden,
+                        const std::vector<GameLogNew>& lines) {
+    packed.iden = newUuid();
     packed.gameIden = gameIden;
     packed.fieldsPerLine = packedFields;
-    packed.lines.reserve(lines.size() * static_cast<std::size_t>(packedFields));
+    // Assigned over the texts already there, so a reused record allocates almost nothing.
+    packed.lines.resize(lines.size() * static_cast<std::size_t>(packedFields));
+    auto out = packed.lines.begin();
+    char number[24];
     for (const GameLogNew& line : lines) {
-        packed.lines.push_back(std::to_string(line.playNum));
-        for (auto text : packedTexts) packed.lines.push_back(line.*text);
+        out++->assign(number, std::to_chars(number, number + sizeof number, line.playNum).ptr);
+        for (auto text : packedTexts) *out++ = line.*text;
     }
-    return packed;
 }
 
 std::vector<GameLogNew> unpackPlayByPlay(const GamePlayByPlay& packed) {

@@ -134,6 +134,9 @@ OSTREL_RECORD(GamePlayByPlay, OSTREL_FIELD(iden), OSTREL_INDEXED(gameIden),
 
 // The lines of one game, packed in their order.
 GamePlayByPlay packPlayByPlay(const std::string& gameIden, const std::vector<GameLogNew>& lines);
+// The same into a record kept from game to game, under a new iden.
+void packPlayByPlayInto(GamePlayByPlay& packed, const std::string& gameIden,
+                        const std::vector<GameLogNew>& lines);
 // The lines again; a damaged row gives the whole lines it holds.
 std::vector<GameLogNew> unpackPlayByPlay(const GamePlayByPlay& packed);
 // The stored play-by-play of a game; none for a game not played.

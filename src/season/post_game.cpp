@@ -232,8 +232,13 @@ class StaffSeasonRows {
 class GameSave {
   public:
     GameSave(const GameResult& result, WriteTx& tx, TotalsKeeper& totals,
-             StaffSeasonRows& staffSeasons)
-        : r_(result), tx_(tx), state_(gameState()), totals_(totals), staffSeasons_(staffSeasons) {}
+             StaffSeasonRows& staffSeasons, std::vector<GamePlayByPlay>& playByPlay)
+        : r_(result),
+          tx_(tx),
+          state_(gameState()),
+          totals_(totals),
+          staffSeasons_(staffSeasons),
+          playByPlay_(playByPlay) {}
     void run();
 
   private:
@@ -261,9 +266,10 @@ class GameSave {
     void addPost(const GameStatTemp& line, std::string body, std::string hashtag);
     void storeStaffResults();
     void storeStaffMorale(const std::string& club, int result);
+    // The clubs' results and, in the regular season, their season totals.
     void storeClubResults(SeasonRecord* away, SeasonRecord* home);
     void storeGame(GameNew& game, const std::string& gmClub);
-    void storeSeasonTotals(SeasonRecord& record, Int own);
+    void addSeasonTotals(SeasonRecord& r, Int own) const;
     void storeGmSeason(const std::string& gmClub);
 
     const GameResult& r_;
@@ -271,6 +277,7 @@ class GameSave {
     const GameState& state_;
     TotalsKeeper& totals_;
     StaffSeasonRows& staffSeasons_;
+    std::vector<GamePlayByPlay>& playByPlay_;
     std::string userClub_;
 };
 
@@ -307,12 +314,11 @@ void GameSave::run() {
     storeStaffResults();
     storeClubResults(away, home);
     storeGame(*game, userClub_);
-    if (regularWeek(state_.curWeek)) {
-        if (away) storeSeasonTotals(*away, 0);
-        if (home) storeSeasonTotals(*home, 1);
-    }
     storeGmSeason(userClub_);
-    tx_.add(packPlayByPlay(r_.setup.gameIden, r_.logRows));
+    // Packed into the record the last game used: thousands of texts reuse their memory.
+    playByPlay_.resize(1);
+    packPlayByPlayInto(playByPlay_.front(), r_.setup.gameIden, r_.logRows);
+    tx_.addAll(playByPlay_);
     if (gameState().teamsToValidate.size() != listedBefore) storeTeamsToValidate(tx_);
 }
 
@@ -521,7 +527,10 @@ void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {
         SeasonRecord* record = records[static_cast<std::size_t>(side)];
         if (!record) continue;
         const int result = resultOf(side);
-        tx_.update(*record, [&](SeasonRecord& r) {
+        // Which of its many fields a game changes varies from game to game: the row is written
+        // whole, by one statement, rather than by one prepared for each set.
+        tx_.updateWhole(*record, [&](SeasonRecord& r) {
+            if (regular) addSeasonTotals(r, side);
             if (result > 0) {
                 (regular ? r.win : r.postWin) += 1;
                 r.streak = r.streak < 0 ? 1 : r.streak + 1;
@@ -543,7 +552,7 @@ void GameSave::storeClubResults(SeasonRecord* away, SeasonRecord* home) {
 }
 
 void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
-    tx_.update(game, [&](GameNew& g) {
+    tx_.updateWhole(game, [&](GameNew& g) {
         if (gmClub == r_.setup.clubs[0] || gmClub == r_.setup.clubs[1]) g.user = gmClub;
         for (const auto& period : r_.quarterScores) {
             g.awayBox.push_back(period[0]);
@@ -561,18 +570,16 @@ void GameSave::storeGame(GameNew& game, const std::string& gmClub) {
     });
 }
 
-void GameSave::storeSeasonTotals(SeasonRecord& record, Int own) {
+void GameSave::addSeasonTotals(SeasonRecord& r, Int own) const {
     const Int opp = 1 - own;
-    tx_.update(record, [&](SeasonRecord& r) {
-        r.pointsFor += r_.score[static_cast<std::size_t>(own)];
-        r.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
-        for (const SeasonTotal& total : seasonTotals) {
-            const Int side = total.whose == Whose::own ? own : opp;
-            r.*total.field +=
-                r_.teamStat(total.first, side) + (total.plus ? r_.teamStat(*total.plus, side) : 0);
-        }
-        r.fgLong = std::max(r.fgLong, r_.teamStat(TeamStat::FGLong, own));
-    });
+    r.pointsFor += r_.score[static_cast<std::size_t>(own)];
+    r.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
+    for (const SeasonTotal& total : seasonTotals) {
+        const Int side = total.whose == Whose::own ? own : opp;
+        r.*total.field +=
+            r_.teamStat(total.first, side) + (total.plus ? r_.teamStat(*total.plus, side) : 0);
+    }
+    r.fgLong = std::max(r.fgLong, r_.teamStat(TeamStat::FGLong, own));
 }
 
 void GameSave::storeGmSeason(const std::string& gmClub) {
@@ -584,7 +591,7 @@ void GameSave::storeGmSeason(const std::string& gmClub) {
     const Int opp = 1 - own;
     const bool regular = regularWeek(state_.curWeek);
     const int result = resultOf(own);
-    tx_.update(*season, [&](GenManSeason& s) {
+    tx_.updateWhole(*season, [&](GenManSeason& s) {
         auto stat = [&](TeamStat key, Int side) { return r_.teamStat(key, side); };
         s.pointsFor += r_.score[static_cast<std::size_t>(own)];
         s.pointsAgainst += r_.score[static_cast<std::size_t>(opp)];
@@ -659,6 +666,7 @@ struct PostGame {
     std::mutex storing;
     TotalsKeeper totals;
     StaffSeasonRows staffSeasons;
+    std::vector<GamePlayByPlay> playByPlay;
     std::unique_ptr<SaveWorker> worker;
 };
 PostGame& postGame() {
@@ -667,7 +675,9 @@ PostGame& postGame() {
 }
 
 void storeWhileHolding(PostGame& kept, const GameResult& result) {
-    store().write([&](WriteTx& tx) { GameSave(result, tx, kept.totals, kept.staffSeasons).run(); });
+    store().write([&](WriteTx& tx) {
+        GameSave(result, tx, kept.totals, kept.staffSeasons, kept.playByPlay).run();
+    });
 }
 
 }  // namespace
@@ -681,7 +691,7 @@ void storeGameResult(const GameResult& result) {
 void storeGameResult(WriteTx& tx, const GameResult& result) {
     PostGame& kept = postGame();
     std::lock_guard lock(kept.storing);
-    GameSave(result, tx, kept.totals, kept.staffSeasons).run();
+    GameSave(result, tx, kept.totals, kept.staffSeasons, kept.playByPlay).run();
 }
 
 void saveGameSync(const GameResult& result) {

@@ -57,20 +57,10 @@ const FieldInfo& RecordTableBase::named(std::string_view fieldName) const {
 
 // ---- compact list columns ----
 
-std::string encodeList(const std::vector<std::int64_t>& values) {
-    std::string out = "[";
-    char buffer[32];
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) out += ',';
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, values[i]);
-        out.append(buffer, r.ptr);
-    }
-    out += ']';
-    return out;
-}
-
-std::string encodeList(const std::vector<double>& values) {
-    std::string out = "[";
+namespace {
+template <class T>
+void encodeNumbersInto(std::string& out, const std::vector<T>& values) {
+    out.assign(1, '[');
     char buffer[64];
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) out += ',';
@@ -78,6 +68,21 @@ std::string encodeList(const std::vector<double>& values) {
         out.append(buffer, r.ptr);
     }
     out += ']';
+}
+}  // namespace
+
+void encodeListInto(std::string& out, const std::vector<std::int64_t>& values) { encodeNumbersInto(out, values); }
+void encodeListInto(std::string& out, const std::vector<double>& values) { encodeNumbersInto(out, values); }
+
+std::string encodeList(const std::vector<std::int64_t>& values) {
+    std::string out;
+    encodeListInto(out, values);
+    return out;
+}
+
+std::string encodeList(const std::vector<double>& values) {
+    std::string out;
+    encodeListInto(out, values);
     return out;
 }
 
@@ -123,10 +128,10 @@ void appendJson(std::string& out, const SqlValue& value) {
 }
 }  // namespace detail
 
-std::string encodeList(const std::vector<std::string>& values) {
+void encodeListInto(std::string& out, const std::vector<std::string>& values) {
     std::size_t size = 2 + 3 * values.size();
     for (const std::string& value : values) size += value.size();
-    std::string out;
+    out.clear();
     out.reserve(size);
     out += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -134,6 +139,11 @@ std::string encodeList(const std::vector<std::string>& values) {
         appendJsonText(out, values[i]);
     }
     out += ']';
+}
+
+std::string encodeList(const std::vector<std::string>& values) {
+    std::string out;
+    encodeListInto(out, values);
     return out;
 }
 

@@ -160,6 +160,10 @@ template <class T> struct IsLink<Link<T>> : std::true_type { using Target = T; }
 std::string encodeList(const std::vector<std::int64_t>& values);
 std::string encodeList(const std::vector<double>& values);
 std::string encodeList(const std::vector<std::string>& values);
+// The same into `out`, whose memory is reused (a game's play-by-play is one list of 40 KB).
+void encodeListInto(std::string& out, const std::vector<std::int64_t>& values);
+void encodeListInto(std::string& out, const std::vector<double>& values);
+void encodeListInto(std::string& out, const std::vector<std::string>& values);
 // Appends text as a quoted JSON string.
 void appendJsonText(std::string& out, std::string_view text);
 void decodeList(std::string_view text, std::vector<std::int64_t>& out);
@@ -239,7 +243,12 @@ public:
         else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) stmt.bind(index, v);
         else if constexpr (IsLink<T>::value) stmt.bindStatic(index, std::string_view(v.iden));
         else if constexpr (IsRecordList<T>::value) {}
-        else stmt.bind(index, std::string_view(encodeList(v)));
+        else {
+            // Encoded into the statement's own buffer, which outlives the step: no copy.
+            std::string& text = stmt.textBuffer(index);
+            encodeListInto(text, v);
+            stmt.bindStatic(index, text);
+        }
     }
     void read(Statement& stmt, int col, void* record) const override {
         T& v = get(record);

@@ -239,6 +239,13 @@ void Statement::bindStatic(int index, std::string_view value) {
                                                SQLITE_STATIC),
                         sql_);
 }
+std::string& Statement::textBuffer(int index) {
+    // Sized once for every parameter: a later resize would move short texts already bound.
+    if (textBuffers_.empty())
+        textBuffers_.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)) + 1);
+    return textBuffers_.at(static_cast<std::size_t>(index));
+}
+
 void Statement::bindNull(int index) { OSTREL_SQLITE_CHECK(db_, sqlite3_bind_null(stmt_, index), sql_); }
 
 void Statement::bind(int index, const SqlValue& value) {

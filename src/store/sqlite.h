@@ -62,12 +62,17 @@ public:
     std::string_view columnText(int column) const;
     bool columnIsNull(int column) const;
 
+    // A text of the statement's own for parameter `index`, to fill and bind with bindStatic:
+    // it stays until the same parameter's next use, and its memory is reused.
+    std::string& textBuffer(int index);
+
     bool busy = false;  // in use by a caller; a nested user prepares a fresh copy
 
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
+    std::vector<std::string> textBuffers_;
 };
 
 // One connection to one store file.

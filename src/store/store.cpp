@@ -624,16 +624,7 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         appendColumnsKey(key, *fields);
         key += '|';
     }
-    // The changed rows are told without RETURNING, which costs about as much again as a small
-    // update, when the condition reads none of the columns changed: all of them when the
-    // update counts as many as it was given, else those the condition still matches.
-    const std::vector<const FieldInfo*>* changedColumns[] = {&columns.summed, &held, &columns.atLeast};
-    bool whereReadsChanged = false;
-    for (const std::vector<const FieldInfo*>* fields : changedColumns)
-        for (const FieldInfo* field : *fields)
-            whereReadsChanged = whereReadsChanged || where.find(quoteName(field->name)) != std::string::npos;
-    const bool returning = changed && whereReadsChanged;
-    key += std::to_string(idens.size()) + (returning ? "r|" : "|");
+    key += std::to_string(idens.size()) + (changed ? "c|" : "|");
     key += where;
     auto kept = state.additions.find(key);
     TableState::Addition once;
@@ -642,6 +633,16 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
                                                                                : once;
     const std::string idenColumn = quoteName(table.idenField().name);
     if (!addition.statement) {
+        // The changed rows are told without RETURNING, which costs about as much again as a
+        // small update, when the condition reads none of the columns changed: all of them when
+        // the update counts as many as it was given, else those the condition still matches.
+        // Worked out once per kept statement: this runs for every line of every game.
+        const std::vector<const FieldInfo*>* changedColumns[] = {&columns.summed, &held, &columns.atLeast};
+        bool whereReadsChanged = false;
+        for (const std::vector<const FieldInfo*>* fields : changedColumns)
+            for (const FieldInfo* field : *fields)
+                whereReadsChanged = whereReadsChanged || where.find(quoteName(field->name)) != std::string::npos;
+        addition.returning = changed && whereReadsChanged;
         std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET ";
         const char* separator = "";
         for (const FieldInfo* field : columns.summed) {
@@ -669,10 +670,11 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
             sql += ")";
         }
         if (!where.empty()) sql += " AND (" + where + ")";
-        if (returning) sql += " RETURNING " + idenColumn;
+        if (addition.returning) sql += " RETURNING " + idenColumn;
         addition.statement = std::make_unique<Statement>(db_->handle(), sql);
         addition.sql = std::move(sql);
     }
+    const bool returning = addition.returning;
     Int count = 0;
     {
         StatementUse stmt(*db_, *addition.statement, addition.sql);

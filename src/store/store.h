@@ -214,6 +214,7 @@ private:
         struct Addition {
             std::string sql;
             std::unique_ptr<Statement> statement;
+            bool returning = false;  // it tells the rows it changed by RETURNING
         };
         std::unordered_map<std::string, Addition> additions;
     };

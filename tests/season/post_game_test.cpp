@@ -79,20 +79,22 @@ class PostGame : public testing::GameFixture {
     // score after `change` sets its lines, and stores it.
     void storeGameOfWeek(GameEngine& e, Int season, Int week, Int away, Int home,
                          const std::function<void(GameEngine&)>& change = {}) {
-        if (week != 3) {
-            GameNew game;
-            game.season = season;
-            game.week = week;
-            game.teamAway = "AAA";
-            game.teamHome = "HHH";
-            gameIden = game.iden;
-            store().write([&](WriteTx& tx) { tx.add(game); });
-        }
+        if (week != 3) addGame(season, week);
         gameState().curSeason = season;
         gameState().curWeek = week;
         finishAt(e, away, home);
         if (change) change(e);
         storeGame(e);
+    }
+    // A new game of that week between the two clubs, which gameIden then names.
+    void addGame(Int season, Int week) {
+        GameNew game;
+        game.season = season;
+        game.week = week;
+        game.teamAway = "AAA";
+        game.teamHome = "HHH";
+        gameIden = game.iden;
+        store().write([&](WriteTx& tx) { tx.add(game); });
     }
     // The players' sheets of 2026 again for the next season, so the clubs can play on.
     static void copySheetsTo2027() {
@@ -162,6 +164,31 @@ TEST_F(PostGame, AWholeGameIsStored) {
     EXPECT_EQ(store().first<GenManSeason>()->pointsFor, score[0]);
     EXPECT_EQ(store().count<GameStat>(field(&GameStat::week) == 3), Int(lines));
     EXPECT_EQ(store().count<GamePlayByPlay>(field(&GamePlayByPlay::gameIden) == gameIden), 1);
+}
+
+// Games stored one after another, in one write or apart, each keep their own play-by-play.
+TEST_F(PostGame, EachGameKeepsItsOwnPlayByPlay) {
+    std::vector<std::pair<std::string, std::uint64_t>> stored;
+    GameEngine e;
+    auto play = [&](Int week) {
+        addGame(2026, week);
+        gameState().curWeek = week;
+        prepare(e);
+        playToTheEnd(e);
+        GameResult result = e.takeResult();
+        stored.emplace_back(gameIden, playByPlaySignature(0, result.logRows));
+        return result;
+    };
+    saveGameSync(play(4));
+    const GameResult fifth = play(5);
+    const GameResult sixth = play(6);
+    store().write([&](WriteTx& tx) {
+        storeGameResult(tx, fifth);
+        storeGameResult(tx, sixth);
+    });
+    EXPECT_NE(stored[1].second, stored[2].second);
+    for (const auto& [game, signature] : stored)
+        EXPECT_EQ(playByPlaySignature(0, playByPlayOfGame(game)), signature) << game;
 }
 
 // A write that fails on the worker rolls back whole and the failure reaches the caller; the

@@ -40,6 +40,35 @@ TEST_F(RecordsTest, EveryFieldKindRoundTrips) {
     EXPECT_EQ(json.columnText(1), "\ttab\x01");
 }
 
+// The list columns of one statement are encoded into buffers the statement keeps from row to
+// row: each row keeps its own lists, short or long, through adds and updates.
+TEST_F(RecordsTest, ListColumnsOfSuccessiveRowsKeepTheirOwnValues) {
+    const std::string longText(5000, 'x');
+    std::vector<TestRecord> rows(4);
+    rows[0].ints = {1};
+    rows[0].texts = {longText, "b"};
+    rows[1].doubles = {2.5};
+    rows[2].ints = {3, 4, 5};
+    rows[2].texts = {"c"};
+    rows[3].texts = {longText + "y"};
+    store().write([&](WriteTx& tx) {
+        for (const TestRecord& row : rows) tx.add(row);
+        tx.update(*tx.find<TestRecord>(rows[0].iden), [](TestRecord& r) {
+            r.ints = {9};
+            r.texts = {"short"};
+        });
+    });
+    rows[0].ints = {9};
+    rows[0].texts = {"short"};
+    for (const TestRecord& row : rows) {
+        const auto back = store().find<TestRecord>(row.iden);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->ints, row.ints);
+        EXPECT_EQ(back->doubles, row.doubles);
+        EXPECT_EQ(back->texts, row.texts);
+    }
+}
+
 TEST_F(RecordsTest, NewRecordsGetDistinctUuidsAndTablesReadInTheShell) {
     TestRecord a, b;
     EXPECT_EQ(a.iden.size(), 36u);
