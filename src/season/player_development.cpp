@@ -145,23 +145,17 @@ ClubCoaching clubCoaching(Int season) {
     return coaching;
 }
 
-// A sheet or a player as the pass read them, with the rowid the read gave, so that a write
-// of a few fields needs no second read.
-struct ReadSheet {
-    Skill sheet;
-    Int rowid = -1;
-};
-struct ReadPlayer {
-    PlayerNew player;
-    Int rowid = -1;
-};
+// A sheet or a player as the pass read them, with the row: a write of a few fields needs no
+// second read.
+using ReadSheet = ReadRow<Skill>;
+using ReadPlayer = ReadRow<PlayerNew>;
 
 // Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120; each
 // sheet scored once, at his own position.
 std::array<Int, positionList.size()> positionMentorValues(const std::vector<ReadSheet*>& sheets) {
     std::array<Int, positionList.size()> best{};
     for (const ReadSheet* read : sheets) {
-        const Skill* sheet = &read->sheet;
+        const Skill* sheet = &read->record;
         if (sheet->playerIden.empty()) continue;
         if (const auto p = positionIndex(sheet->playerPosition))
             best[*p] = std::max(best[*p], mentorScore(*sheet));
@@ -202,7 +196,7 @@ const std::vector<const FieldInfo*>& passSheetFields() {
 // it did: his record is written only when his ratings move.
 bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, const Injury* injury,
                   Int divisor, ReadPlayer* held = nullptr) {
-    Skill& sheet = read.sheet;
+    Skill& sheet = read.record;
     SkillTally tally{};
     Int budget = sheet.sznSkillPointsLeft;
     Int allotment = budget / divisor;
@@ -252,7 +246,7 @@ bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, c
     });
     if (!held || whole->season != gameState().curSeason) {
         ratePlayerFromSheet(tx, *whole);
-    } else if (PlayerNew& player = held->player;
+    } else if (PlayerNew& player = held->record;
                playerRatingsFromSheet(*whole, player.draftSeason) !=
                PlayerRatings{player.curRatingOVR, player.potRatingOVR, player.valRatingOVR}) {
         static const auto ratingFields =
@@ -381,20 +375,13 @@ void developPlayersWeekly(WriteTx& tx) {
 
     // Every current sheet once, a few of its fields: by club in store order, and each
     // player's first.
-    std::deque<ReadSheet> current;
-    selectProjected(
-        field(&Skill::season) == state.curSeason, passSheetFields(), RowOrder::insertion,
-        [&](Statement& stmt) {
-            ReadSheet& read = current.emplace_back();
-            readProjectedRow(stmt, passSheetFields(), &read.sheet);
-            read.rowid = stmt.columnInt(static_cast<int>(passSheetFields().size()));
-        },
-        true);
+    std::deque<ReadSheet> current =
+        fetchProjectedRows(field(&Skill::season) == state.curSeason, passSheetFields());
     std::unordered_map<std::string, std::vector<ReadSheet*>> sheetsOf;
     std::unordered_map<std::string, Skill*> sheetOf;
     for (ReadSheet& read : current) {
-        sheetsOf[read.sheet.playerTeam].push_back(&read);
-        sheetOf.try_emplace(read.sheet.playerIden, &read.sheet);
+        sheetsOf[read.record.playerTeam].push_back(&read);
+        sheetOf.try_emplace(read.record.playerIden, &read.record);
     }
     std::unordered_map<std::string_view, const Injury*> injuryOf;
     for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
@@ -423,25 +410,17 @@ void developPlayersWeekly(WriteTx& tx) {
         const auto coachValues = positionCoachValues(
             clubCoaches == coaching.sheets.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
-        std::deque<ReadPlayer> squad;
-        selectProjected(
-            field(&PlayerNew::team) == club, squadFields(), RowOrder::insertion,
-            [&](Statement& stmt) {
-                ReadPlayer& read = squad.emplace_back();
-                readProjectedRow(stmt, squadFields(), &read.player);
-                read.rowid = stmt.columnInt(static_cast<int>(squadFields().size()));
-            },
-            true);
+        std::deque<ReadPlayer> squad = fetchProjectedRows(field(&PlayerNew::team) == club, squadFields());
         std::vector<PlayerNew*> depth;
         std::unordered_map<std::string_view, ReadPlayer*> inSquad;
         for (ReadPlayer& read : squad) {
-            depth.push_back(&read.player);
-            inSquad.emplace(read.player.iden, &read);
+            depth.push_back(&read.record);
+            inSquad.emplace(read.record.iden, &read);
         }
         const bool userOwn = club == userClub;
 
         for (ReadSheet* read : sheets) {
-            Skill* sheet = &read->sheet;
+            Skill* sheet = &read->record;
             double factor = 0;
             bool available = true;
             if (sheet->sznSkillPointsLeft >= 1) {
@@ -461,7 +440,7 @@ void developPlayersWeekly(WriteTx& tx) {
             ReadPlayer* held = mine == inSquad.end() ? nullptr : mine->second;
             if (!developSheet(tx, *read, factor, available, injury, divisor, held)) continue;
             // The later sheets' places follow his new rating, his sheet's overall.
-            if (held) held->player.curRatingOVR = sheet->ALLavg;
+            if (held) held->record.curRatingOVR = sheet->ALLavg;
         }
         learnOfClub(depth, sheetOf, offStyle, defStyle, learning);
     }

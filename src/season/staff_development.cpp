@@ -46,23 +46,12 @@ void developStaffWeekly(WriteTx& tx) {
     // record is rated without one.
     std::vector<std::string_view> idens;
     for (const StaffSkill* sheet : sheets) idens.push_back(sheet->staffIden);
-    struct ReadMember {
-        StaffNew member;
-        Int rowid = -1;
-    };
-    std::deque<ReadMember> members;
-    std::unordered_map<std::string_view, ReadMember*> memberOf;
     static const auto memberFields =
         projectedFields<StaffNew>({"iden", "scoutStyle", "curRatingOVR"});
-    selectProjected(
-        field(&StaffNew::iden).in(idens), memberFields, RowOrder::any,
-        [&](Statement& stmt) {
-            ReadMember& read = members.emplace_back();
-            readProjectedRow(stmt, memberFields, &read.member);
-            read.rowid = stmt.columnInt(static_cast<int>(memberFields.size()));
-            memberOf.try_emplace(read.member.iden, &read);
-        },
-        true);
+    std::deque<ReadRow<StaffNew>> members =
+        fetchProjectedRows(field(&StaffNew::iden).in(idens), memberFields, RowOrder::any);
+    std::unordered_map<std::string_view, ReadRow<StaffNew>*> memberOf;
+    for (ReadRow<StaffNew>& read : members) memberOf.try_emplace(read.record.iden, &read);
     static const auto ratingField = projectedFields<StaffNew>({"curRatingOVR"});
 
     for (StaffSkill* sheet : sheets) {
@@ -88,7 +77,7 @@ void developStaffWeekly(WriteTx& tx) {
             }
         }
         const auto member = memberOf.find(sheet->staffIden);
-        ReadMember* read = member == memberOf.end() ? nullptr : member->second;
+        ReadRow<StaffNew>* read = member == memberOf.end() ? nullptr : member->second;
         // The new skills and the ratings they make, written at once.
         Int overall = 0;
         tx.updateWhole(*sheet, [&](StaffSkill& s) {
@@ -105,12 +94,12 @@ void developStaffWeekly(WriteTx& tx) {
             }
             const StaffRatings ratings = rateStaffSkills(
                 s.staffRole, staffSkillsOf(s),
-                read ? std::string_view(read->member.scoutStyle) : unrecordedScoutStyle);
+                read ? std::string_view(read->record.scoutStyle) : unrecordedScoutStyle);
             takeStaffRatings(s, ratings);
             overall = ratings[allAvgSlot];
         });
-        if (read && read->member.curRatingOVR != overall)
-            tx.patchRead(read->rowid, read->member, ratingField,
+        if (read && read->record.curRatingOVR != overall)
+            tx.patchRead(read->rowid, read->record, ratingField,
                          [&](StaffNew& m) { m.curRatingOVR = overall; });
     }
 }

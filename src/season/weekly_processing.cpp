@@ -118,26 +118,19 @@ void countDownInjuries(WriteTx& tx) {
     static const std::vector<const FieldInfo*> fields = projectedFields<PlayerNew>(
         {"iden", "team", "injuryFlag", "injuryLen", "irFlag", "irLen", "suspFlag", "suspLen",
          "playInjFlag", "playInjProneAdded"});
-    std::deque<PlayerNew> absent;
-    std::unordered_map<const PlayerNew*, Int> rowids;
-    selectProjected(
+    std::deque<ReadRow<PlayerNew>> absent = fetchProjectedRows(
         field(&PlayerNew::injuryFlag) == true || field(&PlayerNew::irFlag) == true ||
             field(&PlayerNew::suspFlag) == true,
-        fields, RowOrder::insertion,
-        [&](Statement& stmt) {
-            PlayerNew& player = absent.emplace_back();
-            readProjectedRow(stmt, fields, &player);
-            rowids.emplace(&player, stmt.columnInt(static_cast<int>(fields.size())));
-        },
-        true);
+        fields);
     // Writes the change by the row just read, and keeps the copy in step with the store.
-    const auto change = [&](PlayerNew& player, const auto& body) {
-        tx.patchRead(rowids.at(&player), player, fields, body);
+    const auto change = [&](ReadRow<PlayerNew>& read, const auto& body) {
+        tx.patchRead(read.rowid, read.record, fields, body);
     };
-    for (PlayerNew& player : absent) {
+    for (ReadRow<PlayerNew>& read : absent) {
+        PlayerNew& player = read.record;
         if (!player.injuryFlag || hurtLastWeek.contains(player.iden)) continue;
         const bool back = player.injuryLen <= 1;
-        change(player, [&](PlayerNew& p) {
+        change(read, [&](PlayerNew& p) {
             p.injuryLen = std::max<Int>(p.injuryLen - 1, 0);
             if (back) p.injuryFlag = false;
         });
@@ -153,10 +146,11 @@ void countDownInjuries(WriteTx& tx) {
     };
     for (const Absence absence : {Absence{&PlayerNew::irFlag, &PlayerNew::irLen},
                                   Absence{&PlayerNew::suspFlag, &PlayerNew::suspLen}}) {
-        for (PlayerNew& player : absent) {
+        for (ReadRow<PlayerNew>& read : absent) {
+            const PlayerNew& player = read.record;
             if (!(player.*absence.flag)) continue;
             const bool back = player.*absence.length <= 1;
-            change(player, [&](PlayerNew& p) {
+            change(read, [&](PlayerNew& p) {
                 p.*absence.length = std::max<Int>(p.*absence.length - 1, 0);
                 if (back) p.*absence.flag = false;
             });

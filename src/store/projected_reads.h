@@ -76,6 +76,30 @@ std::deque<R> fetchProjectedApart(const Query<R>& q, const std::vector<const Fie
     return out;
 }
 
+// A record read with a few of its fields, and the row it was read from: a write of those
+// fields finds the row again by it (WriteTx::patchRead).
+template <class R>
+struct ReadRow {
+    R record;
+    Int rowid = -1;
+};
+
+// The named fields of every record matching q with their rows, each in memory of its own.
+template <class R>
+std::deque<ReadRow<R>> fetchProjectedRows(const Query<R>& q, const std::vector<const FieldInfo*>& fields,
+                                          RowOrder order = RowOrder::insertion) {
+    std::deque<ReadRow<R>> out;
+    selectProjected(
+        q, fields, order,
+        [&](Statement& stmt) {
+            ReadRow<R>& read = out.emplace_back();
+            readProjectedRow(stmt, fields, &read.record);
+            read.rowid = stmt.columnInt(static_cast<int>(fields.size()));
+        },
+        true);
+    return out;
+}
+
 template <class R>
 std::vector<R> fetchProjected(const Query<R>& q, std::initializer_list<std::string_view> names,
                               RowOrder order = RowOrder::insertion) {
