@@ -277,10 +277,8 @@ void restructureLargestContract(WriteTx& tx, const TeamNew& club) {
 }  // namespace
 
 void aiValidateRoster(WriteTx& tx, const TeamNew& team) {
-    const std::optional<CoachSchemes> coach = headCoachSchemes(team.name);
-    const Schemes schemes =
-        coach ? Schemes{coach->off, coach->def}
-              : Schemes{std::string(defaultOffScheme), std::string(defaultDefScheme)};
+    const CoachSchemes coach = headCoachSchemes(team.name);
+    const Schemes schemes{coach.off, coach.def};
     ClubTally tally(team.name);
     const TeamNew& club = current(tx, team);
     signMissingStarters(tx, club, schemes, tally);

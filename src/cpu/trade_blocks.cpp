@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "league/team_queries.h"
 #include "players/player_contracts.h"
 #include "records/game_state.h"
 #include "records/news.h"
@@ -144,16 +145,14 @@ std::vector<std::string> clubNamesWhere(const Query<TeamNew>& q) {
 // The computer clubs, each with the schemes of its first head coach (the defaults without
 // one), from one read of the head coaches.
 std::vector<BlockClub> computerClubs() {
-    std::unordered_map<std::string, std::pair<std::string, std::string>> schemes;
-    for (StaffNew& coach : fetchProjectedApart(field(&StaffNew::role) == "Head Coach",
-                                               projectedFields<StaffNew>({"team", "offStyle", "defStyle"})))
-        schemes.try_emplace(coach.team, std::move(coach.offStyle), std::move(coach.defStyle));
+    std::vector<std::string> names = clubNamesWhere(field(&TeamNew::name) != gameState().userTeam.name);
+    std::unordered_map<std::string, CoachSchemes> schemes = headCoachSchemes(names);
     std::vector<BlockClub> clubs;
-    for (std::string& name : clubNamesWhere(field(&TeamNew::name) != gameState().userTeam.name)) {
+    for (std::string& name : names) {
         BlockClub& club = clubs.emplace_back(BlockClub{std::move(name), std::string(defaultOffScheme),
                                                        std::string(defaultDefScheme)});
         if (auto found = schemes.find(club.name); found != schemes.end())
-            std::tie(club.offStyle, club.defStyle) = found->second;
+            std::tie(club.offStyle, club.defStyle) = std::tie(found->second.off, found->second.def);
     }
     return clubs;
 }

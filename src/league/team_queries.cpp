@@ -80,7 +80,7 @@ std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,
     return out;
 }
 
-std::optional<CoachSchemes> headCoachSchemes(const std::string& club) {
+CoachSchemes headCoachSchemes(const std::string& club) {
     static const std::vector<const FieldInfo*> fields =
         projectedFields<StaffNew>({"offStyle", "defStyle"});
     std::optional<CoachSchemes> schemes;
@@ -89,6 +89,21 @@ std::optional<CoachSchemes> headCoachSchemes(const std::string& club) {
                         if (!schemes)
                             schemes = CoachSchemes{std::string(stmt.columnText(0)),
                                                    std::string(stmt.columnText(1))};
+                    });
+    return schemes ? *schemes
+                   : CoachSchemes{std::string(defaultOffScheme), std::string(defaultDefScheme)};
+}
+
+std::unordered_map<std::string, CoachSchemes> headCoachSchemes(const std::vector<std::string>& clubs) {
+    static const std::vector<const FieldInfo*> fields =
+        projectedFields<StaffNew>({"team", "offStyle", "defStyle"});
+    std::unordered_map<std::string, CoachSchemes> schemes;
+    // Each club's first head coach: the rows come in insertion order.
+    selectProjected(field(&StaffNew::role) == "Head Coach" && field(&StaffNew::team).in(clubs),
+                    fields, RowOrder::insertion, [&](Statement& stmt) {
+                        schemes.try_emplace(std::string(stmt.columnText(0)),
+                                            CoachSchemes{std::string(stmt.columnText(1)),
+                                                         std::string(stmt.columnText(2))});
                     });
     return schemes;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "records/team.h"
@@ -36,9 +37,11 @@ struct CoachSchemes {
     std::string off, def;
 };
 
-// The schemes of the club's first head coach, from two fields of his record; nullopt when it
-// has none.
-std::optional<CoachSchemes> headCoachSchemes(const std::string& club);
+// The schemes of the club's first head coach, from two fields of his record; the default
+// schemes when it has none.
+CoachSchemes headCoachSchemes(const std::string& club);
+// The same for each of these clubs, in one read; a club without a head coach is left out.
+std::unordered_map<std::string, CoachSchemes> headCoachSchemes(const std::vector<std::string>& clubs);
 
 // The names of `a` that also occur in `b`, in a's order, repeats of a kept.
 std::vector<std::string> namesAlsoIn(const std::vector<std::string>& a,

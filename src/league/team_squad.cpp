@@ -2,21 +2,15 @@
 // chemistry, and how well it knows its playbook.
 #include <algorithm>
 
+#include "league/team_queries.h"
 #include "records/players.h"
-#include "records/staff.h"
 #include "records/team.h"
 #include "store/store.h"
 #include "tables/positions.h"
-#include "tables/schemes.h"
 
 namespace ostrel {
 
 namespace {
-
-std::optional<StaffNew> headCoach(const std::string& club) {
-    return store().first<StaffNew>(field(&StaffNew::team) == club &&
-                                   field(&StaffNew::role) == "Head Coach");
-}
 
 std::vector<PlayerNew> players(const std::string& club) {
     return store().fetch<PlayerNew>(field(&PlayerNew::team) == club);
@@ -50,15 +44,9 @@ std::vector<PlayerNew> atPositions(const std::vector<PlayerNew>& squad,
 
 }  // namespace
 
-std::string TeamNew::hcOffStyle() const {
-    auto coach = headCoach(name);
-    return coach ? coach->offStyle : std::string(defaultOffScheme);
-}
+std::string TeamNew::hcOffStyle() const { return headCoachSchemes(name).off; }
 
-std::string TeamNew::hcDefStyle() const {
-    auto coach = headCoach(name);
-    return coach ? coach->defStyle : std::string(defaultDefScheme);
-}
+std::string TeamNew::hcDefStyle() const { return headCoachSchemes(name).def; }
 
 Int TeamNew::teamMorale() const {
     return weightedMean(players(name), [](const PlayerNew& p) { return p.morale; });

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "players/position_change.h"
+#include "league/team_queries.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/staff.h"
@@ -357,17 +358,11 @@ class ClubRosters {
 
     explicit ClubRosters(const std::vector<std::string>& names) {
         // Each club's first head coach sets its schemes: one read of the head coaches.
-        static const auto coachFields = projectedFields<StaffNew>({"team", "offStyle", "defStyle"});
-        std::unordered_set<std::string> coached;
-        selectProjected(field(&StaffNew::role) == "Head Coach" && field(&StaffNew::team).in(names),
-                        coachFields, RowOrder::insertion, [&](Statement& statement) {
-                            std::string team(statement.columnText(0));
-                            if (coached.contains(team)) return;
-                            ClubRoster& roster = rosters_[team];
-                            roster.offStyle = statement.columnText(1);
-                            roster.defStyle = statement.columnText(2);
-                            coached.insert(std::move(team));
-                        });
+        for (auto& [team, schemes] : headCoachSchemes(names)) {
+            ClubRoster& roster = rosters_[team];
+            roster.offStyle = std::move(schemes.off);
+            roster.defStyle = std::move(schemes.def);
+        }
         RosterRows rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
 
