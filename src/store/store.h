@@ -266,7 +266,7 @@ public:
     template <class R, class F>
     bool patch(const std::string& iden, const std::vector<const FieldInfo*>& fields, F&& change);
     // The same for a caller that read `fields` of the record and its rowid earlier in this
-    // write (selectProjected with the rowid): the record is not read again. `read` holds those
+    // write (fetchProjectedRows): the record is not read again. `read` holds those
     // fields and changes with the record.
     template <class R, class F>
     void patchRead(Int rowid, R& read, const std::vector<const FieldInfo*>& fields, F&& change);
