@@ -27,20 +27,32 @@ export default async function visit(walk) {
   const card = screen("PlayerVC");
   await card.waitFor();
   await shot("player-card-skills");
-  // A swipe that a redraw of the card took from under the pointer moves nothing: it is made
-  // again while the tab it started on still shows.
-  const swipeTo = async (direction, from, to) => {
-    for (let attempt = 1; attempt < 3 && (await byId(from).isVisible()); attempt++) {
-      await swipe(page, drawnBox, card, direction);
+  // A swipe that a redraw of the card took from under the pointer moves nothing, and one drawn
+  // slowly may move two tabs: it is made again from whichever tab shows, towards the one wanted.
+  const showing = async () => {
+    for (const tab of tabs) if (await byId(tab).isVisible()) return tabs.indexOf(tab);
+    return -1;
+  };
+  const swipeTo = async (to) => {
+    const wanted = tabs.indexOf(to);
+    for (let attempt = 1; attempt < 5; attempt++) {
+      const now = await showing();
+      if (now === wanted) return;
+      if (now < 0) {
+        // Between two tabs: let the card settle before the next swipe.
+        await page.waitForTimeout(1000);
+        continue;
+      }
+      await swipe(page, drawnBox, card, now > wanted ? "right" : "left");
       if (await byId(to).waitFor({ state: "visible", timeout: 15000 }).then(() => true, () => false)) return;
     }
     await byId(to).waitFor({ state: "visible" });
   };
   for (let t = 1; t < tabs.length; t++) {
-    await swipeTo("left", tabs[t - 1], tabs[t]);
+    await swipeTo(tabs[t]);
     await shot(`player-card-${tabs[t].replace("View", "")}`);
   }
-  await swipeTo("right", tabs.at(-1), "gamesView");
+  await swipeTo("gamesView");
   step("player card tabs walked");
 
   // A click whose press and release straddle a redraw of the card reaches nothing: made again.
