@@ -18,8 +18,14 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
     club,
   );
 
-  // The last of the club's players shown: the lowest rated, with room to grow.
-  await menu.locator('[data-id="allPlayerTable"] .row').last().click();
+  // The lowest rated of the club's players on the list's first screen, with room to grow. A row
+  // further down would scroll the list, and the rows drawn after it could take the tap.
+  const rows = menu.locator('[data-id="allPlayerTable"] .row');
+  const inView = await rows.evaluateAll((all) => {
+    const bottom = all[0].closest(".table").getBoundingClientRect().bottom;
+    return all.filter((r) => r.getBoundingClientRect().bottom <= bottom).length;
+  });
+  await rows.nth(Math.max(0, inView - 1)).click();
   const editor = screen("EditPlayerVC");
   await editor.waitFor();
   const field = (id) => editor.locator(`input[data-id="${id}"]`);
