@@ -18,14 +18,10 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
     club,
   );
 
-  // The lowest rated of the club's players on the list's first screen, with room to grow. A row
-  // further down would scroll the list, and the rows drawn after it could take the tap.
-  const rows = menu.locator('[data-id="allPlayerTable"] .row');
-  const inView = await rows.evaluateAll((all) => {
-    const bottom = all[0].closest(".table").getBoundingClientRect().bottom;
-    return all.filter((r) => r.getBoundingClientRect().bottom <= bottom).length;
-  });
-  await rows.nth(Math.max(0, inView - 1)).click();
+  // The last of the club's players shown: the lowest rated, with room to grow. Rows are tapped
+  // as drawn at that instant: a list drawn again between a pointer's press and its release (or
+  // scrolled to the row, drawing the next rows) takes no tap.
+  await menu.locator('[data-id="allPlayerTable"] .row').last().dispatchEvent("click");
   const editor = screen("EditPlayerVC");
   await editor.waitFor();
   const field = (id) => editor.locator(`input[data-id="${id}"]`);
@@ -56,7 +52,7 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
 
   // The staff editor; nothing changed, so back goes straight to the menu.
   await menu.locator('button[data-id="editStaffBut"]').click();
-  await menu.locator('[data-id="allStaffTable"] .row').first().click();
+  await menu.locator('[data-id="allStaffTable"] .row').first().dispatchEvent("click");
   await screen("EditStaffVC").waitFor();
   await shot("edit-staff");
   await page.locator('button[data-id="backBut"]').last().click();
