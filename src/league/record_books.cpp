@@ -32,7 +32,7 @@ void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& field
     const RecordTable<R>& table = tableOf<R>();
     std::string sql = "SELECT ";
     for (const FieldInfo* f : fields) sql += quoteName(f->name) + ", ";
-    sql += "rowid FROM " + quoteName(table.name()) + " WHERE ";
+    sql += "rowid FROM " + table.fromFor(fields, q.sql) + " WHERE ";
     if (!q.all()) sql += "(" + q.sql + ") AND ";
     sql += "rowid > ? ORDER BY rowid LIMIT " + std::to_string(recordPage);
 

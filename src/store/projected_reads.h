@@ -30,7 +30,7 @@ void selectProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fie
         sql += (f == fields.front() ? "" : ", ") + quoteName(f->name);
     }
     if (withRowid) sql += ", rowid";
-    sql += " FROM " + quoteName(table.name());
+    sql += " FROM " + table.fromFor(fields, q.sql);
     if (!q.all()) sql += " WHERE " + q.sql;
     if (order == RowOrder::insertion) sql += " ORDER BY rowid";
 

@@ -16,7 +16,7 @@ std::atomic<std::size_t> tableCount{0};
 RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
     : name_(std::move(name)), fields_(std::move(fields)), slot_(tableCount++) {
     int column = 0;
-    std::string columns, placeholders;
+    std::string columns, mainColumns, placeholders, counterColumns, counterPlaceholders;
     for (auto& field : fields_) {
         OSTREL_CHECK(!byName_.contains(field->name), "field listed twice in " + name_ + ": " + field->name);
         byName_.emplace(field->name, field.get());
@@ -27,21 +27,58 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
         field->column = column++;
         const std::string quoted = quoteName(field->name);
         columns += (columns.empty() ? "" : ", ") + quoted;
+        if (field->counter) {
+            counterColumns += ", " + quoted;
+            counterPlaceholders += ", ?";
+            quotedCounters_.push_back(quoted);
+            continue;
+        }
+        mainColumns += (mainColumns.empty() ? "" : ", ") + quoted;
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     OSTREL_CHECK(iden_ && iden_->kind == FieldKind::String, "record class without a text iden: " + name_);
     selectColumns_ = "rowid, " + columns;
     // OR FAIL: a failing row is refused before anything of it is written, so SQLite needs no
     // statement journal (any failure stops the program anyway).
-    insertSql_ = "INSERT OR FAIL INTO " + quoteName(name_) + " (" + columns + ") VALUES (" + placeholders + ")";
+    insertSql_ = "INSERT OR FAIL INTO " + quoteName(name_) + " (" + mainColumns + ") VALUES (" + placeholders + ")";
+    plainFrom_ = joinedFrom_ = quoteName(name_);
+    if (!quotedCounters_.empty()) {
+        // Joined by iden, not rowid: a vacuum may renumber the rowids.
+        countersName_ = name_ + "+counters";
+        countersInsertSql_ = "INSERT OR FAIL INTO " + quoteName(countersName_) + " (\"_iden\"" + counterColumns +
+                             ") VALUES (?" + counterPlaceholders + ")";
+        joinedFrom_ += " LEFT JOIN " + quoteName(countersName_) + " ON \"_iden\" = " + quoteName(name_) + "." +
+                       quoteName(iden_->name);
+    }
     selectByIdenSql_ =
-        "SELECT " + selectColumns_ + " FROM " + quoteName(name_) + " WHERE " + quoteName("iden") + " = ? LIMIT 1";
+        "SELECT " + selectColumns_ + " FROM " + joinedFrom_ + " WHERE " + quoteName(name_) + "." + quoteName("iden") +
+        " = ? LIMIT 1";
 }
 
 std::string RecordTableBase::updateSql(const std::vector<const FieldInfo*>& columns) const {
-    std::string sql = "UPDATE OR FAIL " + quoteName(name_) + " SET ";
-    for (const FieldInfo* field : columns) sql += (field == columns.front() ? "" : ", ") + quoteName(field->name) + " = ?";
-    return sql + " WHERE rowid = ?";
+    const bool counters = !columns.empty() && columns.front()->counter;
+    std::string sql = "UPDATE OR FAIL " + quoteName(counters ? countersName_ : name_) + " SET ";
+    for (const FieldInfo* field : columns) {
+        OSTREL_CHECK(field->counter == counters, "an update of counters and other columns: " + field->name);
+        sql += (field == columns.front() ? "" : ", ") + quoteName(field->name) + " = ?";
+    }
+    // The counters' row is found through the record's row: a patched record may not hold its iden.
+    return sql + (counters ? " WHERE \"_iden\" = (SELECT " + quoteName(iden_->name) + " FROM " + quoteName(name_) +
+                                 " WHERE rowid = ?)"
+                           : " WHERE rowid = ?");
+}
+
+bool RecordTableBase::namesCounter(std::string_view sql) const {
+    for (const std::string& quoted : quotedCounters_)
+        if (sql.find(quoted) != std::string_view::npos) return true;
+    return false;
+}
+
+const std::string& RecordTableBase::fromFor(const std::vector<const FieldInfo*>& columns, std::string_view where) const {
+    if (!hasCounters()) return plainFrom_;
+    for (const FieldInfo* field : columns)
+        if (field->counter) return joinedFrom_;
+    return namesCounter(where) ? joinedFrom_ : plainFrom_;
 }
 
 const FieldInfo* RecordTableBase::find(std::string_view fieldName) const {

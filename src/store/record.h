@@ -182,6 +182,9 @@ public:
     std::string name;
     FieldKind kind;
     bool indexed;
+    // A counter changed every week or game (a player's morale): kept in the class's narrow
+    // counters table, as SQLite rewrites a whole wide row to change one of its columns.
+    bool counter = false;
     // Record class of a list or link field, looked up on use so tables can name each other.
     const RecordTableBase& (*targetTable)() = nullptr;
     int column = -1;     // position among the stored columns (lists of records have none)
@@ -340,8 +343,13 @@ private:
 template <class R> const RecordTableBase& erasedTableOf();
 
 template <class R, class T>
-std::shared_ptr<FieldInfo> makeField(const char* name, T R::*member, bool indexed = false) {
+std::shared_ptr<FieldInfo> makeField(const char* name, T R::*member, bool indexed = false, bool counter = false) {
     auto field = std::make_shared<TypedField<R, T>>(name, member, indexed);
+    if (counter) {
+        OSTREL_CHECK(!indexed && (field->kind == FieldKind::Int || field->kind == FieldKind::Double),
+                     std::string("a counter is an unindexed number: ") + name);
+        field->counter = true;
+    }
     if constexpr (IsRecordList<T>::value) field->targetTable = &erasedTableOf<typename IsRecordList<T>::Target>;
     if constexpr (IsLink<T>::value) field->targetTable = &erasedTableOf<typename IsLink<T>::Target>;
     return field;
@@ -367,10 +375,21 @@ public:
 
     // SQL the store reuses.
     const std::string& selectColumns() const { return selectColumns_; }  // rowid, "c0", "c1", ...
-    const std::string& insertSql() const { return insertSql_; }
+    const std::string& insertSql() const { return insertSql_; }          // every column but counters
     const std::string& selectByIdenSql() const { return selectByIdenSql_; }
-    // An update of these columns.
+    // An update of these columns, all of the main table or all counters.
     std::string updateSql(const std::vector<const FieldInfo*>& columns) const;
+
+    // The counters table, keyed by the record's iden in "_iden", one row a record; its SQL.
+    bool hasCounters() const { return !countersName_.empty(); }
+    const std::string& countersName() const { return countersName_; }
+    const std::string& countersInsertSql() const { return countersInsertSql_; }
+    // The rows' source: the table, joined to its counters.
+    const std::string& joinedFrom() const { return joinedFrom_; }
+    // The source for a read of these columns under this condition: the table alone when
+    // neither names a counter.
+    const std::string& fromFor(const std::vector<const FieldInfo*>& columns, std::string_view where) const;
+    bool namesCounter(std::string_view sql) const;
     std::string linkTableName(const FieldInfo& field) const { return name_ + "." + field.name; }
 
     virtual void* create() const = 0;
@@ -386,6 +405,8 @@ private:
     bool hasLinks_ = false;
     std::size_t slot_;
     std::string selectColumns_, insertSql_, selectByIdenSql_;
+    std::string countersName_, countersInsertSql_, joinedFrom_, plainFrom_;
+    std::vector<std::string> quotedCounters_;
 };
 
 template <class R>
@@ -447,3 +468,4 @@ double fieldNumber(const R& record, std::string_view name) {
     }
 #define OSTREL_FIELD(name) ::ostrel::makeField(#name, &R::name)
 #define OSTREL_INDEXED(name) ::ostrel::makeField(#name, &R::name, true)
+#define OSTREL_COUNTER(name) ::ostrel::makeField(#name, &R::name, false, true)

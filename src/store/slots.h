@@ -12,7 +12,9 @@ namespace ostrel {
 
 class Database;
 
-inline constexpr int kStoreSchemaVersion = 36;
+// 37: a player's morale, chemistry and season points are kept in a table of their own; an
+// older build would read them as zero from the wide table.
+inline constexpr int kStoreSchemaVersion = 37;
 // SQLite's application id of every save of the game ("OSTL").
 inline constexpr std::int32_t kStoreApplicationId = 0x4F53544C;
 

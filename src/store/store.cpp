@@ -42,11 +42,29 @@ bool hasIndex(const FieldInfo& field) {
     return field.indexed || field.name == "iden" || field.kind == FieldKind::Link;
 }
 
-// Binds every column of the record from parameter `index` on; the next free index.
+// Binds every column of the record but its counters from parameter `index` on; the next
+// free index.
 int bindColumns(const RecordTableBase& table, Statement& stmt, int index, const void* record) {
     for (const auto& field : table.fields())
-        if (field->isColumn()) field->bind(stmt, index++, record);
+        if (field->isColumn() && !field->counter) field->bind(stmt, index++, record);
     return index;
+}
+
+// Adds the record's row of counters.
+void insertCounters(const RecordTableBase& table, Statement& stmt, const void* record) {
+    int index = 1;
+    table.idenField().bind(stmt, index++, record);
+    for (const auto& field : table.fields())
+        if (field->counter) field->bind(stmt, index++, record);
+    stmt.step();
+}
+
+// The rows an update changes under a condition on the joined row, for an update of the
+// counters' table (by "_iden") or of the record's (by its iden).
+std::string countersCondition(const RecordTableBase& table, const std::string& where, bool ofCounters) {
+    const std::string iden = quoteName(table.name()) + "." + quoteName(table.idenField().name);
+    return (ofCounters ? std::string("\"_iden\"") : iden) + " IN (SELECT " + iden + " FROM " + table.joinedFrom() +
+           " WHERE " + where + ")";
 }
 
 // Appends the columns' positions to a key of kept statements.
@@ -207,22 +225,25 @@ void Store::ensureTable(const RecordTableBase& table) {
     std::string create = "CREATE TABLE IF NOT EXISTS " + name + " (";
     bool first = true;
     for (const auto& field : table.fields()) {
-        if (!field->isColumn()) continue;
+        if (!field->isColumn() || field->counter) continue;
         create += (first ? "" : ", ") + quoteName(field->name) + " " + columnType(field->kind);
         first = false;
     }
     db_->exec(create + ")");
 
     // Columns a newer build added start at their zero value.
-    std::unordered_set<std::string> existing;
-    {
-        Statement info(db_->handle(), "PRAGMA table_info(" + name + ")");
+    const auto columnsOf = [&](const std::string& quoted) {
+        std::unordered_set<std::string> existing;
+        Statement info(db_->handle(), "PRAGMA table_info(" + quoted + ")");
         while (info.step()) existing.emplace(info.columnText(1));
-    }
+        return existing;
+    };
+    const std::unordered_set<std::string> existing = columnsOf(name);
     for (const auto& field : table.fields()) {
-        if (field->isColumn() && !existing.contains(field->name))
+        if (field->isColumn() && !field->counter && !existing.contains(field->name))
             db_->exec("ALTER TABLE " + name + " ADD COLUMN " + quoteName(field->name) + " " + columnType(field->kind));
     }
+    if (table.hasCounters()) ensureCounters(table, existing);
 
     db_->exec("CREATE TABLE IF NOT EXISTS _links (ownerTable TEXT NOT NULL, field TEXT NOT NULL, "
               "target TEXT NOT NULL, isList INTEGER NOT NULL, PRIMARY KEY (ownerTable, field))");
@@ -254,17 +275,71 @@ void Store::ensureTable(const RecordTableBase& table) {
     }
     auto state = std::make_unique<TableState>();
     state->insert = &db_->prepare(table.insertSql());
+    if (table.hasCounters()) state->insertCounters = &db_->prepare(table.countersInsertSql());
     state->byIden = &db_->prepare(table.selectByIdenSql());
     if (ensured_.size() <= table.slot()) ensured_.resize(table.slot() + 1);
     ensured_[table.slot()] = std::move(state);
     if (reopen) openSnapshot();
 }
 
+void Store::ensureCounters(const RecordTableBase& table, const std::unordered_set<std::string>& mainColumns) {
+    const std::string name = quoteName(table.name());
+    const std::string counters = quoteName(table.countersName());
+    const std::string iden = quoteName(table.idenField().name);
+    std::vector<const FieldInfo*> fields, moved;
+    for (const auto& field : table.fields()) {
+        if (!field->counter) continue;
+        fields.push_back(field.get());
+        if (mainColumns.contains(field->name)) moved.push_back(field.get());
+    }
+    bool exists = false;
+    {
+        StatementUse probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+        probe->bind(1, std::string_view(table.countersName()));
+        exists = probe->step() && probe->columnInt(0) > 0;
+    }
+    // One write: a file left half moved would lose the counters or read them twice.
+    db_->exec("SAVEPOINT counters");
+    try {
+        std::string create = "CREATE TABLE IF NOT EXISTS " + counters + " (\"_iden\" TEXT PRIMARY KEY NOT NULL";
+        for (const FieldInfo* field : fields) create += ", " + quoteName(field->name) + " " + columnType(field->kind);
+        db_->exec(create + ") WITHOUT ROWID");
+        std::unordered_set<std::string> present;
+        {
+            Statement info(db_->handle(), "PRAGMA table_info(" + counters + ")");
+            while (info.step()) present.emplace(info.columnText(1));
+        }
+        for (const FieldInfo* field : fields)
+            if (!present.contains(field->name))
+                db_->exec("ALTER TABLE " + counters + " ADD COLUMN " + quoteName(field->name) + " " +
+                          columnType(field->kind));
+        // A file of an older build keeps the counters in the wide table: they move here.
+        if (!moved.empty() || !exists) {
+            std::string columns;
+            for (const FieldInfo* field : moved) columns += ", " + quoteName(field->name);
+            db_->exec("INSERT OR IGNORE INTO " + counters + " (\"_iden\"" + columns + ") SELECT " + iden + columns +
+                      " FROM " + name);
+            for (const FieldInfo* field : moved)
+                db_->exec("ALTER TABLE " + name + " DROP COLUMN " + quoteName(field->name));
+        }
+        // A record's counters go with it, and follow a new iden.
+        db_->exec("CREATE TRIGGER IF NOT EXISTS " + quoteName(table.countersName() + ".drop") + " AFTER DELETE ON " +
+                  name + " BEGIN DELETE FROM " + counters + " WHERE \"_iden\" = OLD." + iden + "; END");
+        db_->exec("CREATE TRIGGER IF NOT EXISTS " + quoteName(table.countersName() + ".rename") + " AFTER UPDATE OF " +
+                  iden + " ON " + name + " BEGIN UPDATE " + counters + " SET \"_iden\" = NEW." + iden +
+                  " WHERE \"_iden\" = OLD." + iden + "; END");
+        db_->exec("RELEASE counters");
+    } catch (...) {
+        db_->tryExec("ROLLBACK TO counters; RELEASE counters", nullptr);
+        throw;
+    }
+}
+
 void Store::select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,
                    const std::vector<SortKey>& sort, Int limit, const std::function<void(Statement&)>& onRow) {
     ReadScope scope(*this);
     ensureTable(table);
-    std::string sql = "SELECT " + table.selectColumns() + " FROM " + quoteName(table.name());
+    std::string sql = "SELECT " + table.selectColumns() + " FROM " + table.joinedFrom();
     if (!where.empty()) sql += " WHERE " + where;
     sql += " ORDER BY ";
     for (const SortKey& key : sort) {
@@ -308,6 +383,10 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
         stmt->step();
     }
     Int rowid = db_->lastInsertRowid();
+    if (table.hasCounters()) {
+        StatementUse stmt(*db_, *state.insertCounters, table.countersInsertSql());
+        insertCounters(table, *stmt, record);
+    }
     ++rowsAdded_;
     if (table.hasLists()) saveLists(table, record, true);
     bumpGeneration();
@@ -340,6 +419,11 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
         bindColumns(table, *stmt, 1, records[next]);
         stmt->step();
     }
+    if (table.hasCounters())
+        for (const void* record : records) {
+            StatementUse stmt(*db_, *state.insertCounters, table.countersInsertSql());
+            insertCounters(table, *stmt, record);
+        }
     rowsAdded_ += static_cast<Int>(records.size());
     if (!records.empty()) bumpGeneration();
 }
@@ -354,9 +438,12 @@ void Store::updateRecord(const RecordTableBase& table, Int rowid, const void* re
     for (const auto& field : table.fields())
         if (field->isColumn() && !field->same(record, before)) changed.push_back(field.get());
     if (whole && !changed.empty()) {
+        // The counters are written only when they changed: their row is apart.
+        const bool countersChanged = std::any_of(changed.begin(), changed.end(),
+                                                 [](const FieldInfo* field) { return field->counter; });
         changed.clear();
         for (const auto& field : table.fields())
-            if (field->isColumn() && widenTo(*field)) changed.push_back(field.get());
+            if (field->isColumn() && (field->counter ? countersChanged : widenTo(*field))) changed.push_back(field.get());
     }
     writeColumns(table, rowid, record, changed, widenTo);
     if (table.hasLists()) saveLists(table, record, false);
@@ -368,6 +455,26 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
                          const std::function<bool(const FieldInfo&)>& widenTo) {
     if (columns.empty()) return;
     TableState& state = tableState(table);
+    if (table.hasCounters()) {
+        // The counters are a row of their own, found by the record's iden.
+        std::vector<const FieldInfo*> counters;
+        std::erase_if(columns, [&](const FieldInfo* field) {
+            if (field->counter) counters.push_back(field);
+            return field->counter;
+        });
+        if (!counters.empty()) {
+            std::string key;
+            appendColumnsKey(key, counters);
+            auto& stmt = state.counterUpdates[key];
+            if (!stmt) stmt = std::make_unique<Statement>(db_->handle(), table.updateSql(counters));
+            int index = 1;
+            for (const FieldInfo* field : counters) field->bind(*stmt, index++, record);
+            stmt->bind(index, rowid);
+            stmt->step();
+            stmt->reset();
+        }
+        if (columns.empty()) return;
+    }
     auto keyOf = [](const std::vector<const FieldInfo*>& fields) {
         std::string key;
         appendColumnsKey(key, fields);
@@ -389,7 +496,7 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
         } else if (widenTo) {
             columns.clear();
             for (const auto& field : table.fields())
-                if (field->isColumn() && widenTo(*field)) columns.push_back(field.get());
+                if (field->isColumn() && !field->counter && widenTo(*field)) columns.push_back(field.get());
             key = keyOf(columns);
             auto wide = state.wideUpdates.find(key);
             if (wide == state.wideUpdates.end())
@@ -418,7 +525,8 @@ Int Store::readFields(const RecordTableBase& table, std::string_view iden,
         OSTREL_CHECK(field->isColumn(), "a list of records cannot be patched: " + field->name);
         sql += quoteName(field->name) + ", ";
     }
-    sql += "rowid FROM " + quoteName(table.name()) + " WHERE " + quoteName(table.idenField().name) + " = ?";
+    sql += "rowid FROM " + table.fromFor(fields, {}) + " WHERE " + quoteName(table.name()) + "." +
+           quoteName(table.idenField().name) + " = ?";
     StatementUse stmt(*db_, sql);
     stmt->bindStatic(1, iden);
     if (!stmt->step()) return -1;
@@ -545,10 +653,11 @@ Int Store::addToEveryColumn(const RecordTableBase& table, const std::string& whe
     // The condition's own parameters follow the three numbered ones.
     const std::string column = quoteName(field.name);
     const std::string result = "max(min(" + column + " + ?1, ?2), ?3)";
-    std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET " + column + " = " + result + " WHERE " +
-                      result + " IS NOT " + column;
-    if (!where.empty()) sql += " AND (" + where + ")";
-    if (changed) sql += " RETURNING " + quoteName(table.idenField().name);
+    std::string sql = "UPDATE OR FAIL " + quoteName(field.counter ? table.countersName() : table.name()) + " SET " +
+                      column + " = " + result + " WHERE " + result + " IS NOT " + column;
+    if (!where.empty())
+        sql += " AND (" + (field.counter || table.namesCounter(where) ? countersCondition(table, where, field.counter) : where) + ")";
+    if (changed) sql += " RETURNING " + (field.counter ? std::string("\"_iden\"") : quoteName(table.idenField().name));
     StatementUse stmt(*db_, sql);
     stmt->bind(1, by);
     stmt->bind(2, cap);
@@ -564,7 +673,12 @@ Int Store::deleteRecords(const RecordTableBase& table, const std::string& where,
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");
     tableState(table);
     const std::string name = quoteName(table.name());
-    const std::string filter = where.empty() ? "" : " WHERE " + where;
+    const std::string idenColumn = quoteName(table.name()) + "." + quoteName(table.idenField().name);
+    // A condition on counters picks its rows through the joined table.
+    const std::string filter = where.empty()           ? ""
+                               : table.namesCounter(where) ? " WHERE " + idenColumn + " IN (SELECT " + idenColumn +
+                                                                 " FROM " + table.joinedFrom() + " WHERE " + where + ")"
+                                                           : " WHERE " + where;
     const auto run = [&](const std::string& sql, const std::vector<SqlValue>& values) {
         StatementUse stmt(*db_, sql);
         for (std::size_t i = 0; i < values.size(); ++i) stmt->bind(static_cast<int>(i + 1), values[i]);
@@ -632,6 +746,12 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
                                      : state.additions.size() < kKeptAdditions ? state.additions[key]
                                                                                : once;
     const std::string idenColumn = quoteName(table.idenField().name);
+    // Counters are added in their own row, the condition read from the record's.
+    bool counters = false, others = false;
+    for (const std::vector<const FieldInfo*>* fields : lists)
+        for (const FieldInfo* field : *fields) (field->counter ? counters : others) = true;
+    OSTREL_CHECK(!(counters && others), "an addition to counters and other columns at once in " + table.name());
+    const std::string target = counters ? "\"_iden\"" : idenColumn;
     if (!addition.statement) {
         // The changed rows are told without RETURNING, which costs about as much again as a
         // small update, when the condition reads none of the columns changed: all of them when
@@ -643,7 +763,7 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
             for (const FieldInfo* field : *fields)
                 whereReadsChanged = whereReadsChanged || where.find(quoteName(field->name)) != std::string::npos;
         addition.returning = changed && whereReadsChanged;
-        std::string sql = "UPDATE OR FAIL " + quoteName(table.name()) + " SET ";
+        std::string sql = "UPDATE OR FAIL " + quoteName(counters ? table.countersName() : table.name()) + " SET ";
         const char* separator = "";
         for (const FieldInfo* field : columns.summed) {
             const std::string column = quoteName(field->name);
@@ -661,16 +781,22 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
             separator = ", ";
         }
         // Nothing to add still tells whether the row is there.
-        if (*separator == '\0') sql += idenColumn + " = " + idenColumn;
+        if (*separator == '\0') sql += target + " = " + target;
         if (idens.size() == 1) {
-            sql += " WHERE " + idenColumn + " = ?";
+            sql += " WHERE " + target + " = ?";
         } else {
-            sql += " WHERE " + idenColumn + " IN (?";
+            sql += " WHERE " + target + " IN (?";
             for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
             sql += ")";
         }
-        if (!where.empty()) sql += " AND (" + where + ")";
-        if (addition.returning) sql += " RETURNING " + idenColumn;
+        // The record's own row is read for the condition: its counters there are the row
+        // being changed, as no column of that name is nearer.
+        if (!where.empty())
+            sql += counters ? " AND EXISTS (SELECT 1 FROM " + quoteName(table.name()) + " WHERE " +
+                                  quoteName(table.name()) + "." + idenColumn + " = \"_iden\" AND (" + where + "))"
+                   : table.namesCounter(where) ? " AND " + countersCondition(table, where, false)
+                                               : " AND (" + where + ")";
+        if (addition.returning) sql += " RETURNING " + target;
         addition.statement = std::make_unique<Statement>(db_->handle(), sql);
         addition.sql = std::move(sql);
     }
@@ -697,7 +823,8 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         return count;
     }
     if (count == 0) return count;
-    std::string sql = "SELECT " + idenColumn + " FROM " + quoteName(table.name()) + " WHERE " + idenColumn + " IN (?";
+    std::string sql = "SELECT " + quoteName(table.name()) + "." + idenColumn + " FROM " + table.fromFor({}, where) +
+                      " WHERE " + quoteName(table.name()) + "." + idenColumn + " IN (?";
     for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
     sql += ")";
     if (!where.empty()) sql += " AND (" + where + ")";
@@ -713,6 +840,7 @@ void Store::deleteEveryRecord(const RecordTableBase& table) {
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");
     tableState(table);
     db_->exec("DELETE FROM " + quoteName(table.name()));
+    if (table.hasCounters()) db_->exec("DELETE FROM " + quoteName(table.countersName()));
     for (const auto& field : table.fields())
         if (field->kind == FieldKind::RecordList) db_->exec("DELETE FROM " + quoteName(table.linkTableName(*field)));
     for (const Inbound& in : inboundLinks(table.name()))
@@ -724,7 +852,7 @@ void Store::deleteEveryRecord(const RecordTableBase& table) {
 Int Store::countRows(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args) {
     ReadScope scope(*this);
     ensureTable(table);
-    std::string sql = "SELECT count(*) FROM " + quoteName(table.name());
+    std::string sql = "SELECT count(*) FROM " + table.fromFor({}, where);
     if (!where.empty()) sql += " WHERE " + where;
     StatementUse stmt(*db_, sql);
     for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 1), args[i]);

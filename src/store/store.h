@@ -183,6 +183,9 @@ private:
     friend void detail::rollbackWrite(Store&);
     Store(std::unique_ptr<Database> db, std::uint64_t epoch);
     void saveLists(const RecordTableBase& table, const void* record, bool isNew);
+    // The class's counters table, its triggers, and the counters of an older file moved into it
+    // from the columns of the same names among mainColumns.
+    void ensureCounters(const RecordTableBase& table, const std::unordered_set<std::string>& mainColumns);
     // Writes these columns of the row; past the kept statements, the columns widenTo accepts
     // instead when it is given.
     void writeColumns(const RecordTableBase& table, Int rowid, const void* record,
@@ -206,6 +209,9 @@ private:
         Statement* insertMany = nullptr;  // several rows at once (insertRecords)
         std::string insertManySql;
         Statement* byIden = nullptr;
+        Statement* insertCounters = nullptr;  // a record's row of counters
+        // Updates of some counters, by their positions.
+        std::unordered_map<std::string, std::unique_ptr<Statement>> counterUpdates;
         // Updates of some columns, by the columns' positions; a bounded set, as the columns a
         // change touches vary with the record. Past the bound, updates of the changed indexed
         // columns and every unindexed one.

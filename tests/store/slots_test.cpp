@@ -51,7 +51,7 @@ std::string column(const std::string& sql) {
 TEST_F(SlotsTest, MigrationFromVersion3RunsEveryStep) {
     writeOldFile(slotFile(3), 3);
     ASSERT_TRUE(openSaveSlot(3));
-    EXPECT_EQ(store().db().pragmaInt("user_version"), 36);
+    EXPECT_EQ(store().db().pragmaInt("user_version"), 37);
     auto details = firstGameDetails();
     ASSERT_TRUE(details);
     EXPECT_TRUE(details->salaryCap);
@@ -83,7 +83,7 @@ TEST_F(SlotsTest, MigrationFromVersion15RunsOnlyLaterSteps) {
 TEST_F(SlotsTest, MigrationFromVersion30RunsNoStep) {
     writeOldFile(slotFile(2), 30);
     ASSERT_TRUE(openSaveSlot(2));
-    EXPECT_EQ(store().db().pragmaInt("user_version"), 36);
+    EXPECT_EQ(store().db().pragmaInt("user_version"), 37);
     EXPECT_EQ(column("SELECT personality FROM Skill"), "10");
     EXPECT_EQ(column("SELECT seriousInj FROM PlayerNew"), "4");
     EXPECT_FALSE(firstGameDetails()->salaryCap);

@@ -204,7 +204,7 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
         {"SAVED BY A NEWER VERSION", false,
          [](SlotsScreen& t) {
              t.writeSave(3, 31, {});
-             store().db().exec("PRAGMA user_version = 37");
+             store().db().exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion + 1));
          }},
         {"READ-ONLY SAVE", false,
          [](SlotsScreen& t) {
