@@ -168,7 +168,7 @@ class StaffSeasonRows {
     void addOne(WriteTx& tx, Int season, const std::vector<std::string>& members,
                 Int StaffSeason::*counter) {
         const std::vector<std::string> rows = firstRows(season, members);
-        const Int added = addOneTo(tx, season, rows, counter);
+        const Int added = addOneTo(tx, rows, counter);
         if (added == static_cast<Int>(rows.size())) return;
         // A remembered row has gone: the members it belonged to are looked up again.
         static const auto rowFields = projectedFields<StaffSeason>({"staffIden"});
@@ -181,16 +181,16 @@ class StaffSeasonRows {
                 known_.erase(member);
                 missed.push_back(member);
             }
-        addOneTo(tx, season, firstRows(season, missed), counter);
+        addOneTo(tx, firstRows(season, missed), counter);
     }
 
   private:
-    static Int addOneTo(WriteTx& tx, Int season, const std::vector<std::string>& rows,
-                        Int StaffSeason::*counter) {
+    // The rows are the season's already: a condition on the season too would have SQLite
+    // read every row of the season through its index instead of the few by their idens.
+    static Int addOneTo(WriteTx& tx, const std::vector<std::string>& rows, Int StaffSeason::*counter) {
         if (rows.empty()) return 0;
-        return tx.addToEvery(
-            field(&StaffSeason::iden).in(rows) && field(&StaffSeason::season) == season, counter,
-            Int{1}, std::numeric_limits<Int>::max());
+        return tx.addToEvery(field(&StaffSeason::iden).in(rows), counter, Int{1},
+                             std::numeric_limits<Int>::max());
     }
 
     // The first rows of the season of the members that have one, reading only those of the
