@@ -15,7 +15,9 @@ const shot = shooter(page, join(args.out, "new-game"));
 const { settled } = controls(page);
 
 const on = (screen) => page.locator(`[data-screen="${screen}"]`);
-const tap = (screen, id) => on(screen).locator(`button[data-id="${id}"]`).first().click();
+// Taps go to the button as drawn at that instant: a pointer's press and release straddling a
+// redraw (a slow machine redraws while the pointer moves) would reach no button.
+const tap = (screen, id) => on(screen).locator(`button[data-id="${id}"]`).first().dispatchEvent("click");
 const readText = async (screen, id) => (await on(screen).locator(`[data-id="${id}"]`).first().textContent()).trim();
 
 await report(

@@ -2,16 +2,19 @@
 // and the player released.
 const tabs = ["skillsView", "developView", "contractView", "gamesView", "careerView"];
 
-// A sideways swipe across the card, as a finger would draw it.
-async function swipe(page, drawnBox, card, direction) {
-  // Measured as drawn: a tree arriving meanwhile draws the card anew.
-  const b = await drawnBox(card);
-  const y = b.y + b.height * 0.7;
-  const [from, to] = direction === "left" ? [b.x + b.width * 0.8, b.x + b.width * 0.2] : [b.x + b.width * 0.2, b.x + b.width * 0.8];
-  await page.mouse.move(from, y);
-  await page.mouse.down();
-  await page.mouse.move(to, y, { steps: 4 });
-  await page.mouse.up();
+// A sideways swipe across the card, its press and release given in one go to the card as drawn
+// at that instant: a tree arriving between a real pointer's press and release draws the card
+// anew and the gesture finds no start.
+async function swipe(card, direction) {
+  await card.evaluate((e, direction) => {
+    const b = e.getBoundingClientRect();
+    const y = b.y + b.height * 0.7;
+    const [from, to] = direction === "left" ? [b.x + b.width * 0.8, b.x + b.width * 0.2] : [b.x + b.width * 0.2, b.x + b.width * 0.8];
+    const target = document.elementFromPoint(from, y) ?? e;
+    const at = (x) => ({ clientX: x, clientY: y, bubbles: true, pointerId: 1, isPrimary: true });
+    target.dispatchEvent(new PointerEvent("pointerdown", at(from)));
+    target.dispatchEvent(new PointerEvent("pointerup", at(to)));
+  }, direction);
 }
 
 // The first player of the club's roster.
@@ -22,13 +25,13 @@ async function fromRoster({ page, byId, screen }) {
 }
 
 export default async function visit(walk) {
-  const { page, byId, screen, shot, answer, step, waitText, backToRoot, drawnBox } = walk;
+  const { page, byId, screen, shot, answer, step, waitText, backToRoot } = walk;
   await fromRoster(walk);
   const card = screen("PlayerVC");
   await card.waitFor();
   await shot("player-card-skills");
-  // A swipe that a redraw of the card took from under the pointer moves nothing, and one drawn
-  // slowly may move two tabs: it is made again from whichever tab shows, towards the one wanted.
+  // A swipe is made again from whichever tab shows, towards the one wanted, should one not
+  // have moved the card.
   const showing = async () => {
     for (const tab of tabs) if (await byId(tab).isVisible()) return tabs.indexOf(tab);
     return -1;
@@ -43,7 +46,7 @@ export default async function visit(walk) {
         await page.waitForTimeout(1000);
         continue;
       }
-      await swipe(page, drawnBox, card, now > wanted ? "right" : "left");
+      await swipe(card, now > wanted ? "right" : "left");
       if (await byId(to).waitFor({ state: "visible", timeout: 15000 }).then(() => true, () => false)) return;
     }
     await byId(to).waitFor({ state: "visible" });
