@@ -19,8 +19,10 @@ let waiting = null;
 let dragging = false;
 function showWaiting() {
   setTimeout(() => {
-    if (waiting) render(waiting);
+    // Taken first: drawing it may set another tree waiting.
+    const tree = waiting;
     waiting = null;
+    if (tree) render(tree);
   });
 }
 function letGo() {
@@ -31,6 +33,36 @@ function letGo() {
 }
 window.addEventListener("pointerup", letGo, true);
 window.addEventListener("pointercancel", letGo, true);
+
+// A tap or swipe whose press and release straddle a redraw would reach nothing: the browser
+// clicks only when both land on one element, and a swipe reads its start from the pressed one.
+// While a pointer is down new trees wait, as for a held button, but never longer than a
+// moment, so that a release the page never sees cannot freeze it.
+const pressWaitMs = 600;
+let pressedAt = null;
+let pressTimer = null;
+window.addEventListener("pointerdown", () => (pressedAt = performance.now()), true);
+function pressEnded() {
+  if (pressedAt === null) return;
+  pressedAt = null;
+  clearTimeout(pressTimer);
+  if (waiting && !dragging) showWaiting();
+}
+window.addEventListener("pointerup", pressEnded, true);
+window.addEventListener("pointercancel", pressEnded, true);
+function pressHoldsTree(tree) {
+  // A held stepper counts on screen while it is held: its trees are drawn at once.
+  if (pressedAt === null || holding) return false;
+  const left = pressedAt + pressWaitMs - performance.now();
+  if (left <= 0) return false;
+  waiting = tree;
+  clearTimeout(pressTimer);
+  pressTimer = setTimeout(() => {
+    pressedAt = null;
+    if (waiting && !dragging) showWaiting();
+  }, left);
+  return true;
+}
 
 // ---- talking to the game ----
 
@@ -692,6 +724,7 @@ function render(tree) {
     waiting = tree;
     return;
   }
+  if (pressHoldsTree(tree)) return;
   current = tree;
   setTreeNow(tree.now);
   phone.dataset.state = "live";
