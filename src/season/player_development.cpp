@@ -145,20 +145,48 @@ ClubCoaching clubCoaching(Int season) {
     return coaching;
 }
 
-// A sheet or a player as the pass read them, with the row: a write of a few fields needs no
-// second read.
-using ReadSheet = ReadRow<Skill>;
-using ReadPlayer = ReadRow<PlayerNew>;
+// What the pass reads of a sheet, with its row: a write of a few fields needs no second read.
+// A league's sheets are held apart from the wide record, whose fresh copies cost more than
+// reading them.
+struct ReadSheet {
+    std::string iden;
+    std::string playerIden;
+    std::string playerPosition;
+    std::string playerTeam;
+    Int playerExperience = 0;
+    Int sznSkillPointsLeft = 0;
+    Int workEthic = 0;
+    Int ambition = 0;
+    Int personality = 0;
+    Int intelligence = 0;
+    Int ALLavg = 0;
+    // His mentorScore as read: a club's sheets are scored before any of them moves.
+    Int mentor = 0;
+    Int rowid = -1;
+
+    // The fields the pass goes on reading, from the stored sheet.
+    void take(const Skill& sheet) {
+        playerIden = sheet.playerIden;
+        playerPosition = sheet.playerPosition;
+        playerTeam = sheet.playerTeam;
+        playerExperience = sheet.playerExperience;
+        sznSkillPointsLeft = sheet.sznSkillPointsLeft;
+        workEthic = sheet.workEthic;
+        ambition = sheet.ambition;
+        personality = sheet.personality;
+        intelligence = sheet.intelligence;
+        ALLavg = sheet.ALLavg;
+    }
+};
 
 // Each position's mentor value: the club's best mentor there plus 20, held in 80 to 120; each
 // sheet scored once, at his own position.
 std::array<Int, positionList.size()> positionMentorValues(const std::vector<ReadSheet*>& sheets) {
     std::array<Int, positionList.size()> best{};
-    for (const ReadSheet* read : sheets) {
-        const Skill* sheet = &read->record;
+    for (const ReadSheet* sheet : sheets) {
         if (sheet->playerIden.empty()) continue;
         if (const auto p = positionIndex(sheet->playerPosition))
-            best[*p] = std::max(best[*p], mentorScore(*sheet));
+            best[*p] = std::max(best[*p], sheet->mentor);
     }
     std::array<Int, positionList.size()> mentor{};
     for (std::size_t p = 0; p < positionList.size(); ++p)
@@ -168,14 +196,14 @@ std::array<Int, positionList.size()> positionMentorValues(const std::vector<Read
 
 // The club's depth order as the development reads it: the user's own depth chart, a computer
 // club's ratings; equal players keep the store's order.
-bool ranksBefore(const PlayerNew& a, std::size_t aOrder, const PlayerNew& b, std::size_t bOrder,
+bool ranksBefore(const SquadPlayer& a, std::size_t aOrder, const SquadPlayer& b, std::size_t bOrder,
                  bool userClub) {
     if (userClub && a.posOrder != b.posOrder) return a.posOrder > b.posOrder;
     if (a.curRatingOVR != b.curRatingOVR) return a.curRatingOVR > b.curRatingOVR;
     return aOrder < bOrder;
 }
 
-double characterFactor(const Skill& sheet) {
+double characterFactor(const ReadSheet& sheet) {
     return static_cast<double>((sheet.workEthic + sheet.ambition + sheet.personality) / 7 + 80) /
            100.0;
 }
@@ -194,9 +222,8 @@ const std::vector<const FieldInfo*>& passSheetFields() {
 // just played (nullptr: none). True when a skill moved, and with it the player's ratings;
 // the sheet then holds the stored sheet whole. `held` is his player as the pass read him, when
 // it did: his record is written only when his ratings move.
-bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, const Injury* injury,
-                  Int divisor, ReadPlayer* held = nullptr) {
-    Skill& sheet = read.record;
+bool developSheet(WriteTx& tx, ReadSheet& sheet, double factor, bool available, const Injury* injury,
+                  Int divisor, SquadPlayer* held = nullptr) {
     SkillTally tally{};
     Int budget = sheet.sznSkillPointsLeft;
     Int allotment = budget / divisor;
@@ -233,8 +260,12 @@ bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, c
     if (!stepped && budget == sheet.sznSkillPointsLeft) return false;
     if (!stepped) {
         static const auto budgetField = projectedFields<Skill>({"sznSkillPointsLeft"});
-        tx.patchRead(read.rowid, sheet, budgetField,
+        Skill patched;
+        patched.iden = sheet.iden;
+        patched.sznSkillPointsLeft = sheet.sznSkillPointsLeft;
+        tx.patchRead(sheet.rowid, patched, budgetField,
                      [&](Skill& s) { s.sznSkillPointsLeft = budget; });
+        sheet.sznSkillPointsLeft = patched.sznSkillPointsLeft;
         return false;
     }
     Skill* whole = tx.find<Skill>(sheet.iden);
@@ -246,19 +277,27 @@ bool developSheet(WriteTx& tx, ReadSheet& read, double factor, bool available, c
     });
     if (!held || whole->season != gameState().curSeason) {
         ratePlayerFromSheet(tx, *whole);
-    } else if (PlayerNew& player = held->record;
-               playerRatingsFromSheet(*whole, player.draftSeason) !=
-               PlayerRatings{player.curRatingOVR, player.potRatingOVR, player.valRatingOVR}) {
+    } else if (playerRatingsFromSheet(*whole, held->draftSeason) !=
+               PlayerRatings{held->curRatingOVR, held->potRatingOVR, held->valRatingOVR}) {
         static const auto ratingFields =
             projectedFields<PlayerNew>({"curRatingOVR", "potRatingOVR", "valRatingOVR"});
+        PlayerNew player;
+        player.iden = held->iden;
+        player.draftSeason = held->draftSeason;
+        player.curRatingOVR = held->curRatingOVR;
+        player.potRatingOVR = held->potRatingOVR;
+        player.valRatingOVR = held->valRatingOVR;
         tx.patchRead(held->rowid, player, ratingFields, [&](PlayerNew& p) {
             const PlayerRatings ratings = playerRatingsFromSheet(*whole, p.draftSeason);
             p.curRatingOVR = ratings.current;
             p.potRatingOVR = ratings.potential;
             p.valRatingOVR = ratings.value;
         });
+        held->curRatingOVR = player.curRatingOVR;
+        held->potRatingOVR = player.potRatingOVR;
+        held->valRatingOVR = player.valRatingOVR;
     }
-    sheet = *whole;
+    sheet.take(*whole);
     return true;
 }
 
@@ -271,30 +310,67 @@ const std::vector<const FieldInfo*>& squadFields() {
     return fields;
 }
 
+// The sheets matching q in store order, each read through one wide record and kept apart.
+std::deque<ReadSheet> readSheets(const Query<Skill>& q) {
+    const std::vector<const FieldInfo*>& fields = passSheetFields();
+    std::deque<ReadSheet> out;
+    Skill row;
+    selectProjected(
+        q, fields, RowOrder::insertion,
+        [&](Statement& stmt) {
+            readProjectedRow(stmt, fields, &row);
+            ReadSheet& sheet = out.emplace_back();
+            sheet.iden = row.iden;
+            sheet.take(row);
+            sheet.mentor = mentorScore(row);
+            sheet.rowid = stmt.columnInt(static_cast<int>(fields.size()));
+        },
+        true);
+    return out;
+}
+
+// A club's players in store order, the same way.
+std::deque<SquadPlayer> readSquad(const std::string& club) {
+    const std::vector<const FieldInfo*>& fields = squadFields();
+    std::deque<SquadPlayer> out;
+    PlayerNew row;
+    selectProjected(
+        field(&PlayerNew::team) == club, fields, RowOrder::insertion,
+        [&](Statement& stmt) {
+            readProjectedRow(stmt, fields, &row);
+            out.push_back({row.iden, row.position, row.basePosition, row.injuryFlag, row.suspFlag,
+                           row.irFlag, row.tagHoldout, row.curRatingOVR, row.posOrder,
+                           row.playbook.iden, row.draftSeason, row.potRatingOVR, row.valRatingOVR,
+                           stmt.columnInt(static_cast<int>(fields.size()))});
+        },
+        true);
+    return out;
+}
+
 // What the players learn of their head coaches' schemes this week: per scheme, the sum of
 // what each player using a playbook learns. Capped steps added at once end where they do one
 // by one, as none is negative.
 using Learning = std::map<std::string, std::unordered_map<std::string, Int>, std::less<>>;
 
 // What a club's players learn of their head coach's schemes; each scheme is looked up once.
-void learnOfClub(const std::vector<PlayerNew*>& players,
-                 const std::unordered_map<std::string, Skill*>& sheetOf,
+void learnOfClub(const std::vector<SquadPlayer*>& players,
+                 const std::unordered_map<std::string, ReadSheet*>& sheetOf,
                  const std::string& offStyle, const std::string& defStyle, Learning& learning) {
     auto bookOf = [&](const std::string& scheme) {
         return playbookSchemeField(scheme) ? &learning[scheme] : nullptr;
     };
     std::unordered_map<std::string, Int>* const offence = bookOf(offStyle);
     std::unordered_map<std::string, Int>* const defence = bookOf(defStyle);
-    for (const PlayerNew* player : players) {
+    for (const SquadPlayer* player : players) {
         std::unordered_map<std::string, Int>* books = nullptr;
         if (std::ranges::find(offPositionList, player->position) != offPositionList.end())
             books = offence;
         else if (std::ranges::find(defPositionList, player->position) != defPositionList.end())
             books = defence;
-        if (!books || !player->playbook.present()) continue;
+        if (!books || player->playbook.empty()) continue;
         auto sheet = sheetOf.find(player->iden);
         const Int learned = sheet == sheetOf.end() ? 0 : sheet->second->intelligence / 25 + 1;
-        (*books)[player->playbook.iden] += learned;
+        (*books)[player->playbook] += learned;
     }
 }
 
@@ -340,15 +416,15 @@ std::array<Int, positionList.size()> positionCoachValues(const ClubCoachSheets& 
     return values;
 }
 
-RosterPlace rosterPlace(const Skill& sheet, const std::vector<PlayerNew*>& depth, bool userClub,
+RosterPlace rosterPlace(std::string_view playerIden, std::string_view position, Int experience,
+                        const std::vector<SquadPlayer*>& depth, bool userClub,
                         std::string_view offStyle, std::string_view defStyle) {
-    auto onList = [&](const PlayerNew& p) {
-        return p.position == sheet.playerPosition && !p.injuryFlag && !p.suspFlag && !p.tagHoldout;
+    auto onList = [&](const SquadPlayer& p) {
+        return p.position == position && !p.injuryFlag && !p.suspFlag && !p.tagHoldout;
     };
-    auto me = std::ranges::find_if(depth,
-                                   [&](const PlayerNew* p) { return p->iden == sheet.playerIden; });
+    auto me = std::ranges::find_if(depth, [&](const SquadPlayer* p) { return p->iden == playerIden; });
     if (me == depth.end()) return {};
-    const PlayerNew& player = **me;
+    const SquadPlayer& player = **me;
     if (!onList(player)) {
         if (player.injuryFlag || player.suspFlag || player.irFlag) return {};
         if (player.position != player.basePosition) return {outOfPositionFactor, true};
@@ -360,11 +436,10 @@ RosterPlace rosterPlace(const Skill& sheet, const std::vector<PlayerNew*>& depth
         if (i != myOrder && onList(*depth[i]) &&
             ranksBefore(*depth[i], i, player, myOrder, userClub))
             ++place;
-    const std::string_view style = positionCountStyle(sheet.playerPosition, offStyle, defStyle);
-    if (place < starterCountsByStyle(style, sheet.playerPosition) ||
-        sheet.playerExperience < youngSeasons)
+    const std::string_view style = positionCountStyle(position, offStyle, defStyle);
+    if (place < starterCountsByStyle(style, position) || experience < youngSeasons)
         return {starterFactor, true};
-    if (place < rotationCountsByStyle(style, sheet.playerPosition)) return {rotationFactor, true};
+    if (place < rotationCountsByStyle(style, position)) return {rotationFactor, true};
     return {benchFactor, true};
 }
 
@@ -375,13 +450,12 @@ void developPlayersWeekly(WriteTx& tx) {
 
     // Every current sheet once, a few of its fields: by club in store order, and each
     // player's first.
-    std::deque<ReadSheet> current =
-        fetchProjectedRows(field(&Skill::season) == state.curSeason, passSheetFields());
+    std::deque<ReadSheet> current = readSheets(field(&Skill::season) == state.curSeason);
     std::unordered_map<std::string, std::vector<ReadSheet*>> sheetsOf;
-    std::unordered_map<std::string, Skill*> sheetOf;
-    for (ReadSheet& read : current) {
-        sheetsOf[read.record.playerTeam].push_back(&read);
-        sheetOf.try_emplace(read.record.playerIden, &read.record);
+    std::unordered_map<std::string, ReadSheet*> sheetOf;
+    for (ReadSheet& sheet : current) {
+        sheetsOf[sheet.playerTeam].push_back(&sheet);
+        sheetOf.try_emplace(sheet.playerIden, &sheet);
     }
     std::unordered_map<std::string_view, const Injury*> injuryOf;
     for (const Injury* injury : tx.query<Injury>(field(&Injury::season) == state.curSeason &&
@@ -410,21 +484,22 @@ void developPlayersWeekly(WriteTx& tx) {
         const auto coachValues = positionCoachValues(
             clubCoaches == coaching.sheets.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
-        std::deque<ReadPlayer> squad = fetchProjectedRows(field(&PlayerNew::team) == club, squadFields());
-        std::vector<PlayerNew*> depth;
-        std::unordered_map<std::string_view, ReadPlayer*> inSquad;
-        for (ReadPlayer& read : squad) {
-            depth.push_back(&read.record);
-            inSquad.emplace(read.record.iden, &read);
+        std::deque<SquadPlayer> squad = readSquad(club);
+        std::vector<SquadPlayer*> depth;
+        std::unordered_map<std::string_view, SquadPlayer*> inSquad;
+        for (SquadPlayer& player : squad) {
+            depth.push_back(&player);
+            inSquad.emplace(player.iden, &player);
         }
         const bool userOwn = club == userClub;
 
-        for (ReadSheet* read : sheets) {
-            Skill* sheet = &read->record;
+        for (ReadSheet* sheet : sheets) {
             double factor = 0;
             bool available = true;
             if (sheet->sznSkillPointsLeft >= 1) {
-                const RosterPlace place = rosterPlace(*sheet, depth, userOwn, offStyle, defStyle);
+                const RosterPlace place =
+                    rosterPlace(sheet->playerIden, sheet->playerPosition, sheet->playerExperience,
+                                depth, userOwn, offStyle, defStyle);
                 available = place.available;
                 const auto p = positionIndex(sheet->playerPosition);
                 OSTREL_CHECK(p.has_value(), "a sheet of no position: " + sheet->playerPosition);
@@ -437,10 +512,10 @@ void developPlayersWeekly(WriteTx& tx) {
                 if (auto it = injuryOf.find(sheet->playerIden); it != injuryOf.end())
                     injury = it->second;
             const auto mine = inSquad.find(sheet->playerIden);
-            ReadPlayer* held = mine == inSquad.end() ? nullptr : mine->second;
-            if (!developSheet(tx, *read, factor, available, injury, divisor, held)) continue;
+            SquadPlayer* held = mine == inSquad.end() ? nullptr : mine->second;
+            if (!developSheet(tx, *sheet, factor, available, injury, divisor, held)) continue;
             // The later sheets' places follow his new rating, his sheet's overall.
-            if (held) held->record.curRatingOVR = sheet->ALLavg;
+            if (held) held->curRatingOVR = sheet->ALLavg;
         }
         learnOfClub(depth, sheetOf, offStyle, defStyle, learning);
     }

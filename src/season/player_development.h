@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +38,27 @@ struct ClubCoachSheets {
 // gets -152.
 std::array<Int, positionList.size()> positionCoachValues(const ClubCoachSheets& coaches);
 
+// What the pass reads of a club's player, with his row: a few fields of a wide record held
+// apart, as a week reads a whole league of them.
+struct SquadPlayer {
+    std::string iden;
+    std::string position;
+    std::string basePosition;
+    bool injuryFlag = false;
+    bool suspFlag = false;
+    bool irFlag = false;
+    bool tagHoldout = false;
+    Int curRatingOVR = 0;
+    double posOrder = 0;
+    std::string playbook;
+    Int draftSeason = 0;
+    Int potRatingOVR = 0;
+    Int valRatingOVR = 0;
+    Int rowid = -1;
+};
+
 // A player's roster factor this week and whether he can develop: by his place among the
-// club's available players at his sheet's position (starters and players in their first two
+// club's available players at his sheet's `position` (starters and players in their first two
 // seasons 1.2, rotation 1.0, the rest 0.8), 0.9 when he is used away from his base position,
 // unavailable while injured, suspended or on injured reserve. `depth` is the club's players in
 // store order, rated as they stand now; the user's club is ordered by its depth chart.
@@ -46,7 +66,8 @@ struct RosterPlace {
     double factor = 0;
     bool available = false;
 };
-RosterPlace rosterPlace(const Skill& sheet, const std::vector<PlayerNew*>& depth, bool userClub,
+RosterPlace rosterPlace(std::string_view playerIden, std::string_view position, Int experience,
+                        const std::vector<SquadPlayer*>& depth, bool userClub,
                         std::string_view offStyle, std::string_view defStyle);
 
 // The whole pass over the clubs in league order, then the free agents; inside the caller's

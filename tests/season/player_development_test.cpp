@@ -58,9 +58,17 @@ class RosterPlaceTest : public testing::DevelopmentTest {
     RosterPlace placeOf(const PlayerNew& player, bool userClub) {
         RosterPlace place;
         store().write([&](WriteTx& tx) {
-            const auto depth = tx.query<PlayerNew>(field(&PlayerNew::team) == "HBR");
-            place = rosterPlace(*tx.first<Skill>(field(&Skill::playerIden) == player.iden), depth,
-                                userClub, "West Coast", "Hybrid Man");
+            std::vector<SquadPlayer> squad;
+            for (const PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::team) == "HBR"))
+                squad.push_back({p->iden, p->position, p->basePosition, p->injuryFlag, p->suspFlag,
+                                 p->irFlag, p->tagHoldout, p->curRatingOVR, p->posOrder,
+                                 p->playbook.iden, p->draftSeason, p->potRatingOVR,
+                                 p->valRatingOVR});
+            std::vector<SquadPlayer*> depth;
+            for (SquadPlayer& p : squad) depth.push_back(&p);
+            const Skill* sheet = tx.first<Skill>(field(&Skill::playerIden) == player.iden);
+            place = rosterPlace(sheet->playerIden, sheet->playerPosition, sheet->playerExperience,
+                                depth, userClub, "West Coast", "Hybrid Man");
         });
         return place;
     }
