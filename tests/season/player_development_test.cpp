@@ -168,7 +168,10 @@ TEST_F(WeeklyPassTest, GoodCoachingTurnsTheBudgetIntoSkill) {
     EXPECT_GT(skillTotal(after), before);
     // The sheet is rated again and his rating follows it.
     EXPECT_EQ(after.ALLavg, skillOverallAtPosition(after));
-    EXPECT_EQ(store().find<PlayerNew>(player.iden)->curRatingOVR, after.ALLavg);
+    const PlayerNew rated = *store().find<PlayerNew>(player.iden);
+    EXPECT_EQ(rated.curRatingOVR, after.ALLavg);
+    EXPECT_EQ((PlayerRatings{rated.curRatingOVR, rated.potRatingOVR, rated.valRatingOVR}),
+              playerRatingsFromSheet(after, rated.draftSeason));
 }
 
 TEST_F(WeeklyPassTest, AnUnavailablePlayerIdlesUnlessASeriousInjuryCutsHisBudget) {
