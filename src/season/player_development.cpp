@@ -349,20 +349,21 @@ std::deque<SquadPlayer> readSquad(const std::string& club) {
 
 // What the players learn of their head coaches' schemes this week: per scheme, the sum of
 // what each player using a playbook learns. Capped steps added at once end where they do one
-// by one, as none is negative.
-using Learning = std::map<std::string, std::unordered_map<std::string, Int>, std::less<>>;
+// by one, as none is negative. The playbooks are named by the squads read, which outlive it.
+using Books = std::unordered_map<std::string_view, Int>;
+using Learning = std::map<std::string, Books, std::less<>>;
 
 // What a club's players learn of their head coach's schemes; each scheme is looked up once.
 void learnOfClub(const std::vector<SquadPlayer*>& players,
-                 const std::unordered_map<std::string, ReadSheet*>& sheetOf,
+                 const std::unordered_map<std::string_view, ReadSheet*>& sheetOf,
                  const std::string& offStyle, const std::string& defStyle, Learning& learning) {
     auto bookOf = [&](const std::string& scheme) {
         return playbookSchemeField(scheme) ? &learning[scheme] : nullptr;
     };
-    std::unordered_map<std::string, Int>* const offence = bookOf(offStyle);
-    std::unordered_map<std::string, Int>* const defence = bookOf(defStyle);
+    Books* const offence = bookOf(offStyle);
+    Books* const defence = bookOf(defStyle);
     for (const SquadPlayer* player : players) {
-        std::unordered_map<std::string, Int>* books = nullptr;
+        Books* books = nullptr;
         if (std::ranges::find(offPositionList, player->position) != offPositionList.end())
             books = offence;
         else if (std::ranges::find(defPositionList, player->position) != defPositionList.end())
@@ -376,7 +377,7 @@ void learnOfClub(const std::vector<SquadPlayer*>& players,
 
 // The week's learning, in a statement per scheme and amount.
 void learnSchemes(WriteTx& tx, const Learning& learning) {
-    std::map<std::pair<std::string, Int>, std::vector<std::string>> books;
+    std::map<std::pair<std::string_view, Int>, std::vector<std::string_view>> books;
     for (const auto& [scheme, amounts] : learning)
         for (const auto& [playbook, amount] : amounts) books[{scheme, amount}].push_back(playbook);
     for (auto& [key, idens] : books) {
@@ -452,7 +453,7 @@ void developPlayersWeekly(WriteTx& tx) {
     // player's first.
     std::deque<ReadSheet> current = readSheets(field(&Skill::season) == state.curSeason);
     std::unordered_map<std::string, std::vector<ReadSheet*>> sheetsOf;
-    std::unordered_map<std::string, ReadSheet*> sheetOf;
+    std::unordered_map<std::string_view, ReadSheet*> sheetOf;
     for (ReadSheet& sheet : current) {
         sheetsOf[sheet.playerTeam].push_back(&sheet);
         sheetOf.try_emplace(sheet.playerIden, &sheet);
@@ -464,6 +465,8 @@ void developPlayersWeekly(WriteTx& tx) {
     const ClubCoaching coaching = clubCoaching(state.curSeason);
     std::unordered_set<std::string> storedClubs;
     for (const TeamNew& team : fetchProjected<TeamNew>({}, {"name"})) storedClubs.insert(team.name);
+    // Every club's squad stays until the learning is written: it names their playbooks.
+    std::deque<std::deque<SquadPlayer>> squads;
     Learning learning;
 
     std::vector<std::string_view> clubs(teamNameList.begin(), teamNameList.end());
@@ -484,7 +487,7 @@ void developPlayersWeekly(WriteTx& tx) {
         const auto coachValues = positionCoachValues(
             clubCoaches == coaching.sheets.end() ? ClubCoachSheets{} : clubCoaches->second);
         const auto mentorValues = positionMentorValues(sheets);
-        std::deque<SquadPlayer> squad = readSquad(club);
+        std::deque<SquadPlayer>& squad = squads.emplace_back(readSquad(club));
         std::vector<SquadPlayer*> depth;
         std::unordered_map<std::string_view, SquadPlayer*> inSquad;
         for (SquadPlayer& player : squad) {
