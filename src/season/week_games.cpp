@@ -62,6 +62,12 @@ struct WeekGame {
     bool done = false;
 };
 
+// A failure in the part of a set-up the pool builds: like one the set-up reads, it keeps the
+// whole week from being stored.
+struct SetUpFailed {
+    std::exception_ptr failure;
+};
+
 }  // namespace
 
 void setGameThreads(std::size_t threads) {
@@ -79,6 +85,7 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
     std::mutex mutex;
     std::condition_variable prepared, finished;
     bool abandoned = false;  // a set-up failed: nothing more is played
+    std::exception_ptr setUpFailure;  // of a set-up's part built by the pool
     std::atomic<std::size_t> next{0};
     const auto play = [&] {
         for (std::size_t i = next++; i < games.size(); i = next++) {
@@ -90,18 +97,29 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
             }
             std::optional<GameResult> result;
             std::exception_ptr failure;
+            bool built = false;
             try {
+                // The set-up's rest reads nothing of the store: it is built here, beside the
+                // main thread reading the next set-ups, and draws from the game's own source
+                // in the same order as on one thread.
                 RandomScope scope(game.source);
+                game.engine->buildGameSetup();
+                built = true;
                 result = game.engine->playPreparedGame();
             } catch (...) {
                 failure = std::current_exception();
             }
             {
                 std::lock_guard lock(mutex);
+                if (!built) {
+                    if (!abandoned) setUpFailure = failure;
+                    abandoned = true;
+                }
                 game.result = std::move(result);
                 game.failure = failure;
                 game.done = true;
             }
+            prepared.notify_all();
             finished.notify_all();
         }
     };
@@ -120,8 +138,12 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
     try {
         for (std::size_t i = 0; i < setups.size(); ++i) {
             {
+                std::lock_guard lock(mutex);
+                if (abandoned) break;
+            }
+            {
                 RandomScope scope(games[i].source);
-                games[i].engine->prepareGame(setups[i]);
+                games[i].engine->readGameSetup(setups[i]);
             }
             {
                 std::lock_guard lock(mutex);
@@ -147,7 +169,9 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
             for (WeekGame& game : games) {
                 {
                     std::unique_lock lock(mutex);
-                    finished.wait(lock, [&] { return game.done; });
+                    finished.wait(lock, [&] { return game.done || abandoned; });
+                    // Nothing of the week is stored: the write is given up whole.
+                    if (abandoned) throw SetUpFailed{setUpFailure};
                 }
                 if (failure) continue;  // the rest are played out, but nothing more is stored
                 if (game.failure) {
@@ -161,6 +185,8 @@ void playGamesSideBySide(const std::vector<GameSetup>& setups) {
                 game.result.reset();
             }
         });
+    } catch (const SetUpFailed& failed) {
+        failure = failed.failure;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -74,12 +74,15 @@ class FirstOfSeason {
         }
         const int rowidColumn = static_cast<int>(fields.size());
         std::vector<bool> done(owners.size(), false);
+        // Each owner's remembered record, found once: the rows' check below needs it again.
+        std::vector<const Known*> knownAt(owners.size(), nullptr);
         std::string rowids = "[";
         std::unordered_map<Int, std::size_t> byRowid;
         for (std::size_t i = 0; i < owners.size(); ++i) {
             const auto it = known_.find(owners[i]);
             if (it == known_.end() || it->second.season != season) continue;
             if (!byRowid.emplace(it->second.rowid, i).second) continue;
+            knownAt[i] = &it->second;
             if (rowids.size() > 1) rowids += ',';
             rowids += std::to_string(it->second.rowid);
         }
@@ -93,8 +96,7 @@ class FirstOfSeason {
                     if (it == byRowid.end()) return;
                     const std::size_t i = it->second;
                     // The row is still the remembered record, of that owner and season.
-                    const auto known = known_.find(owners[i]);
-                    if (done[i] || stmt.columnText(0) != known->second.iden ||
+                    if (done[i] || stmt.columnText(0) != knownAt[i]->iden ||
                         stmt.columnText(1) != owners[i] || stmt.columnInt(2) != season)
                         return;
                     done[i] = true;

@@ -212,8 +212,14 @@ class GameEngine : public EngineState {
 
     // Set-up: starts the game of the set-up from a clean state, every staff role of both clubs
     // filled first (the staff market hires for a vacant one). The only part that reads or
-    // writes the store.
+    // writes the store. readGameSetup then buildGameSetup.
     void prepareGame(const GameSetup& setup);
+    // The part of set-up that reads (and may write) the store: the clean state, the opening
+    // toss and both clubs loaded.
+    void readGameSetup(const GameSetup& setup);
+    // The rest, from what readGameSetup loaded alone: the clubs' factors and the lineups. It
+    // reads nothing of the store, so it may run on the thread that then plays the game.
+    void buildGameSetup();
 
     // One step of the week-results driver: play call, resolution, injury check, bookkeeping.
     void playStep();

@@ -12,6 +12,11 @@
 namespace ostrel {
 
 void GameEngine::prepareGame(const GameSetup& setup) {
+    readGameSetup(setup);
+    buildGameSetup();
+}
+
+void GameEngine::readGameSetup(const GameSetup& setup) {
     setup_ = setup;
     // Every staff role of both clubs is filled before the game; the staff read here serves
     // the set-up unless a role had to be filled.
@@ -40,6 +45,9 @@ void GameEngine::prepareGame(const GameSetup& setup) {
 
     const std::string userClub = userClubName();
     loadGameClubs(clubs_, gameTeamNames, userClub, staff);
+}
+
+void GameEngine::buildGameSetup() {
     for (std::size_t side = 0; side < 2; ++side) {
         clubValues_[side].assign(clubs_[side].players.size(), PlayerGameValues{});
         buildTeamFactors(side);

@@ -181,20 +181,24 @@ void GameEngine::buildGameLineups() {
         for (std::size_t index : club.depthOrder) {
             const PlayerNew& player = club.players[index];
             GameStatTemp* existing = indexedLineOf(player.iden);
-            GameStatTemp fresh;
-            if (!existing) {
-                fresh = makeGameStatTemp(player, setup_);
-                if (index < club.playerRowids.size()) fresh.playerRowid = club.playerRowids[index];
-            }
-            GameStatTemp& line = existing ? *existing : fresh;
             const PlayerGameValues& values = gameValuesOf(side, index);
+            auto& [processed, rotation] = counter[positionSlot(player.position)];
+            const bool injured =
+                existing ? existing->injured : player.injuryFlag && !player.playInjFlag;
+            const bool inRotation = !injured && processed < rotation;
+            if (!injured) processed += 1;
+            // A player new to the game gets a line only once he joins the rotation: a line is
+            // wide, and about half of a squad never does.
+            if (!existing && !inRotation) continue;
+            GameStatTemp& line =
+                existing ? *existing : gameLines.emplace_back(makeGameStatTemp(player, setup_));
+            if (!existing && index < club.playerRowids.size())
+                line.playerRowid = club.playerRowids[index];
             line.ballSecurity = values.ballSecurity;
             line.qbIntRating = values.qbIntRating;
             line.kickPower = values.kickPower;
             line.kickAccuracy = values.kickAccuracy;
 
-            auto& [processed, rotation] = counter[positionSlot(player.position)];
-            const bool inRotation = !line.injured && processed < rotation;
             for (std::size_t r = 0; r < cumulativeRoles; ++r) {
                 Int& field = line.*lineupRoles[r].field;
                 field = 0;
@@ -209,9 +213,6 @@ void GameEngine::buildGameLineups() {
             }
             // Returners are not held to the rotation.
             line.probReturn = !line.injured ? values.returnWeight : 0;
-
-            if (!existing && inRotation) gameLines.push_back(std::move(fresh));
-            if (!line.injured) processed += 1;
         }
     }
     choosePassers();
