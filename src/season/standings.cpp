@@ -266,31 +266,33 @@ std::unordered_map<std::string, SeasonRecord*> currentSeasonRows(WriteTx& tx,
 }
 
 void updateStandings() {
-    // One write: the games stay as they are meanwhile, so they and the rows are read once.
-    store().write([&](WriteTx& tx) {
-        const PlayedGames games;
-        ClubRows rows(tx);
-        const SeasonRows season(tx);
-        for (int conference = 0; conference < 2; ++conference) {
-            const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
-            // Each row's base score is its own: the order they are set in does not matter.
-            for (int d = conference * 4; d < conference * 4 + 4; ++d)
-                computeSeasonScore(
-                    tx, season.byScoreAmong(&SeasonRecord::teamName, codes(divisionTeams[d])));
-            // Conference ties are taken from the base scores, before any division term.
-            const auto conferenceGroups = seasonScoreTieGroups(
-                copied(season.byScoreAmong(&SeasonRecord::teamName, conferenceCodes)));
-            for (int d = conference * 4; d < conference * 4 + 4; ++d) {
-                const auto division = codes(divisionTeams[d]);
-                const auto groups = seasonScoreTieGroups(
-                    copied(season.byScoreAmong(&SeasonRecord::teamName, division)));
-                headToHeadTerms(rows, games, groups, division, conferenceCodes);
-            }
-            multiTeamTerms(season, rows, games, conferenceGroups);
+    store().write(standingsWriteBody);
+}
+
+void standingsWriteBody(WriteTx& tx) {
+    // The games stay as they are meanwhile, so they and the rows are read once.
+    const PlayedGames games;
+    ClubRows rows(tx);
+    const SeasonRows season(tx);
+    for (int conference = 0; conference < 2; ++conference) {
+        const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
+        // Each row's base score is its own: the order they are set in does not matter.
+        for (int d = conference * 4; d < conference * 4 + 4; ++d)
+            computeSeasonScore(
+                tx, season.byScoreAmong(&SeasonRecord::teamName, codes(divisionTeams[d])));
+        // Conference ties are taken from the base scores, before any division term.
+        const auto conferenceGroups = seasonScoreTieGroups(
+            copied(season.byScoreAmong(&SeasonRecord::teamName, conferenceCodes)));
+        for (int d = conference * 4; d < conference * 4 + 4; ++d) {
+            const auto division = codes(divisionTeams[d]);
+            const auto groups = seasonScoreTieGroups(
+                copied(season.byScoreAmong(&SeasonRecord::teamName, division)));
+            headToHeadTerms(rows, games, groups, division, conferenceCodes);
         }
-        divisionSeeding(tx, season, codes(std::span(divisionNames).first(4)),
-                        codes(std::span(divisionNames).last(4)));
-    });
+        multiTeamTerms(season, rows, games, conferenceGroups);
+    }
+    divisionSeeding(tx, season, codes(std::span(divisionNames).first(4)),
+                    codes(std::span(divisionNames).last(4)));
 }
 
 }  // namespace ostrel
