@@ -12,6 +12,10 @@ constexpr Int offerLifeWeeks = 2;
 }  // namespace
 
 void expireTradeOffers() {
+    store().write(offerExpiryWriteBody);
+}
+
+void offerExpiryWriteBody(WriteTx& tx) {
     const GameState& state = gameState();
     const Query<OfferNew> notCarriedOut = field(&OfferNew::complete) != Int{offerAccepted};
     // Only the last two seasons are read: the carried-out trades of every earlier season pile
@@ -23,7 +27,7 @@ void expireTradeOffers() {
                   (field(&OfferNew::season) == state.curSeason &&
                    field(&OfferNew::week) < state.curWeek - offerLifeWeeks)
             : recent;
-    store().write([&](WriteTx& tx) { tx.removeAll<OfferNew>(stale && notCarriedOut); });
+    tx.removeAll<OfferNew>(stale && notCarriedOut);
 }
 
 Int tradesMadeThisWeek() {

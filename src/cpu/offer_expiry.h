@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/record.h"
+#include "store/store.h"
 
 namespace ostrel {
 
@@ -14,6 +15,8 @@ inline constexpr Int tradeDeadlineWeek = 9;
 // old; from the trade deadline on, every offer not carried out. Carried-out
 // offers stay as the league's record of trades. Opens its own write; not inside a write.
 void expireTradeOffers();
+// The same inside the caller's write.
+void offerExpiryWriteBody(WriteTx& tx);
 
 // The trades carried out in the current season and week.
 Int tradesMadeThisWeek();

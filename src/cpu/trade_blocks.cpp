@@ -265,14 +265,16 @@ void aiSetTradeBlocks() {
 }
 
 void checkTradeDemands() {
+    store().write(tradeDemandsWriteBody);
+}
+
+void tradeDemandsWriteBody(WriteTx& tx) {
     const GameState& state = gameState();
     const std::vector<BlockClub> clubs = computerClubs();
-    store().write([&](WriteTx& tx) {
-        const auto squads = squadsOf(clubs);
-        for (const BlockClub& club : clubs) blockSurplus(tx, club, squads);
-        if (state.curWeek == 0 && state.curPreSeasonWeek == freeAgencyStage) makeTradeDemands(tx);
-        if (state.curWeek > 0) withdrawTradeDemands(tx);
-    });
+    const auto squads = squadsOf(clubs);
+    for (const BlockClub& club : clubs) blockSurplus(tx, club, squads);
+    if (state.curWeek == 0 && state.curPreSeasonWeek == freeAgencyStage) makeTradeDemands(tx);
+    if (state.curWeek > 0) withdrawTradeDemands(tx);
 }
 
 }  // namespace ostrel

@@ -23,5 +23,7 @@ void aiSetTradeBlocks();
 // the club demand a trade (and hold out); during the season a demand whose player's interest in
 // his club has come back is withdrawn. The user hears of each demand and withdrawal by mail.
 void checkTradeDemands();
+// The same inside the caller's write.
+void tradeDemandsWriteBody(WriteTx& tx);
 
 }  // namespace ostrel

@@ -315,19 +315,25 @@ std::string userClub() {
     return gameState().userTeam.name;
 }
 
+// Each row's playbook: its player's first among these (none: familiarity 0).
+template <class Rows, class Playbooks>
+void attachPlaybooks(Rows& rows, const Playbooks& playbooks) {
+    std::unordered_map<std::string_view, const Playbook*> playbookOf;
+    for (const Playbook& playbook : playbooks) playbookOf.emplace(playbook.playerIden, &playbook);
+    for (RosterRow& row : rows) {
+        auto playbook = playbookOf.find(row.rated.iden);
+        row.rated.playbook = playbook == playbookOf.end() ? nullptr : playbook->second;
+    }
+}
+
 // Each club's rated players from its available rows (in the order they were made), each with
 // his playbook: clubs play their best first, the user's club its depth chart, best first among
 // equals; equal keys keep the store's order. A row without a sheet has nothing to rate him by.
-template <class Rows, class Playbooks>
-void orderClubs(Rows& rows, const Playbooks& playbooks, const std::string& user,
-                std::map<std::string, ClubRoster>& rosters) {
-    std::unordered_map<std::string_view, const Playbook*> playbookOf;
-    for (const Playbook& playbook : playbooks) playbookOf.emplace(playbook.playerIden, &playbook);
+template <class Rows>
+void orderClubs(Rows& rows, const std::string& user, std::map<std::string, ClubRoster>& rosters) {
     std::map<std::string, std::vector<RosterRow*>> byClub;
     for (RosterRow& row : rows) {
         if (!row.rated.sheet) continue;
-        auto playbook = playbookOf.find(row.rated.iden);
-        row.rated.playbook = playbook == playbookOf.end() ? nullptr : playbook->second;
         byClub[row.team].push_back(&row);
     }
     for (auto& [club, players] : byClub) {
@@ -365,53 +371,60 @@ class ClubRosters {
         }
         RosterRows rows = availablePlayers(names);
         readSheetsAndPlaybooks(rows, names.size());
-
-        std::unordered_map<std::string_view, const Skill*> sheetOf;
-        for (const Skill& sheet : sheets_) sheetOf.emplace(sheet.playerIden, &sheet);
-        for (RosterRow& row : rows) {
-            auto sheet = sheetOf.find(row.rated.iden);
-            if (sheet != sheetOf.end()) row.rated.sheet = sheet->second;
-        }
-        orderClubs(rows, playbooks_, userClub(), rosters_);
+        orderClubs(rows, userClub(), rosters_);
     }
 
     const ClubRoster& of(const std::string& name) { return rosters_[name]; }
 
   private:
     // For a few clubs each player's sheet and playbook are looked up; for the league, reading
-    // every sheet of the season and every playbook costs less.
-    void readSheetsAndPlaybooks(const RosterRows& rows, std::size_t clubs) {
+    // every sheet of the season and every playbook costs less. Each row takes its player's
+    // first sheet of the season and first playbook, in the order they were stored.
+    void readSheetsAndPlaybooks(RosterRows& rows, std::size_t clubs) {
         const Int season = gameState().curSeason;
+        const auto& fields = ratedSheetFields();
         if (clubs <= fewClubs) {
             std::vector<std::string> idens;
             idens.reserve(rows.size());
             for (const RosterRow& row : rows) idens.push_back(row.rated.iden);
             // By the players alone, each one's sheets in the order they were made: asked for
             // the season too, SQLite reads every sheet of the season.
-            const auto& fields = ratedSheetFields();
             selectProjected(field(&Skill::playerIden).in(idens), fields, RowOrder::any,
                             [&](Statement& statement) {
                                 if (statement.columnInt(sheetSeasonColumn) != season) return;
                                 readProjectedRow(statement, fields, &sheets_.emplace_back());
                             });
+            std::unordered_map<std::string_view, const Skill*> sheetOf;
+            for (const Skill& sheet : sheets_) sheetOf.emplace(sheet.playerIden, &sheet);
+            for (RosterRow& row : rows)
+                if (auto sheet = sheetOf.find(row.rated.iden); sheet != sheetOf.end())
+                    row.rated.sheet = sheet->second;
             for (Playbook& playbook : playbooksOf(idens)) playbooks_.push_back(std::move(playbook));
+            attachPlaybooks(rows, playbooks_);
         } else {
             // Only the rated players' rows become records: the season has the sheets of free
             // agents and prospects too, and the playbooks of every player the league has had.
-            std::unordered_set<std::string_view> rated;
-            for (const RosterRow& row : rows) rated.insert(row.rated.iden);
-            const auto& fields = ratedSheetFields();
+            std::unordered_map<std::string_view, RatedPlayer*> rated;
+            rated.reserve(rows.size());
+            for (RosterRow& row : rows) rated.emplace(row.rated.iden, &row.rated);
             selectProjected(field(&Skill::season) == season, fields, RowOrder::any,
                             [&](Statement& statement) {
-                                if (!rated.contains(statement.columnText(sheetOwnerColumn))) return;
-                                readProjectedRow(statement, fields, &sheets_.emplace_back());
+                                const auto player =
+                                    rated.find(statement.columnText(sheetOwnerColumn));
+                                if (player == rated.end() || player->second->sheet) return;
+                                Skill& sheet = sheets_.emplace_back();
+                                readProjectedRow(statement, fields, &sheet);
+                                player->second->sheet = &sheet;
                             });
             // Of a playbook, only the schemes the clubs play: a rating reads no other.
             const std::vector<const FieldInfo*> bookFields = schemeFieldsInUse();
             selectProjected(Query<Playbook>{}, bookFields, RowOrder::any,
                             [&](Statement& statement) {
-                                if (!rated.contains(statement.columnText(0))) return;
-                                readProjectedRow(statement, bookFields, &playbooks_.emplace_back());
+                                const auto player = rated.find(statement.columnText(0));
+                                if (player == rated.end() || player->second->playbook) return;
+                                Playbook& playbook = playbooks_.emplace_back();
+                                readProjectedRow(statement, bookFields, &playbook);
+                                player->second->playbook = &playbook;
                             });
         }
     }
@@ -466,14 +479,19 @@ Int positionGroupRating(std::span<const std::string_view> positions,
         const Int starters = starterCountsByStyle(style, position);
         OSTREL_CHECK(starters >= 1 && starters <= static_cast<Int>(unitDepthWeights.size()),
                      "a position starts 1 to 5 players");
-        std::vector<const RatedPlayer*> atPosition;
-        for (const RatedPlayer& rated : players)
-            if (rated.position == position) atPosition.push_back(&rated);
+        // Only the starters count: the first few at the position, in the club's order.
+        std::array<const RatedPlayer*, unitDepthWeights.size()> atPosition{};
+        std::size_t found = 0;
+        for (const RatedPlayer& rated : players) {
+            if (rated.position != position) continue;
+            atPosition[found++] = &rated;
+            if (found == static_cast<std::size_t>(starters)) break;
+        }
 
         Int depth = 0;
         for (Int slot = 0; slot < starters; ++slot) {
             const auto k = static_cast<std::size_t>(slot);
-            const bool filled = k < atPosition.size();
+            const bool filled = k < found;
             const SlotValue value = filled
                                         ? filledSlot(*atPosition[k], position, archetypes[i], style)
                                         : SlotValue{emptySlotRating, -8};
@@ -538,7 +556,8 @@ TeamRating rateHeldRoster(const std::string& teamName, const std::string& teamId
         roster.offStyle = held.headCoach->offStyle;
         roster.defStyle = held.headCoach->defStyle;
     }
-    orderClubs(rows, held.playbooks, held.depthChart ? teamName : std::string(), rosters);
+    attachPlaybooks(rows, held.playbooks);
+    orderClubs(rows, held.depthChart ? teamName : std::string(), rosters);
     return rateClub(teamName, teamIden, roster);
 }
 

@@ -1,6 +1,7 @@
 #include "season/draft_order.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -35,44 +36,50 @@ double standingsWeight() {
 }  // namespace
 
 void updateProjectedDraftOrder(Int draftSeason) {
-    const auto ratings = store().fetch<TeamRating>({}, {by(&TeamRating::overall, false)});
-    const auto standings = store().fetch<SeasonRecord>(currentRows(), byScore);
+    store().write([&](WriteTx& tx) { projectedDraftOrderWriteBody(tx, draftSeason); });
+}
+
+void projectedDraftOrderWriteBody(WriteTx& tx, Int draftSeason) {
+    // Only the columns the places use, sorted here: the store's sorts end on the row order,
+    // which a stable sort of rows read in that order keeps too.
+    std::vector<TeamRating> ratings = fetchProjected<TeamRating>({}, {"teamName", "overall"});
+    std::ranges::stable_sort(ratings, std::greater{}, &TeamRating::overall);
+    std::vector<SeasonRecord> standings =
+        fetchProjected<SeasonRecord>(currentRows(), {"iden", "seasonScore"});
+    std::ranges::stable_sort(standings, std::greater{}, &SeasonRecord::seasonScore);
     const double x = standingsWeight();
-    // One write: the order below reads the scores this sets, inside the same transaction.
-    store().write([&](WriteTx& tx) {
-        for (SeasonRecord* row : tx.query<SeasonRecord>(currentRows())) {
-            // A club without a rating row counts as the weakest.
-            const auto ratingPlace =
-                teamRatingIndex(ratings, row->teamName).value_or(static_cast<Int>(ratings.size())) +
-                1;
-            const auto seasonPlace =
-                std::find_if(standings.begin(), standings.end(),
-                             [&](const SeasonRecord& r) { return r.iden == row->iden; }) -
-                standings.begin() + 1;
-            tx.update(*row, [&](SeasonRecord& r) {
-                r.pickScore = x * static_cast<double>(seasonPlace) +
-                              (1 - x) * static_cast<double>(ratingPlace);
-            });
+    // The order below reads the scores this sets, inside the same transaction.
+    std::vector<SeasonRecord*> rows = tx.query<SeasonRecord>(currentRows());
+    for (SeasonRecord* row : rows) {
+        // A club without a rating row counts as the weakest.
+        const auto ratingPlace =
+            teamRatingIndex(ratings, row->teamName).value_or(static_cast<Int>(ratings.size())) + 1;
+        const auto seasonPlace =
+            std::find_if(standings.begin(), standings.end(),
+                         [&](const SeasonRecord& r) { return r.iden == row->iden; }) -
+            standings.begin() + 1;
+        tx.update(*row, [&](SeasonRecord& r) {
+            r.pickScore =
+                x * static_cast<double>(seasonPlace) + (1 - x) * static_cast<double>(ratingPlace);
+        });
+    }
+    std::ranges::stable_sort(rows, std::less{}, &SeasonRecord::pickScore);
+    // The draft's picks by first owner and round, the first stored of each, read at once.
+    std::map<std::pair<std::string, Int>, DraftPickNew*> picks;
+    for (DraftPickNew* pick : tx.query<DraftPickNew>(field(&DraftPickNew::season) == draftSeason))
+        picks.try_emplace({pick->origTmIden, pick->round}, pick);
+    std::set<std::string> clubs;
+    for (const TeamNew& club : fetchProjected<TeamNew>({}, {"iden"})) clubs.insert(club.iden);
+    Int k = 0;
+    for (SeasonRecord* row : rows) {
+        const Int number = picksPerRound - k++;
+        if (!clubs.contains(row->teamIden)) continue;
+        for (Int round = 1; round <= draftRounds; ++round) {
+            const auto pick = picks.find({row->teamIden, round});
+            if (pick != picks.end())
+                tx.update(*pick->second, [&](DraftPickNew& p) { p.pickNum = number; });
         }
-        // The draft's picks by first owner and round, the first stored of each, read at once.
-        std::map<std::pair<std::string, Int>, DraftPickNew*> picks;
-        for (DraftPickNew* pick :
-             tx.query<DraftPickNew>(field(&DraftPickNew::season) == draftSeason))
-            picks.try_emplace({pick->origTmIden, pick->round}, pick);
-        std::set<std::string> clubs;
-        for (const TeamNew& club : fetchProjected<TeamNew>({}, {"iden"})) clubs.insert(club.iden);
-        Int k = 0;
-        for (SeasonRecord* row :
-             tx.query<SeasonRecord>(currentRows(), {by(&SeasonRecord::pickScore)})) {
-            const Int number = picksPerRound - k++;
-            if (!clubs.contains(row->teamIden)) continue;
-            for (Int round = 1; round <= draftRounds; ++round) {
-                const auto pick = picks.find({row->teamIden, round});
-                if (pick != picks.end())
-                    tx.update(*pick->second, [&](DraftPickNew& p) { p.pickNum = number; });
-            }
-        }
-    });
+    }
 }
 
 void setFinalRanksAndDraftOrder() {

@@ -75,20 +75,33 @@ void powerRankWriteBody(WriteTx& tx, const PowerOrder& overall, const PowerOrder
     }
 }
 
+namespace {
+
+// The clubs' idens ordered by a column, equal values in stored order as the store's own sorts
+// leave them.
+template <class R, class T>
+std::vector<std::string> clubsOrderedBy(std::vector<R> rows, T R::*column, bool ascending) {
+    std::stable_sort(rows.begin(), rows.end(), [&](const R& a, const R& b) {
+        return ascending ? a.*column < b.*column : a.*column > b.*column;
+    });
+    return idenOrder(rows);
+}
+
+}  // namespace
+
 void updatePowerRankings() {
-    const auto byRating = [](Int TeamRating::*column) {
-        return idenOrder(store().fetch<TeamRating>({}, {by(column, false)}));
-    };
-    const auto byResult = [](auto column, bool ascending) {
-        return idenOrder(store().fetch<SeasonRecord>(
-            field(&SeasonRecord::season) == gameState().curSeason, {by(column, ascending)}));
-    };
-    const auto ratingOverall = byRating(&TeamRating::overall);
-    const auto ratingOffense = byRating(&TeamRating::offense);
-    const auto ratingDefense = byRating(&TeamRating::defense);
-    const auto resultOverall = byResult(&SeasonRecord::seasonScore, false);
-    const auto resultOffense = byResult(&SeasonRecord::pointsFor, false);
-    const auto resultDefense = byResult(&SeasonRecord::pointsAgainst, true);
+    // Each table read once, with the few columns the orders use.
+    const std::vector<TeamRating> ratings =
+        fetchProjected<TeamRating>({}, {"teamIden", "overall", "offense", "defense"});
+    const std::vector<SeasonRecord> results =
+        fetchProjected<SeasonRecord>(field(&SeasonRecord::season) == gameState().curSeason,
+                                     {"teamIden", "seasonScore", "pointsFor", "pointsAgainst"});
+    const auto ratingOverall = clubsOrderedBy(ratings, &TeamRating::overall, false);
+    const auto ratingOffense = clubsOrderedBy(ratings, &TeamRating::offense, false);
+    const auto ratingDefense = clubsOrderedBy(ratings, &TeamRating::defense, false);
+    const auto resultOverall = clubsOrderedBy(results, &SeasonRecord::seasonScore, false);
+    const auto resultOffense = clubsOrderedBy(results, &SeasonRecord::pointsFor, false);
+    const auto resultDefense = clubsOrderedBy(results, &SeasonRecord::pointsAgainst, true);
 
     const double w = resultsWeight();
     PowerOrder overall, offense, defense;

@@ -73,11 +73,11 @@ void retireAll() {
 void validateComputerClubs(WriteTx& tx) {
     validateClubRosters(tx, tx.query<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name));
 }
-void projectNextDraft() {
-    updateProjectedDraftOrder(gameState().curSeason + 1);
+void projectNextDraft(WriteTx& tx) {
+    projectedDraftOrderWriteBody(tx, gameState().curSeason + 1);
 }
-void projectDraftAfterNext() {
-    updateProjectedDraftOrder(gameState().curSeason + 2);
+void projectDraftAfterNext(WriteTx& tx) {
+    projectedDraftOrderWriteBody(tx, gameState().curSeason + 2);
 }
 void studAchievements() {
     checkGmAchievements("stud");
@@ -117,9 +117,9 @@ constexpr DriverStep retirementsStep{"processRetirements", thenRecorded<retireAl
 constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
                                               thenRecorded<seasonEndRetirements>};
 constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", thenRecorded<aiMakeFreeAgentOffers>};
-constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", thenRecorded<projectNextDraft>};
+constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", inOneWrite<projectNextDraft>};
 constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
-                                        thenRecorded<projectDraftAfterNext>};
+                                        inOneWrite<projectDraftAfterNext>};
 
 // The first week's step, after the draft.
 const Steps firstWeekSteps = {
@@ -153,10 +153,6 @@ const Steps stageSteps[] = {
     {resetOffersStep, resolveStep},
 };
 
-void standings() {
-    updateStandings();
-}
-
 }  // namespace
 
 std::vector<DriverStep> driverSteps() {
@@ -182,7 +178,7 @@ std::vector<DriverStep> driverSteps() {
         steps.push_back(ratingsStep);
     } else {
         if (week <= state.curSeasonLength) {
-            steps.push_back({"updateStandings", thenRecorded<standings>});
+            steps.push_back({"updateStandings", inOneWrite<standingsWriteBody>});
             steps.push_back(nextDraftStep);
             steps.push_back(draftAfterNextStep);
         }

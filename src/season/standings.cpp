@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <unordered_map>
 
@@ -43,6 +44,27 @@ class ClubRows {
   private:
     WriteTx& tx_;
     std::unordered_map<std::string, SeasonRecord*> rows_;
+};
+
+// The season's rows in stored order, read once for the many orders a tie-break asks for: the
+// write's own objects, so each order sees the scores set so far. A stable sort of them keeps
+// equal scores in stored order, as the store's sorts do.
+class SeasonRows {
+  public:
+    explicit SeasonRows(WriteTx& tx) : rows_(tx.query<SeasonRecord>(currentRows())) {}
+
+    // The rows whose value of `key` is one of `values`, best score first.
+    std::vector<SeasonRecord*> byScoreAmong(std::string SeasonRecord::*key,
+                                            const std::vector<std::string>& values) const {
+        std::vector<SeasonRecord*> out;
+        for (SeasonRecord* row : rows_)
+            if (std::ranges::find(values, row->*key) != values.end()) out.push_back(row);
+        std::ranges::stable_sort(out, std::greater{}, &SeasonRecord::seasonScore);
+        return out;
+    }
+
+  private:
+    std::vector<SeasonRecord*> rows_;
 };
 
 std::vector<std::string> codes(const auto& list) {
@@ -156,15 +178,14 @@ void headToHeadTerms(ClubRows& rows, const PlayedGames& games,
     }
 }
 
-void multiTeamTerms(WriteTx& tx, ClubRows& rows, const PlayedGames& games,
+void multiTeamTerms(const SeasonRows& season, ClubRows& rows, const PlayedGames& games,
                     const std::vector<std::vector<std::string>>& groups) {
     for (const auto& group : groups) {
         std::array<std::vector<std::string>, 4> places;
         for (const auto& division : divisionTeams) {
             auto clubs = namesAlsoIn(group, codes(division));
             if (clubs.empty()) continue;
-            auto rows = tx.query<SeasonRecord>(
-                currentRows() && field(&SeasonRecord::teamName).in(clubs), byScore);
+            const auto rows = season.byScoreAmong(&SeasonRecord::teamName, clubs);
             for (std::size_t place = 0; place < rows.size() && place < places.size(); ++place)
                 places[place].push_back(rows[place]->teamName);
         }
@@ -197,19 +218,21 @@ void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>
 void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups) {
     if (groups.empty()) return;
     ClubRows rows(tx);
-    multiTeamTerms(tx, rows, PlayedGames(), groups);
+    multiTeamTerms(SeasonRows(tx), rows, PlayedGames(), groups);
 }
 
-void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
-                        const std::vector<std::string>& conferenceN) {
+namespace {
+
+void divisionSeeding(WriteTx& tx, const SeasonRows& season,
+                     const std::vector<std::string>& conferenceA,
+                     const std::vector<std::string>& conferenceN) {
     for (const auto* divisions : {&conferenceA, &conferenceN}) {
-        auto rows = tx.query<SeasonRecord>(
-            currentRows() && field(&SeasonRecord::division).in(*divisions), byScore);
+        const auto rows = season.byScoreAmong(&SeasonRecord::division, *divisions);
         std::vector<SeasonRecord*> winners;
         for (const std::string& division : *divisions)
-            if (SeasonRecord* w = tx.first<SeasonRecord>(
-                    currentRows() && field(&SeasonRecord::division) == division, byScore))
-                winners.push_back(w);
+            if (const auto best = season.byScoreAmong(&SeasonRecord::division, {division});
+                !best.empty())
+                winners.push_back(best.front());
         std::stable_sort(winners.begin(), winners.end(),
                          [](const SeasonRecord* a, const SeasonRecord* b) {
                              return a->seasonScore > b->seasonScore;
@@ -228,6 +251,13 @@ void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA
     }
 }
 
+}  // namespace
+
+void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
+                        const std::vector<std::string>& conferenceN) {
+    divisionSeeding(tx, SeasonRows(tx), conferenceA, conferenceN);
+}
+
 std::unordered_map<std::string, SeasonRecord*> currentSeasonRows(WriteTx& tx,
                                                                  std::string SeasonRecord::*key) {
     std::unordered_map<std::string, SeasonRecord*> rows;
@@ -236,30 +266,33 @@ std::unordered_map<std::string, SeasonRecord*> currentSeasonRows(WriteTx& tx,
 }
 
 void updateStandings() {
-    // One write: the games stay as they are meanwhile, so they and the rows are read once.
-    store().write([&](WriteTx& tx) {
-        const PlayedGames games;
-        ClubRows rows(tx);
-        for (int conference = 0; conference < 2; ++conference) {
-            const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
-            for (int d = conference * 4; d < conference * 4 + 4; ++d)
-                computeSeasonScore(tx, tx.query<SeasonRecord>(
-                                           currentRows() &&
-                                           field(&SeasonRecord::teamName).in(codes(divisionTeams[d]))));
-            // Conference ties are taken from the base scores, before any division term.
-            const auto conferenceGroups = seasonScoreTieGroups(copied(tx.query<SeasonRecord>(
-                currentRows() && field(&SeasonRecord::teamName).in(conferenceCodes), byScore)));
-            for (int d = conference * 4; d < conference * 4 + 4; ++d) {
-                const auto division = codes(divisionTeams[d]);
-                const auto groups = seasonScoreTieGroups(copied(tx.query<SeasonRecord>(
-                    currentRows() && field(&SeasonRecord::teamName).in(division), byScore)));
-                headToHeadTerms(rows, games, groups, division, conferenceCodes);
-            }
-            multiTeamTerms(tx, rows, games, conferenceGroups);
+    store().write(standingsWriteBody);
+}
+
+void standingsWriteBody(WriteTx& tx) {
+    // The games stay as they are meanwhile, so they and the rows are read once.
+    const PlayedGames games;
+    ClubRows rows(tx);
+    const SeasonRows season(tx);
+    for (int conference = 0; conference < 2; ++conference) {
+        const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
+        // Each row's base score is its own: the order they are set in does not matter.
+        for (int d = conference * 4; d < conference * 4 + 4; ++d)
+            computeSeasonScore(
+                tx, season.byScoreAmong(&SeasonRecord::teamName, codes(divisionTeams[d])));
+        // Conference ties are taken from the base scores, before any division term.
+        const auto conferenceGroups = seasonScoreTieGroups(
+            copied(season.byScoreAmong(&SeasonRecord::teamName, conferenceCodes)));
+        for (int d = conference * 4; d < conference * 4 + 4; ++d) {
+            const auto division = codes(divisionTeams[d]);
+            const auto groups = seasonScoreTieGroups(
+                copied(season.byScoreAmong(&SeasonRecord::teamName, division)));
+            headToHeadTerms(rows, games, groups, division, conferenceCodes);
         }
-        setDivisionSeeding(tx, codes(std::span(divisionNames).first(4)),
-                           codes(std::span(divisionNames).last(4)));
-    });
+        multiTeamTerms(season, rows, games, conferenceGroups);
+    }
+    divisionSeeding(tx, season, codes(std::span(divisionNames).first(4)),
+                    codes(std::span(divisionNames).last(4)));
 }
 
 }  // namespace ostrel

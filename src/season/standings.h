@@ -12,8 +12,10 @@
 
 namespace ostrel {
 
-// Rebuilds every current-season score, then seeds both conferences.
+// Rebuilds every current-season score, then seeds both conferences, in one write.
 void updateStandings();
+// The same inside the caller's write.
+void standingsWriteBody(WriteTx& tx);
 
 // The base score of each row: win percentage x 10,000,000 plus the points difference / 1e9.
 void computeSeasonScore(WriteTx& tx, const std::vector<SeasonRecord*>& rows);

@@ -40,11 +40,12 @@ void repairRosters(const WeeklyStepDone& done) {
 }
 
 constexpr WeeklyStep countDownStep{"countDownInjuries", inOneWrite<countDownInjuries>};
-constexpr WeeklyStep tradeDemandsStep{"checkTradeDemands", thenRecorded<checkTradeDemands>};
+// Steps whose work fits one write record themselves in it: a write fewer each.
+constexpr WeeklyStep tradeDemandsStep{"checkTradeDemands", inOneWrite<tradeDemandsWriteBody>};
 constexpr WeeklyStep tradeRoundStep{"aiMakeTrades", thenRecorded<aiMakeTrades>};
 constexpr WeeklyStep userBlockOffersStep{"aiMakeOffersForUserBlock",
                                          thenRecorded<aiMakeOffersForUserBlock>};
-constexpr WeeklyStep offerExpiryStep{"expireTradeOffers", thenRecorded<expireTradeOffers>};
+constexpr WeeklyStep offerExpiryStep{"expireTradeOffers", inOneWrite<offerExpiryWriteBody>};
 constexpr WeeklyStep laterSteps[] = {
     offerExpiryStep,
     {"developPlayersWeekly", inOneWrite<developPlayersWeekly>},

@@ -274,6 +274,47 @@ TEST_F(TeamRatings, TheLeaguesRatingsAreEachClubsOwnWhateverSchemesTheClubsPlay)
     }
 }
 
+TEST_F(TeamRatings, APlayerIsRatedByHisFirstSheetAndPlaybookWhateverIsStoredAfterThem) {
+    // Enough clubs for the league pass, which reads every sheet of the season and every
+    // playbook, against the single club's, which reads its players' own.
+    std::vector<std::string> clubs;
+    for (int i = 0; i < 6; ++i) {
+        clubs.push_back("C" + std::to_string(i));
+        fullClub(clubs.back(), 70, 70, 70);
+    }
+    store().write([&](WriteTx& tx) {
+        for (const std::string& club : clubs) {
+            TeamRating row;
+            row.teamName = club;
+            tx.add(row);
+        }
+    });
+    const TeamRating before = computeTeamRating("C3", "");
+    // A later sheet of the season and a later playbook for every player of C3: neither counts.
+    store().write([&](WriteTx& tx) {
+        for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::team) == "C3")) {
+            Skill sheet;
+            const std::string iden = sheet.iden;
+            sheet = *store().first<Skill>(field(&Skill::playerIden) == player->iden);
+            sheet.iden = iden;
+            sheet.QBmanager = sheet.QBgunslinger = sheet.OLpass = sheet.ALLavg = 99;
+            tx.add(sheet);
+            Playbook book;
+            book.playerIden = player->iden;
+            book.proStyle = book.fourThreeMan = 99;
+            tx.add(book);
+        }
+    });
+    store().write([&](WriteTx& tx) { updateTeamRatings(tx, tx.query<TeamRating>()); });
+    const TeamRating league = *store().first<TeamRating>(field(&TeamRating::teamName) == "C3");
+    const TeamRating own = computeTeamRating("C3", "");
+    for (Int TeamRating::*unit : {&TeamRating::passOffLine, &TeamRating::sPassOffSkill,
+                                  &TeamRating::dPassOffSkill, &TeamRating::overall}) {
+        EXPECT_EQ(league.*unit, before.*unit);
+        EXPECT_EQ(own.*unit, before.*unit);
+    }
+}
+
 TEST_F(TeamRatings, StoredRowsKeepTheirIdentity) {
     fullClub("SV", 99, 70, 80);
     fullClub("LKV", 80, 80, 60);

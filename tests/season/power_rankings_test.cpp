@@ -65,5 +65,28 @@ TEST_F(PowerRankingsTest, PreviousPlacesMoveOnWithEveryComputation) {
     EXPECT_EQ(row("HBR").prevOvrPower, 32);
 }
 
+TEST_F(PowerRankingsTest, EqualRatingsAndResultsKeepTheClubsStoredOrder) {
+    store().write([&](WriteTx& tx) {
+        for (TeamRating* r : tx.query<TeamRating>())
+            tx.update(*r, [](TeamRating& t) { t.overall = t.offense = t.defense = 70; });
+    });
+    for (const TeamNew& club : store().fetch<TeamNew>())
+        changeRow(club.name, [](SeasonRecord& r) {
+            r.seasonScore = 0.5;
+            r.pointsFor = r.pointsAgainst = 200;
+        });
+    for (Int week : {1, 10, 19}) {
+        gameState().curWeek = week;
+        updatePowerRankings();
+        Int place = 1;
+        for (const TeamNew& club : store().fetch<TeamNew>()) {
+            EXPECT_EQ(row(club.name).ovrPower, place) << club.name << " week " << week;
+            EXPECT_EQ(row(club.name).offPower, place) << club.name << " week " << week;
+            EXPECT_EQ(row(club.name).defPower, place) << club.name << " week " << week;
+            ++place;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ostrel
