@@ -18,10 +18,14 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
     club,
   );
 
-  // The last of the club's players shown: the lowest rated, with room to grow. Rows are tapped
-  // as drawn at that instant: a list drawn again between a pointer's press and its release (or
-  // scrolled to the row, drawing the next rows) takes no tap.
-  await menu.locator('[data-id="allPlayerTable"] .row').last().dispatchEvent("click");
+  // The last of the club's players shown, kickers and punters aside: the lowest rated, with room
+  // to grow, and never the club's only player at a position (his skills raised could move him
+  // to another, and the walk's holiday needs a kicker). The row is tapped as drawn at that
+  // instant: a list drawn again between a pointer's press and its release takes no tap.
+  await menu.locator('[data-id="allPlayerTable"]').first().evaluate((table) => {
+    const position = (row) => row.querySelector('[data-id$="/playerPosLabel"]')?.textContent.trim();
+    [...table.querySelectorAll(".row")].filter((row) => !["K", "P"].includes(position(row))).at(-1).click();
+  });
   const editor = screen("EditPlayerVC");
   await editor.waitFor();
   const field = (id) => editor.locator(`input[data-id="${id}"]`);
