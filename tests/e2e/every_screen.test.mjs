@@ -24,7 +24,11 @@ const args = options();
 const part = process.env.OSTREL_WALK_PART ? Number(process.env.OSTREL_WALK_PART) : null;
 const areas = part ? parts[part - 1] : parts.flat();
 const dataDir = preparedLeague(args, "week1");
-const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+// A fixed seed: what the league's weeks draw is then the same every run (a starter suspended
+// or hurt with no cover would stop the holiday walked last). OSTREL_WALK_SEED=N tries another.
+const seed = process.env.OSTREL_WALK_SEED ?? "1";
+console.log(`seed: ${seed}`);
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", seed]);
 const { page } = await openBrowser(args.web);
 // A part's shots are named after it ("2-05-menu-players-phone.png") and it clears only its own
 // and a whole walk's, leaving the other part's in place.
