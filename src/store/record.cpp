@@ -41,18 +41,17 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
     // OR FAIL: a failing row is refused before anything of it is written, so SQLite needs no
     // statement journal (any failure stops the program anyway).
     insertSql_ = "INSERT OR FAIL INTO " + quoteName(name_) + " (" + mainColumns + ") VALUES (" + placeholders + ")";
+    qualifiedIden_ = quoteName(name_) + "." + quoteName(iden_->name);
     plainFrom_ = joinedFrom_ = quoteName(name_);
     if (!quotedCounters_.empty()) {
         // Joined by iden, not rowid: a vacuum may renumber the rowids.
         countersName_ = name_ + "+counters";
         countersInsertSql_ = "INSERT OR FAIL INTO " + quoteName(countersName_) + " (\"_iden\"" + counterColumns +
                              ") VALUES (?" + counterPlaceholders + ")";
-        joinedFrom_ += " LEFT JOIN " + quoteName(countersName_) + " ON \"_iden\" = " + quoteName(name_) + "." +
-                       quoteName(iden_->name);
+        joinedFrom_ += " LEFT JOIN " + quoteName(countersName_) + " ON \"_iden\" = " + qualifiedIden_;
     }
     selectByIdenSql_ =
-        "SELECT " + selectColumns_ + " FROM " + joinedFrom_ + " WHERE " + quoteName(name_) + "." + quoteName("iden") +
-        " = ? LIMIT 1";
+        "SELECT " + selectColumns_ + " FROM " + joinedFrom_ + " WHERE " + qualifiedIden_ + " = ? LIMIT 1";
 }
 
 std::string RecordTableBase::updateSql(const std::vector<const FieldInfo*>& columns) const {

@@ -368,6 +368,8 @@ public:
     // Stops the program with "Wrong property name" when the class has no such field.
     const FieldInfo& named(std::string_view fieldName) const;
     const FieldInfo& idenField() const { return *iden_; }
+    // The iden column named with its table ("Player"."iden"), for SQL that joins or nests.
+    const std::string& qualifiedIden() const { return qualifiedIden_; }
     bool hasLists() const { return hasLists_; }
     bool hasLinks() const { return hasLinks_; }
     // A small number of its own among all record classes, for per-class state kept in arrays.
@@ -404,7 +406,7 @@ private:
     bool hasLists_ = false;
     bool hasLinks_ = false;
     std::size_t slot_;
-    std::string selectColumns_, insertSql_, selectByIdenSql_;
+    std::string selectColumns_, insertSql_, selectByIdenSql_, qualifiedIden_;
     std::string countersName_, countersInsertSql_, joinedFrom_, plainFrom_;
     std::vector<std::string> quotedCounters_;
 };

@@ -46,19 +46,6 @@ constexpr MigrationStep kMigrationSteps[] = {
      "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END"},
 };
 
-bool tableExists(Database& db, const std::string& table) {
-    StatementUse stmt(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
-    stmt->bind(1, std::string_view(table));
-    return stmt->step() && stmt->columnInt(0) > 0;
-}
-
-bool columnExists(Database& db, const std::string& table, const std::string& column) {
-    Statement info(db.handle(), "PRAGMA table_info(" + quoteName(table) + ")");
-    while (info.step())
-        if (info.columnText(1) == column) return true;
-    return false;
-}
-
 // The files SQLite keeps beside a store file, in the order a removal takes them: the log
 // first, so that no log outlives its file and is replayed into a new one of the same name.
 constexpr const char* kCompanions[] = {"-wal", "-journal", "", "-shm"};
@@ -186,8 +173,8 @@ bool shouldCompact(std::uint64_t totalBytes, std::uint64_t usedBytes) {
 
 void migrateStore(Database& db, std::int64_t oldVersion) {
     for (const MigrationStep& step : kMigrationSteps) {
-        if (oldVersion >= step.below || !tableExists(db, step.table)) continue;
-        if (!columnExists(db, step.table, step.column))
+        if (oldVersion >= step.below || !db.hasTable(step.table)) continue;
+        if (!db.columnNames(step.table).contains(step.column))
             db.exec("ALTER TABLE " + quoteName(step.table) + " ADD COLUMN " +
                     quoteName(step.column) + " " + step.columnType);
         db.exec("UPDATE " + quoteName(step.table) + " SET " + quoteName(step.column) + " = " +

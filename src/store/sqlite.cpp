@@ -389,6 +389,19 @@ std::int64_t Database::pragmaInt(std::string_view name) {
     return value;
 }
 
+bool Database::hasTable(std::string_view name) {
+    Statement stmt(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    stmt.bind(1, name);
+    return stmt.step() && stmt.columnInt(0) > 0;
+}
+
+std::unordered_set<std::string> Database::columnNames(std::string_view table) {
+    std::unordered_set<std::string> names;
+    Statement info(db_, "PRAGMA table_info(" + quoteName(table) + ")");
+    while (info.step()) names.emplace(info.columnText(1));
+    return names;
+}
+
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
 bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

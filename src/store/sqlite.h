@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -98,6 +99,10 @@ public:
     Statement& prepare(const std::string& sql);
 
     std::int64_t pragmaInt(std::string_view name);
+    // Whether the file has a table of that name, and the names of a table's columns (none for
+    // a missing table).
+    bool hasTable(std::string_view name);
+    std::unordered_set<std::string> columnNames(std::string_view table);
     std::int64_t lastInsertRowid() const;
     int changes() const;
     // Whether a transaction (read or write) is open on this connection.

@@ -42,6 +42,15 @@ bool hasIndex(const FieldInfo& field) {
     return field.indexed || field.name == "iden" || field.kind == FieldKind::Link;
 }
 
+// Columns a newer build added to a table start at their zero value.
+void addMissingColumns(Database& db, const std::string& table, const std::vector<const FieldInfo*>& fields) {
+    const std::unordered_set<std::string> existing = db.columnNames(table);
+    for (const FieldInfo* field : fields)
+        if (!existing.contains(field->name))
+            db.exec("ALTER TABLE " + quoteName(table) + " ADD COLUMN " + quoteName(field->name) + " " +
+                    columnType(field->kind));
+}
+
 // Binds every column of the record but its counters from parameter `index` on; the next
 // free index.
 int bindColumns(const RecordTableBase& table, Statement& stmt, int index, const void* record) {
@@ -62,7 +71,7 @@ void insertCounters(const RecordTableBase& table, Statement& stmt, const void* r
 // The rows an update changes under a condition on the joined row, for an update of the
 // counters' table (by "_iden") or of the record's (by its iden).
 std::string countersCondition(const RecordTableBase& table, const std::string& where, bool ofCounters) {
-    const std::string iden = quoteName(table.name()) + "." + quoteName(table.idenField().name);
+    const std::string& iden = table.qualifiedIden();
     return (ofCounters ? std::string("\"_iden\"") : iden) + " IN (SELECT " + iden + " FROM " + table.joinedFrom() +
            " WHERE " + where + ")";
 }
@@ -231,19 +240,11 @@ void Store::ensureTable(const RecordTableBase& table) {
     }
     db_->exec(create + ")");
 
-    // Columns a newer build added start at their zero value.
-    const auto columnsOf = [&](const std::string& quoted) {
-        std::unordered_set<std::string> existing;
-        Statement info(db_->handle(), "PRAGMA table_info(" + quoted + ")");
-        while (info.step()) existing.emplace(info.columnText(1));
-        return existing;
-    };
-    const std::unordered_set<std::string> existing = columnsOf(name);
-    for (const auto& field : table.fields()) {
-        if (field->isColumn() && !field->counter && !existing.contains(field->name))
-            db_->exec("ALTER TABLE " + name + " ADD COLUMN " + quoteName(field->name) + " " + columnType(field->kind));
-    }
-    if (table.hasCounters()) ensureCounters(table, existing);
+    std::vector<const FieldInfo*> columns;
+    for (const auto& field : table.fields())
+        if (field->isColumn() && !field->counter) columns.push_back(field.get());
+    if (table.hasCounters()) ensureCounters(table);
+    addMissingColumns(*db_, table.name(), columns);
 
     db_->exec("CREATE TABLE IF NOT EXISTS _links (ownerTable TEXT NOT NULL, field TEXT NOT NULL, "
               "target TEXT NOT NULL, isList INTEGER NOT NULL, PRIMARY KEY (ownerTable, field))");
@@ -282,7 +283,8 @@ void Store::ensureTable(const RecordTableBase& table) {
     if (reopen) openSnapshot();
 }
 
-void Store::ensureCounters(const RecordTableBase& table, const std::unordered_set<std::string>& mainColumns) {
+void Store::ensureCounters(const RecordTableBase& table) {
+    const std::unordered_set<std::string> mainColumns = db_->columnNames(table.name());
     const std::string name = quoteName(table.name());
     const std::string counters = quoteName(table.countersName());
     const std::string iden = quoteName(table.idenField().name);
@@ -292,27 +294,14 @@ void Store::ensureCounters(const RecordTableBase& table, const std::unordered_se
         fields.push_back(field.get());
         if (mainColumns.contains(field->name)) moved.push_back(field.get());
     }
-    bool exists = false;
-    {
-        StatementUse probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
-        probe->bind(1, std::string_view(table.countersName()));
-        exists = probe->step() && probe->columnInt(0) > 0;
-    }
+    const bool exists = db_->hasTable(table.countersName());
     // One write: a file left half moved would lose the counters or read them twice.
     db_->exec("SAVEPOINT counters");
     try {
         std::string create = "CREATE TABLE IF NOT EXISTS " + counters + " (\"_iden\" TEXT PRIMARY KEY NOT NULL";
         for (const FieldInfo* field : fields) create += ", " + quoteName(field->name) + " " + columnType(field->kind);
         db_->exec(create + ") WITHOUT ROWID");
-        std::unordered_set<std::string> present;
-        {
-            Statement info(db_->handle(), "PRAGMA table_info(" + counters + ")");
-            while (info.step()) present.emplace(info.columnText(1));
-        }
-        for (const FieldInfo* field : fields)
-            if (!present.contains(field->name))
-                db_->exec("ALTER TABLE " + counters + " ADD COLUMN " + quoteName(field->name) + " " +
-                          columnType(field->kind));
+        addMissingColumns(*db_, table.countersName(), fields);
         // A file of an older build keeps the counters in the wide table: they move here.
         if (!moved.empty() || !exists) {
             std::string columns;
@@ -525,8 +514,7 @@ Int Store::readFields(const RecordTableBase& table, std::string_view iden,
         OSTREL_CHECK(field->isColumn(), "a list of records cannot be patched: " + field->name);
         sql += quoteName(field->name) + ", ";
     }
-    sql += "rowid FROM " + table.fromFor(fields, {}) + " WHERE " + quoteName(table.name()) + "." +
-           quoteName(table.idenField().name) + " = ?";
+    sql += "rowid FROM " + table.fromFor(fields, {}) + " WHERE " + table.qualifiedIden() + " = ?";
     StatementUse stmt(*db_, sql);
     stmt->bindStatic(1, iden);
     if (!stmt->step()) return -1;
@@ -585,12 +573,7 @@ const std::vector<Store::Inbound>& Store::inboundLinks(const std::string& target
     if (it != inbound_.end()) return it->second;
     ReadScope scope(*this);
     std::vector<Inbound> found;
-    bool hasLinks = false;
-    {
-        StatementUse probe(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '_links'");
-        hasLinks = probe->step() && probe->columnInt(0) > 0;
-    }
-    if (hasLinks) {
+    if (db_->hasTable("_links")) {
         StatementUse stmt(*db_, "SELECT ownerTable, field, isList FROM _links WHERE target = ?");
         stmt->bind(1, std::string_view(target));
         while (stmt->step())
@@ -673,11 +656,9 @@ Int Store::deleteRecords(const RecordTableBase& table, const std::string& where,
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");
     tableState(table);
     const std::string name = quoteName(table.name());
-    const std::string idenColumn = quoteName(table.name()) + "." + quoteName(table.idenField().name);
     // A condition on counters picks its rows through the joined table.
-    const std::string filter = where.empty()           ? ""
-                               : table.namesCounter(where) ? " WHERE " + idenColumn + " IN (SELECT " + idenColumn +
-                                                                 " FROM " + table.joinedFrom() + " WHERE " + where + ")"
+    const std::string filter = where.empty()               ? ""
+                               : table.namesCounter(where) ? " WHERE " + countersCondition(table, where, false)
                                                            : " WHERE " + where;
     const auto run = [&](const std::string& sql, const std::vector<SqlValue>& values) {
         StatementUse stmt(*db_, sql);
@@ -793,7 +774,7 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         // being changed, as no column of that name is nearer.
         if (!where.empty())
             sql += counters ? " AND EXISTS (SELECT 1 FROM " + quoteName(table.name()) + " WHERE " +
-                                  quoteName(table.name()) + "." + idenColumn + " = \"_iden\" AND (" + where + "))"
+                                  table.qualifiedIden() + " = \"_iden\" AND (" + where + "))"
                    : table.namesCounter(where) ? " AND " + countersCondition(table, where, false)
                                                : " AND (" + where + ")";
         if (addition.returning) sql += " RETURNING " + target;
@@ -823,8 +804,8 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         return count;
     }
     if (count == 0) return count;
-    std::string sql = "SELECT " + quoteName(table.name()) + "." + idenColumn + " FROM " + table.fromFor({}, where) +
-                      " WHERE " + quoteName(table.name()) + "." + idenColumn + " IN (?";
+    std::string sql = "SELECT " + table.qualifiedIden() + " FROM " + table.fromFor({}, where) + " WHERE " +
+                      table.qualifiedIden() + " IN (?";
     for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
     sql += ")";
     if (!where.empty()) sql += " AND (" + where + ")";

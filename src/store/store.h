@@ -184,8 +184,8 @@ private:
     Store(std::unique_ptr<Database> db, std::uint64_t epoch);
     void saveLists(const RecordTableBase& table, const void* record, bool isNew);
     // The class's counters table, its triggers, and the counters of an older file moved into it
-    // from the columns of the same names among mainColumns.
-    void ensureCounters(const RecordTableBase& table, const std::unordered_set<std::string>& mainColumns);
+    // from the table's columns of the same names.
+    void ensureCounters(const RecordTableBase& table);
     // Writes these columns of the row; past the kept statements, the columns widenTo accepts
     // instead when it is given.
     void writeColumns(const RecordTableBase& table, Int rowid, const void* record,
