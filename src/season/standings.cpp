@@ -30,28 +30,20 @@ Query<SeasonRecord> currentRows() {
     return field(&SeasonRecord::season) == gameState().curSeason;
 }
 
-// The season's rows of the clubs, for the many terms a tie-break adds.
+// The season's rows of the clubs, read once for the many terms and orders a tie-break asks
+// for: the write's own objects, so each order sees the scores set so far. A stable sort of them
+// keeps equal scores in stored order, as the store's sorts do.
 class ClubRows {
   public:
-    explicit ClubRows(WriteTx& tx) : tx_(tx), rows_(currentSeasonRows(tx, &SeasonRecord::teamName)) {}
-
-    void addToScore(const std::string& club, double term) {
-        const auto found = rows_.find(club);
-        if (found == rows_.end()) return;
-        tx_.update(*found->second, [&](SeasonRecord& r) { r.seasonScore += term; });
+    explicit ClubRows(WriteTx& tx) : tx_(tx), rows_(tx.query<SeasonRecord>(currentRows())) {
+        for (SeasonRecord* row : rows_) byClub_.try_emplace(row->teamName, row);
     }
 
-  private:
-    WriteTx& tx_;
-    std::unordered_map<std::string, SeasonRecord*> rows_;
-};
-
-// The season's rows in stored order, read once for the many orders a tie-break asks for: the
-// write's own objects, so each order sees the scores set so far. A stable sort of them keeps
-// equal scores in stored order, as the store's sorts do.
-class SeasonRows {
-  public:
-    explicit SeasonRows(WriteTx& tx) : rows_(tx.query<SeasonRecord>(currentRows())) {}
+    void addToScore(const std::string& club, double term) {
+        const auto found = byClub_.find(club);
+        if (found == byClub_.end()) return;
+        tx_.update(*found->second, [&](SeasonRecord& r) { r.seasonScore += term; });
+    }
 
     // The rows whose value of `key` is one of `values`, best score first.
     std::vector<SeasonRecord*> byScoreAmong(std::string SeasonRecord::*key,
@@ -64,7 +56,9 @@ class SeasonRows {
     }
 
   private:
+    WriteTx& tx_;
     std::vector<SeasonRecord*> rows_;
+    std::unordered_map<std::string, SeasonRecord*> byClub_;
 };
 
 std::vector<std::string> codes(const auto& list) {
@@ -178,16 +172,16 @@ void headToHeadTerms(ClubRows& rows, const PlayedGames& games,
     }
 }
 
-void multiTeamTerms(const SeasonRows& season, ClubRows& rows, const PlayedGames& games,
+void multiTeamTerms(ClubRows& rows, const PlayedGames& games,
                     const std::vector<std::vector<std::string>>& groups) {
     for (const auto& group : groups) {
         std::array<std::vector<std::string>, 4> places;
         for (const auto& division : divisionTeams) {
             auto clubs = namesAlsoIn(group, codes(division));
             if (clubs.empty()) continue;
-            const auto rows = season.byScoreAmong(&SeasonRecord::teamName, clubs);
-            for (std::size_t place = 0; place < rows.size() && place < places.size(); ++place)
-                places[place].push_back(rows[place]->teamName);
+            const auto ranked = rows.byScoreAmong(&SeasonRecord::teamName, clubs);
+            for (std::size_t place = 0; place < ranked.size() && place < places.size(); ++place)
+                places[place].push_back(ranked[place]->teamName);
         }
         for (std::size_t place = 0; place < places.size(); ++place) {
             for (const std::string& club : places[place]) {
@@ -218,12 +212,12 @@ void headToHeadTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>
 void multiTeamTiebreak(WriteTx& tx, const std::vector<std::vector<std::string>>& groups) {
     if (groups.empty()) return;
     ClubRows rows(tx);
-    multiTeamTerms(SeasonRows(tx), rows, PlayedGames(), groups);
+    multiTeamTerms(rows, PlayedGames(), groups);
 }
 
 namespace {
 
-void divisionSeeding(WriteTx& tx, const SeasonRows& season,
+void divisionSeeding(WriteTx& tx, const ClubRows& season,
                      const std::vector<std::string>& conferenceA,
                      const std::vector<std::string>& conferenceN) {
     for (const auto* divisions : {&conferenceA, &conferenceN}) {
@@ -255,7 +249,7 @@ void divisionSeeding(WriteTx& tx, const SeasonRows& season,
 
 void setDivisionSeeding(WriteTx& tx, const std::vector<std::string>& conferenceA,
                         const std::vector<std::string>& conferenceN) {
-    divisionSeeding(tx, SeasonRows(tx), conferenceA, conferenceN);
+    divisionSeeding(tx, ClubRows(tx), conferenceA, conferenceN);
 }
 
 std::unordered_map<std::string, SeasonRecord*> currentSeasonRows(WriteTx& tx,
@@ -273,25 +267,24 @@ void standingsWriteBody(WriteTx& tx) {
     // The games stay as they are meanwhile, so they and the rows are read once.
     const PlayedGames games;
     ClubRows rows(tx);
-    const SeasonRows season(tx);
     for (int conference = 0; conference < 2; ++conference) {
         const std::vector<std::string> conferenceCodes = conferenceClubs(conference);
         // Each row's base score is its own: the order they are set in does not matter.
         for (int d = conference * 4; d < conference * 4 + 4; ++d)
             computeSeasonScore(
-                tx, season.byScoreAmong(&SeasonRecord::teamName, codes(divisionTeams[d])));
+                tx, rows.byScoreAmong(&SeasonRecord::teamName, codes(divisionTeams[d])));
         // Conference ties are taken from the base scores, before any division term.
         const auto conferenceGroups = seasonScoreTieGroups(
-            copied(season.byScoreAmong(&SeasonRecord::teamName, conferenceCodes)));
+            copied(rows.byScoreAmong(&SeasonRecord::teamName, conferenceCodes)));
         for (int d = conference * 4; d < conference * 4 + 4; ++d) {
             const auto division = codes(divisionTeams[d]);
             const auto groups = seasonScoreTieGroups(
-                copied(season.byScoreAmong(&SeasonRecord::teamName, division)));
+                copied(rows.byScoreAmong(&SeasonRecord::teamName, division)));
             headToHeadTerms(rows, games, groups, division, conferenceCodes);
         }
-        multiTeamTerms(season, rows, games, conferenceGroups);
+        multiTeamTerms(rows, games, conferenceGroups);
     }
-    divisionSeeding(tx, season, codes(std::span(divisionNames).first(4)),
+    divisionSeeding(tx, rows, codes(std::span(divisionNames).first(4)),
                     codes(std::span(divisionNames).last(4)));
 }
 
