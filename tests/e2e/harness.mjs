@@ -190,13 +190,14 @@ export function controls(page) {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   };
   // Waits until a button shows a symbol.
-  const waitSymbol = (id, symbol) =>
+  const waitSymbol = (id, symbol, timeout = 30000) =>
     page.waitForFunction(
       ([id, symbol]) => {
         const e = document.querySelector(`button[data-id="${id}"] .symbol`);
         return e !== null && e.style.maskImage.includes(symbol);
       },
       [id, symbol],
+      { timeout },
     );
   const alert = page.locator('[role="alertdialog"]');
   // Answers the alert on show: checks its text and taps the action of that title.
@@ -360,6 +361,22 @@ async function stopProgram(program) {
   if (ended.code !== 0) throw new Error(`${program.path} stopped with exit ${ended.code}, signal ${ended.signal}`);
 }
 
+// What a failed walk's page showed when it failed, for the log: the screens drawn, the alert on
+// show, whether the page was in touch with the game, and the buttons' symbols.
+async function describePage(page) {
+  const shown = await page
+    .evaluate(() => ({
+      screens: [...document.querySelectorAll("[data-screen]")].map((e) => e.dataset.screen),
+      alert: document.querySelector('[role="alertdialog"]')?.textContent ?? null,
+      state: document.getElementById("phone")?.dataset.state ?? null,
+      symbols: [...document.querySelectorAll("button[data-id] .symbol")].map(
+        (e) => `${e.closest("button").dataset.id}: ${e.style.maskImage}`,
+      ),
+    }))
+    .catch((error) => ({ unreadable: error.message }));
+  console.error("the page at the failure:", JSON.stringify(shown, null, 1));
+}
+
 // Runs a walk until it ends or something fails, closes the browsers, stops the programs, runs
 // `cleanup` and prints the closing line the test runner reads.
 export async function report(walk, cleanup = async () => {}) {
@@ -370,6 +387,7 @@ export async function report(walk, cleanup = async () => {}) {
   const walking = walk();
   walking.catch(() => {}); // a walk cut short by a failure may reject later
   await Promise.race([walking, failure]).catch(note);
+  if (failed) for (const browser of browsers) await describePage(browser.page);
   for (const browser of browsers) await browser.close().catch(note);
   for (const program of programs) await stopProgram(program).catch(note);
   await Promise.race([failure, Promise.resolve()]).catch(note); // reports made while stopping

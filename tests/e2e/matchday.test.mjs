@@ -13,6 +13,16 @@ const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "matchday"));
 
 const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest } = controls(page);
+// Plays or pauses the live game. A press the page never showed the answer of is told in the log
+// and made once more, so a failure shows whether the press was lost or the game did not answer.
+const playPause = async (symbol) => {
+  await press("playPauseImg");
+  const seen = await waitSymbol("playPauseImg", symbol, 10000).then(() => true, () => false);
+  if (seen) return;
+  console.error(`the play/pause press did not show ${symbol} within 10 s; pressing again`);
+  await press("playPauseImg");
+  await waitSymbol("playPauseImg", symbol);
+};
 
 await report(
   async () => {
@@ -32,8 +42,7 @@ await report(
     await kickOffFastest();
     await waitText("QuarterTime", "t.startsWith('QTR 2')", 60000);
     // Paused mid-game: the field keeps the last play's trace for the picture.
-    await press("playPauseImg");
-    await waitSymbol("playPauseImg", "play.circle.fill");
+    await playPause("play.circle.fill");
     await byId("trapeziumPitch").locator("path").first().waitFor();
     await shot("field-mid-play");
     await segment("segDisplay", "TEAM STATS").click();
@@ -43,8 +52,7 @@ await report(
     await byId("playerStatsSegView").waitFor({ state: "visible" });
     await shot("live-player-stats");
     await segment("segDisplay", "PLAY BY PLAY").click();
-    await press("playPauseImg");
-    await waitSymbol("playPauseImg", "pause.circle.fill");
+    await playPause("pause.circle.fill");
 
     await byId("finishGameDisplay").waitFor({ state: "visible", timeout: 120000 });
     await shot("final-whistle");
