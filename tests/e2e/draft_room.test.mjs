@@ -4,11 +4,11 @@
 // drafts him from it; the next pick is the computer's.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { openBrowser, options, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
+import { openBrowser, options, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
 
 const args = options();
 const dataDir = preparedLeague(args, "draft");
-const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", walkSeed()]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "draft-room"));
 

@@ -4,7 +4,7 @@
 // view past the screen's edge. The walk prints its own time as s_every_screen.
 import { existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
-import { backToRoot as backToRootOf, controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram } from "./harness.mjs";
+import { backToRoot as backToRootOf, controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it. The GM's office comes before the
@@ -24,11 +24,8 @@ const args = options();
 const part = process.env.OSTREL_WALK_PART ? Number(process.env.OSTREL_WALK_PART) : null;
 const areas = part ? parts[part - 1] : parts.flat();
 const dataDir = preparedLeague(args, "week1");
-// A fixed seed: what the league's weeks draw is then the same every run (a starter suspended
-// or hurt with no cover would stop the holiday walked last). OSTREL_WALK_SEED=N tries another.
-const seed = process.env.OSTREL_WALK_SEED ?? "1";
-console.log(`seed: ${seed}`);
-const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", seed]);
+// A fixed seed: a starter suspended or hurt with no cover would stop the holiday walked last.
+const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir, "--seed", walkSeed()]);
 const { page } = await openBrowser(args.web);
 // A part's shots are named after it ("2-05-menu-players-phone.png") and it clears only its own
 // and a whole walk's, leaving the other part's in place.

@@ -26,6 +26,14 @@ export function preparedLeague(args, name) {
   return dataDir;
 }
 
+// The seed a walk plays its league from, printed: fixed, so that what the league's weeks draw is
+// the same every run and a failure can be replayed; OSTREL_WALK_SEED=N tries another.
+export function walkSeed() {
+  const seed = process.env.OSTREL_WALK_SEED ?? "1";
+  console.log(`seed: ${seed}`);
+  return seed;
+}
+
 // The first failure seen outside the walk's own steps; it ends the walk at once.
 let failNow;
 const failure = new Promise((_, reject) => {
