@@ -136,15 +136,18 @@ void TotalsKeeper::startGame(WriteTx& tx, Int season, const std::vector<Player>&
 }
 
 // Queries select by the owner's iden alone and filter the rest here: an owner has few rows,
-// while a season holds every row of the league.
+// while a season holds every row of the league. One player a query: against a list of idens
+// SQLite may read the whole table rather than each owner's rows through the index.
 void TotalsKeeper::lookUp(WriteTx& tx, const std::vector<std::string>& players) {
-    if (players.empty()) return;
-    for (const std::string& iden : players) found_[iden].lookedUp = true;
-    for (GameStat* totals : tx.query<GameStat>(field(&GameStat::playerIden).in(players) &&
-                                               field(&GameStat::week) == 0)) {
-        Found& entry = found_[totals->playerIden];
-        GameStat*& slot = totals->season == 0 ? entry.career : entry.season;
-        if (!slot && (totals->season == 0 || totals->season == season_)) slot = totals;
+    for (const std::string& iden : players) {
+        Found& entry = found_[iden];
+        if (entry.lookedUp) continue;
+        entry.lookedUp = true;
+        for (GameStat* totals : tx.query<GameStat>(field(&GameStat::playerIden) == iden &&
+                                                   field(&GameStat::week) == 0)) {
+            GameStat*& slot = totals->season == 0 ? entry.career : entry.season;
+            if (!slot && (totals->season == 0 || totals->season == season_)) slot = totals;
+        }
     }
 }
 

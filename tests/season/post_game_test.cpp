@@ -382,6 +382,49 @@ TEST_F(PostGame, TotalsRunOnFromGameToGame) {
     EXPECT_EQ(counts(totals(kicker, 0)), std::make_tuple(Int{3}, Int{0}, Int{3}, Int{50}));
 }
 
+// Totals rows stored before the post-game write ever met their players (an earlier session)
+// are found among the players' game lines and added to; none is started beside them.
+TEST_F(PostGame, TotalsStoredEarlierAreFoundAndAddedTo) {
+    GameEngine e;
+    std::vector<std::string> players;
+    storeGameOfWeek(e, 2026, 3, 24, 17, [&](GameEngine&) {
+        GameStatTemp& passer = lineAt(e, "AAA", "QB");
+        GameStatTemp& receiver = lineAt(e, "HHH", "WR");
+        passer.passYd = 250;
+        receiver.recYd = 80;
+        players = {passer.playerIden, receiver.playerIden};
+        store().write([&](WriteTx& tx) {
+            for (const std::string& player : players) {
+                // An earlier game's line, then his totals of the season and his career.
+                for (auto [season, week, games] :
+                     {std::tuple{2026, 1, 1}, {2026, 0, 2}, {0, 0, 7}}) {
+                    GameStat row;
+                    row.playerIden = player;
+                    row.season = season;
+                    row.week = week;
+                    row.gamesPlayed = games;
+                    row.passYd = row.recYd = 10;
+                    if (week > 0) row.gameIden = newUuid();
+                    tx.add(row);
+                }
+            }
+        });
+    });
+    for (const std::string& player : players) {
+        const auto totals = store().fetch<GameStat>(
+            field(&GameStat::playerIden) == player && field(&GameStat::week) == 0,
+            {by(&GameStat::season, false)});
+        ASSERT_EQ(totals.size(), 2u);
+        const Int added = player == players[0] ? 250 : 80;
+        const GameStat& season = totals[0];
+        const GameStat& career = totals[1];
+        EXPECT_EQ(std::make_tuple(season.season, season.gamesPlayed, season.passYd + season.recYd),
+                  std::make_tuple(Int{2026}, Int{3}, Int{20} + added));
+        EXPECT_EQ(std::make_tuple(career.season, career.gamesPlayed, career.passYd + career.recYd),
+                  std::make_tuple(Int{0}, Int{8}, Int{20} + added));
+    }
+}
+
 // One engine saving game after game: each staff member's first row of the season takes the
 // club's result whatever rows come and go meanwhile, and morale moves by 15 within 1 and 99.
 TEST_F(PostGame, StaffResultsRunOnFromGameToGame) {
