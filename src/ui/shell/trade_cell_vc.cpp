@@ -1,8 +1,10 @@
 #include "ui/shell/trade_cell_vc.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "league/contract_cap_split.h"
+#include "league/season_label.h"
 #include "league/trade_values.h"
 #include "players/player_trade_value.h"
 #include "records/game_state.h"
@@ -26,11 +28,29 @@ bool pickNumberFinal(const DraftPickNew& pick) {
     return s.curPreSeasonWeek <= draftStage && s.curWeek == 0 && pick.season == s.curSeason;
 }
 
+// Two or more drafts ahead a pick's number means little: the roster says only where in its
+// round it is likely to fall.
+struct PickBand {
+    Int lastPick;
+    const char* text;
+};
+constexpr PickBand pickBands[] = {
+    {9, " (Early Pick)"},
+    {22, " (Mid Pick)"},
+    {std::numeric_limits<Int>::max(), " (Late Pick)"},
+};
+
+std::string pickBandText(Int pickNum) {
+    for (const PickBand& band : pickBands)
+        if (pickNum <= band.lastPick) return band.text;
+    return "";
+}
+
 // A pick in place of a face: no face or shirt, the pick mark in the club's colour.
 void showPickMark(FaceStack& face, const TeamNew& club) {
     clearPlayerFace(face);
-    for (FaceLayer* layer : {face.shirtBase(), face.shirtShadow(), face.neckBase(),
-                             face.neckShadow()})
+    for (FaceLayer* layer :
+         {face.shirtBase(), face.shirtShadow(), face.neckBase(), face.neckShadow()})
         layer->hidden = true;
     FaceLayer* glasses = face.parts()[7];
     glasses->setSymbol(pickSymbol);
@@ -38,8 +58,8 @@ void showPickMark(FaceStack& face, const TeamNew& club) {
 }
 
 void showPlayerFace(FaceStack& face, const PlayerNew& player) {
-    for (FaceLayer* layer : {face.shirtBase(), face.shirtShadow(), face.neckBase(),
-                             face.neckShadow()})
+    for (FaceLayer* layer :
+         {face.shirtBase(), face.shirtShadow(), face.neckBase(), face.neckShadow()})
         layer->hidden = false;
     face.parts()[7]->tintColor.reset();
     face.showAppearance(player.appearance, 8);
@@ -113,10 +133,17 @@ std::string offerExpiryText(Int offerWeek, Int curWeek) {
 
 TradeCellVC::TradeCellVC(Prototype prototype) {
     layout().axis = Axis::Horizontal;
-    if (prototype == Prototype::Item)
-        buildItem();
-    else
-        buildOffer();
+    switch (prototype) {
+        case Prototype::Item:
+            buildItem();
+            break;
+        case Prototype::Offer:
+            buildOffer();
+            break;
+        case Prototype::RosterPick:
+            buildRosterPick();
+            break;
+    }
 }
 
 void TradeCellVC::buildItem() {
@@ -182,6 +209,23 @@ void TradeCellVC::buildOffer() {
     side("temOff", temOff, offSlots);
 }
 
+// The season, the round with its number, and the club it came from, in one line each at a
+// phone's width; a narrow screen wraps the middle text rather than cutting it.
+void TradeCellVC::buildRosterPick() {
+    View* row = cellStack(*this, "rosterPickRow", Axis::Horizontal);
+    row->layout().grow = 1;
+    row->layout().padding = Insets::symmetric(4, 12);
+    row->layout().spacing = 8;
+    labelOne = cellLabel(*row, "labelOne", 13, true, "center");
+    labelOne->layout().width = 44;
+    labelTwoHead = cellLabel(*row, "labelTwoHead", 14, true);
+    labelTwoHead->textColor = Color::named("CustomBlack");
+    labelTwoHead->layout().grow = 1;
+    labelTwoHead->numberOfLines = 2;
+    labelThreeHead = cellLabel(*row, "labelThreeHead", 12, true, "right");
+    labelThreeHead->numberOfLines = 2;
+}
+
 void TradeCellVC::configureTradePlayer(const PlayerNew& player, int row) {
     const GameState& s = gameState();
     const TeamNew offering = teamNamed(selection().selectedOffer.offerTeam);
@@ -200,7 +244,8 @@ void TradeCellVC::configureTradePlayer(const PlayerNew& player, int row) {
 
 void TradeCellVC::configureTradePick(const DraftPickNew& pick, int row) {
     labelOne->text = "PK";
-    labelTwoHead->text = "Round " + std::to_string(pick.round) + " - " + std::to_string(pick.season);
+    labelTwoHead->text =
+        "Round " + std::to_string(pick.round) + " - " + std::to_string(pick.season);
     labelTwoSub->text =
         "PICK " + std::to_string(pick.pickNum) + (pickNumberFinal(pick) ? "" : " (PROJ)");
     labelThreeHead->text = pick.origTeamNew().name;
@@ -208,6 +253,23 @@ void TradeCellVC::configureTradePick(const DraftPickNew& pick, int row) {
     labelValue->text = tradeValueText(pickTradeValue(pick));
     showPickMark(*playerFace, pick.curTeamNew());
     backgroundColor = rowShade(row);
+}
+
+void TradeCellVC::configureRosterPick(const DraftPickNew& pick) {
+    wiredOutlet(labelOne, "labelOne").text = sznYearLabelShort(pick.season);
+    const std::string round = "Round " + std::to_string(pick.round);
+    const std::string number = " - Pick " + std::to_string(pick.pickNum);
+    std::string head;
+    if (pickNumberFinal(pick))
+        head = round + number;
+    else if (pick.season == gameState().curSeason + 1)
+        head = round + number + " (Proj)";
+    else
+        head = round + pickBandText(pick.pickNum);
+    wiredOutlet(labelTwoHead, "labelTwoHead").text = head;
+    wiredOutlet(labelThreeHead, "labelThreeHead").text =
+        pick.origTmIden == pick.curTmIden ? "" : "(From " + pick.origTeamNew().name + ")";
+    backgroundColor = rowShade(static_cast<int>(pick.season % 2));
 }
 
 void TradeCellVC::configureOffer(const OfferNew& offer, int row) {
@@ -218,7 +280,8 @@ void TradeCellVC::configureOffer(const OfferNew& offer, int row) {
     } else {
         tradeArrow->clear();
         tradeStatus->tintColor = Color::named("ThemeGreen");
-        tradeTime->text = "Week " + std::to_string(offer.week) + " - " + std::to_string(offer.season);
+        tradeTime->text =
+            "Week " + std::to_string(offer.week) + " - " + std::to_string(offer.season);
     }
     temRec->text = offer.recTeam;
     temOff->text = offer.offerTeam;

@@ -2,7 +2,8 @@
 // prototype: position, name, age and rating, cap figure, trade value and a face or pick mark),
 // or a whole offer (the offer prototype: its state, both clubs, and up to two assets of each
 // club with a face or pick mark). Every configure step sets every outlet of its prototype, so a
-// reused row keeps nothing of the row it showed before.
+// reused row keeps nothing of the row it showed before. The roster's list of the user's picks
+// has a prototype of its own with only the pick's three texts.
 #pragma once
 
 #include <array>
@@ -19,13 +20,17 @@ namespace ostrel {
 
 class TradeCellVC : public TableViewCell {
   public:
-    enum class Prototype { Item, Offer };
+    enum class Prototype { Item, Offer, RosterPick };
     explicit TradeCellVC(Prototype prototype = Prototype::Item);
 
     // A player of the offer on the screen (`selectedOffer`), valued for its offering club.
     void configureTradePlayer(const PlayerNew& player, int row);
     void configureTradePick(const DraftPickNew& pick, int row);
     void configureOffer(const OfferNew& offer, int row);
+    // One of the user's picks on the roster: its draft's season, round and number (or where in
+    // the round it is likely to fall) and the club it came from. Shaded by season, so all picks
+    // of one draft share a colour.
+    void configureRosterPick(const DraftPickNew& pick);
 
     // Item rows.
     Label* labelOne = nullptr;
@@ -53,6 +58,7 @@ class TradeCellVC : public TableViewCell {
   private:
     void buildItem();
     void buildOffer();
+    void buildRosterPick();
 };
 
 // The expiry of an open offer made in `offerWeek`: "Expires in 2 weeks", "Expires in 1 week",

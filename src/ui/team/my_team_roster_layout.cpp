@@ -11,6 +11,7 @@
 #include "ui/shell/player_stat_cell_vc.h"
 #include "ui/shell/screen_parts.h"
 #include "ui/shell/staff_players_cell_vc.h"
+#include "ui/shell/trade_cell_vc.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/my_team_roster_vc.h"
 
@@ -172,9 +173,11 @@ void MyTeamRosterVC::loadView() {
     cellLabel(*picks, "draftPicksTitle", 16, true, "center")->text = "DRAFT PICKS";
     draftPicksTable_ = picks->add<TableView>("draftPicksTable");
     draftPicksTable_->layout().grow = 1;
-    draftPicksTable_->rowHeight = 60;
+    draftPicksTable_->rowHeight = 48;
     draftPicksTable_->allowsSelection = false;
-    draftPicksTable_->registerCell<StaffPlayersCellVC>("draftPickCell");
+    draftPicksTable_->registerCell("draftPickCell", [] {
+        return std::make_unique<TradeCellVC>(TradeCellVC::Prototype::RosterPick);
+    });
     Button* close = addBarButton(*picks, "draftPicksCloseBut", "CLOSE", "ThemePrimary");
     close->layout().grow = 0;
     close->layout().margin = Insets::symmetric(0, 12);

@@ -18,6 +18,7 @@
 #include "ui/shell/selection.h"
 #include "ui/shell/staff_players_cell_vc.h"
 #include "ui/shell/team_colors.h"
+#include "ui/shell/trade_cell_vc.h"
 
 namespace ostrel {
 namespace {
@@ -218,7 +219,8 @@ void MyTeamRosterVC::updateTabDisplay() {
     }
 }
 
-static_assert(MyTeamRosterVC::statsPanel == 2 && MyTeamRosterVC::schedulePanel == 3 && MyTeamRosterVC::historyPanel == 4);
+static_assert(MyTeamRosterVC::statsPanel == 2 && MyTeamRosterVC::schedulePanel == 3 &&
+              MyTeamRosterVC::historyPanel == 4);
 
 std::optional<ClubPanelTables::Panel> MyTeamRosterVC::clubPanel() const {
     return ClubPanelTables::atSegment(navSelected);
@@ -277,8 +279,8 @@ int MyTeamRosterVC::numberOfRows(TableView& table, int section) {
 TableViewCell& MyTeamRosterVC::cellForRow(TableView& table, IndexPath indexPath) {
     const int row = indexPath.row;
     if (&table == draftPicksTable_) {
-        auto& cell = table.dequeue<StaffPlayersCellVC>("draftPickCell");
-        cell.configureDraftPickCell(tmPicks[static_cast<std::size_t>(row)], row);
+        auto& cell = table.dequeue<TradeCellVC>("draftPickCell");
+        cell.configureRosterPick(tmPicks[static_cast<std::size_t>(row)]);
         return cell;
     }
     if (navSelected == rosterPanel) {

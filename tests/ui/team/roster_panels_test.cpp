@@ -23,6 +23,7 @@
 #include "ui/shell/rating_display.h"
 #include "ui/shell/selection.h"
 #include "ui/shell/team_colors.h"
+#include "ui/shell/trade_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -223,13 +224,30 @@ TEST_F(RosterPanels, CapPanelAndTheClubsDraftPicks) {
     t.tapRow({0, 1});
     EXPECT_EQ(top(screen), &screen);
 
-    const Int picks =
-        store().count<DraftPickNew>(field(&DraftPickNew::curTmIden) == teamNamed(user).iden &&
-                                    field(&DraftPickNew::complete) == false);
-    ASSERT_GT(picks, 0);
+    const auto picks = store().fetch<DraftPickNew>(
+        field(&DraftPickNew::curTmIden) == teamNamed(user).iden &&
+            field(&DraftPickNew::complete) == false,
+        {by(&DraftPickNew::season), by(&DraftPickNew::round), by(&DraftPickNew::pickNum)});
+    ASSERT_GT(picks.size(), 1u);
     screen.showDraftPicksView();
     EXPECT_FALSE(screen.outlet<View>("draftPicksView")->hidden);
-    EXPECT_EQ(screen.outlet<TableView>("draftPicksTable")->numberOfRows(0), picks);
+    TableView& list = *screen.outlet<TableView>("draftPicksTable");
+    EXPECT_EQ(list.numberOfRows(0), static_cast<int>(picks.size()));
+    // Next season's first two rounds, in the trade cell's pick rows, shaded alike as picks of
+    // one draft.
+    std::vector<std::string> shades;
+    for (int r : {0, 1}) {
+        const DraftPickNew& pick = picks[static_cast<std::size_t>(r)];
+        ASSERT_EQ(pick.season, gameState().curSeason + 1);
+        auto* row = dynamic_cast<TradeCellVC*>(list.cellForRow({0, r}));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->reuseIdentifier(), "draftPickCell");
+        EXPECT_EQ(row->labelOne->text, sznYearLabelShort(pick.season));
+        EXPECT_EQ(row->labelTwoHead->text, "Round " + std::to_string(r + 1) + " - Pick " +
+                                               std::to_string(pick.pickNum) + " (Proj)");
+        shades.push_back(row->backgroundColor ? row->backgroundColor->name() : "");
+    }
+    EXPECT_EQ(shades[0], shades[1]);
     screen.draftPicksClose();
     EXPECT_TRUE(screen.outlet<View>("draftPicksView")->hidden);
 }
