@@ -12,19 +12,36 @@
 namespace ostrel {
 namespace {
 
+// A forced release can only end a contract that has both its lists; any other stays charged.
+template <class R>
+bool forceReleasable(const R& person) {
+    return !person.salary.empty() && !person.guarantee.empty();
+}
+
+enum class Contracts { all, unreleasable };
+
 // Reads only the two lists it sums: a whole player is some two hundred columns, and roster
 // repair asks for a club's cap hit after every signing and release.
 template <class R>
-Int contractedCost(const std::string& teamName) {
+Int contractedCost(const std::string& teamName, Contracts which = Contracts::all) {
     static const std::vector<const FieldInfo*> fields = projectedFields<R>({"salary", "guarantee"});
     Int total = 0;
     R person;
     selectProjected(field(&R::team) == teamName && field(&R::length) > 0, fields, RowOrder::any,
                     [&](Statement& stmt) {
                         readProjectedRow(stmt, fields, &person);
-                        total += contractCapCost(person.salary, person.guarantee);
+                        if (which == Contracts::all || !forceReleasable(person))
+                            total += contractCapCost(person.salary, person.guarantee);
                     });
     return total;
+}
+
+// The owner's staff budget of the current season; none without the club's row for it.
+std::optional<Int> staffBudget(const TeamNew& team) {
+    auto row = store().first<SeasonRecord>(field(&SeasonRecord::teamName) == team.name &&
+                                           field(&SeasonRecord::season) == gameState().curSeason);
+    if (!row) return std::nullopt;
+    return row->ownerStfBudget;
 }
 
 // One release that covers `overage` when one can: a random candidate whose cost alone covers
@@ -34,8 +51,7 @@ std::optional<R> pickRelease(Int overage, const std::string& teamName) {
     if (overage < 1) return std::nullopt;
     std::vector<R> candidates;
     for (R& person : store().fetch<R>(field(&R::team) == teamName))
-        if (!person.salary.empty() && !person.guarantee.empty())
-            candidates.push_back(std::move(person));
+        if (forceReleasable(person)) candidates.push_back(std::move(person));
     if (candidates.empty()) return std::nullopt;
 
     auto cost = [](const R& person) { return contractCapCost(person.salary, person.guarantee); };
@@ -78,18 +94,31 @@ Int teamCapHit(const TeamNew& team) {
 }
 
 Int staffBudgetSpace(const TeamNew& team) {
-    auto row = store().first<SeasonRecord>(field(&SeasonRecord::teamName) == team.name &&
-                                           field(&SeasonRecord::season) == gameState().curSeason);
-    if (!row) return 1;
-    return row->ownerStfBudget - contractedCost<StaffNew>(team.name);
+    const std::optional<Int> budget = staffBudget(team);
+    if (!budget) return 1;
+    return *budget - contractedCost<StaffNew>(team.name);
 }
 
+Int capOverageAfterReleases(const TeamNew& team) {
+    return team.deadCap + contractedCost<PlayerNew>(team.name, Contracts::unreleasable) -
+           (gameState().salaryCapAmount + team.capCarry);
+}
+
+Int staffOverageAfterReleases(const TeamNew& team) {
+    const std::optional<Int> budget = staffBudget(team);
+    if (!budget) return -1;
+    return contractedCost<StaffNew>(team.name, Contracts::unreleasable) - *budget;
+}
+
+// Releasing people one by one while the club cannot get under would empty it for nothing.
 std::string enforcePlayerCap(const TeamNew& team) {
+    if (capOverageAfterReleases(team) > 0) return "";
     const Int overage = teamCapHit(team) - (gameState().salaryCapAmount + team.capCarry);
     return releaseOne<PlayerNew>(overage, team.name, releasePlayerToFreeAgency);
 }
 
 std::string enforceStaffCap(const TeamNew& team) {
+    if (staffOverageAfterReleases(team) > 0) return "";
     return releaseOne<StaffNew>(-staffBudgetSpace(team), team.name, releaseStaffToFreeAgency);
 }
 

@@ -27,9 +27,18 @@ Int teamCapHit(const TeamNew& team);
 // 1 (within budget) when the club has no row for the current season.
 Int staffBudgetSpace(const TeamNew& team);
 
+// How far over the salary cap (its carried-over space included) the club would stay with every
+// player enforcePlayerCap may release gone: its dead cap and the contracts it cannot end remain.
+// Above 0, no release can bring it under.
+Int capOverageAfterReleases(const TeamNew& team);
+// The same for the staff of `team` against its staff budget; a forced staff release leaves no
+// dead money, so only the contracts it cannot end remain.
+Int staffOverageAfterReleases(const TeamNew& team);
+
 // When the club is over the salary cap (its carried-over space included), releases one of its
 // players in a write of its own: a random one whose cost alone covers the overage, else the
-// costliest. Returns "\r\n\r\n" and his name for the alert, or "" when nobody goes.
+// costliest. Returns "\r\n\r\n" and his name for the alert, or "" when nobody goes. Nobody goes
+// either when no release can bring the club under (capOverageAfterReleases above 0).
 std::string enforcePlayerCap(const TeamNew& team);
 // The same for the staff of `team` against its staff budget.
 std::string enforceStaffCap(const TeamNew& team);

@@ -188,10 +188,11 @@ const RoleRow& roleRow(std::string_view role) {
     return roleRows[staffRoleIndex(role)];
 }
 
+// The scheme comes from a coach in the save, which may hold one our tables do not know.
 std::string_view descriptionOf(std::span<const SchemeDescRow> rows, std::string_view scheme) {
     for (const auto& row : rows)
         if (row.scheme == scheme) return row.text;
-    OSTREL_FATAL("Unknown scheme - " + std::string(scheme));
+    return "-";
 }
 
 }  // namespace

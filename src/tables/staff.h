@@ -1,7 +1,7 @@
 // The fixed vocabulary and numbers of the backroom staff: roles and groups, schemes and other
 // styles, the 16 staff skills with their ranges by role, the role-rating weights, the staff
 // rating distribution and salary ranges. Keyed by display strings; an unknown key is a
-// programming error and stops the program.
+// programming error and stops the program, save for a scheme's description.
 #pragma once
 
 #include <array>
@@ -59,7 +59,8 @@ inline constexpr std::array<std::string_view, 19> injuryTypeList{
     "Torn Hamstring",   "Broken Foot",  "Torn Shoulder",   "Torn Bicep",  "Torn Tricep",
     "Torn Pectoral",    "Torn ACL",     "Broken Leg",      "Lisfranc"};
 
-// One sentence per scheme, shown on the office screen.
+// One sentence per scheme, shown on the office screen; "-" for a scheme the tables do not know
+// (a save's coach is outside input).
 std::string_view offSchemeDesc(std::string_view scheme);
 std::string_view defSchemeDesc(std::string_view scheme);
 

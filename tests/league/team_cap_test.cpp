@@ -164,6 +164,85 @@ TEST_F(TeamCap, StaffOverBudgetLoseOneMember) {
     EXPECT_EQ(enforceStaffCap(club), "");
 }
 
+// The dead cap and the contracts the forced release cannot end (no guarantee list) stay
+// whoever goes; when they alone keep the club over, nobody is released.
+TEST_F(TeamCap, NobodyIsReleasedWhenNoReleaseCanGetTheClubUnder) {
+    struct Case {
+        const char* what;
+        Int deadCap;
+        Int capCarry;
+        Int unreleasable;  // this year's salary of a contract without a guarantee list
+        Int overAfterReleases;
+    };
+    const Case cases[] = {
+        {"dead money alone above the cap", 1'200, 0, 0, 200},
+        {"dead money and a contract it cannot end", 700, 0, 400, 100},
+        {"dead money within the cap and its carry", 1'200, 300, 0, -100},
+        {"dead money exactly at the cap", 1'000, 0, 0, 0},
+    };
+    gameState().salaryCapAmount = 1'000;
+    for (const Case& c : cases) {
+        TeamNew club;
+        club.name = c.what;
+        club.deadCap = c.deadCap;
+        club.capCarry = c.capCarry;
+        store().write([&](WriteTx& tx) {
+            tx.add(club);
+            tx.add(contracted(club.name, {300}, {0}));
+            tx.add(contracted(club.name, {200}, {100}));
+            if (c.unreleasable > 0) tx.add(contracted(club.name, {c.unreleasable}, {}));
+        });
+        const auto onClub = [&] {
+            return store().count<PlayerNew>(field(&PlayerNew::team) == club.name);
+        };
+        const std::size_t before = onClub();
+        EXPECT_EQ(capOverageAfterReleases(club), c.overAfterReleases) << c.what;
+        if (c.overAfterReleases > 0) {
+            EXPECT_EQ(enforcePlayerCap(club), "") << c.what;
+            EXPECT_EQ(onClub(), before) << c.what;
+            continue;
+        }
+        // As before: one release a call until the club is under.
+        std::size_t released = 0;
+        while (!enforcePlayerCap(club).empty()) ++released;
+        EXPECT_EQ(released, 2u) << c.what;
+        EXPECT_EQ(onClub(), before - 2) << c.what;
+        EXPECT_LE(teamCapHit(club), gameState().salaryCapAmount + club.capCarry) << c.what;
+    }
+}
+
+// A forced staff release leaves no dead money and the budget carries none: only the contracts
+// it cannot end stay.
+TEST_F(TeamCap, NoStaffIsReleasedWhenNoReleaseCanGetTheClubWithinBudget) {
+    SeasonRecord now;
+    now.teamName = "SV";
+    now.season = gameState().curSeason;
+    now.ownerStfBudget = 4'000'000;
+    TeamNew club;
+    club.name = "SV";
+    club.staffDeadCap = 90'000'000;  // not part of the budget
+    StaffNew unreleasable = staffer("SV", 5'000'000);
+    unreleasable.guarantee.clear();
+    StaffNew coach = staffer("SV", 1'000'000);
+    store().write([&](WriteTx& tx) {
+        tx.add(now);
+        tx.add(club);
+        tx.add(coach);
+        tx.add(unreleasable);
+    });
+    EXPECT_EQ(staffOverageAfterReleases(club), 1'000'000);
+    EXPECT_EQ(enforceStaffCap(club), "");
+    EXPECT_EQ(store().find<StaffNew>(coach.iden)->team, "SV");
+
+    // With the budget above what cannot go, the release goes on as before.
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.first<SeasonRecord>(), [](SeasonRecord& r) { r.ownerStfBudget = 5'500'000; });
+    });
+    EXPECT_EQ(staffOverageAfterReleases(club), -500'000);
+    EXPECT_EQ(enforceStaffCap(club), "\r\n\r\nBo Staff1000000");
+    EXPECT_EQ(store().find<StaffNew>(coach.iden)->team, "Free Agent");
+}
+
 TEST_F(TeamCap, StaffTeamColour) {
     TeamNew club;
     club.name = "SV";

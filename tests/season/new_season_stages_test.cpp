@@ -5,6 +5,7 @@
 #include "league_fixture.h"
 #include "records/gm.h"
 #include "records/news.h"
+#include "season/gm_season_update.h"
 #include "season/new_season_records.h"
 #include "season/player_season_update.h"
 
@@ -73,6 +74,55 @@ TEST_F(NewSeasonStagesTest, SeasonRecordsSettleTheCapAndWriteTheUsersMail) {
     EXPECT_EQ(mail.back().body.rfind("Hi Robin Vale. It's great", 0), 0u);
     EXPECT_EQ(mail.back().season, 2027);
     EXPECT_EQ(mail.back().preSeasonWeek, 1);
+}
+
+// Stage 2: staying names his own club again and keeps the depth order he set; a move ranks the
+// new club's players by rating and clears every other order.
+TEST_F(NewSeasonStagesTest, OnlyAMoveOfClubRebuildsTheDepthOrder) {
+    store().write([&](WriteTx& tx) {
+        GenMan gm;
+        gm.team = "HBR";
+        gm.teamsManaged = 1;
+        tx.add(gm);
+        // The user's chart ranks them against their ratings.
+        for (const auto& [club, rating, order] :
+             {std::tuple{"HBR", 70, 90.0}, std::tuple{"HBR", 90, 50.0}, std::tuple{"HBR", 80, 10.0},
+              std::tuple{"KPT", 60, 0.0}, std::tuple{"KPT", 75, 0.0}}) {
+            PlayerNew p;
+            p.team = club;
+            p.curRatingOVR = rating;
+            p.posOrder = order;
+            tx.add(p);
+        }
+    });
+    const SeasonRecord finished = row("HBR");
+    const auto gmStage = [&](const std::string& club) {
+        gameState().gmNewTeamName = club;
+        runStage([&](WriteTx& tx, Int& stage, GameDetails& d) {
+            GenManSeason next;
+            next.season = 2027;
+            updateGMForNewSeason(tx, *tx.first<GenMan>(), next, finished, nullptr, d, stage);
+        });
+    };
+    const auto orders = [](const std::string& club) {
+        std::vector<std::pair<Int, double>> out;
+        for (const PlayerNew& p : store().fetch<PlayerNew>(field(&PlayerNew::team) == club))
+            out.emplace_back(p.curRatingOVR, p.posOrder);
+        return out;
+    };
+    using Orders = std::vector<std::pair<Int, double>>;
+
+    gmStage("HBR");
+    EXPECT_EQ(orders("HBR"), (Orders{{70, 90.0}, {90, 50.0}, {80, 10.0}}));
+    EXPECT_EQ(store().first<GenMan>()->teamsManaged, 1);
+    EXPECT_EQ(store().first<GenMan>()->team, "HBR");
+    EXPECT_EQ(gameState().userTeam.name, "HBR");
+
+    gmStage("KPT");
+    EXPECT_EQ(orders("HBR"), (Orders{{70, 0.0}, {90, 0.0}, {80, 0.0}}));
+    EXPECT_EQ(orders("KPT"), (Orders{{60, 98.0}, {75, 99.0}}));
+    EXPECT_EQ(store().first<GenMan>()->teamsManaged, 2);
+    EXPECT_EQ(gameState().userTeam.name, "KPT");
 }
 
 class PlayerUpdateTest : public NewSeasonStagesTest {

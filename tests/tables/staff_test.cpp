@@ -89,12 +89,14 @@ TEST(RefStaff, StylesAndDescriptions) {
     EXPECT_EQ(defSchemeDesc("4-2 Zone"),
               "Focus on stopping the pass with four in the secondary, but can be susceptible to "
               "the run.");
+    // A scheme from a save that the tables do not know, the other side's included.
+    for (auto unknown : {"Wishbone", "4-3 Man", ""}) EXPECT_EQ(offSchemeDesc(unknown), "-");
+    for (auto unknown : {"Nickel", "Air Raid", ""}) EXPECT_EQ(defSchemeDesc(unknown), "-");
 }
 
 TEST(RefStaffDeath, UnknownKeysStop) {
     EXPECT_DEATH(staffRoleIndex("Waterboy"), "Unknown staff role - Waterboy");
     EXPECT_DEATH(staffRatingWeights("ALLavg"), "Unknown staff rating key");
-    EXPECT_DEATH(offSchemeDesc("4-3 Man"), "Unknown scheme");
 }
 
 }  // namespace

@@ -195,17 +195,18 @@ void MyTeamOfficeVC::refreshSchemes() {
     outlet<Label>("schemePlaycall")->text = hc.fourthStyle;
     outlet<Label>("schemeBlitz")->text = hc.blitzStyle;
     outlet<Label>("schemeOff")->text = hc.offStyle;
-    // A style the tables do not know (a hand-edited coach) shows no description and no counts.
+    // A style the tables do not know (a hand-edited coach) shows "-" for its description and
+    // counts.
     const bool offKnown = knownStyle(offSchemeList, hc.offStyle);
     const bool defKnown = knownStyle(defSchemeList, hc.defStyle);
-    outlet<Label>("schemeOffDesc")->text = offKnown ? std::string(offSchemeDesc(hc.offStyle)) : "";
+    outlet<Label>("schemeOffDesc")->text = std::string(offSchemeDesc(hc.offStyle));
     for (const char* p : offCountPositions)
         outlet<Label>(std::string("schemeOff") + p)->text =
             std::string(p) == "OL" ? "5"
             : offKnown             ? std::to_string(starterCountsByStyle(hc.offStyle, p))
                                    : "-";
     outlet<Label>("schemeDef")->text = hc.defStyle;
-    outlet<Label>("schemeDefDesc")->text = defKnown ? std::string(defSchemeDesc(hc.defStyle)) : "";
+    outlet<Label>("schemeDefDesc")->text = std::string(defSchemeDesc(hc.defStyle));
     for (const char* p : defCountPositions)
         outlet<Label>(std::string("schemeDef") + p)->text =
             defKnown ? std::to_string(starterCountsByStyle(hc.defStyle, p)) : "-";

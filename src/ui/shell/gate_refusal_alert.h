@@ -9,7 +9,8 @@
 namespace ostrel {
 
 // Presents the refusal on `screen`. "Go To Roster" and "Go To Office" select that tab of the
-// club's tab bar; "Not Possible" asks before releasing one person and names him after.
+// club's tab bar; "Not Possible" asks before releasing one person and names him after, or says
+// why nobody goes when no release could bring the club under its limit.
 void presentGateRefusal(ViewController& screen, const GateRefusal& refusal);
 
 }  // namespace ostrel

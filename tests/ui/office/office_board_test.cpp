@@ -116,6 +116,19 @@ TEST_F(OfficeBoard, VacanciesCostsAndTheBudgetLeft) {
     EXPECT_EQ(text(vc, "staffCapLabel"), "∞");
 }
 
+// A head coach of schemes the tables do not know, as a hand-edited save can hold him.
+TEST_F(OfficeBoard, UnknownSchemesShowADash) {
+    addStaff(userCode, "Head Coach", [](StaffNew& s) {
+        s.offStyle = "Wishbone";
+        s.defStyle = "Nickel";
+    });
+    MyTeamOfficeVC& vc = openOffice(1);
+    EXPECT_EQ(text(vc, "schemeOff"), "Wishbone");
+    EXPECT_EQ(text(vc, "schemeDef"), "Nickel");
+    for (const char* name : {"schemeOffDesc", "schemeOffQB", "schemeDefDesc", "schemeDefDT"})
+        EXPECT_EQ(text(vc, name), "-") << name;
+}
+
 TEST_F(OfficeBoard, WithoutASeasonRecordTheBudgetIsUnknown) {
     store().write([&](WriteTx& tx) {
         tx.remove(*tx.first<SeasonRecord>(field(&SeasonRecord::teamName) == userCode &&
