@@ -182,6 +182,10 @@ void MyTeamStandingsVC::viewDidLoad() {
 
 void MyTeamStandingsVC::viewWillAppear() {
     applyDarkModeSetting();
+    if (recordsFailed) {
+        recordsFailed = false;
+        buildLeagueRecords();
+    }
     leagueSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
     leagueSeg_->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
     leagueSeg_->selectedTitle = {Color::white(), Font::system(11)};
