@@ -198,8 +198,10 @@ Store::Borrow::~Borrow() { borrowedStore = previous_; }
 Store::Pin::Pin(const std::string& path) : previous_(borrowedStore) {
     OSTREL_CHECK(!previous_ || !previous_->activeTx_, "a store pinned inside a write");
     std::string error;
-    auto db = Database::open(path, &error);
-    if (!db) OSTREL_FATAL("cannot open the store " + path + ": " + error);
+    int code = 0;
+    auto db = Database::open(path, &error, &code);
+    // A file gone or unreadable since it was chosen is a failure of the world, as in current().
+    if (!db) throw StoreError(code, "cannot open the store " + path + ": " + error);
     store_.reset(new Store(std::move(db), 0));
     borrowedStore = store_.get();
 }

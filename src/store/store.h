@@ -113,6 +113,7 @@ public:
 
     // For a job that must stay with one file whatever is selected meanwhile (the league
     // build): while it lives, store() on this thread is a connection of its own to `path`.
+    // A file that cannot be opened throws a StoreError.
     class Pin {
     public:
         explicit Pin(const std::string& path);

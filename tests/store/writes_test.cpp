@@ -226,6 +226,14 @@ TEST_F(WritesTest, APinnedThreadStaysWithItsFile) {
     EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "pinned"), 1);
 }
 
+// A job tied to a file that can no longer be opened meets a failure, not a stop.
+TEST_F(WritesTest, PinningAFileThatCannotBeOpenedThrows) {
+    const auto gone =
+        std::filesystem::path(selectedStoreFile()).parent_path() / "gone" / "1.sqlite";
+    EXPECT_THROW(Store::Pin pin(gone.string()), StoreError);
+    EXPECT_EQ(store().count<TestRecord>(), 0);  // this thread's own store is as it was
+}
+
 // Removing every record of a class also empties the lists and links that point at them.
 TEST_F(WritesTest, RemovingEveryRecordOfAClass) {
     store().write([&](WriteTx& tx) {

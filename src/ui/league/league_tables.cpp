@@ -21,6 +21,7 @@ namespace {
 // Each standings section starts with its title and the column titles.
 constexpr int standingsHeadRows = 2;
 constexpr const char* noInductees = "No HOF Inductees Yet";
+constexpr const char* recordsUnread = "Could Not Load Records";
 
 template <std::size_t N>
 std::vector<std::string> codes(const std::array<std::string_view, N>& list) {
@@ -66,8 +67,9 @@ bool MyTeamStandingsVC::recordScopesFilled() const {
 }
 
 std::optional<GameStat> MyTeamStandingsVC::recordLine(int section, int row) const {
-    const std::map<std::string, std::string>& scope =
-        row == 0 ? topRecordsGame : row == 1 ? topRecordsSeason : topRecordsAll;
+    const std::map<std::string, std::string>& scope = row == 0   ? topRecordsGame
+                                                      : row == 1 ? topRecordsSeason
+                                                                 : topRecordsAll;
     const auto it = scope.find(std::string(recordCategories.at(std::size_t(section))));
     if (it == scope.end()) return std::nullopt;
     return store().find<GameStat>(it->second);
@@ -120,6 +122,7 @@ std::optional<std::string> MyTeamStandingsVC::titleForHeader(TableView& table, i
     if (&table == scoriGamesTable_ || panel() != records) return std::nullopt;
     if (navSelectedSub == 1) {
         if (recordsUpdated) return std::string(recordCategories.at(std::size_t(section)));
+        if (recordsFailed) return recordsUnread;
         return recordScopesFilled() ? "Loading...Please Be Patient" : "Will Appear Next Week";
     }
     if (navSelectedSub == 0 && segment() == 0)
@@ -169,16 +172,15 @@ TableViewCell& MyTeamStandingsVC::cellForRow(TableView& table, IndexPath indexPa
         }
         case playerStats: {
             auto& cell = table.dequeue<StatsCellVC>("StatsCell");
-            cell.configureLeaderRow(filteredSeasonStatArray.at(at), navSelectedSub, segment(),
-                                    row);
+            cell.configureLeaderRow(filteredSeasonStatArray.at(at), navSelectedSub, segment(), row);
             return cell;
         }
         default: {
             if (navSelectedSub == 1) {
                 auto& cell = table.dequeue<RecordCellVC>("RecordCell");
-                cell.configureRecord(recordLine(indexPath.section, row).value_or(GameStat{}),
-                                     std::string(recordCategories.at(std::size_t(indexPath.section))),
-                                     row);
+                cell.configureRecord(
+                    recordLine(indexPath.section, row).value_or(GameStat{}),
+                    std::string(recordCategories.at(std::size_t(indexPath.section))), row);
                 return cell;
             }
             if (navSelectedSub == 0) {
@@ -248,8 +250,7 @@ void MyTeamStandingsVC::didSelectRow(TableView& table, IndexPath indexPath) {
             if (navSelectedSub == 1) {
                 // A holder no longer among the players leads nowhere.
                 const auto line = recordLine(indexPath.section, indexPath.row);
-                const auto player =
-                    line ? store().find<PlayerNew>(line->playerIden) : std::nullopt;
+                const auto player = line ? store().find<PlayerNew>(line->playerIden) : std::nullopt;
                 if (!player) return;
                 selection().selectedPlayer = *player;
                 return performSegue("showOtherPlayer", this);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "records/game_state.h"
 #include "league/stat_columns.h"
+#include "records/game_state.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/record_cell_vc.h"
 #include "ui/league/stats_cell_vc.h"
 #include "ui/shell/game_week_cell_vc.h"
+#include "ui/shell/record_cell_vc.h"
 #include "ui/shell/standings_cell_vc.h"
 #include "ui/shell/team_colors.h"
 
@@ -182,6 +182,14 @@ void MyTeamStandingsVC::viewDidLoad() {
 
 void MyTeamStandingsVC::viewWillAppear() {
     applyDarkModeSetting();
+    if (recordsFailed) {
+        recordsFailed = false;
+        buildLeagueRecords();
+    }
+    leagueSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
+    leagueSeg_->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
+    leagueSeg_->selectedTitle = {Color::white(), Font::system(11)};
+    leagueSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
 }
 
 void MyTeamStandingsVC::viewDidAppear() {

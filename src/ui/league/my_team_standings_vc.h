@@ -5,7 +5,8 @@
 // the Hall of Fame, the record book, the champions of every season and the grid of final
 // scores; the statistics panels list the season's clubs and players, sorted by any column. A
 // row opens its club, player, coach or game. The screen only reads the league; the record book
-// and the score counts are read once, when the screen loads, on a thread of their own.
+// and the score counts are read once, when the screen loads, on a thread of their own, and
+// again when the screen next appears if that reading failed.
 #pragma once
 
 #include <array>
@@ -100,6 +101,9 @@ class MyTeamStandingsVC : public ViewController,
     Int uniqueScori = 0;
     Int maxScori = 0;
     bool recordsUpdated = false;
+    // The job could not read the save: the record book says so until the screen next appears,
+    // which starts the job again.
+    bool recordsFailed = false;
     // The games of the final score picked in the grid.
     std::vector<GameNew> selScoriGames;
 
@@ -146,7 +150,8 @@ class MyTeamStandingsVC : public ViewController,
     void sortStatTable();
     // The grid of final scores, its count and the detail of a picked score, over the table.
     void buildScoreGrid(View& area);
-    // Starts the record-book job; its results arrive in leagueRecordsReady's step.
+    // Starts the record-book job; its results arrive in leagueRecordsReady's step, a failure
+    // in recordsFailed.
     void buildLeagueRecords();
     void leagueRecordsReady();
     // The record line of a record-book row, if its holder is still stored.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/format.h"
-
 #include "records/game_state.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
@@ -61,7 +60,8 @@ void MyTeamStandingsVC::buildScoreGrid(View& area) {
     layout->stickyRowsCount = 1;
     layout->stickyColumnsCount = 1;
     scoriGrid_->setLayout(layout);
-    scoriGrid_->registerCell("CollectionViewCell", [] { return std::make_unique<ScoreGridCell>(); });
+    scoriGrid_->registerCell("CollectionViewCell",
+                             [] { return std::make_unique<ScoreGridCell>(); });
     scoriGrid_->dataSource = this;
     scoriGrid_->delegate = this;
 
@@ -88,16 +88,21 @@ void MyTeamStandingsVC::buildScoreGrid(View& area) {
 }
 
 void MyTeamStandingsVC::buildLeagueRecords() {
-    recordsJob_.start([this](LeagueRecords found) {
-        topRecordsGame = std::move(found.game);
-        topRecordsSeason = std::move(found.season);
-        topRecordsAll = std::move(found.career);
-        scorigame = found.scores.counts;
-        uniqueScori = found.scores.unique;
-        maxScori = found.scores.maxCount;
-        recordsUpdated = true;
-        leagueRecordsReady();
-    });
+    recordsJob_.start(
+        [this](LeagueRecords found) {
+            topRecordsGame = std::move(found.game);
+            topRecordsSeason = std::move(found.season);
+            topRecordsAll = std::move(found.career);
+            scorigame = found.scores.counts;
+            uniqueScori = found.scores.unique;
+            maxScori = found.scores.maxCount;
+            recordsUpdated = true;
+            leagueRecordsReady();
+        },
+        [this] {
+            recordsFailed = true;
+            leagueTable_->reloadData();
+        });
 }
 
 void MyTeamStandingsVC::leagueRecordsReady() {
@@ -163,8 +168,9 @@ void MyTeamStandingsVC::didSelectItem(CollectionView&, IndexPath indexPath) {
     const Int columnScore = indexPath.row - 1;
     const Query<GameNew> played = field(&GameNew::complete) == true;
     std::vector<GameNew> games = store().fetch<GameNew>(
-        played && ((field(&GameNew::aPoints) == columnScore && field(&GameNew::hPoints) == rowScore) ||
-                   (field(&GameNew::aPoints) == rowScore && field(&GameNew::hPoints) == columnScore)));
+        played &&
+        ((field(&GameNew::aPoints) == columnScore && field(&GameNew::hPoints) == rowScore) ||
+         (field(&GameNew::aPoints) == rowScore && field(&GameNew::hPoints) == columnScore)));
     // A score never seen leaves the last detail as it was.
     if (games.empty()) return;
     const Int count = static_cast<Int>(games.size());

@@ -200,6 +200,17 @@ TEST_F(LeagueTab, TabsTakeTheClubColourInLightStyleAndWhiteInDark) {
     EXPECT_EQ(dark.outlet<Button>("standingsBut")->titleColor, Color::white());
 }
 
+TEST_F(LeagueTab, TheSegmentsTakeTheClubColourAsTheTabAppears) {
+    MyTeamStandingsVC& screen = openLeagueTab(5);
+    const SegmentedControl& seg = screen.leagueSeg();
+    EXPECT_EQ(seg.backgroundColor, Color::named("ThemeVeryLightGray"));
+    EXPECT_EQ(seg.selectedSegmentTintColor, uiColor(gameState().userTeam.primaryColor()));
+    EXPECT_EQ(seg.selectedTitle.color, Color::white());
+    EXPECT_EQ(seg.selectedTitle.font, Font::system(11));
+    EXPECT_EQ(seg.normalTitle.color, Color::named("CustomBlack"));
+    EXPECT_EQ(seg.normalTitle.font, Font::system(11));
+}
+
 TEST_F(LeagueTab, TheHallOfFameButtonNamesTheOtherChoice) {
     MyTeamStandingsVC& screen = openLeagueTab(5);
     // Away from the Hall of Fame the button flips the choice and shows nothing.

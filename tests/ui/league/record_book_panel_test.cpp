@@ -1,9 +1,15 @@
 // The record book and the grid of final scores of the league tab: waiting until the job has
 // read the save, then a section per category with its three scopes, the grid's cells and
-// count, and a picked score's games with their share of all played games.
+// count, and a picked score's games with their share of all played games; a job that outlives
+// its save, and one that cannot read it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "league/save_games.h"
 #include "league_tab_fixture.h"
+#include "store/slots.h"
+#include "support/temp_store.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/player/player_vc.h"
@@ -37,9 +43,9 @@ class RecordBookPanel : public LeagueTabTest {
         p.team = userCode;
         store().write([&](WriteTx& tx) {
             tx.add(p);
-            for (auto [season, week, yards] :
-                 {std::tuple{Int{2026}, Int{3}, Int{410}}, {Int{2026}, Int{0}, Int{2900}},
-                  {Int{0}, Int{0}, Int{2900}}}) {
+            for (auto [season, week, yards] : {std::tuple{Int{2026}, Int{3}, Int{410}},
+                                               {Int{2026}, Int{0}, Int{2900}},
+                                               {Int{0}, Int{0}, Int{2900}}}) {
                 GameStat s;
                 s.playerIden = p.iden;
                 s.playerPos = "QB";
@@ -160,6 +166,76 @@ TEST_F(RecordBookPanel, TheShareOfAPickedScoreIsCutToHundredthsOfAPerCent) {
     screen.scoriGridCollectionView().tapItem({4, 1});
     EXPECT_EQ(screen.scoriHowMany().text, "Games: 3");
     EXPECT_EQ(screen.scoriRank().text, "0.26%");  // 3 of 1,150
+}
+
+TEST_F(RecordBookPanel, AJobHandsNothingOverOnceAnotherSaveIsOpen) {
+    addPasser();
+    // Slot 2: the same league, its record holder renamed.
+    releaseStoreFile(slotFile(1).string());
+    std::filesystem::copy_file(slotFile(1), slotFile(2));
+    ASSERT_TRUE(openSaveSlot(2));
+    store().write([](WriteTx& tx) {
+        tx.update(*tx.first<PlayerNew>(), [](PlayerNew& p) { p.surname = "Lob"; });
+    });
+    ASSERT_TRUE(openSaveSlot(1));
+
+    MyTeamStandingsVC& first = openLeagueTab(5);
+    const auto firstTabs = tabs;
+    ASSERT_TRUE(openSaveSlot(2));
+    first.waitForRecordBooks();
+    EXPECT_FALSE(first.recordsUpdated);
+    EXPECT_FALSE(first.recordsFailed);
+    EXPECT_TRUE(first.topRecordsGame.empty());
+
+    MyTeamStandingsVC& second = openLeagueTab(5);
+    second.recordsAct();
+    second.subTwoAct();
+    second.waitForRecordBooks();
+    auto& cell = dynamic_cast<RecordCellVC&>(second.cellForRow(second.leagueTable(), {0, 0}));
+    EXPECT_EQ(cell.plyrName->text, "Max Lob");
+}
+
+TEST_F(RecordBookPanel, AJobHandsNothingOverOnceItsSlotHoldsANewGame) {
+    addPasser();
+    MyTeamStandingsVC& screen = openLeagueTab(5);
+    ASSERT_TRUE(deleteSlot(1));
+    ASSERT_TRUE(startNewGameInSlot(1));
+    screen.waitForRecordBooks();
+    EXPECT_FALSE(screen.recordsUpdated);
+    EXPECT_FALSE(screen.recordsFailed);
+}
+
+TEST_F(RecordBookPanel, ASaveTheJobCannotReadSaysSoAndTheNextVisitTriesAgain) {
+    addPasser();
+    const std::filesystem::path file = slotFile(1), whole = file.string() + ".whole";
+    releaseStoreFile(file.string());
+    std::filesystem::copy_file(file, whole);
+    damageTable(file, "GameStat");
+    ASSERT_TRUE(openSaveSlot(1));
+    MyTeamStandingsVC& screen = openLeagueTab(5);
+    screen.waitForRecordBooks();
+    screen.recordsAct();
+    screen.subTwoAct();
+    TableView& table = screen.leagueTable();
+    EXPECT_TRUE(screen.recordsFailed);
+    EXPECT_FALSE(screen.recordsUpdated);
+    EXPECT_EQ(screen.numberOfSections(table), 1);
+    EXPECT_EQ(screen.titleForHeader(table, 0), "Could Not Load Records");
+    EXPECT_EQ(screen.numberOfRows(table, 0), 0);
+
+    // Mended, the save is read when the tab shows again.
+    releaseStoreFile(file.string());
+    std::filesystem::copy_file(whole, file, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(openSaveSlot(1));
+    const int league = tabs->selectedIndex();
+    tabs->setSelectedIndex(0);
+    tabs->setSelectedIndex(league);
+    EXPECT_FALSE(screen.recordsFailed);
+    EXPECT_EQ(screen.titleForHeader(table, 0), "Loading...Please Be Patient");
+    screen.waitForRecordBooks();
+    EXPECT_EQ(screen.titleForHeader(table, 0), "Pass Yards");
+    auto& cell = dynamic_cast<RecordCellVC&>(screen.cellForRow(table, {0, 0}));
+    EXPECT_EQ(cell.plyrName->text, "Max Arm");
 }
 
 TEST(ScoreShare, HundredthsOfAPerCentCutInWholeNumbers) {
