@@ -160,6 +160,7 @@ void EditPlayerVC::loadPlayerCopies() {
     }
     // His future growth: the points of this season and the next three, in rating points.
     const Int years = std::max<Int>(0, gameState().curSeason - stored.draftSeason);
+    keptPotential = base.potential;
     base.potential = growthAhead(base.sznSkillPointsLeft, base.growthType, years) / 50;
     tempSkillBase = base;
     tempSkill = base;
@@ -176,7 +177,9 @@ void EditPlayerVC::applyBasicFieldChanges() {
 }
 
 void EditPlayerVC::savePlayerChanges() {
-    savePlayerEdit({tempPlayer, tempSkill, playerFaceNames()});
+    Skill sheet = tempSkill;
+    sheet.potential = potentialToSave(tempSkill.potential, tempSkillBase.potential);
+    savePlayerEdit({tempPlayer, sheet, playerFaceNames()});
 }
 
 // ---- The face ----

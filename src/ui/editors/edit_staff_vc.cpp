@@ -177,6 +177,7 @@ void EditStaffVC::loadStaffCopies() {
     }
     // His future growth: the points of this season and the next three, rounded half up.
     const Int years = std::max<Int>(0, gameState().curSeason - stored.startYear);
+    keptPotential = base.potential;
     base.potential = (2 * growthAhead(base.sznSkillPointsLeft, base.growthType, years) + 50) / 100;
     tempSkillBase = base;
     tempSkill = base;
@@ -191,7 +192,9 @@ void EditStaffVC::applyStaffNameFields() {
 }
 
 void EditStaffVC::saveStaffChanges() {
-    saveStaffEdit({tempStaff, tempSkill, staffFaceNames()});
+    StaffSkill sheet = tempSkill;
+    sheet.potential = potentialToSave(tempSkill.potential, tempSkillBase.potential);
+    saveStaffEdit({tempStaff, sheet, staffFaceNames()});
 }
 
 // ---- The face ----

@@ -119,7 +119,7 @@ void EditorVC::showSelectedTab() {
 }
 
 void EditorVC::backButAct() {
-    if (!changeMadeFlag && !contOverride) {
+    if (!hasUnsavedChanges()) {
         performSegue("unwindToMenu", this);
         return;
     }
@@ -133,7 +133,7 @@ void EditorVC::backButAct() {
 }
 
 void EditorVC::saveChanges() {
-    writeChanges();
+    if (hasUnsavedChanges()) writeChanges();
     performSegue("unwindToMenu", this);
 }
 

@@ -45,8 +45,11 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
 
     // Set by every edit, face step and contract control; cleared by the opening and the reset.
     bool changeMadeFlag = false;
+    bool hasUnsavedChanges() const { return changeMadeFlag || contOverride; }
     void backButAct();
     void resetChanges();
+    // Writes the copies when anything was edited; without an edit the records stay as they
+    // are, as the save's recomputations and draws would otherwise move them.
     void saveChanges();
 
     // The end of editing of a name field, and of any other field.
@@ -145,6 +148,12 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
+    // The future growth shown is worked out from the development curve and does not read back
+    // as the number the sheet keeps: the save writes the shown one only when it was changed.
+    Int keptPotential = 0;
+    Int potentialToSave(Int working, Int opened) const {
+        return working == opened ? keptPotential : working;
+    }
     void showRating(Int rating);
     // The tab's selected index, the key of the per-tab selections.
     Int tabIndex() const;

@@ -222,6 +222,7 @@ TEST_F(PlayerEditor, SavingWritesHimInOneWriteAndRatesHimAgain) {
                               "techThreeField", "techFourField"})
         type(e, field, "99");
     type(e, "surnameField", "Stone");
+    type(e, "futureGrowthField", "12");
     e.headUp();
     const Int shown = e.tempPlayer.curRatingOVR;
     EXPECT_GT(shown, 70);
@@ -233,6 +234,7 @@ TEST_F(PlayerEditor, SavingWritesHimInOneWriteAndRatesHimAgain) {
     EXPECT_EQ(sheet.speed, 99);
     EXPECT_EQ(sheet.sPassAcc, 99);
     EXPECT_EQ(sheet.stamina, 70) << "fields the editor does not show stay";
+    EXPECT_EQ(sheet.potential, 12) << "a changed future growth is saved as typed";
     EXPECT_EQ(stored.surname, "Stone");
     EXPECT_EQ(stored.curRatingOVR, sheet.ALLavg);
     EXPECT_EQ(stored.curRatingOVR, shown);

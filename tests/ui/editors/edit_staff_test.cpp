@@ -190,6 +190,7 @@ TEST_F(StaffEditor, SavingWritesHimAndRatesHimForHisNewRole) {
     type(e, "intelligenceField", "95");
     type(e, "surnameField", "Reyes");
     type(e, "initialSeasonField", "2020");
+    type(e, "futureGrowthField", "12");
     e.glassesUp();
     e.clothesUp();
     const Int shown = e.tempStaff.curRatingOVR;
@@ -203,6 +204,7 @@ TEST_F(StaffEditor, SavingWritesHimAndRatesHimForHisNewRole) {
     EXPECT_EQ(stored.startYear, 2020);
     EXPECT_EQ(sheet.staffRole, "Def Co-ord");
     EXPECT_EQ(sheet.motivation, 95);
+    EXPECT_EQ(sheet.potential, 12) << "a changed future growth is saved as typed";
     EXPECT_EQ(sheet.season, season);
     EXPECT_EQ(stored.curRatingOVR, sheet.ALLavg);
     EXPECT_EQ(stored.curRatingOVR, shown);
