@@ -228,7 +228,9 @@ bool EditPlayerVC::placeholderTeam(const std::string& team) const {
 }
 
 Int EditPlayerVC::salaryFloor() const {
-    return minimumContractSalary;
+    // Salary and bonus together pay the league's minimum: a bonus of it or more lets the salary
+    // reach 0.
+    return std::max<Int>(minimumContractSalary - bonAmt, 0);
 }
 
 }  // namespace ostrel

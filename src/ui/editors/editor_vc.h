@@ -114,8 +114,8 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     virtual EditedContract workingContract() const = 0;
     // A club for which the tab keeps no contract ("Free Agent", for players "Rookie" too).
     virtual bool placeholderTeam(const std::string& team) const = 0;
-    // The lowest yearly salary the contract schedule pays: the tab never goes below it, or
-    // the schedule would make up the difference with a negative bonus.
+    // The lowest yearly salary of the tab, with the bonus it holds: below it the schedule would
+    // make up the difference with a negative bonus.
     virtual Int salaryFloor() const = 0;
 
     void viewWillAppear() override;
