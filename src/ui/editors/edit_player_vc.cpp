@@ -170,9 +170,8 @@ void EditPlayerVC::loadPlayerCopies() {
 
 void EditPlayerVC::applyBasicFieldChanges() {
     changeMadeFlag = true;
-    // An emptied name keeps the one before; the home state takes any text.
-    if (!firstNameField_->text.empty()) tempPlayer.forename = firstNameField_->text;
-    if (!surnameField_->text.empty()) tempPlayer.surname = surnameField_->text;
+    takeNameFields({{firstNameField_, &tempPlayer.forename}, {surnameField_, &tempPlayer.surname}});
+    // The home state takes any text.
     tempPlayer.draftCollege = collegeField_->text;
 }
 

@@ -187,8 +187,7 @@ void EditStaffVC::loadStaffCopies() {
 
 void EditStaffVC::applyStaffNameFields() {
     changeMadeFlag = true;
-    if (!firstNameField_->text.empty()) tempStaff.forename = firstNameField_->text;
-    if (!surnameField_->text.empty()) tempStaff.surname = surnameField_->text;
+    takeNameFields({{firstNameField_, &tempStaff.forename}, {surnameField_, &tempStaff.surname}});
 }
 
 void EditStaffVC::saveStaffChanges() {

@@ -149,6 +149,23 @@ void EditorVC::resetChanges() {
     changeMadeFlag = false;
 }
 
+void EditorVC::takeNameFields(std::initializer_list<NameField> names) {
+    std::optional<std::string> refusal;
+    for (const NameField& name : names) {
+        const std::string& typed = name.field->text;
+        if (typed.empty() || typed == *name.held) continue;
+        if (std::optional<std::string> problem = editorNameRefusal(typed)) {
+            if (!refusal) refusal = std::move(problem);
+            continue;
+        }
+        *name.held = typed;
+    }
+    if (!refusal) return;
+    auto alert = AlertController::make("Invalid Name", *refusal + " The name was not changed.");
+    alert->addAction("OK", AlertController::ActionStyle::Cancel);
+    present(alert);
+}
+
 void EditorVC::basicFieldDidChange() {
     applyNameFields();
     fillFields();

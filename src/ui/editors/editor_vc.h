@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,14 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
+    // The name fields' texts into the working copy. An emptied field keeps the name before and
+    // an unchanged one stays as stored, even one longer than today's bound; a refused name is
+    // not taken, and an alert says why.
+    struct NameField {
+        const TextField* field;
+        std::string* held;
+    };
+    void takeNameFields(std::initializer_list<NameField> names);
     // The future growth shown is worked out from the development curve and does not read back
     // as the number the sheet keeps: the save writes the shown one only when it was changed.
     Int keptPotential = 0;

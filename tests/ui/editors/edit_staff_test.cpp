@@ -222,6 +222,25 @@ TEST_F(StaffEditor, SavingWritesHimAndRatesHimForHisNewRole) {
     EXPECT_EQ(awards.season, season);
 }
 
+TEST_F(StaffEditor, NamesAreBoundedAndAStoredOneStays) {
+    const std::string longName(30, 'y');
+    const StaffNew s = addEditedStaff("HBR", "Head Coach",
+                                      [&](StaffNew& x, StaffSkill&) { x.surname = longName; });
+    EditStaffVC& e = openStaff(s);
+    type(e, "firstNameField", "Ad\u2067a");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
+    alert()->tap("OK");
+    EXPECT_EQ(e.tempStaff.forename, "Ada");
+    EXPECT_EQ(e.tempStaff.surname, longName) << "not edited, not refused";
+    type(e, "firstNameField", "Zoë");
+    EXPECT_EQ(alert(), nullptr);
+    navButton(e, "saveBut").sendTap();
+    const StaffNew stored = *store().find<StaffNew>(s.iden);
+    EXPECT_EQ(stored.forename, "Zoë");
+    EXPECT_EQ(stored.surname, longName);
+}
+
 TEST_F(StaffEditor, TheWriteRefusesTheProspectsMarkerAsHisClub) {
     const StaffNew s = addEditedStaff("HBR", "Head Scout");
     StaffEdit edit{*store().find<StaffNew>(s.iden), {}, {}};
