@@ -46,19 +46,18 @@ class EditorScreens : public League {
     }
 
     EditPlayerVC& openPlayer(const PlayerNew& player) {
-        InGameMenuVC& menu = openMenu();
-        selection().selectedPlayer = *store().find<PlayerNew>(player.iden);
-        menu.performSegue("editPlayer", &menu);
-        auto* editor = dynamic_cast<EditPlayerVC*>(application().visibleScreen());
-        EXPECT_NE(editor, nullptr);
-        return *editor;
+        return openEditor<EditPlayerVC>(player, &Selection::selectedPlayer, "editPlayer");
     }
-
     EditStaffVC& openStaff(const StaffNew& staff) {
+        return openEditor<EditStaffVC>(staff, &Selection::selectedStaff, "editStaff");
+    }
+    // The menu's segue to an editor, with the person chosen as its list chooses him.
+    template <class Editor, class Person>
+    Editor& openEditor(const Person& person, Person Selection::*chosen, const char* segue) {
         InGameMenuVC& menu = openMenu();
-        selection().selectedStaff = *store().find<StaffNew>(staff.iden);
-        menu.performSegue("editStaff", &menu);
-        auto* editor = dynamic_cast<EditStaffVC*>(application().visibleScreen());
+        selection().*chosen = *store().find<Person>(person.iden);
+        menu.performSegue(segue, &menu);
+        auto* editor = dynamic_cast<Editor*>(application().visibleScreen());
         EXPECT_NE(editor, nullptr);
         return *editor;
     }

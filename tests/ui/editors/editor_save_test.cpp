@@ -60,65 +60,61 @@ class EditorSave : public EditorScreens<ShellTest> {
         return out;
     }
 
+    EditPlayerVC& open(const PlayerNew& p) { return openPlayer(p); }
+    EditStaffVC& open(const StaffNew& s) { return openStaff(s); }
+    static Int keptPotential(const EditPlayerVC& e) {
+        return store()
+            .first<Skill>(field(&Skill::playerIden) == e.tempPlayer.iden &&
+                          field(&Skill::season) == e.tempSkill.season)
+            ->potential;
+    }
+    static Int keptPotential(const EditStaffVC& e) {
+        return store()
+            .first<StaffSkill>(field(&StaffSkill::staffIden) == e.tempStaff.iden &&
+                               field(&StaffSkill::season) == e.tempSkill.season)
+            ->potential;
+    }
+
+    // Opens his editor (which stores the home state a generated player lacks: the opening's own
+    // write), types `surname` when one is given, saves, and gives the rows the save changed,
+    // with his surname put back first.
+    template <class Person>
+    std::string rowsChangedBySave(const Person& person, const std::string& surname = {}) {
+        auto& e = open(person);
+        const std::vector<std::string> before = savedRows();
+        // The future growth shown is the curve's, not the number the sheet keeps.
+        shownOtherwise += e.tempSkillBase.potential != keptPotential(e);
+        if (!surname.empty()) type(e, "surnameField", surname);
+        navButton(e, "saveBut").sendTap();
+        EXPECT_EQ(store().find<Person>(person.iden)->surname,
+                  surname.empty() ? person.surname : surname);
+        store().write([&](WriteTx& tx) {
+            tx.update(*tx.find<Person>(person.iden),
+                      [&](Person& stored) { stored.surname = person.surname; });
+        });
+        return changedRows(before, savedRows());
+    }
+
     std::string user;
+    int shownOtherwise = 0;
 };
 
 TEST_F(EditorSave, OpeningAndSavingWithoutAnEditChangesNoRecord) {
-    int shownOtherwise = 0;
-    for (const PlayerNew& p : players()) {
-        // Opening him stores the home state a generated player lacks (its own write).
-        EditPlayerVC& e = openPlayer(p);
-        const std::vector<std::string> before = savedRows();
-        // The future growth shown is the curve's, not the number the sheet keeps.
-        const Int kept = store()
-                             .first<Skill>(field(&Skill::playerIden) == p.iden &&
-                                           field(&Skill::season) == e.tempSkill.season)
-                             ->potential;
-        shownOtherwise += e.tempSkillBase.potential != kept;
-        navButton(e, "saveBut").sendTap();
-        EXPECT_EQ(changedRows(before, savedRows()), "") << p.forename << " " << p.team;
-    }
-    for (const StaffNew& s : staff()) {
-        EditStaffVC& e = openStaff(s);
-        const std::vector<std::string> before = savedRows();
-        const Int kept = store()
-                             .first<StaffSkill>(field(&StaffSkill::staffIden) == s.iden &&
-                                                field(&StaffSkill::season) == e.tempSkill.season)
-                             ->potential;
-        shownOtherwise += e.tempSkillBase.potential != kept;
-        navButton(e, "saveBut").sendTap();
-        EXPECT_EQ(changedRows(before, savedRows()), "") << s.role << " " << s.team;
-    }
+    for (const PlayerNew& p : players())
+        EXPECT_EQ(rowsChangedBySave(p), "") << p.forename << " " << p.team;
+    for (const StaffNew& s : staff())
+        EXPECT_EQ(rowsChangedBySave(s), "") << s.role << " " << s.team;
     EXPECT_GT(shownOtherwise, 0) << "no one whose shown growth differs from the kept number";
 }
 
 TEST_F(EditorSave, AnEditedNameChangesOnlyTheName) {
     // The prospect is left out: any save of a prospect draws his college grade again.
-    std::vector<PlayerNew> edited = players();
-    std::erase_if(edited, [](const PlayerNew& p) { return p.team == "Rookie"; });
-    for (const PlayerNew& p : edited) {
-        // Opening him stores the home state a generated player lacks (its own write).
-        EditPlayerVC& e = openPlayer(p);
-        const std::vector<std::string> before = savedRows();
-        type(e, "surnameField", "Stone");
-        navButton(e, "saveBut").sendTap();
-        ASSERT_EQ(store().find<PlayerNew>(p.iden)->surname, "Stone");
-        store().write([&](WriteTx& tx) {
-            tx.update(*tx.find<PlayerNew>(p.iden), [&](PlayerNew& x) { x.surname = p.surname; });
-        });
-        EXPECT_EQ(changedRows(before, savedRows()), "") << p.forename << " " << p.team;
+    for (const PlayerNew& p : players()) {
+        if (p.team == "Rookie") continue;
+        EXPECT_EQ(rowsChangedBySave(p, "Stone"), "") << p.forename << " " << p.team;
     }
-    for (const StaffNew& s : staff()) {
-        EditStaffVC& e = openStaff(s);
-        const std::vector<std::string> before = savedRows();
-        type(e, "surnameField", "Stone");
-        navButton(e, "saveBut").sendTap();
-        ASSERT_EQ(store().find<StaffNew>(s.iden)->surname, "Stone");
-        store().write([&](WriteTx& tx) {
-            tx.update(*tx.find<StaffNew>(s.iden), [&](StaffNew& x) { x.surname = s.surname; });
-        });
-        EXPECT_EQ(changedRows(before, savedRows()), "") << s.role << " " << s.team;
-    }
+    for (const StaffNew& s : staff())
+        EXPECT_EQ(rowsChangedBySave(s, "Stone"), "") << s.role << " " << s.team;
 }
 
 }  // namespace
