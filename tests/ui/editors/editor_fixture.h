@@ -106,8 +106,9 @@ class EditorScreens : public League {
             forEachRow(db, select, [&](sqlite3_stmt* row) {
                 std::string line = select;
                 for (int c = 0; c < sqlite3_column_count(row); ++c) {
-                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, c));
+                    // The type first: reading the bytes may convert the value.
                     line += sqlite3_column_type(row, c) == SQLITE_NULL ? "|null|" : "|";
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, c));
                     line.append(bytes ? bytes : "",
                                 static_cast<std::size_t>(sqlite3_column_bytes(row, c)));
                 }
