@@ -160,6 +160,7 @@ void EditPlayerVC::loadPlayerCopies() {
     }
     // His future growth: the points of this season and the next three, in rating points.
     const Int years = std::max<Int>(0, gameState().curSeason - stored.draftSeason);
+    keptPotential = base.potential;
     base.potential = growthAhead(base.sznSkillPointsLeft, base.growthType, years) / 50;
     tempSkillBase = base;
     tempSkill = base;
@@ -169,14 +170,15 @@ void EditPlayerVC::loadPlayerCopies() {
 
 void EditPlayerVC::applyBasicFieldChanges() {
     changeMadeFlag = true;
-    // An emptied name keeps the one before; the home state takes any text.
-    if (!firstNameField_->text.empty()) tempPlayer.forename = firstNameField_->text;
-    if (!surnameField_->text.empty()) tempPlayer.surname = surnameField_->text;
+    takeNameFields({{firstNameField_, &tempPlayer.forename}, {surnameField_, &tempPlayer.surname}});
+    // The home state takes any text.
     tempPlayer.draftCollege = collegeField_->text;
 }
 
 void EditPlayerVC::savePlayerChanges() {
-    savePlayerEdit({tempPlayer, tempSkill, playerFaceNames()});
+    Skill sheet = tempSkill;
+    sheet.potential = potentialToSave(tempSkill.potential, tempSkillBase.potential);
+    savePlayerEdit({tempPlayer, sheet, playerFaceNames()});
 }
 
 // ---- The face ----
@@ -225,7 +227,9 @@ bool EditPlayerVC::placeholderTeam(const std::string& team) const {
 }
 
 Int EditPlayerVC::salaryFloor() const {
-    return minimumContractSalary;
+    // Salary and bonus together pay the league's minimum: a bonus of it or more lets the salary
+    // reach 0.
+    return std::max<Int>(minimumContractSalary - bonAmt, 0);
 }
 
 }  // namespace ostrel

@@ -177,6 +177,7 @@ void EditStaffVC::loadStaffCopies() {
     }
     // His future growth: the points of this season and the next three, rounded half up.
     const Int years = std::max<Int>(0, gameState().curSeason - stored.startYear);
+    keptPotential = base.potential;
     base.potential = (2 * growthAhead(base.sznSkillPointsLeft, base.growthType, years) + 50) / 100;
     tempSkillBase = base;
     tempSkill = base;
@@ -186,12 +187,13 @@ void EditStaffVC::loadStaffCopies() {
 
 void EditStaffVC::applyStaffNameFields() {
     changeMadeFlag = true;
-    if (!firstNameField_->text.empty()) tempStaff.forename = firstNameField_->text;
-    if (!surnameField_->text.empty()) tempStaff.surname = surnameField_->text;
+    takeNameFields({{firstNameField_, &tempStaff.forename}, {surnameField_, &tempStaff.surname}});
 }
 
 void EditStaffVC::saveStaffChanges() {
-    saveStaffEdit({tempStaff, tempSkill, staffFaceNames()});
+    StaffSkill sheet = tempSkill;
+    sheet.potential = potentialToSave(tempSkill.potential, tempSkillBase.potential);
+    saveStaffEdit({tempStaff, sheet, staffFaceNames()});
 }
 
 // ---- The face ----

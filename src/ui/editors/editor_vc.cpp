@@ -119,7 +119,7 @@ void EditorVC::showSelectedTab() {
 }
 
 void EditorVC::backButAct() {
-    if (!changeMadeFlag && !contOverride) {
+    if (!hasUnsavedChanges()) {
         performSegue("unwindToMenu", this);
         return;
     }
@@ -133,7 +133,7 @@ void EditorVC::backButAct() {
 }
 
 void EditorVC::saveChanges() {
-    writeChanges();
+    if (hasUnsavedChanges()) writeChanges();
     performSegue("unwindToMenu", this);
 }
 
@@ -147,6 +147,23 @@ void EditorVC::resetChanges() {
     applyFieldChanges();
     refreshContractSummary();
     changeMadeFlag = false;
+}
+
+void EditorVC::takeNameFields(std::initializer_list<NameField> names) {
+    std::optional<std::string> refusal;
+    for (const NameField& name : names) {
+        const std::string& typed = name.field->text;
+        if (typed.empty() || typed == *name.held) continue;
+        if (std::optional<std::string> problem = editorNameRefusal(typed)) {
+            if (!refusal) refusal = std::move(problem);
+            continue;
+        }
+        *name.held = typed;
+    }
+    if (!refusal) return;
+    auto alert = AlertController::make("Invalid Name", *refusal + " The name was not changed.");
+    alert->addAction("OK", AlertController::ActionStyle::Cancel);
+    present(alert);
 }
 
 void EditorVC::basicFieldDidChange() {

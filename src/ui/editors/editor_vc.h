@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
 
     // Set by every edit, face step and contract control; cleared by the opening and the reset.
     bool changeMadeFlag = false;
+    bool hasUnsavedChanges() const { return changeMadeFlag || contOverride; }
     void backButAct();
     void resetChanges();
+    // Writes the copies when anything was edited; without an edit the records stay as they
+    // are, as the save's recomputations and draws would otherwise move them.
     void saveChanges();
 
     // The end of editing of a name field, and of any other field.
@@ -111,8 +115,8 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     virtual EditedContract workingContract() const = 0;
     // A club for which the tab keeps no contract ("Free Agent", for players "Rookie" too).
     virtual bool placeholderTeam(const std::string& team) const = 0;
-    // The lowest yearly salary the contract schedule pays: the tab never goes below it, or
-    // the schedule would make up the difference with a negative bonus.
+    // The lowest yearly salary of the tab, with the bonus it holds: below it the schedule would
+    // make up the difference with a negative bonus.
     virtual Int salaryFloor() const = 0;
 
     void viewWillAppear() override;
@@ -145,6 +149,20 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
+    // The name fields' texts into the working copy. An emptied field keeps the name before and
+    // an unchanged one stays as stored, even one longer than today's bound; a refused name is
+    // not taken, and an alert says why.
+    struct NameField {
+        const TextField* field;
+        std::string* held;
+    };
+    void takeNameFields(std::initializer_list<NameField> names);
+    // The future growth shown is worked out from the development curve and does not read back
+    // as the number the sheet keeps: the save writes the shown one only when it was changed.
+    Int keptPotential = 0;
+    Int potentialToSave(Int working, Int opened) const {
+        return working == opened ? keptPotential : working;
+    }
     void showRating(Int rating);
     // The tab's selected index, the key of the per-tab selections.
     Int tabIndex() const;

@@ -222,6 +222,7 @@ TEST_F(PlayerEditor, SavingWritesHimInOneWriteAndRatesHimAgain) {
                               "techThreeField", "techFourField"})
         type(e, field, "99");
     type(e, "surnameField", "Stone");
+    type(e, "futureGrowthField", "12");
     e.headUp();
     const Int shown = e.tempPlayer.curRatingOVR;
     EXPECT_GT(shown, 70);
@@ -233,6 +234,7 @@ TEST_F(PlayerEditor, SavingWritesHimInOneWriteAndRatesHimAgain) {
     EXPECT_EQ(sheet.speed, 99);
     EXPECT_EQ(sheet.sPassAcc, 99);
     EXPECT_EQ(sheet.stamina, 70) << "fields the editor does not show stay";
+    EXPECT_EQ(sheet.potential, 12) << "a changed future growth is saved as typed";
     EXPECT_EQ(stored.surname, "Stone");
     EXPECT_EQ(stored.curRatingOVR, sheet.ALLavg);
     EXPECT_EQ(stored.curRatingOVR, shown);
@@ -331,6 +333,53 @@ TEST_F(PlayerEditor, ResetDropsEveryEditAndTheQuestionOnLeaving) {
     alert()->tap("Save Changes");
     EXPECT_EQ(application().visibleScreen(), &menu);
     EXPECT_EQ(store().find<PlayerNew>(p.iden)->surname, "Stone");
+}
+
+TEST_F(PlayerEditor, ARefusedNameIsToldAndNeverSaved) {
+    const PlayerNew p = addEditedPlayer("HBR");
+    EditPlayerVC& e = openPlayer(p);
+    for (const std::string& refused :
+         {std::string(1'000'000, 'x'), std::string("Ha\0le", 5), std::string("Ha\x1b[2Jle"),
+          std::string("Ha\nle"), std::string("\u202eelaH")}) {
+        type(e, "surnameField", refused);
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
+        alert()->tap("OK");
+        EXPECT_EQ(e.tempPlayer.surname, "Hale");
+        EXPECT_EQ(text(e, "surnameField"), "Hale") << "the field shows the name held";
+    }
+    // One name refused, the other taken.
+    e.outlet<TextField>("firstNameField")->text = "Rémy";
+    type(e, "surnameField", std::string(21, 'x'));
+    ASSERT_NE(alert(), nullptr);
+    alert()->tap("OK");
+    EXPECT_EQ(e.tempPlayer.forename, "Rémy");
+    EXPECT_EQ(e.tempPlayer.surname, "Hale");
+    navButton(e, "saveBut").sendTap();
+    const PlayerNew stored = *store().find<PlayerNew>(p.iden);
+    EXPECT_EQ(stored.forename, "Rémy");
+    EXPECT_EQ(stored.surname, "Hale");
+}
+
+TEST_F(PlayerEditor, ANameStoredBeforeTheBoundsStaysAsItIs) {
+    const std::string longName(30, 'y');
+    const PlayerNew p = addEditedPlayer("HBR", [&](PlayerNew& x, Skill&) {
+        x.forename = "Re\ted";
+        x.surname = longName;
+    });
+    EditPlayerVC& e = openPlayer(p);
+    EXPECT_EQ(text(e, "surnameField"), longName);
+    // An edit of the home state takes the name fields as they stand: neither stored name is
+    // refused or changed, nor one typed again as it was.
+    type(e, "collegeField", "Ohio");
+    type(e, "surnameField", longName);
+    EXPECT_EQ(alert(), nullptr);
+    type(e, "speedField", "80");
+    navButton(e, "saveBut").sendTap();
+    const PlayerNew stored = *store().find<PlayerNew>(p.iden);
+    EXPECT_EQ(stored.forename, "Re\ted");
+    EXPECT_EQ(stored.surname, longName);
+    EXPECT_EQ(stored.draftCollege, "Ohio");
 }
 
 TEST_F(PlayerEditor, AMissingHomeStateIsDrawnAndKeptAtOnce) {

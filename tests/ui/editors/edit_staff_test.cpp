@@ -190,6 +190,7 @@ TEST_F(StaffEditor, SavingWritesHimAndRatesHimForHisNewRole) {
     type(e, "intelligenceField", "95");
     type(e, "surnameField", "Reyes");
     type(e, "initialSeasonField", "2020");
+    type(e, "futureGrowthField", "12");
     e.glassesUp();
     e.clothesUp();
     const Int shown = e.tempStaff.curRatingOVR;
@@ -203,6 +204,7 @@ TEST_F(StaffEditor, SavingWritesHimAndRatesHimForHisNewRole) {
     EXPECT_EQ(stored.startYear, 2020);
     EXPECT_EQ(sheet.staffRole, "Def Co-ord");
     EXPECT_EQ(sheet.motivation, 95);
+    EXPECT_EQ(sheet.potential, 12) << "a changed future growth is saved as typed";
     EXPECT_EQ(sheet.season, season);
     EXPECT_EQ(stored.curRatingOVR, sheet.ALLavg);
     EXPECT_EQ(stored.curRatingOVR, shown);
@@ -218,6 +220,25 @@ TEST_F(StaffEditor, SavingWritesHimAndRatesHimForHisNewRole) {
     EXPECT_EQ(awards.ring, 1);
     EXPECT_EQ(awards.role, "Head Coach");
     EXPECT_EQ(awards.season, season);
+}
+
+TEST_F(StaffEditor, NamesAreBoundedAndAStoredOneStays) {
+    const std::string longName(30, 'y');
+    const StaffNew s = addEditedStaff("HBR", "Head Coach",
+                                      [&](StaffNew& x, StaffSkill&) { x.surname = longName; });
+    EditStaffVC& e = openStaff(s);
+    type(e, "firstNameField", "Ad\u2067a");
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
+    alert()->tap("OK");
+    EXPECT_EQ(e.tempStaff.forename, "Ada");
+    EXPECT_EQ(e.tempStaff.surname, longName) << "not edited, not refused";
+    type(e, "firstNameField", "Zoë");
+    EXPECT_EQ(alert(), nullptr);
+    navButton(e, "saveBut").sendTap();
+    const StaffNew stored = *store().find<StaffNew>(s.iden);
+    EXPECT_EQ(stored.forename, "Zoë");
+    EXPECT_EQ(stored.surname, longName);
 }
 
 TEST_F(StaffEditor, TheWriteRefusesTheProspectsMarkerAsHisClub) {

@@ -112,26 +112,50 @@ TEST_F(ContractTab, TheSwitchRebuildsTheContractFromTheTabsAmounts) {
     alert()->tap("Cancel");
 }
 
-TEST_F(ContractTab, SalaryStopsAtTheSchedulesLowestSalary) {
-    // Below it, the schedule would make up the difference with a negative bonus.
+TEST_F(ContractTab, SalaryStopsWhereSalaryAndBonusPayTheMinimum) {
     const PlayerNew p = addEditedPlayer("HBR");
     EditPlayerVC& e = openPlayer(p);
     chooseSegment(e, "editContractSeg", 1);
-    hold(e, "lessSalaryImg", 20);
-    EXPECT_EQ(e.salAmt, minimumContractSalary);
-    hold(e, "moreLengthImg", 3);
-    // At the floor, no distribution pays a negative bonus.
-    for (int segment = 0; segment < 3; ++segment) {
-        chooseSegment(e, "reduceCapSeg", segment);
-        ASSERT_EQ(e.tempPlayer.guarantee.size(), 4u);
-        for (std::size_t y = 0; y < 4; ++y) EXPECT_GE(e.tempPlayer.guarantee[y], 0) << segment;
+    hold(e, "moreLengthImg", 0);
+    struct Case {
+        Int bonus, salaryFloor;
+    };
+    for (const Case c : {Case{0, 700'000}, {300'000, 400'000}, {700'000, 0}, {900'000, 0}}) {
+        e.salAmt = 1'500'000;
+        e.bonAmt = c.bonus;
+        hold(e, "lessSalaryImg", 20);
+        EXPECT_EQ(e.salAmt, c.salaryFloor) << c.bonus;
+        EXPECT_EQ(e.bonAmt, c.bonus);
+        // At the floor, no distribution pays a negative bonus.
+        for (int segment = 0; segment < 3; ++segment) {
+            chooseSegment(e, "reduceCapSeg", segment);
+            EXPECT_EQ(e.salAmt, c.salaryFloor) << c.bonus << " " << segment;
+            ASSERT_EQ(e.tempPlayer.guarantee.size(), 3u);
+            for (Int bonus : e.tempPlayer.guarantee)
+                EXPECT_GE(bonus, 0) << c.bonus << " " << segment;
+        }
+        chooseSegment(e, "reduceCapSeg", 1);
     }
+    // A salary below the floor is raised to it by the next step down.
+    e.salAmt = 300'000;
+    e.bonAmt = 200'000;
+    hold(e, "lessSalaryImg", 0);
+    EXPECT_EQ(e.salAmt, 500'000);
+    // A bonus lowered at the floor moves the salary up with it, or the pro-rated spread would
+    // pay a negative bonus.
+    chooseSegment(e, "reduceCapSeg", 2);
+    hold(e, "lessBonusImg", 0);
+    EXPECT_EQ(e.bonAmt, 100'000);
+    EXPECT_EQ(e.salAmt, 600'000);
+    for (Int bonus : e.tempPlayer.guarantee) EXPECT_GE(bonus, 0);
     navButton(e, "backBut").sendTap();
     alert()->tap("Don't Save");
 
+    // Staff: a flat floor whatever the bonus.
     const StaffNew s = addEditedStaff("HBR", "Head Coach");
     EditStaffVC& staff = openStaff(s);
     chooseSegment(staff, "editContractSeg", 1);
+    staff.bonAmt = 900'000;
     hold(staff, "lessSalaryImg", 20);
     EXPECT_EQ(staff.salAmt, staffMinimumSalary);
     for (std::size_t y = 0; y < staff.tempStaff.guarantee.size(); ++y)

@@ -1,9 +1,13 @@
 // The editors over the small league of the shell's screen tests (season 2028, week 5 of 18):
 // a quarterback with a full sheet, awards row and contract, staff members with theirs, and
-// the way in through the club's menu, as the player opens an editor.
+// the way in through the club's menu, as the player opens an editor (over any league).
 #pragma once
 
+#include <sqlite3.h>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/random.h"
 #include "league/era_salaries.h"
@@ -22,7 +26,110 @@
 
 namespace ostrel::testing {
 
-class EditorTest : public LeagueScreenTest {
+// The way in through the club's menu, as the player opens an editor, over whichever league
+// the test stands on, and what the tests do on an editor.
+template <class League>
+class EditorScreens : public League {
+  protected:
+    // The menu, opened from the first tab's menu button.
+    InGameMenuVC& openMenu() {
+        if (!tabs) {
+            tabs = std::make_shared<MyTeamTabBarVC>();
+            application().setRootViewController(tabs);
+        }
+        if (auto* shown = dynamic_cast<InGameMenuVC*>(application().visibleScreen())) return *shown;
+        application().tree();
+        EXPECT_TRUE(application().handleEvent({{"type", "tap"}, {"id", "menuBut"}}));
+        auto* menu = dynamic_cast<InGameMenuVC*>(application().visibleScreen());
+        EXPECT_NE(menu, nullptr);
+        return *menu;
+    }
+
+    EditPlayerVC& openPlayer(const PlayerNew& player) {
+        return openEditor<EditPlayerVC>(player, &Selection::selectedPlayer, "editPlayer");
+    }
+    EditStaffVC& openStaff(const StaffNew& staff) {
+        return openEditor<EditStaffVC>(staff, &Selection::selectedStaff, "editStaff");
+    }
+    // The menu's segue to an editor, with the person chosen as its list chooses him.
+    template <class Editor, class Person>
+    Editor& openEditor(const Person& person, Person Selection::*chosen, const char* segue) {
+        InGameMenuVC& menu = openMenu();
+        selection().*chosen = *store().find<Person>(person.iden);
+        menu.performSegue(segue, &menu);
+        auto* editor = dynamic_cast<Editor*>(application().visibleScreen());
+        EXPECT_NE(editor, nullptr);
+        return *editor;
+    }
+
+    // Typing a text into a field and pressing Return, which ends its editing.
+    static void type(ViewController& screen, const std::string& field, const std::string& text) {
+        TextField& f = *screen.outlet<TextField>(field);
+        f.handleEvent({{"type", "type"}, {"text", text}});
+        f.handleEvent({{"type", "return"}});
+    }
+    static std::string text(ViewController& screen, const std::string& name) {
+        if (auto* field = dynamic_cast<TextField*>(screen.view().find(name))) return field->text;
+        return screen.outlet<Label>(name)->text;
+    }
+    static Button& button(ViewController& screen, const std::string& name) {
+        return *screen.outlet<Button>(name);
+    }
+    static Button& navButton(ViewController& screen, const std::string& name) {
+        for (const auto& b : screen.navigationItem().rightButtons())
+            if (b->name() == name) return *b;
+        for (const auto& b : screen.navigationItem().leftButtons())
+            if (b->name() == name) return *b;
+        throw std::runtime_error("no bar button " + name);
+    }
+    static AlertController* alert() { return application().currentAlert(); }
+
+    // Every row of every table of the save, each as one text: a write that should change
+    // nothing leaves them all as they were.
+    static std::vector<std::string> savedRows() {
+        sqlite3* db = store().db().handle();
+        // Each table's rows, by rowid where it has one.
+        std::vector<std::string> selects;
+        forEachRow(
+            db,
+            "SELECT name, sql LIKE '%WITHOUT ROWID' FROM sqlite_master "
+            "WHERE type = 'table' ORDER BY name",
+            [&](sqlite3_stmt* row) {
+                const std::string table =
+                    reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+                selects.push_back(sqlite3_column_int(row, 1)
+                                      ? "SELECT * FROM \"" + table + "\""
+                                      : "SELECT rowid, * FROM \"" + table + "\" ORDER BY rowid");
+            });
+        std::vector<std::string> rows;
+        for (const std::string& select : selects)
+            forEachRow(db, select, [&](sqlite3_stmt* row) {
+                std::string line = select;
+                for (int c = 0; c < sqlite3_column_count(row); ++c) {
+                    // The type first: reading the bytes may convert the value.
+                    line += sqlite3_column_type(row, c) == SQLITE_NULL ? "|null|" : "|";
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, c));
+                    line.append(bytes ? bytes : "",
+                                static_cast<std::size_t>(sqlite3_column_bytes(row, c)));
+                }
+                rows.push_back(std::move(line));
+            });
+        return rows;
+    }
+
+    std::shared_ptr<MyTeamTabBarVC> tabs;
+
+  private:
+    static void forEachRow(sqlite3* db, const std::string& sql,
+                           const std::function<void(sqlite3_stmt*)>& onRow) {
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(stmt) == SQLITE_ROW) onRow(stmt);
+        sqlite3_finalize(stmt);
+    }
+};
+
+class EditorTest : public EditorScreens<LeagueScreenTest> {
   protected:
     void SetUp() override {
         LeagueScreenTest::SetUp();
@@ -167,59 +274,6 @@ class EditorTest : public LeagueScreenTest {
         });
         return s;
     }
-
-    // The menu, opened from the first tab's menu button.
-    InGameMenuVC& openMenu() {
-        if (!tabs) tabs = showClubTabs();
-        if (auto* shown = dynamic_cast<InGameMenuVC*>(application().visibleScreen())) return *shown;
-        application().tree();
-        EXPECT_TRUE(application().handleEvent({{"type", "tap"}, {"id", "menuBut"}}));
-        auto* menu = dynamic_cast<InGameMenuVC*>(application().visibleScreen());
-        EXPECT_NE(menu, nullptr);
-        return *menu;
-    }
-
-    EditPlayerVC& openPlayer(const PlayerNew& player) {
-        InGameMenuVC& menu = openMenu();
-        selection().selectedPlayer = *store().find<PlayerNew>(player.iden);
-        menu.performSegue("editPlayer", &menu);
-        auto* editor = dynamic_cast<EditPlayerVC*>(application().visibleScreen());
-        EXPECT_NE(editor, nullptr);
-        return *editor;
-    }
-
-    EditStaffVC& openStaff(const StaffNew& staff) {
-        InGameMenuVC& menu = openMenu();
-        selection().selectedStaff = *store().find<StaffNew>(staff.iden);
-        menu.performSegue("editStaff", &menu);
-        auto* editor = dynamic_cast<EditStaffVC*>(application().visibleScreen());
-        EXPECT_NE(editor, nullptr);
-        return *editor;
-    }
-
-    // Typing a text into a field and pressing Return, which ends its editing.
-    static void type(ViewController& screen, const std::string& field, const std::string& text) {
-        TextField& f = *screen.outlet<TextField>(field);
-        f.handleEvent({{"type", "type"}, {"text", text}});
-        f.handleEvent({{"type", "return"}});
-    }
-    static std::string text(ViewController& screen, const std::string& name) {
-        if (auto* field = dynamic_cast<TextField*>(screen.view().find(name))) return field->text;
-        return screen.outlet<Label>(name)->text;
-    }
-    static Button& button(ViewController& screen, const std::string& name) {
-        return *screen.outlet<Button>(name);
-    }
-    static Button& navButton(ViewController& screen, const std::string& name) {
-        for (const auto& b : screen.navigationItem().rightButtons())
-            if (b->name() == name) return *b;
-        for (const auto& b : screen.navigationItem().leftButtons())
-            if (b->name() == name) return *b;
-        throw std::runtime_error("no bar button " + name);
-    }
-    static AlertController* alert() { return application().currentAlert(); }
-
-    std::shared_ptr<MyTeamTabBarVC> tabs;
 };
 
 }  // namespace ostrel::testing

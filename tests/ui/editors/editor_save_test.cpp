@@ -1,0 +1,121 @@
+// What a save of either editor leaves as it was, over a generated league's people: everything,
+// when nothing was edited; everything but the name, when only the name was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "editor_fixture.h"
+#include "support/generated_league.h"
+#include "ui/shell/shell_fixture.h"
+
+namespace ostrel::testing {
+namespace {
+
+class EditorSave : public EditorScreens<ShellTest> {
+  protected:
+    void SetUp() override {
+        EditorScreens<ShellTest>::SetUp();
+        user = useFirstWeekLeagueAtAwayClub();
+    }
+
+    // Three of the user's players, a free agent and a college prospect.
+    std::vector<PlayerNew> players() const {
+        std::vector<PlayerNew> out;
+        auto take = [&](const std::string& team, std::size_t count) {
+            const auto found = store().objects<PlayerNew>(field(&PlayerNew::team) == team);
+            for (std::size_t i = 0; i < count && i < found.size(); ++i) out.push_back(found[i]);
+        };
+        take(user, 3);
+        take("Free Agent", 1);
+        take("Rookie", 1);
+        EXPECT_EQ(out.size(), 5u);
+        return out;
+    }
+
+    // The user's head coach, head scout and head physio, and a coach without a club.
+    std::vector<StaffNew> staff() const {
+        std::vector<StaffNew> out;
+        for (const char* role : {"Head Coach", "Head Scout", "Head Physio"})
+            if (auto s = store().first<StaffNew>(field(&StaffNew::team) == user &&
+                                                 field(&StaffNew::role) == std::string(role)))
+                out.push_back(*s);
+        if (auto s = store().first<StaffNew>(field(&StaffNew::team) == std::string("Free Agent")))
+            out.push_back(*s);
+        EXPECT_EQ(out.size(), 4u);
+        return out;
+    }
+
+    // The rows only one of the two snapshots holds, marked with the side that holds them.
+    static std::string changedRows(const std::vector<std::string>& before,
+                                   const std::vector<std::string>& after) {
+        std::vector<std::string> a = before, b = after, gone, added;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(gone));
+        std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(added));
+        std::string out;
+        for (const std::string& row : gone) out += "\n- " + row;
+        for (const std::string& row : added) out += "\n+ " + row;
+        return out;
+    }
+
+    EditPlayerVC& open(const PlayerNew& p) { return openPlayer(p); }
+    EditStaffVC& open(const StaffNew& s) { return openStaff(s); }
+    static Int keptPotential(const EditPlayerVC& e) {
+        return store()
+            .first<Skill>(field(&Skill::playerIden) == e.tempPlayer.iden &&
+                          field(&Skill::season) == e.tempSkill.season)
+            ->potential;
+    }
+    static Int keptPotential(const EditStaffVC& e) {
+        return store()
+            .first<StaffSkill>(field(&StaffSkill::staffIden) == e.tempStaff.iden &&
+                               field(&StaffSkill::season) == e.tempSkill.season)
+            ->potential;
+    }
+
+    // Opens his editor (which stores the home state a generated player lacks: the opening's own
+    // write), types `surname` when one is given, saves, and gives the rows the save changed,
+    // with his surname put back first.
+    template <class Person>
+    std::string rowsChangedBySave(const Person& person, const std::string& surname = {}) {
+        auto& e = open(person);
+        const std::vector<std::string> before = savedRows();
+        // The future growth shown is the curve's, not the number the sheet keeps.
+        shownOtherwise += e.tempSkillBase.potential != keptPotential(e);
+        if (!surname.empty()) type(e, "surnameField", surname);
+        navButton(e, "saveBut").sendTap();
+        EXPECT_EQ(store().find<Person>(person.iden)->surname,
+                  surname.empty() ? person.surname : surname);
+        store().write([&](WriteTx& tx) {
+            tx.update(*tx.find<Person>(person.iden),
+                      [&](Person& stored) { stored.surname = person.surname; });
+        });
+        return changedRows(before, savedRows());
+    }
+
+    std::string user;
+    int shownOtherwise = 0;
+};
+
+TEST_F(EditorSave, OpeningAndSavingWithoutAnEditChangesNoRecord) {
+    for (const PlayerNew& p : players())
+        EXPECT_EQ(rowsChangedBySave(p), "") << p.forename << " " << p.team;
+    for (const StaffNew& s : staff())
+        EXPECT_EQ(rowsChangedBySave(s), "") << s.role << " " << s.team;
+    EXPECT_GT(shownOtherwise, 0) << "no one whose shown growth differs from the kept number";
+}
+
+TEST_F(EditorSave, AnEditedNameChangesOnlyTheName) {
+    // The prospect is left out: any save of a prospect draws his college grade again.
+    for (const PlayerNew& p : players()) {
+        if (p.team == "Rookie") continue;
+        EXPECT_EQ(rowsChangedBySave(p, "Stone"), "") << p.forename << " " << p.team;
+    }
+    for (const StaffNew& s : staff())
+        EXPECT_EQ(rowsChangedBySave(s, "Stone"), "") << s.role << " " << s.team;
+}
+
+}  // namespace
+}  // namespace ostrel::testing
