@@ -118,16 +118,6 @@ class DraftDayRequest : public DraftDayOffers {
   protected:
     static constexpr Int onClock = 40;  // round 2, pick 9
 
-    static DraftPickNew pickAtIndex(const TeamNew& club, Int index, Int pickSeason = season) {
-        DraftPickNew pick;
-        pick.season = pickSeason;
-        pick.round = index / 32 + 1;
-        pick.pickNum = index % 32 + 1;
-        pick.origTmIden = pick.curTmIden = club.iden;
-        store().write([&](WriteTx& tx) { tx.add(pick); });
-        return pick;
-    }
-
     // A club whose three greatest needs are `needs`: every other ranked position is five deep
     // in players rated 99. It holds late picks of this draft and every round of the next, so it
     // has the makings of a package.
@@ -184,7 +174,7 @@ class DraftDayRequest : public DraftDayOffers {
 
 TEST_F(DraftDayRequest, AtMostFourClubsPickingSoonAfterWhoNeedTheTopPositions) {
     prospects();
-    pickAtIndex(user, onClock);
+    addPickAtIndex(onClock, user);
     // Six clubs within the 19 picks after his, each needing one of the top five positions.
     const std::vector<TeamNew> asked = {
         needyClub("Quarterbacks", {"QB", "CB", "S"}), needyClub("Runners", {"RB", "DE", "S"}),
@@ -192,14 +182,14 @@ TEST_F(DraftDayRequest, AtMostFourClubsPickingSoonAfterWhoNeedTheTopPositions) {
         needyClub("Tackles", {"OT", "OG", "DE"}),     needyClub("Passers", {"QB", "RB", "WR"}),
     };
     const Int offsets[] = {1, 4, 9, 13, 17, 19};
-    for (std::size_t c = 0; c < asked.size(); ++c) pickAtIndex(asked[c], onClock + offsets[c]);
+    for (std::size_t c = 0; c < asked.size(); ++c) addPickAtIndex(onClock + offsets[c], asked[c]);
     // Never asked: a club that needs only the sixth position and those of prospects who do not
     // count, one needing a top position whose pick is the twentieth after his, and the user's
     // own later pick.
-    pickAtIndex(needyClub("Guards", {"OG", "CB", "S"}), onClock + 2);
-    pickAtIndex(needyClub("Late", {"QB", "RB", "WR"}), onClock + 20);
-    pickAtIndex(user, onClock + 3);
-    for (Int offset : {5, 6, 7, 8}) pickAtIndex(asked[0], onClock + offset);  // one club, once
+    addPickAtIndex(onClock + 2, needyClub("Guards", {"OG", "CB", "S"}));
+    addPickAtIndex(onClock + 20, needyClub("Late", {"QB", "RB", "WR"}));
+    addPickAtIndex(onClock + 3, user);
+    for (Int offset : {5, 6, 7, 8}) addPickAtIndex(onClock + offset, asked[0]);  // one club, once
 
     std::set<std::string> askedNames;
     for (const TeamNew& c : asked) askedNames.insert(c.name);
@@ -212,7 +202,7 @@ TEST_F(DraftDayRequest, AtMostFourClubsPickingSoonAfterWhoNeedTheTopPositions) {
         const std::set<std::string> clubs = offeringClubs();
         EXPECT_EQ(made, static_cast<int>(offers().size()));
         EXPECT_EQ(clubs.size(), offers().size());  // one offer a club
-        EXPECT_EQ(made, 4);  // every club asked has the picks for an offer
+        EXPECT_EQ(made, 4);                        // every club asked has the picks for an offer
         for (const std::string& name : clubs) {
             EXPECT_TRUE(askedNames.count(name)) << name;
             everAsked.insert(name);
@@ -223,9 +213,9 @@ TEST_F(DraftDayRequest, AtMostFourClubsPickingSoonAfterWhoNeedTheTopPositions) {
 }
 
 TEST_F(DraftDayRequest, NoOneIsAskedWithoutFivePositionsNorPastTheLastPick) {
-    pickAtIndex(user, onClock);
+    addPickAtIndex(onClock, user);
     const TeamNew club = needyClub("Quarterbacks", {"QB", "RB", "WR"});
-    pickAtIndex(club, onClock + 1);
+    addPickAtIndex(onClock + 1, club);
     // Four positions among the prospects left: nobody is asked.
     prospects({"QB", "RB", "WR", "TE"});
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
@@ -237,8 +227,8 @@ TEST_F(DraftDayRequest, NoOneIsAskedWithoutFivePositionsNorPastTheLastPick) {
     // With the fifth, the club after the last pick but one is asked; picks past the 224th are
     // never looked for.
     prospects({"OT"});
-    pickAtIndex(user, 221);
-    pickAtIndex(club, 223);
+    addPickAtIndex(221, user);
+    addPickAtIndex(223, club);
     int made = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         seedRandom(seed);
