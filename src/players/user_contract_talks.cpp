@@ -120,6 +120,24 @@ std::optional<ContractRefusal> contractOfferRefusal(const PlayerNew& player,
     if (extension && ownPlayer(player) && playerContractInterest(player, state.userTeam) == 0)
         return ContractRefusal{"Not Interested In New Contract",
                                "If you want me to stay longer, you'll need to franchise tag me"};
+    // The steppers can leave no year to sign for (nothing more to add to a long contract), and a
+    // lower bonus can take the offer so far under the lowest a year pays that moving salary into
+    // bonus would leave a year owing money: no contract is written on such terms.
+    if (inMode(terms, ContractMode::NewContract) || extension) {
+        if (terms.years < 1)
+            return ContractRefusal{"No Contract Years", "Add at least one contract year"};
+        const PaymentSchedule plan = playerContractSchedule(player, terms.salary, terms.bonus,
+                                                            terms.years, "New", terms.weight);
+        const auto negative = [](const std::vector<Int>& amounts) {
+            return std::any_of(amounts.begin(), amounts.end(), [](Int a) { return a < 0; });
+        };
+        if (negative(plan.salary) || negative(plan.bonus))
+            return ContractRefusal{"Salary Too Low To Move",
+                                   "Moving salary into bonus needs at least $" +
+                                       formatWithCommas(minimumOfferMoney) +
+                                       " a year in salary and bonus together. Raise the offer "
+                                       "or choose another distribution."};
+    }
     return std::nullopt;
 }
 

@@ -31,7 +31,8 @@ struct ContractRefusal {
     bool operator==(const ContractRefusal&) const = default;
 };
 
-// The lowest salary plus bonus a year the steppers allow.
+// The lowest salary plus bonus a year: lowering the salary stops there, lowering the bonus may
+// pass it.
 inline constexpr Int minimumOfferMoney = 700'000;
 // Franchise tags a player can carry in his career.
 inline constexpr Int careerTagLimit = 3;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "records/draft_pick.h"
 #include "records/game_state.h"
 #include "records/players.h"
 #include "records/staff.h"
@@ -84,6 +85,17 @@ class DraftTest : public StoreTest {
             tx.add(p);
         });
         return p;
+    }
+
+    // A pick of this season (or another) at a draft index, held by the club.
+    static DraftPickNew addPickAtIndex(Int index, const TeamNew& holder, Int pickSeason = season) {
+        DraftPickNew pick;
+        pick.season = pickSeason;
+        pick.round = index / 32 + 1;
+        pick.pickNum = index % 32 + 1;
+        pick.origTmIden = pick.curTmIden = holder.iden;
+        store().write([&](WriteTx& tx) { tx.add(pick); });
+        return pick;
     }
 
     static PlayerNew reread(const PlayerNew& p) { return *store().find<PlayerNew>(p.iden); }

@@ -13,16 +13,6 @@ namespace {
 
 class DraftPicksTest : public DraftTest {
   protected:
-    // A pick of this season (or another) at a draft index, held by the club.
-    static DraftPickNew addPick(Int index, const TeamNew& holder, Int pickSeason = season) {
-        DraftPickNew pick;
-        pick.season = pickSeason;
-        pick.round = index / 32 + 1;
-        pick.pickNum = index % 32 + 1;
-        pick.origTmIden = pick.curTmIden = holder.iden;
-        store().write([&](WriteTx& tx) { tx.add(pick); });
-        return pick;
-    }
     static OfferNew addOffer(Int complete) {
         OfferNew offer;
         offer.offerTeam = "KPT";
@@ -68,10 +58,10 @@ TEST_F(DraftPicksTest, RookieContractsFollowTheScale) {
 
 TEST_F(DraftPicksTest, PickLookupsReadTheIndexWithinTheDraft) {
     const TeamNew club = addClub("NH");
-    addPick(0, club, season - 1);
-    const DraftPickNew first = addPick(0, club);
-    const DraftPickNew secondRound = addPick(33, club);
-    const DraftPickNew last = addPick(223, club);
+    addPickAtIndex(0, club, season - 1);
+    const DraftPickNew first = addPickAtIndex(0, club);
+    const DraftPickNew secondRound = addPickAtIndex(33, club);
+    const DraftPickNew last = addPickAtIndex(223, club);
     EXPECT_EQ(draftPickAtIndex(-1)->iden, first.iden);
     EXPECT_EQ(draftPickAtIndex(0)->iden, first.iden);
     EXPECT_EQ(draftPickAtIndex(33)->iden, secondRound.iden);
@@ -89,8 +79,8 @@ TEST_F(DraftPicksTest, APickSignsTheProspectAndMovesTheDraftOn) {
     const TeamNew other = addClub("KPT");
     gameState().userTeam = user;
     gameState().curDraftPickIndex = 32;
-    const DraftPickNew userPick = addPick(32, user);
-    addPick(33, other);
+    const DraftPickNew userPick = addPickAtIndex(32, user);
+    addPickAtIndex(33, other);
     PlayerNew starter = addPlayer("NH", "QB", 60);
     store().write([&](WriteTx& tx) { tx.update(starter, [](PlayerNew& p) { p.posOrder = 50; }); });
     const OfferNew offers[] = {addOffer(offerOpen), addOffer(offerAccepted),
@@ -137,8 +127,8 @@ TEST_F(DraftPicksTest, APickSignsTheProspectAndMovesTheDraftOn) {
 TEST_F(DraftPicksTest, APickIsMadeAtMostOnce) {
     const TeamNew nh = addClub("NH");
     const TeamNew kpt = addClub("KPT");
-    addPick(0, nh);
-    addPick(1, kpt);
+    addPickAtIndex(0, nh);
+    addPickAtIndex(1, kpt);
     const PlayerNew first = addProspect("QB", 1500);
     const PlayerNew second = addProspect("RB", 1400);
     const PlayerNew later = addProspect("WR", 1300, season + 1);
@@ -179,8 +169,8 @@ TEST_F(DraftPicksTest, APickIsMadeAtMostOnce) {
 TEST_F(DraftPicksTest, WithNobodyLeftTheComputersPickPassesAndTheDraftGoesOn) {
     const TeamNew nh = addClub("NH", "West Coast", "4-3 Man");
     const TeamNew kpt = addClub("KPT", "Spread", "3-4 Zone");
-    addPick(0, nh);
-    addPick(1, kpt);
+    addPickAtIndex(0, nh);
+    addPickAtIndex(1, kpt);
     addProspect("QB", 1500, season + 1);
     const OfferNew offer = addOffer(offerOpen);
 
@@ -204,7 +194,7 @@ TEST_F(DraftPicksTest, WithNobodyLeftTheComputersPickPassesAndTheDraftGoesOn) {
 TEST_F(DraftPicksTest, ThePoolKeptBetweenPicksFollowsThePicksAndOtherWrites) {
     const TeamNew nh = addClub("NH", "West Coast", "4-3 Man");
     const TeamNew kpt = addClub("KPT", "Spread", "3-4 Zone");
-    for (Int index = 0; index < 3; ++index) addPick(index, index % 2 == 0 ? nh : kpt);
+    for (Int index = 0; index < 3; ++index) addPickAtIndex(index, index % 2 == 0 ? nh : kpt);
     const PlayerNew best = addProspect("QB", 1500);
     addProspect("QB", 1400);
     const PlayerNew late = addProspect("QB", 1300);
@@ -234,7 +224,7 @@ TEST_F(DraftPicksTest, ThePoolKeptBetweenPicksFollowsThePicksAndOtherWrites) {
 
 TEST_F(DraftPicksTest, UndraftedProspectsBecomeFreeAgents) {
     const TeamNew nh = addClub("NH");
-    addPick(0, nh);
+    addPickAtIndex(0, nh);
     const PlayerNew drafted = addProspect("QB", 1500);
     ASSERT_TRUE(pick(drafted, nh));
     const PlayerNew undrafted = addProspect("RB", 900);
@@ -272,7 +262,7 @@ TEST_F(DraftPicksTest, UndraftedProspectsBecomeFreeAgents) {
 // its first pick, while the game state keeps its index until it is reloaded.
 TEST_F(DraftPicksTest, ANewDraftAddsThisSeasonsIntakeAndRewindsTheIndex) {
     const TeamNew nh = addClub("NH");
-    addPick(0, nh);
+    addPickAtIndex(0, nh);
     ASSERT_TRUE(pick(addProspect("QB", 1500), nh));
     ASSERT_EQ(savedIndex(), 1);
 

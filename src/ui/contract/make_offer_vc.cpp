@@ -333,47 +333,41 @@ void MakeOfferVC::alert(const std::string& title, const std::string& message) {
     present(box);
 }
 
-// Every step ends here, so no term passes its limit however the steps came: salary and bonus
-// keep at least the lowest offer between them and at most the league's cap each, and the years
-// stay within what he may sign for now.
-void MakeOfferVC::clampTerms() {
-    const Int ceiling = std::max<Int>(gameState().salaryCapAmount, minimumOfferMoney);
-    bonAmt = std::clamp<Int>(bonAmt, 0, ceiling);
-    salAmt = std::clamp<Int>(salAmt, std::max<Int>(0, minimumOfferMoney - bonAmt), ceiling);
-    const Int most = std::max<Int>(contractOfferMaxYears(player()), 0);
-    lengthAmt = std::clamp<Int>(lengthAmt, std::min<Int>(1, most), most);
-    updateOfferLabels();
-}
-
+// Each step keeps only its own bound: lowering the salary never takes salary and bonus below the
+// lowest offer, lowering the bonus may; years stop at 1 going down and at what he may sign for now
+// going up, so plus also brings a longer start back to it. Money has no ceiling: the cap warning
+// of the submission speaks for it.
 void MakeOfferVC::salaryDown(int tick) {
-    salAmt -= talksMoneyStep(tick);
-    clampTerms();
+    salAmt = std::max({Int{0}, salAmt - talksMoneyStep(tick), minimumOfferMoney - bonAmt});
+    updateOfferLabels();
 }
 
 void MakeOfferVC::salaryUp(int tick) {
     salAmt += talksMoneyStep(tick);
-    clampTerms();
+    updateOfferLabels();
 }
 
 void MakeOfferVC::bonusDown(int tick) {
-    // Salary and bonus together never fall below the lowest offer, whichever is lowered.
-    bonAmt = std::max(bonAmt - talksMoneyStep(tick), minimumOfferMoney - salAmt);
-    clampTerms();
+    bonAmt = std::max<Int>(0, bonAmt - talksMoneyStep(tick));
+    updateOfferLabels();
 }
 
 void MakeOfferVC::bonusUp(int tick) {
     bonAmt += talksMoneyStep(tick);
-    clampTerms();
+    updateOfferLabels();
 }
 
 void MakeOfferVC::lengthDown(int tick) {
-    lengthAmt -= talksYearStep(tick);
-    clampTerms();
+    lengthAmt = std::max<Int>(1, lengthAmt - talksYearStep(tick));
+    updateOfferLabels();
 }
 
 void MakeOfferVC::lengthUp(int tick) {
-    lengthAmt += talksYearStep(tick);
-    clampTerms();
+    // Worked out on every press: the season or his contract may have moved since the last. A
+    // contract already past the longest leaves nothing to add, never less than nothing.
+    const Int most = std::max<Int>(contractOfferMaxYears(player()), 0);
+    lengthAmt = std::min(lengthAmt + talksYearStep(tick), most);
+    updateOfferLabels();
 }
 
 int MakeOfferVC::numberOfRows(TableView& table, int) {

@@ -77,7 +77,6 @@ class MakeOfferVC : public ViewController, public TableDataSource, public TableD
     void showPlayerPanel();
     void showStatus();
     void setInitialTerms();
-    void clampTerms();
     void showNavigationBar();
     void styleSegments();
     void alert(const std::string& title, const std::string& message);

@@ -16,30 +16,23 @@ namespace {
 
 enum class KeyKind { summed, average, longest };
 
-struct RateKey {
+struct KeyClass {
     std::string_view key;
     KeyKind kind;
-    // What the rate divides by: a rate with nothing to divide by has no figure.
-    Int (*divisor)(const GameStat&);
 };
 
-// The rates of the grid and the longest plays; every other key is a summed count. The passer
-// rating sums like a count but is a rate of the attempts all the same.
-constexpr RateKey kRateKeys[] = {
-    {"RuYPC", KeyKind::average, [](const GameStat& s) { return s.rushAtt; }},
-    {"RecYPC", KeyKind::average, [](const GameStat& s) { return s.recComp; }},
-    {"RetYPC", KeyKind::average, [](const GameStat& s) { return s.kickReturn + s.puntReturn; }},
-    {"PuAvg", KeyKind::average, [](const GameStat& s) { return s.puntAtt; }},
-    {"Deflect", KeyKind::average, [](const GameStat& s) { return s.defTarget; }},
-    {"Rat", KeyKind::summed, [](const GameStat& s) { return s.passAtt; }},
-    {"PuLong", KeyKind::longest, nullptr},
-    {"FGLong", KeyKind::longest, nullptr},
+// The rates and the longest plays; every other key is a summed count. A rate's own line already
+// counts a divisor of 0 as 1, so no carry shows 0 yards a carry.
+constexpr KeyClass kKeyClasses[] = {
+    {"RuYPC", KeyKind::average},  {"RecYPC", KeyKind::average},  {"RetYPC", KeyKind::average},
+    {"PuAvg", KeyKind::average},  {"Deflect", KeyKind::average}, {"PuLong", KeyKind::longest},
+    {"FGLong", KeyKind::longest},
 };
 
-const RateKey* rateKey(std::string_view key) {
-    for (const RateKey& k : kRateKeys)
-        if (k.key == key) return &k;
-    return nullptr;
+KeyKind keyKind(std::string_view key) {
+    for (const KeyClass& k : kKeyClasses)
+        if (k.key == key) return k.kind;
+    return KeyKind::summed;
 }
 
 std::string numberText(std::string_view key, double v) {
@@ -55,15 +48,9 @@ std::string numberText(std::string_view key, double v) {
 }
 
 // The figure of a key over the row's lines: their sum, their mean, or their longest (at least
-// 0); "-" for a rate none of the lines has anything to divide by.
+// 0).
 std::string aggregateText(std::string_view key, const std::vector<GameStat>& lines) {
-    const RateKey* rate = rateKey(key);
-    if (rate && rate->divisor) {
-        Int divisor = 0;
-        for (const GameStat& line : lines) divisor += rate->divisor(line);
-        if (divisor == 0) return "-";
-    }
-    const KeyKind kind = rate ? rate->kind : KeyKind::summed;
+    const KeyKind kind = keyKind(key);
     double value = 0;
     for (const GameStat& line : lines) {
         const double v = line.columnValue(key);

@@ -43,8 +43,7 @@ struct StatCardRow {
 // career rows), `row` the grid row (the week number of a game row).
 StatCardRow statCardRow(const PlayerNew& player, Int season, int row, StatCardMode mode);
 
-// The text of a column of a row; "-" for a rate with nothing to divide by (a runner without a
-// carry, a punter without a punt).
+// The text of a column of a row.
 std::string statCardText(const StatCardRow& row, int column);
 
 class PlayerStatsCardCell : public CollectionViewCell {

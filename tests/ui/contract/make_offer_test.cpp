@@ -1,5 +1,5 @@
 // The contract talks with a player: opening mode and panel, each mode's entry refusals, the
-// steppers by tap and hold within their limits, the refusals and cap warnings of a submission,
+// steppers by tap and hold within their own bounds, the refusals and cap warnings of a submission,
 // accepted signings, extensions, restructures and tags written once, declined offers ending
 // the talks, and offers to free agents filed for free agency.
 #include <gtest/gtest.h>
@@ -171,60 +171,113 @@ TEST_F(Talks, StatusOfHoldoutsInjuriesAndThisYearsDraftClass) {
     EXPECT_TRUE(rookie.outlet<View>("playerDevSpeedView")->hidden);
 }
 
-TEST_F(Talks, SteppersByTapAndHoldWithinTheirLimits) {
+TEST_F(Talks, SteppersByTapAndHoldWithinTheirOwnBounds) {
+    enum class Who { agent, rookieAgent, own, ownWithFive, retiring };
+    struct Case {
+        const char* what;
+        Who who;
+        int week;
+        Int salary, bonus, years;  // the terms before the presses
+        const char* button;
+        double held;  // seconds; 0 is a tap
+        int presses;
+        Int MakeOfferVC::*term;
+        Int expected;
+    };
+    constexpr Int MakeOfferVC::*sal = &MakeOfferVC::salAmt;
+    constexpr Int MakeOfferVC::*bon = &MakeOfferVC::bonAmt;
+    constexpr Int MakeOfferVC::*len = &MakeOfferVC::lengthAmt;
+    const Case cases[] = {
+        {"salary minus stops where the sum is 700,000", Who::agent, 0, 800'000, 0, 3,
+         "lessSalaryBut", 0, 1, sal, 700'000},
+        {"and stays there", Who::agent, 0, 800'000, 0, 3, "lessSalaryBut", 0, 2, sal, 700'000},
+        {"salary minus raises a salary under the sum's floor", Who::agent, 0, 0, 300'000, 3,
+         "lessSalaryBut", 0, 1, sal, 400'000},
+        {"with a bonus of 900,000 the salary reaches 0", Who::agent, 0, 100'000, 900'000, 3,
+         "lessSalaryBut", 0, 2, sal, 0},
+        {"held ticks 0 to 10 add 900,000", Who::agent, 0, 800'000, 0, 3, "moreSalaryBut", 1.05, 1,
+         sal, 1'700'000},
+        {"salary plus passes the cap", Who::agent, 0, cap - 100'000, 0, 3, "moreSalaryBut", 0, 2,
+         sal, cap + 100'000},
+        {"bonus plus passes the cap", Who::agent, 0, 0, cap, 3, "moreBonusBut", 0, 1, bon,
+         cap + 100'000},
+        {"bonus minus at 50,000 gives 0", Who::agent, 0, 800'000, 50'000, 3, "lessBonusBut", 0, 1,
+         bon, 0},
+        {"bonus minus takes the sum under 700,000", Who::agent, 0, 300'000, 500'000, 3,
+         "lessBonusBut", 0, 2, bon, 300'000},
+        {"years never below 1", Who::agent, 0, 800'000, 0, 3, "lessLengthBut", 2, 1, len, 1},
+        {"a new contract runs at most 7 years", Who::agent, 0, 800'000, 0, 6, "moreLengthBut", 2, 1,
+         len, 7},
+        {"an extension of 5 years adds at most 2", Who::ownWithFive, 0, 800'000, 0, 0,
+         "moreLengthBut", 2, 1, len, 2},
+        {"plus brings a start past the most back to it", Who::ownWithFive, 0, 800'000, 0, 4,
+         "moreLengthBut", 0, 1, len, 2},
+        {"minus leaves a start past the most above it", Who::ownWithFive, 0, 800'000, 0, 4,
+         "lessLengthBut", 0, 1, len, 3},
+        {"in the season his club's player adds 7 less his years", Who::own, 5, 800'000, 0, 1,
+         "moreLengthBut", 2, 1, len, 5},
+        {"a retiring player's 3 years become 1 on plus", Who::retiring, 0, 800'000, 0, 3,
+         "moreLengthBut", 0, 1, len, 1},
+        {"a veteran free agent in the season signs for 1 year", Who::agent, 5, 800'000, 0, 1,
+         "moreLengthBut", 1, 1, len, 1},
+        {"a rookie free agent in the season for at most 3", Who::rookieAgent, 5, 800'000, 0, 1,
+         "moreLengthBut", 2, 1, len, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameState().curWeek = c.week;
+        PlayerNew p;
+        switch (c.who) {
+            case Who::agent:
+                p = freeAgent();
+                break;
+            case Who::rookieAgent:
+                p = freeAgent([](PlayerNew& x) { x.draftSeason = season; });
+                break;
+            case Who::own:
+                p = ownPlayer();
+                break;
+            case Who::ownWithFive:
+                p = ownPlayer([](PlayerNew& x) {
+                    x.length = 5, x.salary.assign(5, 3'000'000), x.guarantee.assign(5, 0);
+                });
+                break;
+            case Who::retiring:
+                p = ownPlayer([](PlayerNew& x) { x.retiring = true, x.eLength = 3; });
+                break;
+        }
+        MakeOfferVC& talks = talksWith(p);
+        offer(talks, c.salary, c.bonus, c.years);
+        for (int i = 0; i < c.presses; ++i) press(talks, c.button, c.held);
+        EXPECT_EQ(talks.*c.term, c.expected);
+        EXPECT_FALSE(talks.hold.holding());
+    }
+}
+
+TEST_F(Talks, TermsAndTheirLabels) {
+    gameState().curWeek = 0;
     MakeOfferVC& talks = talksWith(freeAgent());
-    // Held 1.05 s: 100,000 at the touch, nothing at ticks 1 and 2, 100,000 at ticks 3 to 10.
-    offer(talks, 800'000, 0, 3);
-    press(talks, "moreSalaryBut", 1.05);
-    EXPECT_EQ(talks.salAmt, 1'700'000);
-    EXPECT_FALSE(talks.hold.holding());
-    // Salary and bonus keep 700,000 between them, whichever goes down.
-    offer(talks, 800'000, 0, 3);
-    press(talks, "lessSalaryBut");
-    press(talks, "lessSalaryBut");
-    EXPECT_EQ(talks.salAmt, 700'000);
-    offer(talks, 100'000, 900'000, 3);
-    press(talks, "lessSalaryBut");
-    EXPECT_EQ(talks.salAmt, 0);
-    press(talks, "lessBonusBut", 2);
-    EXPECT_EQ(talks.bonAmt, 700'000);
-    offer(talks, 800'000, 50'000, 3);
-    press(talks, "lessBonusBut");
-    EXPECT_EQ(talks.bonAmt, 0);
-    // Held for a minute the salary stops at the league's cap, never past it.
-    press(talks, "moreSalaryBut", 60);
-    EXPECT_EQ(talks.salAmt, cap);
-    EXPECT_EQ(text(talks, "salaryLabel"), "$200.0m");
-    // Years: at least 1, at most 7 for a new contract in the season of a club's player.
-    press(talks, "lessLengthBut", 2);
-    EXPECT_EQ(talks.lengthAmt, 1);
+    offer(talks, cap, 100'000, 3);
+    press(talks, "moreSalaryBut");
+    EXPECT_EQ(text(talks, "salaryLabel"), "$200.1m");
+    EXPECT_EQ(text(talks, "totalLabel"), "$200.2m / 3 Years");
     // Changing the distribution changes the rows' explanation, not the terms.
     talks.outlet<SegmentedControl>("reduceCapSeg")->setSelectedIndex(2);
     talks.reduceCapSegAct();
     EXPECT_EQ(talks.contWeight, 1.0);
+    EXPECT_EQ(talks.salAmt, cap + 100'000);
     EXPECT_EQ(text(talks, "contractWeight"),
               "Move some early year salary into pro-rated bonus to reduce initial cap hit");
 
-    // A veteran free agent in the season signs for one year, a rookie of this year for 3.
+    // A veteran free agent in the season starts at 1 year behind locked buttons; a rookie of
+    // this year's class starts at most at 3.
     gameState().curWeek = 5;
     MakeOfferVC& veteran = talksWith(freeAgent());
     EXPECT_EQ(veteran.lengthAmt, 1);
     EXPECT_EQ(veteran.outlet<Button>("moreLengthBut")->symbol, "lock");
-    press(veteran, "moreLengthBut", 1);
-    EXPECT_EQ(veteran.lengthAmt, 1);
     MakeOfferVC& rookie =
         talksWith(freeAgent([](PlayerNew& p) { p.draftSeason = season, p.eLength = 4; }));
     EXPECT_EQ(rookie.lengthAmt, 3);
-    press(rookie, "moreLengthBut", 2);
-    EXPECT_EQ(rookie.lengthAmt, 3);
-
-    // An extension in the off-season adds up to 7 years less those he has.
-    gameState().curWeek = 0;
-    MakeOfferVC& extension = talksWith(ownPlayer([](PlayerNew& p) {
-        p.length = 5, p.salary.assign(5, 3'000'000), p.guarantee.assign(5, 0);
-    }));
-    press(extension, "moreLengthBut", 2);
-    EXPECT_EQ(extension.lengthAmt, 2);
 }
 
 TEST_F(Talks, RefusalsAndCapWarningsWriteNothing) {
@@ -309,6 +362,57 @@ TEST_F(Talks, RefusalsAndCapWarningsWriteNothing) {
               "Salary Cap Warning / This contract will leave you without the required $" +
                   formatWithCommas(reserve) + " Cap Space for Rookies");
     EXPECT_FALSE(answerShown(signing));
+}
+
+// Lowering the bonus may take the offer under 700,000 a year, and such an offer is made like any
+// other; but moved into bonus it would leave negative bonuses, and a new contract of no years
+// would be signed for one: the submission refuses those and writes nothing.
+TEST_F(Talks, TermsNoContractMayCarryAreRefused) {
+    gameState().curWeek = 0;
+    gameState().curPreSeasonWeek = 3;
+    // His contract has run out; he asks 600,000 a year in salary for 2 years.
+    const PlayerNew own = ownPlayer([](PlayerNew& p) {
+        p.length = 0, p.salary.clear(), p.guarantee.clear();
+        p.eSalary = 600'000, p.eGuarantee = 0, p.eLength = 2;
+    });
+    // Another club's player with 7 years: nothing to sign him for.
+    const PlayerNew bound = addPlayer("HBR", [](PlayerNew& p) {
+        p.potRatingOVR = 70;
+        p.length = 7, p.salary.assign(7, 1'000'000), p.guarantee.assign(7, 0);
+        p.eSalary = 1'000'000, p.eGuarantee = 0, p.eLength = 0;
+    });
+    const struct {
+        const PlayerNew* player;
+        int distribution;
+        const char* alert;
+    } cases[] = {
+        {&own, 2,
+         "Salary Too Low To Move / Moving salary into bonus needs at least $700,000 a year in "
+         "salary and bonus together. Raise the offer or choose another distribution."},
+        {&bound, 1, "No Contract Years / Add at least one contract year"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alert);
+        MakeOfferVC& talks = talksWith(*c.player);
+        talks.outlet<SegmentedControl>("reduceCapSeg")->setSelectedIndex(c.distribution);
+        talks.reduceCapSegAct();
+        talks.submitOfferButton();
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_FALSE(answerShown(talks));
+        const PlayerNew now = stored(*c.player);
+        EXPECT_EQ(now.offered, 0);
+        EXPECT_EQ(now.team, c.player->team);
+        EXPECT_EQ(now.guarantee, c.player->guarantee);
+    }
+
+    // The same terms kept even: under 700,000 a year, and signed as they are.
+    MakeOfferVC& even = talksWith(own);
+    ASSERT_EQ(even.salAmt + even.bonAmt, 600'000);
+    even.submitOfferButton();
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(text(even, "responseHeadline"), "EXTENDED");
+    EXPECT_EQ(stored(own).salary, (std::vector<Int>{600'000, 600'000}));
+    EXPECT_EQ(stored(own).guarantee, (std::vector<Int>{0, 0}));
 }
 
 TEST_F(Talks, AcceptedSigningExtensionAndRestructureWrittenOnce) {

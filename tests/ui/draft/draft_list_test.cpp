@@ -1,7 +1,11 @@
 // The draft room's best-available list: the position choices of the panel, the sort keys, the
-// star minimums, the shortlist and its swipe, the offer badge and the top-up of a short class.
+// star minimums, the shortlist and its swipe, the offers asked for on the clock and their badge,
+// and the top-up of a short class.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "core/random.h"
 #include "draft_fixture.h"
 #include "records/offer.h"
 #include "tables/positions.h"
@@ -140,6 +144,36 @@ TEST_F(DraftRoomTest, OffersForThePickOnTheClock) {
     // Any pick closes the open offers.
     room.nextPickButton();
     EXPECT_EQ(room.outlet<ImageView>("tradeOffersNum")->symbol, "");
+}
+
+// On the clock the room asks the computer's clubs for offers, once for the pick: at most four,
+// one a club, each from a club holding one of the 19 picks after his, counted on the trade tab's
+// image and the badge of the tab bar.
+TEST_F(DraftRoomTest, OffersAreAskedForWhenTheUserComesOnTheClock) {
+    seedRandom(3);
+    DraftVC& room = openRoom();
+    EXPECT_EQ(store().count<OfferNew>(), 0);
+    room.skipToUserButton();
+    ASSERT_TRUE(room.userOnTheClock());
+    const std::vector<OfferNew> open = store().fetch<OfferNew>(
+        field(&OfferNew::recTeam) == userName() && field(&OfferNew::complete) == Int{offerOpen});
+    ASSERT_FALSE(open.empty());
+    EXPECT_LE(open.size(), 4u);
+    std::set<std::string> soonAfter, from;
+    for (Int i = pickIndex() + 1; i <= pickIndex() + 19; ++i)
+        soonAfter.insert(teamWithIden(draftPickAtIndex(i)->curTmIden).name);
+    for (const OfferNew& offer : open) {
+        EXPECT_TRUE(soonAfter.count(offer.offerTeam)) << offer.offerTeam;
+        EXPECT_NE(offer.offerTeam, userName());
+        from.insert(offer.offerTeam);
+    }
+    EXPECT_EQ(from.size(), open.size());
+    const std::string count = std::to_string(open.size());
+    EXPECT_EQ(room.outlet<ImageView>("tradeOffersNum")->symbol, count + ".circle.fill");
+    EXPECT_EQ(tabs->viewControllers()[1]->tabBarItem.badgeValue, count);
+    // The offers of this pick exist: a later refresh asks no one again.
+    room.updatePickOnTheClock();
+    EXPECT_EQ(store().count<OfferNew>(), open.size());
 }
 
 TEST_F(DraftRoomTest, ShortClassIsToppedUpAtLoad) {

@@ -5,6 +5,7 @@
 #include "matchday_fixture.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
+#include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/matchday/my_team_next_game_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
@@ -74,6 +75,85 @@ TEST_F(Overview, StaffStageAsksAboutVacanciesThenAdvances) {
     EXPECT_EQ(gameState().curPreSeasonWeek, 2);
     EXPECT_EQ(firstGameDetails()->preSeasonWeek, 2);
     EXPECT_FALSE(gameState().slotLoadFlag);
+}
+
+// What the phase panel's three boxes read: caption, count, strip colour and symbol each.
+std::vector<std::string> phaseBoxes(MyTeamOverviewVC& screen) {
+    std::vector<std::string> boxes;
+    for (const char* box : {"One", "Two", "Three"}) {
+        const std::string name = std::string("psBox") + box;
+        boxes.push_back(screen.outlet<Label>(name + "Header")->text + " " +
+                        screen.outlet<Label>(name + "Main")->text + " " +
+                        colourName(screen.outlet<View>(name + "Top")->backgroundColor) + " " +
+                        screen.outlet<ImageView>(name + "TopImg")->symbol);
+    }
+    return boxes;
+}
+
+using Boxes = std::vector<std::string>;
+
+// Stage 1 counts the staff poached from anywhere, the club's staff out of contract and under
+// contract; stage 2 the club's retiring players, those out of contract (at load the retiring
+// among them as well) and those under contract.
+TEST_F(Overview, ReSigningStagesCountTheirBoxes) {
+    offSeason(1);
+    store().write([&](WriteTx& tx) {
+        int n = 0;
+        for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::poachedFlag) == true ||
+                                              field(&StaffNew::team) == user))
+            tx.update(*s, [&](StaffNew& x) {
+                x.poachedFlag = false;
+                if (x.team == user) x.length = n++ < 2 ? 0 : std::max<Int>(x.length, 1);
+            });
+        // A coordinator taken from the club at the roll-over now works for another.
+        StaffNew* poached = tx.first<StaffNew>(field(&StaffNew::team) != user);
+        tx.update(*poached, [](StaffNew& x) { x.poachedFlag = true; });
+    });
+    const Int staff = store().count<StaffNew>(field(&StaffNew::team) == user);
+    ASSERT_GT(staff, 2);
+    MyTeamOverviewVC& office = open();
+    EXPECT_EQ(text(office, "thisWeekLabel"), "STAFF RE-SIGNING");
+    EXPECT_EQ(phaseBoxes(office),
+              (Boxes{"Poached 1 RatRed xmark.circle", "Expired 2 RatAmber questionmark.circle",
+                     "Contracted " + std::to_string(staff - 2) + " RatGreen checkmark.circle"}));
+    EXPECT_EQ(text(office, "psDetail"),
+              "Any unsigned staff will be released when progressing to the next week.");
+    EXPECT_EQ(office.outlet<Button>("psButton")->title, "GO TO OFFICE");
+    office.psButtonAct();
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+
+    offSeason(2);
+    int n = 0;
+    changePlayers(field(&PlayerNew::team) == user || field(&PlayerNew::retiring) == true,
+                  [&](PlayerNew& p) {
+                      p.retiring = false;
+                      if (p.team != user) return;
+                      // One retiring out of contract, two more out of contract.
+                      if (n < 3)
+                          p.length = 0, p.retiring = n == 0;
+                      else
+                          p.length = std::max<Int>(p.length, 1);
+                      ++n;
+                  });
+    // A retiring player of another club is not counted.
+    changePlayers(field(&PlayerNew::team) == firstGame.teamHome,
+                  [](PlayerNew& p) { p.retiring = true; });
+    const std::string contracted =
+        std::to_string(store().count<PlayerNew>(field(&PlayerNew::team) == user) - 3);
+    MyTeamOverviewVC& roster = open();
+    EXPECT_EQ(text(roster, "thisWeekLabel"), "PLAYER RE-SIGNING");
+    // On appearing the retiring player is no longer among the expired.
+    EXPECT_EQ(phaseBoxes(roster),
+              (Boxes{"Retiring 1 RatRed xmark.circle", "Expired 2 RatAmber questionmark.circle",
+                     "Contracted " + contracted + " RatGreen checkmark.circle"}));
+    roster.fillPhasePanel(true);
+    EXPECT_EQ(text(roster, "psBoxTwoMain"), "3");
+    EXPECT_EQ(text(roster, "psDetail"),
+              "Any unsigned players will be released into Free Agency when progressing to the "
+              "next week.");
+    EXPECT_EQ(roster.outlet<Button>("psButton")->title, "GO TO ROSTER");
+    roster.psButtonAct();
+    EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
 TEST_F(Overview, PlayerStageDelegatedToStaff) {

@@ -94,7 +94,7 @@ TEST_F(StatsCardTest, AGameRowShowsTheLineOrTheClubOfThatSeason) {
     EXPECT_EQ(rowTexts(free, season - 5, 1, StatCardMode::week)[1], "");
 }
 
-TEST_F(StatsCardTest, RatesShowTheirFiguresAndADashWithNothingToDivideBy) {
+TEST_F(StatsCardTest, RatesShowTheirFigures) {
     PlayerNew p = player(userCode, [](PlayerNew& x) { x.basePosition = "CB"; });
     line(p, season, 1, [](GameStat& s) {
         s.defTarget = 12, s.defDeflect = 5;
@@ -103,19 +103,38 @@ TEST_F(StatsCardTest, RatesShowTheirFiguresAndADashWithNothingToDivideBy) {
     line(p, season, 2, [](GameStat& s) { s.defTarget = 100, s.defDeflect = 29; });
     EXPECT_EQ(cellText(p, season, 1, StatCardMode::week, "Deflect"), "41%");
     EXPECT_EQ(cellText(p, season, 2, StatCardMode::week, "Deflect"), "29%");
-    line(p, season, 3, [](GameStat&) {});
-    EXPECT_EQ(cellText(p, season, 3, StatCardMode::week, "Deflect"), "-");
-    EXPECT_EQ(cellText(p, season, 3, StatCardMode::week, "Tackle"), "0");
-
     p.basePosition = "QB";
     EXPECT_EQ(cellText(p, season, 1, StatCardMode::week, "RuYPC"), "4");
-    EXPECT_EQ(cellText(p, season, 1, StatCardMode::week, "Rat"), "-");  // no pass thrown
-    p.basePosition = "P";
-    EXPECT_EQ(cellText(p, season, 1, StatCardMode::week, "PuAvg"), "-");
-    // Totals that do not exist: zeros for counts, a dash for the rates.
-    EXPECT_EQ(cellText(p, season, 0, StatCardMode::career, "PuAtt"), "0");
-    EXPECT_EQ(cellText(p, season, 0, StatCardMode::career, "PuAvg"), "-");
-    EXPECT_EQ(cellText(p, season, 0, StatCardMode::careerPost, "PuAvg"), "-");
+}
+
+// A rate with nothing to divide by divides by 1, so it reads 0, in a game, a season, the career
+// and the post-season alike, and whether or not the totals line exists.
+TEST_F(StatsCardTest, RatesWithNothingToDivideByReadZero) {
+    const PlayerNew played = player(userCode);
+    line(played, season, 3, [](GameStat&) {});
+    line(played, season, 0, [](GameStat&) {});
+    line(played, 0, 0, [](GameStat&) {});
+    const PlayerNew never = player(userCode);
+
+    struct Case {
+        std::string_view position, key, text;
+    };
+    const Case cases[] = {
+        {"RB", "RuYPC", "0"}, {"RB", "RecYPC", "0"},   {"RB", "RetYPC", "0"},
+        {"P", "PuAvg", "0"},  {"CB", "Deflect", "0%"}, {"QB", "Rat", "0"},
+    };
+    const StatCardMode modes[] = {StatCardMode::week, StatCardMode::season,
+                                  StatCardMode::careerSeason, StatCardMode::career,
+                                  StatCardMode::careerPost};
+    for (const Case& c : cases)
+        for (PlayerNew p : {played, never})
+            for (StatCardMode mode : modes) {
+                if (mode == StatCardMode::week && p.iden == never.iden) continue;  // empty row
+                p.basePosition = std::string(c.position);
+                EXPECT_EQ(cellText(p, season, 3, mode, c.key), c.text)
+                    << c.key << " mode " << static_cast<int>(mode) << " played "
+                    << (p.iden == played.iden);
+            }
 }
 
 TEST_F(StatsCardTest, SeasonRowsShowTheirClubAndAwardBadges) {
