@@ -213,14 +213,22 @@ TEST_F(WebServerTest, OversizedMalformedOrMistypedRequestsAreRefused) {
         const std::string reply = c.readUntil("\r\n");
         EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 " + std::to_string(status)) << text.substr(0, 40);
     }
-    auto mistyped = client.Post("/api/event", local(), R"({"type":5})", "application/json");
-    EXPECT_EQ(mistyped->status, 400);
-    EXPECT_EQ(Json::parse(mistyped->body)["error"], "the field \"type\" must be a text");
-    EXPECT_EQ(
-        client
-            .Post("/api/event", local(), R"({"type":"tap","id":["pressMe"]})", "application/json")
-            ->status,
-        400);
+    // A field of the wrong kind, or one the event's control would read and is missing.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"type":5})", "the field \"type\" must be a text"},
+        {R"({"type":"tap","id":["pressMe"]})", "the field \"id\" must be a text"},
+        {R"({"type":"tap"})", "a \"tap\" event needs the field \"id\""},
+        {R"({"type":"move","id":"pressMe","section":0,"row":0,"toRow":1})",
+         "a \"move\" event needs the field \"toSection\""},
+    };
+    for (const auto& [body, why] : refused) {
+        // Turning the main loop, so that an event let through is answered rather than waited on.
+        auto reply =
+            request([&] { return client.Post("/api/event", local(), body, "application/json"); });
+        ASSERT_TRUE(reply) << body;
+        EXPECT_EQ(reply->status, 400) << body;
+        EXPECT_EQ(Json::parse(reply->body)["error"], why) << body;
+    }
     EXPECT_EQ(taps, 0);
 }
 
