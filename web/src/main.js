@@ -781,3 +781,7 @@ fetch("/api/tree")
     reportSystemStyle();
   })
   .catch(() => (phone.dataset.state = "offline"));
+
+// The emoji font is large: it is loaded now, so that a screen showing emoji for the first time
+// does not show empty boxes while it loads.
+document.fonts.load('16px "Noto Color Emoji"', "\u{1F3C8}").catch(() => {});
