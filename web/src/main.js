@@ -626,7 +626,7 @@ function drawCollection(node, e) {
     const cell = drawNode(item.cell, holder);
     cell.style.width = "100%";
     cell.style.height = "100%";
-    holder.addEventListener("click", () => send({ type: "select", id: node.id, section: item.section, item: item.item }));
+    holder.addEventListener("click", () => send({ type: "selectItem", id: node.id, section: item.section, item: item.item }));
   }
   requestAnimationFrame(() => {
     e.scrollLeft = p.offset[0];
@@ -634,7 +634,7 @@ function drawCollection(node, e) {
     let pending = null;
     e.addEventListener("scroll", () => {
       clearTimeout(pending);
-      pending = setTimeout(() => send({ type: "scroll", id: node.id, x: e.scrollLeft, y: e.scrollTop }), 30);
+      pending = setTimeout(() => send({ type: "scrollOffset", id: node.id, x: e.scrollLeft, y: e.scrollTop }), 30);
     });
   });
 }
@@ -781,3 +781,7 @@ fetch("/api/tree")
     reportSystemStyle();
   })
   .catch(() => (phone.dataset.state = "offline"));
+
+// The emoji font is large: it is loaded now, so that a screen showing emoji for the first time
+// does not show empty boxes while it loads.
+document.fonts.load('16px "Noto Color Emoji"', "\u{1F3C8}").catch(() => {});

@@ -142,7 +142,7 @@ bool touchable(const View& target) {
 }  // namespace
 
 bool Application::handleEvent(const Json& event) {
-    if (eventProblem(event)) return false;
+    if (eventProblem(event) || !knownEventType(event.at("type").get<std::string>())) return false;
     // A tap may dismiss the very screens whose views it is still walking (an unwind from a
     // button): they stay alive until the event is done.
     std::vector<std::shared_ptr<ViewController>> shown;
@@ -161,15 +161,15 @@ bool Application::handleEvent(const Json& event) {
 }
 
 bool Application::dispatch(const Json& event) {
-    const std::string type = event.value("type", "");
+    // Checked before: the event carries every field its type needs.
+    const std::string type = event.at("type").get<std::string>();
     if (type == "style") {
-        systemStyle_ =
-            event.value("style", "light") == "dark" ? InterfaceStyle::Dark : InterfaceStyle::Light;
+        systemStyle_ = event.at("style") == "dark" ? InterfaceStyle::Dark : InterfaceStyle::Light;
         return true;
     }
     if (AlertController* alert = currentAlert()) {
         // An alert takes every touch until it is answered.
-        return type == "alert" && alert->tap(event.value("action", ""));
+        return type == "alert" && alert->tap(event.at("action").get<std::string>());
     }
     ViewController* top = topScreen();
     if (!top) return false;
@@ -189,14 +189,14 @@ bool Application::dispatch(const Json& event) {
         for (ViewController* vc = visibleScreen(); vc; vc = vc->parent()) {
             if (auto* tabs = dynamic_cast<TabBarController*>(vc)) {
                 if (tabs->tabBarHidden) return false;
-                tabs->setSelectedIndex(event.value("index", 0));
+                tabs->setSelectedIndex(event.at("index").get<int>());
                 return true;
             }
         }
         return false;
     }
     Built b = build(*this);
-    View* target = b.writer.lookup(event.value("id", ""));
+    View* target = b.writer.lookup(event.at("id").get<std::string>());
     if (!target || !touchable(*target)) return false;
     if (type == "tap") {
         const bool control = target->handleEvent(event);

@@ -49,7 +49,8 @@ class Application {
     TreeText treeText();
     // Runs one event of the front end; false when its target is gone or unknown, or is a view
     // the player cannot touch now (hidden or inside a hidden view, not on the screen shown), or
-    // the event is malformed (see eventProblem). A disabled control takes no action.
+    // the event is malformed or lacks a field its kind needs (see eventProblem), or is of a kind
+    // the kit does not take. A disabled control takes no action.
     bool handleEvent(const Json& event);
 
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says

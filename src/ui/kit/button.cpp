@@ -18,7 +18,7 @@ void Button::describe(Json& props, TreeWriter& writer) const {
 
 bool Button::handleEvent(const Json& event) {
     if (!enabled) return true;  // a disabled button swallows the touch
-    const std::string type = event.value("type", "");
+    const std::string type = event.at("type").get<std::string>();
     if (type == "tap") {
         if (onTap)
             onTap();

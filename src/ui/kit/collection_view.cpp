@@ -84,7 +84,7 @@ void CollectionView::layoutItems() {
 }
 
 void CollectionView::tapItem(IndexPath indexPath) {
-    if (indexPath.row < numberOfItems(indexPath.section) && delegate)
+    if (indexPath.row >= 0 && indexPath.row < numberOfItems(indexPath.section) && delegate)
         delegate->didSelectItem(*this, indexPath);
 }
 
@@ -112,13 +112,14 @@ void CollectionView::describe(Json& props, TreeWriter& writer) const {
 }
 
 bool CollectionView::handleEvent(const Json& event) {
-    const std::string type = event.value("type", "");
-    if (type == "select") {
-        tapItem({event.value("section", 0), event.value("item", 0)});
+    // Names of its own: a table's "select" and "scroll" carry other fields.
+    const std::string type = event.at("type").get<std::string>();
+    if (type == "selectItem") {
+        tapItem({event.at("section").get<int>(), event.at("item").get<int>()});
         return true;
     }
-    if (type == "scroll") {
-        setContentOffset({event.value("x", 0.0), event.value("y", 0.0)});
+    if (type == "scrollOffset") {
+        setContentOffset({event.at("x").get<double>(), event.at("y").get<double>()});
         return true;
     }
     return View::handleEvent(event);

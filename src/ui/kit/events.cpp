@@ -1,7 +1,9 @@
 #include "ui/kit/events.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace ostrel {
 namespace {
@@ -21,6 +23,37 @@ constexpr EventField kEventFields[] = {
     {"item", FieldKind::Whole},     {"toSection", FieldKind::Whole}, {"toRow", FieldKind::Whole},
     {"firstRow", FieldKind::Whole}, {"x", FieldKind::Number},        {"y", FieldKind::Number},
     {"on", FieldKind::Flag},
+};
+
+struct EventRule {
+    std::string_view type;
+    std::array<const char*, 5> needs;  // the rest are null
+};
+
+// The fields each event the kit takes must carry: its handlers read them and never guess one
+// that is missing. An event of a type not listed here reaches no control.
+constexpr EventRule kEventRules[] = {
+    {"style", {"style"}},
+    {"alert", {"action"}},
+    {"back", {}},
+    {"tab", {"index"}},
+    {"tap", {"id"}},
+    {"press", {"id"}},
+    {"release", {"id"}},
+    {"segment", {"id", "index"}},
+    {"switch", {"id", "on"}},
+    {"focus", {"id"}},
+    {"type", {"id", "text"}},
+    {"return", {"id"}},
+    {"blur", {"id"}},
+    {"cancel", {"id"}},
+    {"swipe", {"id", "direction"}},
+    {"select", {"id", "section", "row"}},
+    {"move", {"id", "section", "row", "toSection", "toRow"}},
+    {"swipeAction", {"id", "section", "row", "action"}},
+    {"scroll", {"id", "firstRow"}},
+    {"selectItem", {"id", "section", "item"}},
+    {"scrollOffset", {"id", "x", "y"}},
 };
 
 bool ofKind(const Json& value, FieldKind kind) {
@@ -66,7 +99,20 @@ std::optional<std::string> eventProblem(const Json& event) {
         if (it != event.end() && !ofKind(*it, field.kind))
             return std::string("the field \"") + field.name + "\" must be " + kindName(field.kind);
     }
+    const std::string& type = event["type"].get_ref<const std::string&>();
+    for (const EventRule& rule : kEventRules) {
+        if (rule.type != type) continue;
+        for (const char* name : rule.needs)
+            if (name && !event.contains(name))
+                return "a \"" + type + "\" event needs the field \"" + name + "\"";
+    }
     return std::nullopt;
+}
+
+bool knownEventType(std::string_view type) {
+    for (const EventRule& rule : kEventRules)
+        if (rule.type == type) return true;
+    return false;
 }
 
 }  // namespace ostrel

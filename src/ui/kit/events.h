@@ -1,16 +1,23 @@
 // The fields of the events the browser sends (tap, select row, change segment, swipe, type,
-// press, release, answer an alert, ...) with their kinds, checked before any event reaches a
-// control, so a crafted event is refused in words instead of failing inside one.
+// press, release, answer an alert, ...) with their kinds, and the fields each kind of event must
+// carry, checked before any event reaches a control, so a crafted event is refused in words
+// instead of failing inside one or acting on a guessed field.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/json.h"
 
 namespace ostrel {
 
-// Why the event cannot be taken, or nothing when every field it has is of its kind.
+// Why the event cannot be taken, or nothing when every field it has is of its kind and it
+// carries every field its kind needs. An event of a type the kit does not know passes: it is
+// ignored, not refused.
 std::optional<std::string> eventProblem(const Json& event);
+
+// Whether the kit takes events of this type.
+bool knownEventType(std::string_view type);
 
 }  // namespace ostrel

@@ -21,7 +21,7 @@ void SearchBar::describe(Json& props, TreeWriter& writer) const {
 }
 
 bool SearchBar::handleEvent(const Json& event) {
-    if (event.value("type", "") == "cancel") {
+    if (event.at("type") == "cancel") {
         if (onCancel) onCancel();
         return true;
     }

@@ -28,9 +28,9 @@ void SegmentedControl::describe(Json& props, TreeWriter& writer) const {
 }
 
 bool SegmentedControl::handleEvent(const Json& event) {
-    if (event.value("type", "") != "segment") return View::handleEvent(event);
+    if (event.at("type") != "segment") return View::handleEvent(event);
     if (!enabled) return true;  // a disabled control swallows the touch
-    choose(event.value("index", -1));
+    choose(event.at("index").get<int>());
     return true;
 }
 

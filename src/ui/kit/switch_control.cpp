@@ -12,9 +12,9 @@ void Switch::describe(Json& props, TreeWriter& writer) const {
 }
 
 bool Switch::handleEvent(const Json& event) {
-    if (event.value("type", "") != "switch") return View::handleEvent(event);
+    if (event.at("type") != "switch") return View::handleEvent(event);
     if (!enabled) return true;
-    isOn = event.value("on", !isOn);
+    isOn = event.at("on").get<bool>();
     if (onValueChanged) onValueChanged();
     return true;
 }

@@ -93,7 +93,7 @@ void TableView::deselectRow(IndexPath indexPath) {
 }
 
 void TableView::tapRow(IndexPath indexPath) {
-    if (!allowsSelection || (editing && !allowsSelectionDuringEditing) ||
+    if (!allowsSelection || (editing && !allowsSelectionDuringEditing) || indexPath.row < 0 ||
         indexPath.row >= numberOfRows(indexPath.section))
         return;
     if (allowsMultipleSelection && selected_.contains(indexPath)) {
@@ -148,7 +148,8 @@ void TableView::moveRow(IndexPath from, IndexPath to) {
 }
 
 std::vector<ContextualAction> TableView::leadingSwipeActions(IndexPath indexPath) {
-    if (!delegate || indexPath.row >= numberOfRows(indexPath.section)) return {};
+    if (!delegate || indexPath.row < 0 || indexPath.row >= numberOfRows(indexPath.section))
+        return {};
     return delegate->leadingSwipeActions(*this, indexPath);
 }
 
@@ -205,22 +206,24 @@ void TableView::describe(Json& props, TreeWriter& writer) const {
 }
 
 bool TableView::handleEvent(const Json& event) {
-    const std::string type = event.value("type", "");
-    IndexPath ip{event.value("section", 0), event.value("row", 0)};
+    const std::string type = event.at("type").get<std::string>();
+    const auto row = [&] {
+        return IndexPath{event.at("section").get<int>(), event.at("row").get<int>()};
+    };
     if (type == "select") {
-        tapRow(ip);
+        tapRow(row());
         return true;
     }
     if (type == "move") {
-        moveRow(ip, {event.value("toSection", 0), event.value("toRow", 0)});
+        moveRow(row(), {event.at("toSection").get<int>(), event.at("toRow").get<int>()});
         return true;
     }
     if (type == "swipeAction") {
-        runSwipeAction(ip, event.value("action", ""));
+        runSwipeAction(row(), event.at("action").get<std::string>());
         return true;
     }
     if (type == "scroll") {
-        scrollToRow(event.value("firstRow", 0));
+        scrollToRow(event.at("firstRow").get<int>());
         return true;
     }
     return View::handleEvent(event);

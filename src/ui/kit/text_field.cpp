@@ -21,10 +21,10 @@ void TextField::describe(Json& props, TreeWriter& writer) const {
 }
 
 bool TextField::handleEvent(const Json& event) {
-    const std::string type = event.value("type", "");
+    const std::string type = event.at("type").get<std::string>();
     if (type == "type") {
         editing = true;
-        text = event.value("text", "");
+        text = event.at("text").get<std::string>();
         if (onEditingChanged) onEditingChanged();
         return true;
     }

@@ -112,7 +112,7 @@ Json View::property(std::string_view name) const {
 }
 
 bool View::handleEvent(const Json& event) {
-    const std::string type = event.value("type", "");
+    const std::string type = event.at("type").get<std::string>();
     if (type == "tap" && !taps_.empty()) {
         auto taps = taps_;  // a handler may add gestures
         for (auto& t : taps)
@@ -120,7 +120,7 @@ bool View::handleEvent(const Json& event) {
         return true;
     }
     if (type == "swipe") {
-        const std::string dir = event.value("direction", "");
+        const std::string dir = event.at("direction").get<std::string>();
         bool handled = false;
         auto swipes = swipes_;
         for (auto& s : swipes) {

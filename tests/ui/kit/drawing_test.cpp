@@ -138,7 +138,7 @@ TEST_F(DrawingTest, CollectionViewPlacesItemsThroughItsLayout) {
     view.setContentOffset({0, 40});
     view.reloadData();
     EXPECT_EQ(view.visibleItems().size(), 1u);
-    view.handleEvent({{"type", "select"}, {"section", 0}, {"item", 6}});
+    view.handleEvent({{"type", "selectItem"}, {"section", 0}, {"item", 6}});
     EXPECT_EQ(grid.picked, 6);
 }
 

@@ -1,13 +1,19 @@
 // The event boundary: a failure of the world met by an event, a timer, posted work or a
 // background task becomes an alert saying nothing was changed, and the game goes on; controls
-// the player cannot see take no events; malformed events are refused before any control.
+// the player cannot see take no events; malformed events, and events missing a field their
+// control reads, are refused before any control.
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
 #include "sample_screens.h"
 #include "ui/kit/alert_controller.h"
+#include "ui/kit/collection_view.h"
 #include "ui/kit/events.h"
+#include "ui/kit/navigation_controller.h"
+#include "ui/kit/search_bar.h"
 #include "ui/kit/switch_control.h"
+#include "ui/kit/tab_bar_controller.h"
+#include "ui/kit/text_field.h"
 
 namespace ostrel::testing {
 namespace {
@@ -116,7 +122,7 @@ TEST(EventChecks, FieldsOfTheWrongKindAreRefusedInWords) {
     const Json good[] = {
         {{"type", "tap"}, {"id", "saveBut"}},
         {{"type", "select"}, {"id", "t"}, {"section", 0}, {"row", 3}},
-        {{"type", "scroll"}, {"id", "c"}, {"x", 1.5}, {"y", 0}},
+        {{"type", "scrollOffset"}, {"id", "c"}, {"x", 1.5}, {"y", 0}},
         {{"type", "switch"}, {"id", "s"}, {"on", false}},
         {{"type", "something new"}, {"extra", {1, 2}}},
     };
@@ -128,8 +134,10 @@ TEST(EventChecks, FieldsOfTheWrongKindAreRefusedInWords) {
         {{{"type", "select"}, {"row", 1e12}}, "the field \"row\" must be a whole number"},
         {{{"type", "select"}, {"row", 99999999999LL}}, "the field \"row\" must be a whole number"},
         {{{"type", "switch"}, {"on", "yes"}}, "the field \"on\" must be true or false"},
-        {{{"type", "scroll"}, {"x", "1"}}, "the field \"x\" must be a number"},
+        {{{"type", "scrollOffset"}, {"x", "1"}}, "the field \"x\" must be a number"},
         {{{"id", "saveBut"}}, "an event has a type"},
+        {{{"type", "move"}, {"id", "t"}, {"section", 0}, {"row", 0}},
+         "a \"move\" event needs the field \"toSection\""},
         {Json::array({1}), "an event is a JSON object"},
     };
     for (const auto& [event, why] : bad)
@@ -140,6 +148,193 @@ TEST_F(EventBoundary, AMalformedEventReachesNoControl) {
     EXPECT_FALSE(application().handleEvent({{"type", "tap"}, {"id", 7}}));
     EXPECT_FALSE(application().handleEvent({{"type", 5}, {"id", "saveBut"}}));
     EXPECT_EQ(taps, 0);
+}
+
+// One control of every kind, on the second screen of a tab's stack, each telling what it did.
+class EveryControlVC : public ViewController,
+                       public TableDataSource,
+                       public TableDelegate,
+                       public CollectionDataSource,
+                       public CollectionDelegate {
+  public:
+    OSTREL_SCREEN(EveryControlVC)
+    std::vector<std::string> log;
+
+  protected:
+    void viewDidLoad() override {
+        auto* button = view().add<Button>("holdBut");
+        button->onTap = [this] { log.push_back("tap"); };
+        button->onPress = [this] { log.push_back("press"); };
+        button->onRelease = [this] { log.push_back("release"); };
+        auto* segments =
+            view().add<SegmentedControl>("filterSeg", std::vector<std::string>{"All", "Some"});
+        segments->onValueChanged = [this] { log.push_back("segment"); };
+        view().add<Switch>("capSwitch")->onValueChanged = [this] { log.push_back("switch"); };
+        auto* field = view().add<TextField>("nameField");
+        field->onEditingChanged = [this] { log.push_back("type"); };
+        field->onReturn = [this] { log.push_back("return"); };
+        field->onEndEditing = [this] { log.push_back("end editing"); };
+        view().add<SearchBar>("searchBar")->onCancel = [this] { log.push_back("cancel"); };
+        view().add<View>("card")->addSwipeGesture(
+            {SwipeDirection::Left, [this](SwipeDirection) { log.push_back("swipe"); }});
+        auto* table = view().add<TableView>("depthTable");
+        table->registerCell<NameCell>("cell");
+        table->dataSource = this;
+        table->delegate = this;
+        table->editing = true;
+        table->allowsSelectionDuringEditing = true;
+        table->reloadData();
+        auto* grid = view().add<CollectionView>("teamGrid");
+        grid->setFrameSize({100, 50});
+        grid->registerCell("item", [] { return std::make_unique<CollectionViewCell>(); });
+        grid->dataSource = this;
+        grid->delegate = this;
+        grid->reloadData();
+    }
+
+  public:
+    int numberOfSections(TableView&) override { return 2; }
+    int numberOfRows(TableView&, int) override { return 3; }
+    TableViewCell& cellForRow(TableView& t, IndexPath) override {
+        return t.dequeue<NameCell>("cell");
+    }
+    bool canMoveRow(TableView&, IndexPath) override { return true; }
+    void moveRow(TableView& t, IndexPath from, IndexPath to) override {
+        log.push_back(fmt("move {}.{} to {}.{}", from, to));
+        t.reloadData();
+    }
+    void didSelectRow(TableView&, IndexPath ip) override { log.push_back(fmt("select {}.{}", ip)); }
+    std::vector<ContextualAction> leadingSwipeActions(TableView&, IndexPath ip) override {
+        return {{"Cut", "", std::nullopt,
+                 [this, ip](const auto&) { log.push_back(fmt("cut {}.{}", ip)); }}};
+    }
+    int numberOfItems(CollectionView&, int) override { return 4; }
+    CollectionViewCell& cellForItem(CollectionView& v, IndexPath) override {
+        return v.dequeueReusableCell("item");
+    }
+    void didSelectItem(CollectionView&, IndexPath ip) override {
+        log.push_back(fmt("item {}.{}", ip));
+    }
+
+  private:
+    // "select 1.2" and the like; a row outside the table is a fault of the kit.
+    static std::string fmt(std::string what, IndexPath ip) {
+        EXPECT_GE(ip.section, 0);
+        EXPECT_GE(ip.row, 0);
+        what.replace(what.find("{}.{}"), 5,
+                     std::to_string(ip.section) + "." + std::to_string(ip.row));
+        return what;
+    }
+    static std::string fmt(std::string what, IndexPath from, IndexPath to) {
+        return fmt(fmt(std::move(what), from), to);
+    }
+};
+
+class EveryEvent : public KitTest {
+  protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        auto tabs = std::make_shared<TabBarController>();
+        nav = std::make_shared<NavigationController>(std::make_shared<ViewController>());
+        tabs->setViewControllers({nav, std::make_shared<ViewController>()});
+        application().setRootViewController(tabs);
+        screen = std::make_shared<EveryControlVC>();
+        nav->push(screen);
+    }
+    // All the player could see change, and all the controls did.
+    std::string shown() const {
+        std::string all = application().tree().dump();
+        for (const auto& line : screen->log) all += "\n" + line;
+        return all + "\nstyle " + std::to_string(static_cast<int>(application().systemStyle()));
+    }
+
+    std::shared_ptr<NavigationController> nav;
+    std::shared_ptr<EveryControlVC> screen;
+};
+
+// Every field of these events is one their control reads: without any one of them an event is
+// refused in words and nothing changes; whole, each one acts.
+TEST_F(EveryEvent, AnEventMissingAFieldItsControlReadsIsRefused) {
+    struct Case {
+        Json event;
+        std::function<void()> before = nullptr;
+    };
+    const Case cases[] = {
+        {{{"type", "style"}, {"style", "dark"}}},
+        {{{"type", "tap"}, {"id", "holdBut"}}},
+        {{{"type", "press"}, {"id", "holdBut"}}},
+        {{{"type", "release"}, {"id", "holdBut"}}},
+        {{{"type", "segment"}, {"id", "filterSeg"}, {"index", 1}}},
+        {{{"type", "switch"}, {"id", "capSwitch"}, {"on", true}}},
+        {{{"type", "type"}, {"id", "nameField"}, {"text", "Ada"}}},
+        {{{"type", "blur"}, {"id", "nameField"}}},
+        {{{"type", "focus"}, {"id", "nameField"}}},
+        {{{"type", "return"}, {"id", "nameField"}}},
+        {{{"type", "cancel"}, {"id", "searchBar"}}},
+        {{{"type", "swipe"}, {"id", "card"}, {"direction", "left"}}},
+        {{{"type", "select"}, {"id", "depthTable"}, {"section", 1}, {"row", 2}}},
+        {{{"type", "move"},
+          {"id", "depthTable"},
+          {"section", 0},
+          {"row", 1},
+          {"toSection", 1},
+          {"toRow", 2}}},
+        {{{"type", "swipeAction"},
+          {"id", "depthTable"},
+          {"section", 1},
+          {"row", 1},
+          {"action", "Cut"}}},
+        {{{"type", "scroll"}, {"id", "depthTable"}, {"firstRow", 2}}},
+        {{{"type", "selectItem"}, {"id", "teamGrid"}, {"section", 0}, {"item", 3}}},
+        {{{"type", "scrollOffset"}, {"id", "teamGrid"}, {"x", 0}, {"y", 40.5}}},
+        {{{"type", "alert"}, {"action", "OK"}},
+         [this] {
+             auto alert = AlertController::make("Saved", "");
+             alert->addAction("OK", AlertController::ActionStyle::Default, nullptr);
+             screen->present(alert);
+         }},
+        {{{"type", "back"}}},
+        {{{"type", "tab"}, {"index", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event.dump());
+        if (c.before) c.before();
+        EXPECT_EQ(eventProblem(c.event), std::nullopt);
+        const std::string type = c.event["type"];
+        for (const auto& [field, value] : c.event.items()) {
+            if (field == "type") continue;
+            Json cut = c.event;
+            cut.erase(field);
+            EXPECT_EQ(eventProblem(cut),
+                      "a \"" + type + "\" event needs the field \"" + field + "\"");
+            const std::string before = shown();
+            EXPECT_FALSE(application().handleEvent(cut)) << field;
+            EXPECT_EQ(shown(), before) << field;
+        }
+        const std::string before = shown();
+        EXPECT_TRUE(application().handleEvent(c.event));
+        EXPECT_NE(shown(), before);
+    }
+    EXPECT_EQ(screen->log,
+              (std::vector<std::string>{"tap", "press", "release", "segment", "switch", "type",
+                                        "end editing", "return", "end editing", "cancel", "swipe",
+                                        "select 1.2", "move 0.1 to 1.2", "cut 1.1", "item 0.3"}));
+}
+
+// A crafted row or item outside the table or grid reaches no data source or delegate.
+TEST_F(EveryEvent, ARowOutsideTheTableReachesNoControl) {
+    const std::pair<int, int> outside[] = {{0, -1}, {-1, 0}, {2, 0}, {0, 3}};
+    for (const auto& [section, row] : outside) {
+        SCOPED_TRACE(std::to_string(section) + "." + std::to_string(row));
+        const Json at{{"id", "depthTable"}, {"section", section}, {"row", row}};
+        Json select = at, cut = at, move = at, item = at;
+        select["type"] = "select";
+        cut.update({{"type", "swipeAction"}, {"action", "Cut"}});
+        move.update({{"type", "move"}, {"toSection", 0}, {"toRow", 0}});
+        item.update({{"type", "selectItem"}, {"id", "teamGrid"}, {"item", row == 3 ? 4 : row}});
+        for (const Json& event : {select, cut, move, item}) application().handleEvent(event);
+    }
+    EXPECT_EQ(screen->log, std::vector<std::string>());
 }
 
 }  // namespace

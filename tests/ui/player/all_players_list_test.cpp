@@ -141,7 +141,7 @@ TEST_F(PlayerListTest, ThePickListShowsOnlyOpenPicksInDraftOrder) {
               static_cast<int>(picks.size()));
 
     // A pick's row leads to the pick's page.
-    ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"row", 1}}));
+    ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"section", 0}, {"row", 1}}));
     EXPECT_EQ(selection().selectedPick.iden, picks[1].iden);
     EXPECT_NE(dynamic_cast<TradePickDetailVC*>(nav->topViewController()), nullptr);
 
@@ -169,7 +169,7 @@ TEST_F(PlayerListTest, PositionGroupsAndTheTeamFilter) {
     }
 
     // The team filter: only the free agents ticked, as the list opened.
-    ASSERT_TRUE(send({{"type", "select"}, {"id", "teamFilterTable"}, {"row", 0}}));
+    ASSERT_TRUE(send({{"type", "select"}, {"id", "teamFilterTable"}, {"section", 0}, {"row", 0}}));
     auto* filter = dynamic_cast<FilterPlayerVC*>(nav->topViewController());
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(playerListFilter().playerFilterMode, "TEAM");
@@ -183,7 +183,8 @@ TEST_F(PlayerListTest, PositionGroupsAndTheTeamFilter) {
     EXPECT_EQ(select->title, "Deselect All");
     EXPECT_EQ(table->indexPathsForSelectedRows().size(), 33u);
     EXPECT_EQ(teamFilterSummary(playerListFilter().playerFilterTeams), "FREE AGENTS + ALL TEAMS");
-    ASSERT_TRUE(send({{"type", "select"}, {"id", "filterTable"}, {"row", 0}}));  // untick
+    ASSERT_TRUE(
+        send({{"type", "select"}, {"id", "filterTable"}, {"section", 0}, {"row", 0}}));  // untick
     EXPECT_EQ(select->title, "Select All");
     EXPECT_EQ(teamFilterSummary(playerListFilter().playerFilterTeams), "ALL TEAMS");
     // Ticks keep the order they were made in.
@@ -191,7 +192,8 @@ TEST_F(PlayerListTest, PositionGroupsAndTheTeamFilter) {
     select->sendTap();
     EXPECT_TRUE(playerListFilter().playerFilterTeams.empty());
     for (int row : {5, 2})
-        ASSERT_TRUE(send({{"type", "select"}, {"id", "filterTable"}, {"row", row}}));
+        ASSERT_TRUE(
+            send({{"type", "select"}, {"id", "filterTable"}, {"section", 0}, {"row", row}}));
     EXPECT_EQ(
         playerListFilter().playerFilterTeams,
         (std::vector<std::string>{std::string(teamFilterList[5]), std::string(teamFilterList[2])}));
@@ -206,7 +208,7 @@ TEST_F(PlayerListTest, PositionGroupsAndTheTeamFilter) {
     EXPECT_EQ(summary(list, "teamFilterTable"), "NONE SELECTED");
 
     // The position summary opens the positions.
-    ASSERT_TRUE(send({{"type", "select"}, {"id", "posFilterTable"}, {"row", 0}}));
+    ASSERT_TRUE(send({{"type", "select"}, {"id", "posFilterTable"}, {"section", 0}, {"row", 0}}));
     EXPECT_EQ(playerListFilter().playerFilterMode, "POS");
     filter = dynamic_cast<FilterPlayerVC*>(nav->topViewController());
     ASSERT_NE(filter, nullptr);
@@ -292,7 +294,7 @@ TEST_F(PlayerListTest, TheNameSearchNarrowsTheFilteredList) {
     EXPECT_EQ(list.outlet<SearchBar>("searchPlayers")->text(), target.surname);
     ASSERT_TRUE(tap("filtSrchBut"));
     ASSERT_TRUE(type(target.surname));
-    ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"row", 0}}));
+    ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"section", 0}, {"row", 0}}));
     nav->pop();
     EXPECT_EQ(found.size(), list.allPlayersFiltered().size());
 }
@@ -300,7 +302,7 @@ TEST_F(PlayerListTest, TheNameSearchNarrowsTheFilteredList) {
 TEST_F(PlayerListTest, ARowOpensThePlayer) {
     AllPlayersListVC& list = open("Free");
     const ListedPlayer second = list.allPlayersFilteredSrc()[1];
-    ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"row", 1}}));
+    ASSERT_TRUE(send({{"type", "select"}, {"id", "allPlayerTable"}, {"section", 0}, {"row", 1}}));
     EXPECT_EQ(selection().selectedPlayer.iden, second.iden);
     EXPECT_EQ(selection().selectedPlayer.surname, second.surname);
     EXPECT_FALSE(selection().selectedPlayer.appearance.empty());  // the whole record

@@ -1,6 +1,7 @@
 // The local server: only this machine's own address and this launch's page may use it, the
 // tree and events go through the main run loop, bad or oversized requests are refused in
-// words, and open streams and half-sent requests do not keep other requests waiting.
+// words, open streams and half-sent requests do not keep other requests waiting, and the page
+// gets its fonts from the game.
 #include "ui/web/web_server.h"
 
 #include <arpa/inet.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <regex>
 #include <vector>
 
 #include "support/temp_store.h"
@@ -34,6 +36,31 @@ TEST(WebServerChecks, HostAndOriginMustBeTheLocalAddress) {
     for (const char* origin :
          {"http://evil.example", "null", "https://127.0.0.1:8080", "http://127.0.0.1:9999"})
         EXPECT_FALSE(WebServer::allowedOrigin(origin, 8080)) << origin;
+}
+
+// The page's fonts come from the game itself, so that it draws the same offline and on a machine
+// without them: the emoji font, named last in the page's stack, is served as a font.
+TEST(WebServerFiles, ThePageGetsItsEmojiFontFromTheGame) {
+    WebServer server(WebServerOptions{0, OSTREL_WEB_DIR});
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Headers host{{"Host", "127.0.0.1:" + std::to_string(server.port())}};
+    auto css = client.Get("/style.css", host);
+    ASSERT_TRUE(css);
+    ASSERT_EQ(css->status, 200);
+    EXPECT_NE(css->body.find(R"(sans-serif, "Noto Color Emoji"; })"), std::string::npos);
+    std::smatch face;
+    ASSERT_TRUE(std::regex_search(
+        css->body, face,
+        std::regex(
+            R"re(@font-face \{\s*font-family: "Noto Color Emoji";[^}]*url\("([^"]+)"\))re")));
+    auto font = client.Get(face[1].str(), host);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->status, 200) << face[1];
+    EXPECT_EQ(font->get_header_value("Content-Type"), "font/woff2");
+    EXPECT_EQ(font->body.substr(0, 4), "wOF2");
+    server.stop();
 }
 
 // A connection of our own, for requests sent by halves and streams read as they come. Reads
@@ -213,14 +240,22 @@ TEST_F(WebServerTest, OversizedMalformedOrMistypedRequestsAreRefused) {
         const std::string reply = c.readUntil("\r\n");
         EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 " + std::to_string(status)) << text.substr(0, 40);
     }
-    auto mistyped = client.Post("/api/event", local(), R"({"type":5})", "application/json");
-    EXPECT_EQ(mistyped->status, 400);
-    EXPECT_EQ(Json::parse(mistyped->body)["error"], "the field \"type\" must be a text");
-    EXPECT_EQ(
-        client
-            .Post("/api/event", local(), R"({"type":"tap","id":["pressMe"]})", "application/json")
-            ->status,
-        400);
+    // A field of the wrong kind, or one the event's control would read and is missing.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"type":5})", "the field \"type\" must be a text"},
+        {R"({"type":"tap","id":["pressMe"]})", "the field \"id\" must be a text"},
+        {R"({"type":"tap"})", "a \"tap\" event needs the field \"id\""},
+        {R"({"type":"move","id":"pressMe","section":0,"row":0,"toRow":1})",
+         "a \"move\" event needs the field \"toSection\""},
+    };
+    for (const auto& [body, why] : refused) {
+        // Turning the main loop, so that an event let through is answered rather than waited on.
+        auto reply =
+            request([&] { return client.Post("/api/event", local(), body, "application/json"); });
+        ASSERT_TRUE(reply) << body;
+        EXPECT_EQ(reply->status, 400) << body;
+        EXPECT_EQ(Json::parse(reply->body)["error"], why) << body;
+    }
     EXPECT_EQ(taps, 0);
 }
 
