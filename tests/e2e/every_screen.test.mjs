@@ -16,8 +16,8 @@ import { backToRoot as backToRootOf, controls, desktopSize, openBrowser, options
 // walk takes one, on a league of its own, so that two tests walk the parts side by side;
 // without, both.
 const parts = [
-  ["club", "roster", "player_lists", "draft", "league", "club_page", "trades"],
-  ["player_card", "editors", "menu", "contracts", "office", "gm_office", "inbox", "league_stats", "staff"],
+  ["club", "roster", "player_lists", "draft", "league", "club_page", "trades", "menu"],
+  ["player_card", "editors", "contracts", "office", "gm_office", "inbox", "league_stats", "staff"],
 ];
 
 const args = options();

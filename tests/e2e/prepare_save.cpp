@@ -3,7 +3,7 @@
 // in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
 // day, the GM at the club of the third pick; "week1" writes slot 1: a whole random league in
 // the first week of its regular season, the GM at the away club of the week's first game, with
-// a few results of the season before.
+// a few results of the season before and the staff the computer clubs let go at its turn.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -15,15 +15,18 @@
 #include "core/random.h"
 #include "cpu/draft_picks.h"
 #include "league/era_salaries.h"
+#include "news/calendar_news.h"
 #include "records/game.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "records/staff.h"
 #include "records/team.h"
 #include "setup/default_league.h"
 #include "setup/start_date.h"
 #include "store/slots.h"
 #include "store/store.h"
+#include "tables/staff.h"
 
 namespace {
 
@@ -89,6 +92,28 @@ int prepareFirstWeek() {
             tx.add(g);
             ++week;
         }
+    });
+    // The released-staff list, opened from the inbox's "Black Monday" mail: the two best free
+    // agents of each role, as if their clubs had let them go at the season's turn. The league's
+    // games play as before: nobody changes club.
+    store().write([](WriteTx& tx) {
+        Int released = 0;
+        for (std::string_view role : staffRoleList) {
+            for (StaffNew* member :
+                 tx.query<StaffNew>(field(&StaffNew::role) == std::string(role) &&
+                                        field(&StaffNew::team) == "Free Agent" &&
+                                        field(&StaffNew::retireYear) == 0,
+                                    {by(&StaffNew::curRatingOVR, false)}, 2)) {
+                tx.update(*member, [](StaffNew& m) { m.releaseFlag = true; });
+                ++released;
+            }
+        }
+        MailSocial mail = calendarNews("Mail", "BlackMonday");
+        mail.subject = "Black Monday - Staff Released";
+        mail.body = "A total of " + std::to_string(released) +
+                    " staff have been released across the league. Click this message to see "
+                    "the full list.";
+        tx.add(mail);
     });
     return 0;
 }

@@ -1,7 +1,13 @@
 // The editors, from the club's menu: a player of the club raised in his skills and saved, and
-// his new rating seen on his card from the roster; the staff editor, and the export panel of the
-// menu's player list.
-export default async function visit({ page, screen, byId, openTab, shot, waitText, step, backToRoot }) {
+// his new rating seen on his card from the roster, his contract's steppers tried on the way; the
+// staff editor, where the club's defensive coordinator gets another surname and face, seen on
+// his profile from the office; and the export panel of the menu's player list.
+import { openOwnStaff } from "./office.mjs";
+
+const millions = (text) => Number(text.replace(/[^0-9.]/g, ""));
+
+export default async function visit(walk) {
+  const { page, screen, byId, openTab, shot, waitText, step, backToRoot } = walk;
   await openTab("Club", "MyTeamOverviewVC");
   await byId("menuBut").click();
   const menu = screen("InGameMenuVC");
@@ -50,17 +56,53 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
   await editor.locator('[data-id="contractView"]').first().waitFor({ state: "visible" });
   const rating = (await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim();
   await shot("edit-player-contract");
+  // The edit switch unlocks the steppers; a tap steps the salary once, by 100,000. Switched off
+  // again, the contract he has comes back, and the save keeps it.
+  const salary = editor.locator('[data-id="salaryLabel"]');
+  const stored = (await salary.textContent()).trim();
+  await editor.locator('[data-id="editContractSeg"] button', { hasText: "Edit" }).click();
+  await editor.locator('button[data-id="moreSalaryImg"]:not([disabled])').waitFor();
+  const unlocked = (await salary.textContent()).trim();
+  await editor.locator('button[data-id="moreSalaryImg"]').click();
+  await waitText("salaryLabel", `t !== ${JSON.stringify(unlocked)}`);
+  const stepped = (await salary.textContent()).trim();
+  if (Math.round((millions(stepped) - millions(unlocked)) * 10) !== 1)
+    throw new Error(`a tap on the salary's + moved it from ${unlocked} to ${stepped}`);
+  await shot("edit-player-contract-steppers");
+  await editor.locator('[data-id="editContractSeg"] button', { hasText: "Current" }).click();
+  await editor.locator('button[data-id="moreSalaryImg"][disabled]').waitFor();
+  await waitText("salaryLabel", `t === ${JSON.stringify(stored)}`);
   await page.locator('button[data-id="saveBut"]').click();
   await menu.waitFor();
   step(`${name} saved at ${rating}`);
 
-  // The staff editor; nothing changed, so back goes straight to the menu.
+  // The staff editor, on the club's defensive coordinator, whom the later areas leave alone: his
+  // surname changed, his hair colour stepped on the face builder, and the two saved.
   await menu.locator('button[data-id="editStaffBut"]').click();
+  await menu.locator('[data-id="userTmCheckStaffRow"]').first().click();
+  await menu.locator('[data-id="posSelectSegStaff"] button', { hasText: "DC" }).click();
+  // Only the club's staff of that role: a single row.
+  await page.waitForFunction(() => document.querySelectorAll('[data-id="allStaffTable"] .row').length === 1);
   await menu.locator('[data-id="allStaffTable"] .row').first().dispatchEvent("click");
-  await screen("EditStaffVC").waitFor();
+  const staffEditor = screen("EditStaffVC");
+  await staffEditor.waitFor();
   await shot("edit-staff");
-  await page.locator('button[data-id="backBut"]').last().click();
+  const surnameField = staffEditor.locator('input[data-id="surnameField"]');
+  const renamed = (await surnameField.inputValue()) === "Marlowe" ? "Fenwick" : "Marlowe";
+  await surnameField.fill(renamed);
+  await surnameField.press("Enter");
+  // The face builder, below the fields.
+  const drawn = await staffEditor.locator('[data-id="playerFace"]').innerHTML();
+  await staffEditor.locator('button[data-id="colorUpBut"]').click();
+  await page.waitForFunction((drawn) => document.querySelector('[data-screen="EditStaffVC"] [data-id="playerFace"]')?.innerHTML !== drawn, drawn);
+  // Scrolled to once the step's redraw is in, as drawn at that instant.
+  await page.evaluate(() => document.querySelector('[data-screen="EditStaffVC"] [data-id="faceSteps"]').scrollIntoView({ block: "end" }));
+  await walk.settled();
+  await shot("edit-staff-face");
+  await page.locator('button[data-id="saveBut"]').click();
   await menu.waitFor();
+  await menu.locator('[data-id="allStaffTable"] .row', { hasText: renamed }).waitFor();
+  step(`the defensive coordinator saved as ${renamed}`);
 
   // The season-year panel of the roster export.
   await menu.locator('button[data-id="editBut"]').click();
@@ -83,6 +125,12 @@ export default async function visit({ page, screen, byId, openTab, shot, waitTex
     },
     [name.toUpperCase(), rating],
   );
+  await backToRoot();
+
+  // The defensive coordinator's profile, from the office, under the saved surname.
+  await openOwnStaff(walk, "Def Co-ord");
+  await page.waitForFunction((want) => document.querySelector(".nav-title")?.textContent.toLowerCase().includes(want), renamed.toLowerCase());
+  await shot("edit-staff-saved");
   await backToRoot();
   await openTab("Club", "MyTeamOverviewVC");
 }

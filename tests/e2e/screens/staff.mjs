@@ -1,5 +1,6 @@
-// The staff profile and its contract talks: a coach of the user's club is offered an extension
-// and a scout of the club is released, each reached from the office's staff rows.
+// The released staff, from the inbox's "Black Monday" mail; the staff profile and its contract
+// talks: a coach of the user's club is offered an extension and a scout of the club is released,
+// each reached from the office's staff rows.
 import { openOwnStaff } from "./office.mjs";
 
 export { openOwnStaff };
@@ -74,7 +75,42 @@ export async function releaseScout(walk) {
   await shot("staff-profile-released");
 }
 
+// The released staff, by tab: the walk's league has the two best free agents of each role
+// released by their clubs, and nobody hires them in the season. One of them is opened.
+async function releasedStaff(walk) {
+  const { page, screen, byId, openTab, shot, backToRoot } = walk;
+  await openTab("Inbox", "NewsVC");
+  // The mail is found by a search: an inbox with weeks of mail draws only its newest rows. The
+  // row is tapped once the search's list is drawn: a tap on the list before names a row of the
+  // old one.
+  const search = screen("NewsVC").locator(".search-bar input");
+  await search.fill("Black Monday");
+  await page.waitForFunction(() => {
+    const rows = [...document.querySelectorAll('[data-screen="NewsVC"] [data-id="mailSocialTable"] .row')];
+    return rows.length > 0 && rows.every((r) => r.textContent.includes("Black Monday"));
+  });
+  await screen("NewsVC").locator('[data-id="mailSocialTable"] .row').first().click();
+  const list = screen("ReleaseStaffVC");
+  await list.waitFor();
+  for (const [tab, role, name] of [["coach", "Head Coach", "coaches"], ["scout", "Head Scout", "scouts"]]) {
+    await byId(`${tab}But`).click();
+    await page.waitForFunction((role) => {
+      const chosen = document.querySelector('[data-id="staffRoleSeg"] button[style*="background-color"]');
+      return chosen?.textContent === role && document.querySelectorAll('[data-id="relStaffTable"] .row').length === 2;
+    }, role);
+    await shot(`released-staff-${name}`);
+  }
+  await list.locator('[data-id="relStaffTable"] .row').first().click();
+  await screen("StaffVC").waitFor();
+  await byId("MakeOfferButtonView").waitFor();
+  await shot("released-staff-profile");
+  await leave(walk, "StaffVC");
+  await backToRoot();
+  await search.fill("");
+}
+
 export default async function visit(walk) {
+  await releasedStaff(walk);
   await openOwnStaff(walk, "Head Coach");
   await extendCoach(walk);
   await leave(walk, "StaffVC");
