@@ -27,11 +27,15 @@ export default async function visit({ page, byId, screen, openTab, shot, step })
     }
   }
 
+  // The social bar takes the mail bar's colour once the feed is shown: the two differ before the
+  // tap as well, so the wait is for the social bar to change.
+  const barColour = (id) => page.evaluate((id) => getComputedStyle(document.querySelector(`[data-id="${id}"]`)).backgroundColor, id);
+  const mailChosen = await barColour("mailBar");
   await byId("socialBut").click();
-  await page.waitForFunction(() => {
-    const bars = ["mailBar", "socialBar"].map((id) => document.querySelector(`[data-id="${id}"]`));
-    return bars.every(Boolean) && getComputedStyle(bars[0]).backgroundColor !== getComputedStyle(bars[1]).backgroundColor;
-  });
+  await page.waitForFunction((mailChosen) => {
+    const bar = document.querySelector('[data-id="socialBar"]');
+    return bar && getComputedStyle(bar).backgroundColor === mailChosen;
+  }, mailChosen);
   if (await hasRows()) {
     await shot("inbox-social");
     // A search for the first post's hashtag keeps it, and fewer rows or only rows with it.
