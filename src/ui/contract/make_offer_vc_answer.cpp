@@ -2,6 +2,7 @@
 // agency or the player's answer in the panel over the talks, and where the panel's button leads.
 #include "players/player_contracts.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
@@ -10,9 +11,8 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/talks_parts.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/talks_parts.h"
 
 namespace ostrel {
 namespace {

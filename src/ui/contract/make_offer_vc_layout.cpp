@@ -1,17 +1,17 @@
 // The contract talks' views: the player panel, the mode tabs, the offer, restructure and tag
 // panels with their steppers and choices, the year table, the competing offers and the answer
 // panel laid over all of it.
+#include "ui/cells/player_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_cell_vc.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/talks_parts.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/talks_parts.h"
 
 namespace ostrel {
 namespace {

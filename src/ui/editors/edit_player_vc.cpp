@@ -7,6 +7,7 @@
 #include "players/player_contracts.h"
 #include "players/player_edit.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "records/team.h"
 #include "tables/league_layout.h"
 #include "ui/editors/editor_rows.h"
@@ -14,9 +15,8 @@
 #include "ui/editors/player_editor_rows.h"
 #include "ui/kit/label.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

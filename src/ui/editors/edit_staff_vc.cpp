@@ -5,6 +5,7 @@
 
 #include "league/team_cap.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_edit.h"
 #include "ui/editors/editor_rows.h"
@@ -14,9 +15,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/table_view_cell.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

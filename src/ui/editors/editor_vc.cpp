@@ -4,6 +4,7 @@
 
 #include "league/season_label.h"
 #include "records/game_state.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/editors/editor_rules.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
@@ -12,12 +13,11 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -9,12 +9,13 @@
 #include "ui/gm/gm_row_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/kit/run_loop.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

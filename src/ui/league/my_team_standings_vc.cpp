@@ -4,14 +4,14 @@
 
 #include "league/stat_columns.h"
 #include "records/game_state.h"
+#include "ui/clubcells/game_week_cell_vc.h"
+#include "ui/clubcells/record_cell_vc.h"
+#include "ui/clubcells/standings_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/league/stats_cell_vc.h"
-#include "ui/shell/game_week_cell_vc.h"
-#include "ui/shell/record_cell_vc.h"
-#include "ui/shell/standings_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -8,9 +8,9 @@
 #include "setup/team_interest.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 #include "ui/newgame/setup_look.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 namespace {

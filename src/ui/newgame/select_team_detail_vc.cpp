@@ -10,16 +10,16 @@
 #include "setup/user_team.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/rating_rings.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/newgame/setup_look.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/rating_rings.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

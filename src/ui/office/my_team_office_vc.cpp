@@ -12,8 +12,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/college_texts.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/college_texts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -5,11 +5,11 @@
 #include "staff/staff_ratings.h"
 #include "store/store.h"
 #include "ui/kit/image_view.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 

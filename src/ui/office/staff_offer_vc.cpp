@@ -7,19 +7,19 @@
 
 #include "league/team_cap.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_ratings.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 #include "ui/office/staff_look.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

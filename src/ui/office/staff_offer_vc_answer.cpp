@@ -2,16 +2,16 @@
 // the write of an accepted offer, and the escalation of declined ones to the end of the talks.
 #include "core/random.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/look/list_texts.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_offer_vc.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {

@@ -2,17 +2,17 @@
 // their steppers and choices, the year table, and the answer panel laid over all of it.
 #include <array>
 
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/talks_parts.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_offer_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/talks_parts.h"
 
 namespace ostrel {
 namespace {

@@ -1,11 +1,11 @@
 #include "ui/office/staff_role_list.h"
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

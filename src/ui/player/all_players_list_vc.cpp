@@ -4,18 +4,18 @@
 #include <cctype>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "store/projected_reads.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/layout.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/team_colors.h"
 #include "ui/player/filter_player_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/seasonend/season_end_look.h"
 
 #include "records/game_state.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

@@ -5,9 +5,9 @@
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 #include "ui/team/club_panels.h"
 
 namespace ostrel {

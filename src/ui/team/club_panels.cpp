@@ -7,10 +7,10 @@
 #include "store/store_memo.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_history_cell_vc.h"
-#include "ui/shell/team_sched_cell_vc.h"
+#include "ui/cells/player_stat_cell_vc.h"
+#include "ui/clubcells/team_history_cell_vc.h"
+#include "ui/clubcells/team_sched_cell_vc.h"
+#include "ui/look/rating_display.h"
 
 namespace ostrel {
 namespace {

@@ -16,7 +16,7 @@
 #include "store/store.h"
 #include "ui/kit/color.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/stat_categories.h"
+#include "ui/look/stat_categories.h"
 
 namespace ostrel {
 

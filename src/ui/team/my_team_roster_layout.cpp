@@ -1,17 +1,17 @@
 // The roster tab's views: the header, the panel buttons, the four summary areas, the buttons
 // that lead on, the one table of the five panels, and the quick re-sign and draft-pick panels
 // drawn over the tab.
+#include "ui/cells/player_stat_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/my_team_roster_vc.h"
 

@@ -9,16 +9,16 @@
 #include "players/team_ratings.h"
 #include "records/game_state.h"
 #include "records/offer.h"
+#include "records/selection.h"
 #include "tables/positions.h"
+#include "ui/cells/player_stat_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

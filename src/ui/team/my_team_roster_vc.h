@@ -18,8 +18,8 @@
 #include "ui/kit/gesture.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
+#include "ui/look/screen_parts.h"
 #include "ui/shell/panel_screen.h"
-#include "ui/shell/screen_parts.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/club_panels.h"
 

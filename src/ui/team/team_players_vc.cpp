@@ -4,18 +4,18 @@
 
 #include "records/game_state.h"
 #include "records/offer.h"
+#include "records/selection.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_stars.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_stars.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/kit/gesture.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/screen_parts.h"
+#include "ui/look/screen_parts.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/club_panels.h"
 

@@ -5,10 +5,10 @@
 #include "editor_fixture.h"
 #include "players/ratings.h"
 #include "tables/states.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel::testing {
 namespace {
