@@ -23,7 +23,6 @@
 namespace ostrel {
 namespace {
 
-constexpr int panelCount = 5;
 // The cap panel's seasons: this one and the five after it.
 constexpr int capSeasons = 6;
 constexpr Int rosterPlaces = 53;
@@ -62,9 +61,7 @@ void refreshClubRatings(const std::string& club) {
 void MyTeamRosterVC::viewDidLoad() {
     club_ = gameState().userTeam;
     applyTheme();
-    tmPlayers =
-        Results<PlayerNew>(field(&PlayerNew::team) == club_.name,
-                           {by(&PlayerNew::posOrder, false), by(&PlayerNew::curRatingOVR, false)});
+    tmPlayers = clubPlayersInDepthOrder(club_);
     tmStaff = Results<StaffNew>(field(&StaffNew::team) == club_.name);
     tmPicks = Results<DraftPickNew>(
         field(&DraftPickNew::curTmIden) == club_.iden && field(&DraftPickNew::complete) == false,
@@ -179,30 +176,17 @@ void MyTeamRosterVC::animateRatingRings() {
 // ---- panels ----
 
 void MyTeamRosterVC::showPanel(int panel) {
-    navSelected = std::clamp(panel, 0, panelCount - 1);
+    navSelected = ClubPanelTabs::clamped(panel);
     updateTabDisplay();
     reloadTables();
 }
 
 void MyTeamRosterVC::handleGesture(SwipeDirection direction) {
-    int panel = navSelected;
-    if (direction == SwipeDirection::Right) panel = std::max(navSelected - 1, 0);
-    if (direction == SwipeDirection::Left) panel = std::min(navSelected + 1, panelCount - 1);
-    showPanel(panel);
+    showPanel(ClubPanelTabs::swiped(navSelected, direction));
 }
 
 void MyTeamRosterVC::updateTabDisplay() {
-    const Color accent =
-        effectiveStyle() == InterfaceStyle::Light ? uiColor(club_.primaryColor()) : Color::white();
-    for (std::size_t i = 0; i < panelTabs_.size(); ++i)
-        panelTabs_[i].mark(static_cast<int>(i) == navSelected, accent,
-                           Color::named("CustomThemeLightGray"));
-    // Roster, cap, statistics (the schedule shares its summary) and history.
-    const int summary = navSelected == schedulePanel  ? 2
-                        : navSelected == historyPanel ? 3
-                                                      : navSelected;
-    for (std::size_t i = 0; i < summaries_.size(); ++i)
-        summaries_[i]->hidden = static_cast<int>(i) != summary;
+    panelTabs_.show(navSelected, effectiveStyle(), club_);
     const bool roster = navSelected == rosterPanel;
     tradeCenterButton_->superview()->hidden = !roster;
     tradeCenterButton_->hidden = freeAgentsButton_->hidden = !roster;
@@ -220,7 +204,7 @@ void MyTeamRosterVC::updateTabDisplay() {
 }
 
 static_assert(MyTeamRosterVC::statsPanel == 2 && MyTeamRosterVC::schedulePanel == 3 &&
-              MyTeamRosterVC::historyPanel == 4);
+              MyTeamRosterVC::historyPanel == ClubPanelTabs::count - 1);
 
 std::optional<ClubPanelTables::Panel> MyTeamRosterVC::clubPanel() const {
     return ClubPanelTables::atSegment(navSelected);
@@ -349,17 +333,8 @@ void MyTeamRosterVC::didSelectRow(TableView& table, IndexPath indexPath) {
         performSegue("playerSegue", this);
         return;
     }
-    const auto panel = clubPanel();
-    if (!panel) return;
-    if (const auto iden = panels.playerIdenAt(*panel, indexPath)) {
-        const auto player = store().first<PlayerNew>(field(&PlayerNew::iden) == *iden);
-        if (!player) return;
-        selection().selectedPlayer = *player;
-        performSegue("playerSegue", this);
-    } else if (const auto game = panels.gameAt(*panel, indexPath)) {
-        selection().selectedGame = *game;
-        performSegue("viewGameDetailSched", this);
-    }
+    if (const auto panel = clubPanel())
+        panels.openRow(*panel, indexPath, *this, "playerSegue", "viewGameDetailSched");
 }
 
 // ---- the edit mode ----
