@@ -72,15 +72,7 @@ void EditPlayerVC::loadView() {
         abilityBoxes_[i] = made.box;
         abilityFields_[i] = made.field;
     }
-    addEditorHeading(skills, "technicalHeading", "TECHNICAL");
-    for (std::size_t i = 0; i < techFields_.size(); ++i) {
-        const std::string word = editorSlotWords[i];
-        EditorValueRow made = addEditorValueRow(skills, "", "tech" + word + "Label", "tech" + word,
-                                                "tech" + word + "Field");
-        techLabels_[i] = made.caption;
-        techBoxes_[i] = made.box;
-        techFields_[i] = made.field;
-    }
+    addEditorTechRows(skills, "TECHNICAL", techLabels_, techBoxes_, techFields_);
     setView(std::move(root));
 }
 

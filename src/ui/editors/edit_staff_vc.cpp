@@ -90,15 +90,7 @@ void EditStaffVC::loadView() {
         fixedFields_[i] = made.field;
         if (i == 3) disciplineLabel_ = made.caption;
     }
-    addEditorHeading(skills, "technicalHeading", "SKILLS");
-    for (std::size_t i = 0; i < techFields_.size(); ++i) {
-        const std::string word = editorSlotWords[i];
-        EditorValueRow made = addEditorValueRow(skills, "", "tech" + word + "Label", "tech" + word,
-                                                "tech" + word + "Field");
-        techLabels_[i] = made.caption;
-        techBoxes_[i] = made.box;
-        techFields_[i] = made.field;
-    }
+    addEditorTechRows(skills, "SKILLS", techLabels_, techBoxes_, techFields_);
 
     roleSelectView_ = root->add<View>("roleSelectView");
     roleSelectView_->backgroundColor = Color::named("CustomWhite");
