@@ -116,12 +116,8 @@ void EditStaffVC::loadView() {
 }
 
 void EditStaffVC::viewDidLoad() {
-    applyDarkModeSetting();
-    showSelectedTab();
-    Selection& chosen = selection();
-    chosen.selectedStaffByTab[tabIndex()] = chosen.selectedStaff;
-    readFaceOptions();
-    playerRatingPos_->text = chosen.selectedStaff.role;
+    openOnSelection();
+    playerRatingPos_->text = selection().selectedStaff.role;
     loadStaffCopies();
     fillStaffFields();
     drawStaffFace();
@@ -140,41 +136,12 @@ void EditStaffVC::viewDidLoad() {
                         tempStaffBase.eSalary, tempStaffBase.eGuarantee, tempStaffBase.eLength});
 }
 
-StaffNew EditStaffVC::storedStaff() const {
-    const StaffNew& chosen = selection().selectedStaff;
-    return store().find<StaffNew>(chosen.iden).value_or(chosen);
-}
-
-void EditStaffVC::restoreSelection() {
-    Selection& chosen = selection();
-    const auto kept = chosen.selectedStaffByTab.find(tabIndex());
-    if (kept != chosen.selectedStaffByTab.end()) chosen.selectedStaff = kept->second;
-}
-
 Color EditStaffVC::tabAccent() const {
     return uiColor(staffTeamColor(selection().selectedStaff));
 }
 
 void EditStaffVC::loadStaffCopies() {
-    const StaffNew stored = storedStaff();
-    const Int season = staffEditingSeason(stored);
-    const std::optional<StaffSkill> sheet = store().first<StaffSkill>(
-        field(&StaffSkill::staffIden) == stored.iden && field(&StaffSkill::season) == season);
-    StaffSkill base;
-    if (sheet) {
-        base = *sheet;
-    } else {
-        base.season = season;
-        base.staffRole = stored.role;
-    }
-    // His future growth: the points of this season and the next three, rounded half up.
-    const Int years = std::max<Int>(0, gameState().curSeason - stored.startYear);
-    keptPotential = base.potential;
-    base.potential = (2 * growthAhead(base.sznSkillPointsLeft, base.growthType, years) + 50) / 100;
-    tempSkillBase = base;
-    tempSkill = base;
-    tempStaffBase = stored;
-    tempStaff = stored;
+    loadPersonCopies(tempStaffBase, tempStaff, tempSkillBase, tempSkill);
 }
 
 void EditStaffVC::applyStaffNameFields() {
@@ -191,7 +158,7 @@ void EditStaffVC::saveStaffChanges() {
 // ---- The face ----
 
 void EditStaffVC::readFaceOptions() {
-    face.read(storedStaff().appearance, true);
+    face.read(storedPerson().appearance, true);
 }
 
 std::vector<std::string> EditStaffVC::staffFaceNames() {
