@@ -57,6 +57,19 @@ TEST_F(PlayerEditor, OpensOnTheStoredPlayer) {
     EXPECT_EQ(store().find<PlayerNew>(p.iden)->appearance, p.appearance);
 }
 
+TEST_F(PlayerEditor, OpensWithHisFutureGrowthInRatingPointsTheRemainderDropped) {
+    // Points left this season, nothing ahead on the curve.
+    for (auto [points, growth] : {std::pair<Int, Int>{49, 0}, {75, 1}, {100, 2}}) {
+        const PlayerNew p = addEditedPlayer("HBR", [points](PlayerNew&, Skill& sheet) {
+            sheet.growthType.assign(31, 0);
+            sheet.sznSkillPointsLeft = points;
+        });
+        EditPlayerVC& e = openPlayer(p);
+        EXPECT_EQ(e.tempSkillBase.potential, growth) << points;
+        navButton(e, "backBut").sendTap();
+    }
+}
+
 TEST_F(PlayerEditor, EveryFieldWithinItsBounds) {
     const PlayerNew p = addEditedPlayer("HBR");
     EditPlayerVC& e = openPlayer(p);
