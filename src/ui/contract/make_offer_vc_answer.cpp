@@ -6,10 +6,8 @@
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
-#include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/table_view.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/talks_parts.h"
@@ -81,32 +79,6 @@ void MakeOfferVC::submitOfferButton() {
     showOfferResponse();
 }
 
-void MakeOfferVC::keepInFocus(const PlayerNew& p) {
-    Selection& sel = selection();
-    sel.selectedPlayer = p;
-    const TabBarController* tabs = tabBarController();
-    sel.selectedPlayerByTab[tabs ? tabs->selectedIndex() : -1] = p;
-}
-
-void MakeOfferVC::showPanel(const char* symbol, const char* colour, const std::string& headline,
-                            const std::string& valueTitle, const std::string& value,
-                            const std::string& length, const std::string& feedback) {
-    const Color tint = Color::named(colour);
-    for (const char* name : {"responseImg", "responseImgB"}) {
-        auto* image = outlet<ImageView>(name);
-        image->setSymbol(symbol);
-        image->tintColor = tint;
-    }
-    auto* head = outlet<Label>("responseHeadline");
-    head->text = headline;
-    head->textColor = tint;
-    outlet<Label>("responseValueTitle")->text = valueTitle;
-    outlet<Label>("responseValue")->text = value;
-    outlet<Label>("responseLength")->text = length;
-    outlet<Label>("responseFeedback")->text = feedback;
-    responseView_->hidden = false;
-}
-
 void MakeOfferVC::showOfferResponse() {
     if (!responseView_->hidden) return;
     const PlayerNew seen = player();
@@ -114,9 +86,10 @@ void MakeOfferVC::showOfferResponse() {
     const PaymentSchedule tag =
         terms.mode == ContractMode::FranchiseTag ? franchiseTagContract(seen) : PaymentSchedule{};
     const ContractOutcome outcome = submitContractOffer(seen, terms);
-    keepInFocus(outcome.player);
+    Selection& sel = selection();
+    keepInFocus(sel.selectedPlayer, sel.selectedPlayerByTab, outcome.player);
     using Kind = ContractOutcome::Kind;
-    const std::string offerValue = contractMoney((salAmt + bonAmt) * lengthAmt);
+    const std::string value = offerValue();
     const char* check = "checkmark.circle.fill";
     switch (outcome.kind) {
         case Kind::NotWritten:
@@ -124,18 +97,18 @@ void MakeOfferVC::showOfferResponse() {
                          "His contract situation changed before the offer was made. Nothing "
                          "was changed.");
         case Kind::Tagged:
-            showPanel(check, "RatDarkGreen", "TAG APPLIED", "EXTENDED CONTRACT VALUE",
-                      contractMoney(tag.salary.front() + tag.bonus.front()), "1 Year",
-                      "I'm ready to talk about a big new contract when you are!");
+            showAnswer(check, "RatDarkGreen", "TAG APPLIED", "EXTENDED CONTRACT VALUE",
+                       contractMoney(tag.salary.front() + tag.bonus.front()), "1 Year",
+                       "I'm ready to talk about a big new contract when you are!");
             // Ready for a long-term extension.
             navSelected = 1;
             updateContractNav();
             contractTable_->reloadData();
             return;
         case Kind::Filed:
-            showPanel(check, "RatAmber", "OFFER RECEIVED", "TOTAL CONTRACT VALUE", offerValue,
-                      talksYears(lengthAmt),
-                      "Thanks. I'll review your offer and respond next week.");
+            showAnswer(check, "RatAmber", "OFFER RECEIVED", "TOTAL CONTRACT VALUE", value,
+                       talksYears(lengthAmt),
+                       "Thanks. I'll review your offer and respond next week.");
             responseButL_->title = backToPlayer;
             segueAnotherOffer = false;
             return;
@@ -143,16 +116,17 @@ void MakeOfferVC::showOfferResponse() {
             responseButL_->title = backToPlayer;
             segueAnotherOffer = false;
             if (terms.mode == ContractMode::Restructure)
-                return showPanel(check, "RatDarkGreen", "SUCCESS", "TOTAL CONTRACT VALUE",
-                                 "RESTRUCTURED", talksYears(outcome.player.length),
-                                 "Happy to help the team achieve success this year");
+                return showAnswer(check, "RatDarkGreen", "SUCCESS", "TOTAL CONTRACT VALUE",
+                                  "RESTRUCTURED", talksYears(outcome.player.length),
+                                  "Happy to help the team achieve success this year");
             if (terms.mode == ContractMode::Extension)
-                return showPanel(check, "RatDarkGreen", "EXTENDED", "EXTENDED CONTRACT VALUE",
-                                 offerValue, talksYears(lengthAmt),
-                                 "I'm delighted to extend my contract. Thanks for believing in me");
-            return showPanel(check, "RatDarkGreen", "SIGNED", "TOTAL CONTRACT VALUE", offerValue,
-                             talksYears(lengthAmt),
-                             "Great offer. I'm delighted to join " + gameState().userTeam.name);
+                return showAnswer(
+                    check, "RatDarkGreen", "EXTENDED", "EXTENDED CONTRACT VALUE", value,
+                    talksYears(lengthAmt),
+                    "I'm delighted to extend my contract. Thanks for believing in me");
+            return showAnswer(check, "RatDarkGreen", "SIGNED", "TOTAL CONTRACT VALUE", value,
+                              talksYears(lengthAmt),
+                              "Great offer. I'm delighted to join " + gameState().userTeam.name);
         case Kind::Declined:
             return showDeclined(outcome);
     }
@@ -165,20 +139,12 @@ void MakeOfferVC::showDeclined(const ContractOutcome& outcome) {
     bool more = false;
     for (const DeclineText& d : declineTexts)
         if (d.kind == outcome.decline) feedback = d.feedback, more = d.more;
-    showPanel("xmark.circle.fill", "RatDarkRed", "DECLINED",
-              navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
-              contractMoney((judged.salary + judged.bonus) * judged.years),
-              talksYears(judged.years), feedback);
+    showAnswer("xmark.circle.fill", "RatDarkRed", "DECLINED",
+               navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
+               contractMoney((judged.salary + judged.bonus) * judged.years),
+               talksYears(judged.years), feedback);
     responseButL_->title = more ? anotherOffer : backToPlayer;
     segueAnotherOffer = more;
-}
-
-void MakeOfferVC::responseButLAct() {
-    if (segueAnotherOffer) {
-        responseView_->hidden = true;
-        return;
-    }
-    performSegue("unwindFromOffer", this);
 }
 
 }  // namespace ostrel

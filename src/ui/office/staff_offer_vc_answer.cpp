@@ -5,12 +5,7 @@
 #include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "ui/kit/button.h"
-#include "ui/kit/image_view.h"
-#include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/kit/tab_bar_controller.h"
-#include "ui/look/list_texts.h"
-#include "ui/office/staff_look.h"
 #include "ui/office/staff_offer_vc.h"
 
 namespace ostrel {
@@ -42,13 +37,6 @@ constexpr Accepted acceptedTexts[] = {
      "Great offer. I'm delighted to step up for ", " as your new Head Coach"},
 };
 
-void keepInFocus(const ViewController& screen, const StaffNew& staff) {
-    Selection& sel = selection();
-    sel.selectedStaff = staff;
-    const TabBarController* tabs = screen.tabBarController();
-    sel.selectedStaffByTab[tabs ? tabs->selectedIndex() : -1] = staff;
-}
-
 }  // namespace
 
 StaffOffer StaffOfferVC::currentOffer() const {
@@ -76,45 +64,27 @@ void StaffOfferVC::submitOfferButton() {
         responseView_->hidden = true;
         return alert(written.refusal->title, written.refusal->message);
     }
-    keepInFocus(*this, written.staff);
+    Selection& sel = selection();
+    keepInFocus(sel.selectedStaff, sel.selectedStaffByTab, written.staff);
     showAccepted(*written.outcome);
 }
 
-void StaffOfferVC::showAnswer(bool accepted) {
-    const Color colour = Color::named(accepted ? "RatDarkGreen" : "RatDarkRed");
-    for (const char* name : {"responseImg", "responseImgB"}) {
-        auto* image = outlet<ImageView>(name);
-        image->setSymbol(accepted ? "checkmark.circle.fill" : "xmark.circle.fill");
-        image->tintColor = colour;
-    }
-    outlet<Label>("responseHeadline")->textColor = colour;
-    outlet<Label>("responseValue")->text = contractMoney((salAmt + bonAmt) * lengthAmt);
-    outlet<Label>("responseLength")->text = talksYears(lengthAmt);
-}
-
 void StaffOfferVC::showAccepted(StaffOfferOutcome outcome) {
-    showAnswer(true);
     responseButL_->title = backToStaff;
     segueAnotherOffer = false;
     const std::string& club = gameState().userTeam.name;
+    // A restructure keeps his years: the answer shows the contract as it now runs.
+    const bool restructured = outcome == StaffOfferOutcome::Restructured;
     for (const Accepted& a : acceptedTexts) {
         if (a.outcome != outcome) continue;
-        outlet<Label>("responseHeadline")->text = a.headline;
-        outlet<Label>("responseValueTitle")->text = a.valueTitle;
-        outlet<Label>("responseFeedback")->text =
-            std::string(a.feedback) + (a.after ? club + a.after : "");
-    }
-    if (outcome == StaffOfferOutcome::Restructured) {
-        outlet<Label>("responseValue")->text = "RESTRUCTURED";
-        outlet<Label>("responseLength")->text = talksYears(selection().selectedStaff.length);
+        showAnswer("checkmark.circle.fill", "RatDarkGreen", a.headline, a.valueTitle,
+                   restructured ? "RESTRUCTURED" : offerValue(),
+                   talksYears(restructured ? selection().selectedStaff.length : lengthAmt),
+                   std::string(a.feedback) + (a.after ? club + a.after : ""));
     }
 }
 
 void StaffOfferVC::showDeclined(const StaffNew& before) {
-    showAnswer(false);
-    outlet<Label>("responseHeadline")->text = "DECLINED";
-    outlet<Label>("responseValueTitle")->text =
-        navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE";
     const std::string& user = gameState().userTeam.name;
     const bool farOff = gameState().offerResponse == "No";
     // His own man out of contract ends the talks on a far-off second offer; anyone else by an
@@ -139,18 +109,15 @@ void StaffOfferVC::showDeclined(const StaffNew& before) {
     } else {
         feedback = "These negotiations aren't progressing. I'm going elsewhere";
     }
-    outlet<Label>("responseFeedback")->text = feedback;
+    showAnswer("xmark.circle.fill", "RatDarkRed", "DECLINED",
+               navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE", offerValue(),
+               talksYears(lengthAmt), feedback);
     responseButL_->title = more ? anotherOffer : backToStaff;
     segueAnotherOffer = more;
-    if (counts) keepInFocus(*this, countAnsweredStaffOffer(before));
-}
-
-void StaffOfferVC::responseButLAct() {
-    if (segueAnotherOffer) {
-        responseView_->hidden = true;
-        return;
+    if (counts) {
+        Selection& sel = selection();
+        keepInFocus(sel.selectedStaff, sel.selectedStaffByTab, countAnsweredStaffOffer(before));
     }
-    performSegue("unwindFromStaffOffer", this);
 }
 
 }  // namespace ostrel
