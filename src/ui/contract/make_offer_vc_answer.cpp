@@ -18,26 +18,6 @@ namespace {
 constexpr const char* anotherOffer = "MAKE ANOTHER OFFER";
 constexpr const char* backToPlayer = "BACK TO PLAYER";
 
-// What each way a declined offer ends says, and whether the talks go on.
-struct DeclineText {
-    DeclineKind kind;
-    const char* feedback;
-    bool more;
-};
-constexpr DeclineText declineTexts[] = {
-    {DeclineKind::FirstFarOff,
-     "Not even close. Your next offer must be better or negotiations are over", true},
-    {DeclineKind::FirstClose, "You're not far away, but I'll need a better offer to sign", true},
-    {DeclineKind::StillNotClose, "Still not close. I'm not interested in further negotiations",
-     false},
-    {DeclineKind::GettingCloser, "We're getting closer, but I'll still need a better offer to sign",
-     true},
-    {DeclineKind::NoLongerInterested,
-     "These negotiations aren't progressing. I'm no longer interested", false},
-    {DeclineKind::GoingElsewhere, "These negotiations aren't progressing. I'm going elsewhere",
-     false},
-};
-
 }  // namespace
 
 ContractTerms MakeOfferVC::currentTerms() const {
@@ -135,16 +115,13 @@ void MakeOfferVC::showOfferResponse() {
 void MakeOfferVC::showDeclined(const ContractOutcome& outcome) {
     // A restructure was judged on the contract it would leave him: show that one.
     const JudgedTerms judged = judgedTerms(player(), currentTerms());
-    std::string feedback;
-    bool more = false;
-    for (const DeclineText& d : declineTexts)
-        if (d.kind == outcome.decline) feedback = d.feedback, more = d.more;
+    const TalksDecline answer = talksDecline(outcome.decline);
     showAnswer("xmark.circle.fill", "RatDarkRed", "DECLINED",
                navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
                contractMoney((judged.salary + judged.bonus) * judged.years),
-               talksYears(judged.years), feedback);
-    responseButL_->title = more ? anotherOffer : backToPlayer;
-    segueAnotherOffer = more;
+               talksYears(judged.years), answer.feedback);
+    responseButL_->title = answer.more ? anotherOffer : backToPlayer;
+    segueAnotherOffer = answer.more;
 }
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "players/user_contract_talks.h"
 #include "records/game_state.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
@@ -28,6 +29,23 @@ constexpr std::array<const char*, 3> weightTexts = {
     "Move some future year salary into early years to reduce future cap hit",
     "Maintain an equal salary distribution throughout the contract",
     "Move some early year salary into pro-rated bonus to reduce initial cap hit"};
+
+constexpr struct {
+    DeclineKind kind;
+    TalksDecline answer;
+} declineTexts[] = {
+    {DeclineKind::FirstFarOff,
+     {"Not even close. Your next offer must be better or negotiations are over", true}},
+    {DeclineKind::FirstClose, {"You're not far away, but I'll need a better offer to sign", true}},
+    {DeclineKind::StillNotClose,
+     {"Still not close. I'm not interested in further negotiations", false}},
+    {DeclineKind::GettingCloser,
+     {"We're getting closer, but I'll still need a better offer to sign", true}},
+    {DeclineKind::NoLongerInterested,
+     {"These negotiations aren't progressing. I'm no longer interested", false}},
+    {DeclineKind::GoingElsewhere,
+     {"These negotiations aren't progressing. I'm going elsewhere", false}},
+};
 
 constexpr std::array<const char*, 5> tableHeadNames = {
     "tableHeadOne", "tableHeadTwo", "tableHeadThree", "tableHeadFour", "tableHeadFive"};
@@ -157,6 +175,12 @@ View* talksRow(View& parent, const std::string& name) {
     row->layout().spacing = 6;
     row->layout().padding = Insets::symmetric(2, 14);
     return row;
+}
+
+TalksDecline talksDecline(DeclineKind kind) {
+    for (const auto& d : declineTexts)
+        if (d.kind == kind) return d.answer;
+    return {"", false};
 }
 
 View& ContractTalksVC::addContent(View& root) {

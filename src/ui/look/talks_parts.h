@@ -1,6 +1,7 @@
 // What the contract talks of a player and of a staff member share: the screen both are built on,
 // with its modes and their tabs, the offer's terms and their held steppers, the distribution, the
-// year table and the answer panel; and the texts of the terms and of a rating's change.
+// year table and the answer panel; and the texts of the terms, of a declined offer and of a
+// rating's change.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@
 namespace ostrel {
 
 class SegmentedControl;
+enum class DeclineKind;
 
 // A rating's change: "" for none, "↑3", "↓2"; in dark grey, dark green or dark red.
 std::string signedChangeText(Int change);
@@ -42,6 +44,13 @@ std::string talksTotal(Int money, const std::string& years);
 Int talksAsk(Int money, Int interest);
 // A horizontal row of a panel, its children centred.
 View* talksRow(View& parent, const std::string& name);
+
+// What a declined offer says, and whether the talks go on.
+struct TalksDecline {
+    const char* feedback;
+    bool more;
+};
+TalksDecline talksDecline(DeclineKind kind);
 
 // The talks' screen: the mode in `navSelected` (0 a new contract, shown on its own tab; 1 an
 // extension and 2 a restructure, whose tabs show together; a screen may add more), the offer and

@@ -1,6 +1,7 @@
 // Submitting an offer: the checks before he answers, his answer in the panel over the offer,
 // the write of an accepted offer, and the escalation of declined ones to the end of the talks.
 #include "core/random.h"
+#include "players/user_contract_talks.h"
 #include "records/game_state.h"
 #include "records/selection.h"
 #include "staff/staff_contracts.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr const char* anotherOffer = "MAKE ANOTHER OFFER";
 constexpr const char* backToStaff = "BACK TO STAFF";
-constexpr const char* gettingCloser =
-    "We're getting closer, but I'll still need a better offer to sign";
 
 // What each accepted offer says.
 struct Accepted {
@@ -90,31 +89,23 @@ void StaffOfferVC::showDeclined(const StaffNew& before) {
     // His own man out of contract ends the talks on a far-off second offer; anyone else by an
     // even chance, however close the offer came.
     const bool ownExpired = before.team == user && before.length == 0;
-    std::string feedback;
-    bool counts = true;
-    bool more = false;
-    if (before.offered == 0) {
-        feedback = farOff
-                       ? "Not even close. Your next offer must be better or negotiations are over"
-                       : "You're not far away, but I'll need a better offer to sign";
-        more = true;
-    } else if (ownExpired && farOff) {
-        feedback = "Still not close. I'm not interested in further negotiations";
-    } else if (randomBelow(2) == 1) {
-        feedback = gettingCloser;
-        counts = false;
-        more = true;
-    } else if (ownExpired || before.team == user) {
-        feedback = "These negotiations aren't progressing. I'm no longer interested";
-    } else {
-        feedback = "These negotiations aren't progressing. I'm going elsewhere";
-    }
+    DeclineKind kind = DeclineKind::GoingElsewhere;
+    if (before.offered == 0)
+        kind = farOff ? DeclineKind::FirstFarOff : DeclineKind::FirstClose;
+    else if (ownExpired && farOff)
+        kind = DeclineKind::StillNotClose;
+    else if (randomBelow(2) == 1)
+        kind = DeclineKind::GettingCloser;
+    else if (ownExpired || before.team == user)
+        kind = DeclineKind::NoLongerInterested;
+    const TalksDecline answer = talksDecline(kind);
     showAnswer("xmark.circle.fill", "RatDarkRed", "DECLINED",
                navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE", offerValue(),
-               talksYears(lengthAmt), feedback);
-    responseButL_->title = more ? anotherOffer : backToStaff;
-    segueAnotherOffer = more;
-    if (counts) {
+               talksYears(lengthAmt), answer.feedback);
+    responseButL_->title = answer.more ? anotherOffer : backToStaff;
+    segueAnotherOffer = answer.more;
+    // The coin's one more try leaves the count of his answers as it was.
+    if (kind != DeclineKind::GettingCloser) {
         Selection& sel = selection();
         keepInFocus(sel.selectedStaff, sel.selectedStaffByTab, countAnsweredStaffOffer(before));
     }
