@@ -19,12 +19,7 @@ Label* profileLabel(View& parent, const std::string& name, double size, bool bol
 }
 
 View* profileRow(View& parent, const std::string& name) {
-    auto* row = parent.add<View>(name);
-    row->layout().axis = Axis::Horizontal;
-    row->layout().align = "center";
-    row->layout().spacing = 6;
-    row->layout().padding = Insets::symmetric(2, 14);
-    return row;
+    return talksRow(parent, name);
 }
 
 Label* profileBadge(View& parent, const std::string& name) {
