@@ -20,7 +20,7 @@
 #include "ui/look/face_stack.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/rating_display.h"
-#include "ui/look/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 #include "ui/look/team_colors.h"
 #include "ui/look/text_case.h"
 

@@ -10,7 +10,7 @@
 
 #include "players/user_contract_talks.h"
 #include "records/players.h"
-#include "ui/look/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 

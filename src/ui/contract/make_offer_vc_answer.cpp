@@ -10,7 +10,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
 #include "ui/look/list_texts.h"
-#include "ui/look/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 namespace {

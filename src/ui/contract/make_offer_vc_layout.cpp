@@ -11,7 +11,7 @@
 #include "ui/kit/table_view.h"
 #include "ui/look/cell_layout.h"
 #include "ui/look/face_stack.h"
-#include "ui/look/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 namespace {

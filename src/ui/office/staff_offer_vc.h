@@ -9,7 +9,7 @@
 #include <string>
 
 #include "staff/staff_offers.h"
-#include "ui/look/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 

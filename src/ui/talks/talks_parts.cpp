@@ -1,4 +1,4 @@
-#include "ui/look/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 
 #include <algorithm>
 
