@@ -9,6 +9,7 @@
 #include "ui/look/cell_layout.h"
 #include "ui/look/college_texts.h"
 #include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -73,10 +74,7 @@ void CollegePoolVC::viewDidLoad() {
 
 void CollegePoolVC::styleSegments() {
     auto* seg = outlet<SegmentedControl>("posSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, uiColor(gameState().userTeam.primaryColor()));
 }
 
 void CollegePoolVC::viewWillAppear() {

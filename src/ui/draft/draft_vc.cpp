@@ -20,6 +20,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 
@@ -116,10 +117,7 @@ void DraftVC::viewDidLoad() {
     fillLastPickCard();
     updatePickOnTheClock();
     auto* seg = outlet<SegmentedControl>("playerDetailSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, uiColor(gameState().userTeam.primaryColor()));
 }
 
 void DraftVC::viewWillAppear() {

@@ -283,10 +283,6 @@ void PersonEditorVC<Records>::loadPersonCopies(Person& opened, Person& working, 
     working = stored;
 }
 
-// The money a held stepper moves at tick t of its press, and the years.
-Int contractMoneyStep(int tick);
-Int contractLengthStep(int tick);
-
 template <class Record, class Schedule>
 void EditorVC::rebuildEditedContract(Record& working, const Record& opened, Schedule schedule) {
     auto setLists = [&working](std::vector<Int> salary, std::vector<Int> guarantee, Int length) {

@@ -183,10 +183,7 @@ void GMOfficeVC::viewDidLoad() {
 void GMOfficeVC::viewWillAppear() {
     applyDarkModeSetting();
     const Color club = uiColor(gameState().userTeam.primaryColor());
-    gmSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    gmSeg_->selectedSegmentTintColor = club;
-    gmSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    gmSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*gmSeg_, club);
 }
 
 void GMOfficeVC::fillCareer() {

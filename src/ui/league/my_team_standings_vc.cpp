@@ -12,6 +12,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/league/stats_cell_vc.h"
 #include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -186,10 +187,7 @@ void MyTeamStandingsVC::viewWillAppear() {
         recordsFailed = false;
         buildLeagueRecords();
     }
-    leagueSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    leagueSeg_->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    leagueSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    leagueSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*leagueSeg_, uiColor(gameState().userTeam.primaryColor()));
 }
 
 void MyTeamStandingsVC::viewDidAppear() {

@@ -52,4 +52,11 @@ Button* addActionButton(View& parent, const std::string& name, const std::string
     return button;
 }
 
+void tintSegments(SegmentedControl& control, const Color& tint) {
+    control.backgroundColor = Color::named("ThemeVeryLightGray");
+    control.selectedSegmentTintColor = tint;
+    control.selectedTitle = {Color::white(), Font::system(11)};
+    control.normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+}
+
 }  // namespace ostrel

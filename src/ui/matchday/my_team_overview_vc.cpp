@@ -189,10 +189,7 @@ void MyTeamOverviewVC::viewDidLoad() {
     showPlayoffOutlook();
     refreshDashboard();
     fillNextGameBox();
-    injurySeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    injurySeg_->selectedSegmentTintColor = Color::named("RatRed");
-    injurySeg_->selectedTitle = {Color::white(), Font::system(11)};
-    injurySeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*injurySeg_, Color::named("RatRed"));
 }
 
 void MyTeamOverviewVC::viewWillAppear() {

@@ -42,10 +42,7 @@ std::size_t choiceRow(int index) {
 }
 
 void styleSegments(SegmentedControl& seg) {
-    seg.backgroundColor = Color::named("ThemeVeryLightGray");
-    seg.selectedSegmentTintColor = Color::named("setup1");
-    seg.selectedTitle = {Color::white(), Font::system(11)};
-    seg.normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(seg, Color::named("setup1"));
 }
 
 }  // namespace

@@ -205,10 +205,7 @@ void SelectTeamDetailVC::viewWillAppear() {
     outlet<View>("expectView")->backgroundColor = c;
     navigationItem().standardAppearance = setupBarAppearance(c);
     auto* seg = outlet<SegmentedControl>("rosterStaffSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = c;
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, c);
 }
 
 void SelectTeamDetailVC::viewDidAppear() {

@@ -16,6 +16,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/look/team_colors.h"
 #include "ui/player/filter_player_vc.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -215,10 +216,7 @@ void AllPlayersListVC::viewWillAppear() {
     look.titleColor = Color::white();
     look.tintColor = Color::white();
     navigationItem().standardAppearance = look;
-    posSegBar_->backgroundColor = Color::named("ThemeVeryLightGray");
-    posSegBar_->selectedSegmentTintColor = club;
-    posSegBar_->selectedTitle = {Color::white(), Font::system(11)};
-    posSegBar_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*posSegBar_, club);
     // The chosen order's button wears the club colour.
     for (auto [button, key] : {std::pair{ratSortButton_, "Rat"}, std::pair{capSortButton_, "Cap"},
                                std::pair{ageSortButton_, "Age"}})

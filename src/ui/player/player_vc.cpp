@@ -72,10 +72,7 @@ void PlayerVC::viewDidAppear() {
     s.selectedPlayer = s.selectedPlayerByTab[tabIndex()];
     applyBarLook();
     auto* seg = outlet<SegmentedControl>("gameSegmentControl");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = playerColor(s.selectedPlayer);
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, playerColor(s.selectedPlayer));
     refreshPlayerCard();
     outlet<CollectionView>("gridCollectionView")->reloadData();
 }

@@ -13,13 +13,6 @@ NavigationBarAppearance userClubBar() {
     return bar;
 }
 
-void tintSegments(SegmentedControl& control, const Color& club) {
-    control.backgroundColor = Color::named("ThemeVeryLightGray");
-    control.selectedSegmentTintColor = club;
-    control.selectedTitle = {Color::white(), Font::system(11)};
-    control.normalTitle = {Color::named("CustomBlack"), Font::system(11)};
-}
-
 Label* addTextLabel(View& parent, const std::string& name, double size, bool bold,
                     const std::string& text) {
     auto* label = parent.add<Label>(name);

@@ -11,24 +11,13 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/look/cell_layout.h"
+#include "ui/look/contract_steps.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
-
-// From this tick on, this much.
-struct MoneyStep {
-    int fromTick;
-    Int step;
-};
-constexpr MoneyStep moneySteps[] = {{32, 1'000'000}, {22, 500'000}, {12, 200'000},
-                                    {3, 100'000},    {1, 0},        {0, 100'000}};
-
-constexpr std::array<const char*, 3> weightTexts = {
-    "Move some future year salary into early years to reduce future cap hit",
-    "Maintain an equal salary distribution throughout the contract",
-    "Move some early year salary into pro-rated bonus to reduce initial cap hit"};
 
 constexpr struct {
     DeclineKind kind;
@@ -129,20 +118,6 @@ void addResponsePanel(View& panel) {
 }
 
 }  // namespace
-
-Int talksMoneyStep(int tick) {
-    for (const MoneyStep& s : moneySteps)
-        if (tick >= s.fromTick) return s.step;
-    return 0;
-}
-
-Int talksYearStep(int tick) {
-    return tick == 1 || tick == 2 ? 0 : 1;
-}
-
-const char* talksWeightText(int index) {
-    return weightTexts.at(static_cast<std::size_t>(index));
-}
 
 std::string signedChangeText(Int change) {
     if (change == 0) return "";
@@ -283,10 +258,7 @@ void ContractTalksVC::showModeTabs(const Color& clubColour) {
 
 void ContractTalksVC::styleSegments(std::initializer_list<SegmentedControl*> segments) const {
     for (SegmentedControl* seg : segments) {
-        seg->backgroundColor = Color::named("ThemeVeryLightGray");
-        seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-        seg->selectedTitle = {Color::white(), Font::system(11)};
-        seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+        tintSegments(*seg, uiColor(gameState().userTeam.primaryColor()));
     }
 }
 
@@ -320,7 +292,7 @@ void ContractTalksVC::restructSegAct() {
 void ContractTalksVC::reduceCapSegAct() {
     const int index = std::clamp(reduceCapSeg_->selectedIndex(), 0, 2);
     contWeight = index * 0.5;
-    outlet<Label>("contractWeight")->text = talksWeightText(index);
+    outlet<Label>("contractWeight")->text = termsWeightText(index);
     contractTable_->reloadData();
 }
 
@@ -338,7 +310,7 @@ void ContractTalksVC::showAsk(const std::string& total) {
     outlet<Label>("eTotalLabel")->text = total;
     // Chosen in code: the distribution's action does not run, and `contWeight` stays as it is.
     reduceCapSeg_->setSelectedIndex(1);
-    outlet<Label>("contractWeight")->text = talksWeightText(1);
+    outlet<Label>("contractWeight")->text = termsWeightText(1);
 }
 
 std::string ContractTalksVC::offerValue() const {
@@ -377,32 +349,32 @@ int ContractTalksVC::tabIndex() const {
 }
 
 void ContractTalksVC::salaryDown(int tick) {
-    salAmt = std::max(salAmt - talksMoneyStep(tick), salaryFloor());
+    salAmt = std::max(salAmt - termsMoneyStep(tick), salaryFloor());
     stepped();
 }
 
 void ContractTalksVC::salaryUp(int tick) {
-    salAmt += talksMoneyStep(tick);
+    salAmt += termsMoneyStep(tick);
     stepped();
 }
 
 void ContractTalksVC::bonusDown(int tick) {
-    bonAmt = std::max<Int>(bonAmt - talksMoneyStep(tick), 0);
+    bonAmt = std::max<Int>(bonAmt - termsMoneyStep(tick), 0);
     stepped();
 }
 
 void ContractTalksVC::bonusUp(int tick) {
-    bonAmt += talksMoneyStep(tick);
+    bonAmt += termsMoneyStep(tick);
     stepped();
 }
 
 void ContractTalksVC::lengthDown(int tick) {
-    lengthAmt = std::max(lengthAmt - talksYearStep(tick), lengthFloor());
+    lengthAmt = std::max(lengthAmt - termsYearStep(tick), lengthFloor());
     stepped();
 }
 
 void ContractTalksVC::lengthUp(int tick) {
-    lengthAmt = std::min(lengthAmt + talksYearStep(tick), lengthCeiling());
+    lengthAmt = std::min(lengthAmt + termsYearStep(tick), lengthCeiling());
     stepped();
 }
 

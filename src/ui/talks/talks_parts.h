@@ -28,13 +28,6 @@ enum class DeclineKind;
 std::string signedChangeText(Int change);
 Color ratingChangeColor(Int change);
 
-// The money step of a held stepper by the tick of the press (none at ticks 1 and 2, then
-// larger the longer it is held), and the years step (one, paused at ticks 1 and 2).
-Int talksMoneyStep(int tick);
-Int talksYearStep(int tick);
-
-// The explanation of distribution choice 0 (front-loaded), 1 (equal) or 2 (bonus).
-const char* talksWeightText(int index);
 // "1 Year", "0 Year", "3 Years".
 std::string talksYears(Int years);
 // A year's money before its years: "$3.5m / " + years.

@@ -19,6 +19,7 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -79,10 +80,7 @@ void MyTeamRosterVC::viewDidLoad() {
     // The staff's and re-signing stages open on the contracts.
     rosterViewSelected = gs.curWeek == 0 && (gs.curPreSeasonWeek == 1 || gs.curPreSeasonWeek == 2);
     rosterTypeSeg_->setSelectedIndex(rosterViewSelected);
-    rosterTypeSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    rosterTypeSeg_->selectedSegmentTintColor = uiColor(club_.primaryColor());
-    rosterTypeSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    rosterTypeSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*rosterTypeSeg_, uiColor(club_.primaryColor()));
 
     for (TableView* table : {teamTableView_, draftPicksTable_}) {
         table->dataSource = this;

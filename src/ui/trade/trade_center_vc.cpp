@@ -83,10 +83,7 @@ void TradeCenterVC::viewWillAppear() {
     const TeamNew& club = gameState().userTeam;
     showClubBar(*this, club);
     auto* seg = outlet<SegmentedControl>("tradeOfferSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = uiColor(club.primaryColor());
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, uiColor(club.primaryColor()));
     buildLists();
 }
 
