@@ -20,10 +20,10 @@
 #include "cpu/trade_league.h"
 #include "records/game_state.h"
 #include "records/offer.h"
+#include "records/selection.h"
 #include "store/slots.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigation_controller.h"
-#include "ui/shell/selection.h"
 #include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel::bench {

@@ -14,6 +14,7 @@
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "store/slots.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
@@ -31,7 +32,6 @@
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/table_view.h"
 #include "ui/news/news_cell_vc.h"
-#include "ui/shell/staff_players_cell_vc.h"
 #include "ui/web/web_server.h"
 
 namespace ostrel {

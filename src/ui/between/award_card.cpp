@@ -2,10 +2,10 @@
 
 #include "records/team.h"
 #include "season/players_of_week.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/club_shirt.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/club_shirt.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

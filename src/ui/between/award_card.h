@@ -9,7 +9,7 @@
 
 #include "records/players.h"
 #include "ui/kit/label.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel {
 

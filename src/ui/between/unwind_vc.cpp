@@ -11,11 +11,11 @@
 #include "season/welcome_mails.h"
 #include "tables/positions.h"
 #include "ui/between/phase_page.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/record_cell_vc.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/cells/bpa_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
+#include "ui/clubcells/record_cell_vc.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

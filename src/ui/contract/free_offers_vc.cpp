@@ -6,13 +6,13 @@
 #include "players/user_contract_talks.h"
 #include "records/draft_pick.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "records/team.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

@@ -1,6 +1,6 @@
 // The contract talks' screen: entering on the player in focus, his panel, the starting terms
-// (his ask scaled by his interest), the four modes and their refusals, the distribution, the
-// press-and-hold steppers and the year table.
+// (his ask scaled by his interest), the four modes' panels and the tag's refusals, the steppers'
+// bounds and the year table.
 #include "ui/contract/make_offer_vc.h"
 
 #include <algorithm>
@@ -11,44 +11,27 @@
 #include "players/ratings.h"
 #include "records/game_state.h"
 #include "records/gm.h"
-#include "ui/kit/alert_controller.h"
+#include "records/selection.h"
+#include "ui/cells/player_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/talks_parts.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/rating_display.h"
+#include "ui/talks/talks_parts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {
-
-int tabIndexOf(const ViewController& screen) {
-    const TabBarController* tabs = screen.tabBarController();
-    return tabs ? tabs->selectedIndex() : -1;
-}
 
 bool freeAgentInSeason(const PlayerNew& player) {
     return player.team == "Free Agent" && gameState().curWeek >= 1;
 }
 
 }  // namespace
-
-std::string signedChangeText(Int change) {
-    if (change == 0) return "";
-    return (change > 0 ? "↑" : "↓") + std::to_string(change > 0 ? change : -change);
-}
-
-Color ratingChangeColor(Int change) {
-    if (change == 0) return Color::systemDarkGray();
-    return Color::named(change < 0 ? "RatDarkRed" : "RatDarkGreen");
-}
 
 const PlayerNew& MakeOfferVC::player() const {
     return selection().selectedPlayer;
@@ -57,7 +40,7 @@ const PlayerNew& MakeOfferVC::player() const {
 void MakeOfferVC::viewDidLoad() {
     applyDarkModeSetting();
     Selection& sel = selection();
-    sel.selectedPlayerByTab[tabIndexOf(*this)] = sel.selectedPlayer;
+    sel.selectedPlayerByTab[tabIndex()] = sel.selectedPlayer;
     const PlayerNew& p = player();
     offersList_ = store().fetch<PlayerOffer>(field(&PlayerOffer::playerIden) == p.iden &&
                                              field(&PlayerOffer::responseFlag) == false);
@@ -79,14 +62,7 @@ void MakeOfferVC::viewDidLoad() {
     }
     updateContractNav();
     setInitialTerms();
-    for (auto [name, step] : {std::pair<const char*, void (MakeOfferVC::*)(int)>{
-                                  "lessSalaryBut", &MakeOfferVC::salaryDown},
-                              {"moreSalaryBut", &MakeOfferVC::salaryUp},
-                              {"lessBonusBut", &MakeOfferVC::bonusDown},
-                              {"moreBonusBut", &MakeOfferVC::bonusUp},
-                              {"lessLengthBut", &MakeOfferVC::lengthDown},
-                              {"moreLengthBut", &MakeOfferVC::lengthUp}})
-        hold.attach(*outlet<Button>(name), [this, step = step](int tick) { (this->*step)(tick); });
+    attachSteppers();
     responseView_->hidden = true;
     compOffersView_->hidden = true;
     for (TableView* table : {contractTable_, compOfferTable_}) {
@@ -99,19 +75,13 @@ void MakeOfferVC::viewDidLoad() {
 void MakeOfferVC::viewWillAppear() {
     applyDarkModeSetting();
     showNavigationBar();
-    styleSegments();
+    styleSegments({reduceCapSeg_, restructSeg_, tagSeg_});
 }
 
 void MakeOfferVC::viewDidAppear() {
     Selection& sel = selection();
-    const auto kept = sel.selectedPlayerByTab.find(tabIndexOf(*this));
-    if (kept != sel.selectedPlayerByTab.end()) sel.selectedPlayer = kept->second;
+    refocus(sel.selectedPlayer, sel.selectedPlayerByTab);
     showNavigationBar();
-}
-
-void MakeOfferVC::applyDarkModeSetting() {
-    ViewController::applyDarkModeSetting();
-    updateContractNav();
 }
 
 void MakeOfferVC::showNavigationBar() {
@@ -120,15 +90,6 @@ void MakeOfferVC::showNavigationBar() {
     bar.backgroundColor = club ? uiColor(club->primaryColor()) : Color::systemDarkGray();
     bar.titleColor = Color::white();
     navigationItem().standardAppearance = bar;
-}
-
-void MakeOfferVC::styleSegments() {
-    for (SegmentedControl* seg : {reduceCapSeg_, restructSeg_, tagSeg_}) {
-        seg->backgroundColor = Color::named("ThemeVeryLightGray");
-        seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-        seg->selectedTitle = {Color::white(), Font::system(11)};
-        seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
-    }
 }
 
 void MakeOfferVC::showPlayerPanel() {
@@ -211,27 +172,21 @@ void MakeOfferVC::setInitialTerms() {
     const GameState& state = gameState();
     // His ask, scaled by the premium he wants of the user's club, in steps of 100,000.
     const Int interest = playerContractInterest(p, state.userTeam);
-    salAmt = p.eSalary * interest / 10'000'000 * 100'000;
-    bonAmt = p.eGuarantee * interest / 10'000'000 * 100'000;
+    salAmt = talksAsk(p.eSalary, interest);
+    bonAmt = talksAsk(p.eGuarantee, interest);
     const bool rookie = p.draftSeason == state.curSeason;
     if (freeAgentInSeason(p))
         lengthAmt = rookie ? std::min<Int>(p.eLength, 3) : 1;
     else
         lengthAmt = std::max<Int>(p.eLength, 0);
     updateOfferLabels();
-    outlet<Label>("eSalaryLabel")->text = contractMoney(salAmt);
-    outlet<Label>("eBonusLabel")->text = contractMoney(bonAmt);
-    outlet<Label>("eLengthLabel")->text = talksYears(lengthAmt);
-    outlet<Label>("eTotalLabel")->text =
-        talksTotal(salAmt + bonAmt, lengthAmt < 2 ? std::to_string(lengthAmt) + " Yr"
-                                                  : std::to_string(p.eLength) + " Yrs");
+    showAsk(talksTotal(salAmt + bonAmt, lengthAmt < 2 ? std::to_string(lengthAmt) + " Yr"
+                                                      : std::to_string(p.eLength) + " Yrs"));
     auto* length = outlet<Label>("lengthLabel");
     if (p.team == "Free Agent" && state.curWeek >= 2) {
         length->backgroundColor = Color::clear();
         length->layer().borderWidth = 0;
     }
-    reduceCapSeg_->setSelectedIndex(1);
-    outlet<Label>("contractWeight")->text = talksWeightText(1);
     if (freeAgentInSeason(p) && !rookie) {
         // A veteran signed during the season gets one year: the buttons show a lock.
         for (const char* name : {"lessLengthBut", "moreLengthBut"}) {
@@ -246,54 +201,15 @@ void MakeOfferVC::setInitialTerms() {
 }
 
 void MakeOfferVC::updateOfferLabels() {
-    outlet<Label>("salaryLabel")->text = contractMoney(salAmt);
-    outlet<Label>("bonusLabel")->text = contractMoney(bonAmt);
-    outlet<Label>("lengthLabel")->text = talksYears(lengthAmt);
-    outlet<Label>("totalLabel")->text = talksTotal(salAmt + bonAmt, talksYears(lengthAmt));
+    showTerms();
     contractTable_->reloadData();
 }
 
 void MakeOfferVC::updateContractNav() {
     if (!contractOfferView_) return;
-    const Color highlight = effectiveStyle() == InterfaceStyle::Dark
-                                ? Color::white()
-                                : uiColor(playerTeamColor(player()));
-    const Color idleBar = Color::named("CustomThemeLightGray");
-    tabViews_[0]->hidden = navSelected != 0;
-    for (std::size_t i = 1; i < tabViews_.size(); ++i) tabViews_[i]->hidden = navSelected == 0;
-    contractOfferView_->hidden = navSelected > 1;
-    restructureView_->hidden = navSelected != 2;
+    showModeTabs(uiColor(playerTeamColor(player())));
     tagOfferView_->hidden = navSelected != 3;
     tableOfferView_->hidden = navSelected != 0;
-    if (navSelected == 0) {
-        tabs_[0].mark(true, highlight, idleBar);
-        return;
-    }
-    for (std::size_t i = 1; i < tabs_.size(); ++i)
-        tabs_[i].mark(static_cast<int>(i) == navSelected, highlight, idleBar);
-}
-
-void MakeOfferVC::newContAct() {
-    navSelected = 0;
-    updateContractNav();
-    contractTable_->reloadData();
-}
-
-void MakeOfferVC::extContAct() {
-    navSelected = 1;
-    updateContractNav();
-    contractTable_->reloadData();
-}
-
-void MakeOfferVC::restructAct() {
-    if (gameState().curWeek > 1)
-        return alert("Can't Restructure Now",
-                     "You can only restructure contracts in the offseason");
-    if (player().length < 1)
-        return alert("Nothing To Restructure", "Existing contract has expired");
-    navSelected = 2;
-    updateContractNav();
-    contractTable_->reloadData();
 }
 
 void MakeOfferVC::tagAct() {
@@ -320,54 +236,18 @@ void MakeOfferVC::compOfferDismiss() {
     compOffersView_->hidden = true;
 }
 
-void MakeOfferVC::reduceCapSegAct() {
-    const int index = std::clamp(reduceCapSeg_->selectedIndex(), 0, 2);
-    contWeight = index * 0.5;
-    outlet<Label>("contractWeight")->text = talksWeightText(index);
-    contractTable_->reloadData();
-}
-
-void MakeOfferVC::alert(const std::string& title, const std::string& message) {
-    auto box = AlertController::make(title, message);
-    box->addAction("Dismiss", AlertController::ActionStyle::Cancel);
-    present(box);
-}
-
 // Each step keeps only its own bound: lowering the salary never takes salary and bonus below the
 // lowest offer, lowering the bonus may; years stop at 1 going down and at what he may sign for now
 // going up, so plus also brings a longer start back to it. Money has no ceiling: the cap warning
 // of the submission speaks for it.
-void MakeOfferVC::salaryDown(int tick) {
-    salAmt = std::max({Int{0}, salAmt - talksMoneyStep(tick), minimumOfferMoney - bonAmt});
-    updateOfferLabels();
+Int MakeOfferVC::salaryFloor() const {
+    return std::max<Int>(0, minimumOfferMoney - bonAmt);
 }
 
-void MakeOfferVC::salaryUp(int tick) {
-    salAmt += talksMoneyStep(tick);
-    updateOfferLabels();
-}
-
-void MakeOfferVC::bonusDown(int tick) {
-    bonAmt = std::max<Int>(0, bonAmt - talksMoneyStep(tick));
-    updateOfferLabels();
-}
-
-void MakeOfferVC::bonusUp(int tick) {
-    bonAmt += talksMoneyStep(tick);
-    updateOfferLabels();
-}
-
-void MakeOfferVC::lengthDown(int tick) {
-    lengthAmt = std::max<Int>(1, lengthAmt - talksYearStep(tick));
-    updateOfferLabels();
-}
-
-void MakeOfferVC::lengthUp(int tick) {
+Int MakeOfferVC::lengthCeiling() const {
     // Worked out on every press: the season or his contract may have moved since the last. A
     // contract already past the longest leaves nothing to add, never less than nothing.
-    const Int most = std::max<Int>(contractOfferMaxYears(player()), 0);
-    lengthAmt = std::min(lengthAmt + talksYearStep(tick), most);
-    updateOfferLabels();
+    return std::max<Int>(contractOfferMaxYears(player()), 0);
 }
 
 int MakeOfferVC::numberOfRows(TableView& table, int) {

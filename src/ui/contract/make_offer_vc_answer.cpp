@@ -2,43 +2,21 @@
 // agency or the player's answer in the panel over the talks, and where the panel's button leads.
 #include "players/player_contracts.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
-#include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/talks_parts.h"
+#include "ui/look/list_texts.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 namespace {
 
 constexpr const char* anotherOffer = "MAKE ANOTHER OFFER";
 constexpr const char* backToPlayer = "BACK TO PLAYER";
-
-// What each way a declined offer ends says, and whether the talks go on.
-struct DeclineText {
-    DeclineKind kind;
-    const char* feedback;
-    bool more;
-};
-constexpr DeclineText declineTexts[] = {
-    {DeclineKind::FirstFarOff,
-     "Not even close. Your next offer must be better or negotiations are over", true},
-    {DeclineKind::FirstClose, "You're not far away, but I'll need a better offer to sign", true},
-    {DeclineKind::StillNotClose, "Still not close. I'm not interested in further negotiations",
-     false},
-    {DeclineKind::GettingCloser, "We're getting closer, but I'll still need a better offer to sign",
-     true},
-    {DeclineKind::NoLongerInterested,
-     "These negotiations aren't progressing. I'm no longer interested", false},
-    {DeclineKind::GoingElsewhere, "These negotiations aren't progressing. I'm going elsewhere",
-     false},
-};
 
 }  // namespace
 
@@ -81,32 +59,6 @@ void MakeOfferVC::submitOfferButton() {
     showOfferResponse();
 }
 
-void MakeOfferVC::keepInFocus(const PlayerNew& p) {
-    Selection& sel = selection();
-    sel.selectedPlayer = p;
-    const TabBarController* tabs = tabBarController();
-    sel.selectedPlayerByTab[tabs ? tabs->selectedIndex() : -1] = p;
-}
-
-void MakeOfferVC::showPanel(const char* symbol, const char* colour, const std::string& headline,
-                            const std::string& valueTitle, const std::string& value,
-                            const std::string& length, const std::string& feedback) {
-    const Color tint = Color::named(colour);
-    for (const char* name : {"responseImg", "responseImgB"}) {
-        auto* image = outlet<ImageView>(name);
-        image->setSymbol(symbol);
-        image->tintColor = tint;
-    }
-    auto* head = outlet<Label>("responseHeadline");
-    head->text = headline;
-    head->textColor = tint;
-    outlet<Label>("responseValueTitle")->text = valueTitle;
-    outlet<Label>("responseValue")->text = value;
-    outlet<Label>("responseLength")->text = length;
-    outlet<Label>("responseFeedback")->text = feedback;
-    responseView_->hidden = false;
-}
-
 void MakeOfferVC::showOfferResponse() {
     if (!responseView_->hidden) return;
     const PlayerNew seen = player();
@@ -114,9 +66,10 @@ void MakeOfferVC::showOfferResponse() {
     const PaymentSchedule tag =
         terms.mode == ContractMode::FranchiseTag ? franchiseTagContract(seen) : PaymentSchedule{};
     const ContractOutcome outcome = submitContractOffer(seen, terms);
-    keepInFocus(outcome.player);
+    Selection& sel = selection();
+    keepInFocus(sel.selectedPlayer, sel.selectedPlayerByTab, outcome.player);
     using Kind = ContractOutcome::Kind;
-    const std::string offerValue = contractMoney((salAmt + bonAmt) * lengthAmt);
+    const std::string value = offerValue();
     const char* check = "checkmark.circle.fill";
     switch (outcome.kind) {
         case Kind::NotWritten:
@@ -124,18 +77,18 @@ void MakeOfferVC::showOfferResponse() {
                          "His contract situation changed before the offer was made. Nothing "
                          "was changed.");
         case Kind::Tagged:
-            showPanel(check, "RatDarkGreen", "TAG APPLIED", "EXTENDED CONTRACT VALUE",
-                      contractMoney(tag.salary.front() + tag.bonus.front()), "1 Year",
-                      "I'm ready to talk about a big new contract when you are!");
+            showAnswer(check, "RatDarkGreen", "TAG APPLIED", "EXTENDED CONTRACT VALUE",
+                       contractMoney(tag.salary.front() + tag.bonus.front()), "1 Year",
+                       "I'm ready to talk about a big new contract when you are!");
             // Ready for a long-term extension.
             navSelected = 1;
             updateContractNav();
             contractTable_->reloadData();
             return;
         case Kind::Filed:
-            showPanel(check, "RatAmber", "OFFER RECEIVED", "TOTAL CONTRACT VALUE", offerValue,
-                      talksYears(lengthAmt),
-                      "Thanks. I'll review your offer and respond next week.");
+            showAnswer(check, "RatAmber", "OFFER RECEIVED", "TOTAL CONTRACT VALUE", value,
+                       talksYears(lengthAmt),
+                       "Thanks. I'll review your offer and respond next week.");
             responseButL_->title = backToPlayer;
             segueAnotherOffer = false;
             return;
@@ -143,16 +96,17 @@ void MakeOfferVC::showOfferResponse() {
             responseButL_->title = backToPlayer;
             segueAnotherOffer = false;
             if (terms.mode == ContractMode::Restructure)
-                return showPanel(check, "RatDarkGreen", "SUCCESS", "TOTAL CONTRACT VALUE",
-                                 "RESTRUCTURED", talksYears(outcome.player.length),
-                                 "Happy to help the team achieve success this year");
+                return showAnswer(check, "RatDarkGreen", "SUCCESS", "TOTAL CONTRACT VALUE",
+                                  "RESTRUCTURED", talksYears(outcome.player.length),
+                                  "Happy to help the team achieve success this year");
             if (terms.mode == ContractMode::Extension)
-                return showPanel(check, "RatDarkGreen", "EXTENDED", "EXTENDED CONTRACT VALUE",
-                                 offerValue, talksYears(lengthAmt),
-                                 "I'm delighted to extend my contract. Thanks for believing in me");
-            return showPanel(check, "RatDarkGreen", "SIGNED", "TOTAL CONTRACT VALUE", offerValue,
-                             talksYears(lengthAmt),
-                             "Great offer. I'm delighted to join " + gameState().userTeam.name);
+                return showAnswer(
+                    check, "RatDarkGreen", "EXTENDED", "EXTENDED CONTRACT VALUE", value,
+                    talksYears(lengthAmt),
+                    "I'm delighted to extend my contract. Thanks for believing in me");
+            return showAnswer(check, "RatDarkGreen", "SIGNED", "TOTAL CONTRACT VALUE", value,
+                              talksYears(lengthAmt),
+                              "Great offer. I'm delighted to join " + gameState().userTeam.name);
         case Kind::Declined:
             return showDeclined(outcome);
     }
@@ -161,24 +115,13 @@ void MakeOfferVC::showOfferResponse() {
 void MakeOfferVC::showDeclined(const ContractOutcome& outcome) {
     // A restructure was judged on the contract it would leave him: show that one.
     const JudgedTerms judged = judgedTerms(player(), currentTerms());
-    std::string feedback;
-    bool more = false;
-    for (const DeclineText& d : declineTexts)
-        if (d.kind == outcome.decline) feedback = d.feedback, more = d.more;
-    showPanel("xmark.circle.fill", "RatDarkRed", "DECLINED",
-              navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
-              contractMoney((judged.salary + judged.bonus) * judged.years),
-              talksYears(judged.years), feedback);
-    responseButL_->title = more ? anotherOffer : backToPlayer;
-    segueAnotherOffer = more;
-}
-
-void MakeOfferVC::responseButLAct() {
-    if (segueAnotherOffer) {
-        responseView_->hidden = true;
-        return;
-    }
-    performSegue("unwindFromOffer", this);
+    const TalksDecline answer = talksDecline(outcome.decline);
+    showAnswer("xmark.circle.fill", "RatDarkRed", "DECLINED",
+               navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE",
+               contractMoney((judged.salary + judged.bonus) * judged.years),
+               talksYears(judged.years), answer.feedback);
+    responseButL_->title = answer.more ? anotherOffer : backToPlayer;
+    segueAnotherOffer = answer.more;
 }
 
 }  // namespace ostrel

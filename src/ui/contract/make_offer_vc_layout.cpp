@@ -1,29 +1,20 @@
 // The contract talks' views: the player panel, the mode tabs, the offer, restructure and tag
 // panels with their steppers and choices, the year table, the competing offers and the answer
 // panel laid over all of it.
+#include "ui/cells/player_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_cell_vc.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/talks_parts.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 namespace {
-
-View* talksRow(View& parent, const std::string& name) {
-    auto* row = parent.add<View>(name);
-    row->layout().axis = Axis::Horizontal;
-    row->layout().align = "center";
-    row->layout().spacing = 6;
-    row->layout().padding = Insets::symmetric(2, 14);
-    return row;
-}
 
 // The player panel: face, position, club, age, style, status, rating and development.
 void addPlayerPanel(View& root) {
@@ -55,61 +46,21 @@ void addPlayerPanel(View& root) {
     cellLabel(*dev, "playerDevSpeed", 10, true, "center");
 }
 
-void addTableHead(View& parent) {
-    auto* head = talksRow(parent, "tableHead");
-    head->layout().padding = Insets::symmetric(2, 10);
-    const std::pair<const char*, const char*> heads[] = {{"tableHeadOne", "SEASON"},
-                                                         {"tableHeadTwo", "SALARY"},
-                                                         {"tableHeadThree", "BONUS"},
-                                                         {"tableHeadFour", "CAP HIT"},
-                                                         {"tableHeadFive", "CAP SPACE"}};
-    for (const auto& [name, text] : heads) {
-        Label* l = cellLabel(*head, name, 11, true,
-                             std::string(name) == "tableHeadOne" ? "left" : "right");
-        l->text = text;
-        l->layout().grow = 1;
-    }
-}
-
 }  // namespace
 
 void MakeOfferVC::loadView() {
     auto root = std::make_unique<View>();
-    root->backgroundColor = Color::named("CustomWhite");
-    root->layout().axis = Axis::Overlay;
-    auto* content = root->add<View>("offerContent");
-    addPlayerPanel(*content);
+    View& content = addContent(*root);
+    addPlayerPanel(content);
 
-    const std::vector<PanelTab> tabs = addPanelTabs(*content, "modeTabs",
-                                                    {{"newCont", "NEW CONTRACT"},
-                                                     {"extCont", "EXTEND"},
-                                                     {"restruct", "RESTRUCTURE"},
-                                                     {"tag", "TAG"}});
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        tabs_[i] = tabs[i];
-        tabViews_[i] = tabs[i].button->superview();
-    }
-    tabs_[0].button->onTap = [this] { newContAct(); };
-    tabs_[1].button->onTap = [this] { extContAct(); };
-    tabs_[2].button->onTap = [this] { restructAct(); };
+    addModeTabs(content, {{"newCont", "NEW CONTRACT"},
+                          {"extCont", "EXTEND"},
+                          {"restruct", "RESTRUCTURE"},
+                          {"tag", "TAG"}});
     tabs_[3].button->onTap = [this] { tagAct(); };
+    addTermsPanels(content);
 
-    const TalksOfferPanel offerPanel = addTalksOfferPanel(*content);
-    contractOfferView_ = offerPanel.panel;
-    reduceCapSeg_ = offerPanel.reduceCapSeg;
-    reduceCapSeg_->onValueChanged = [this] { reduceCapSegAct(); };
-
-    restructureView_ = content->add<View>("restructureView");
-    restructureView_->layout().spacing = 4;
-    restructureView_->layout().padding = Insets::symmetric(8, 14);
-    Label* how = cellLabel(*restructureView_, "restructCaption", 12, false, "center");
-    how->text = "Move this season's salary into a bonus spread over the contract";
-    how->numberOfLines = 0;
-    restructSeg_ = restructureView_->add<SegmentedControl>(
-        "restructSeg", std::vector<std::string>{"UNCHANGED", "HALF SALARY", "MINIMUM SALARY"});
-    restructSeg_->onValueChanged = [this] { contractTable_->reloadData(); };
-
-    tagOfferView_ = content->add<View>("tagOfferView");
+    tagOfferView_ = content.add<View>("tagOfferView");
     tagOfferView_->layout().spacing = 4;
     tagOfferView_->layout().padding = Insets::symmetric(8, 14);
     Label* tagHeader = cellLabel(*tagOfferView_, "tagNumberHeader", 12, false, "center");
@@ -118,25 +69,17 @@ void MakeOfferVC::loadView() {
                                                    std::vector<std::string>{"NO", "FRANCHISE TAG"});
     tagSeg_->onValueChanged = [this] { contractTable_->reloadData(); };
 
-    auto* submit = content->add<View>("submitRow");
-    submit->layout().padding = Insets::symmetric(4, 14);
-    addActionButton(*submit, "submitOfferView", "SUBMIT OFFER", "ThemeGreen")->onTap = [this] {
-        submitOfferButton();
-    };
+    addSubmitRow(content);
 
-    tableOfferView_ = content->add<View>("tableOfferView");
+    tableOfferView_ = content.add<View>("tableOfferView");
     tableOfferView_->layout().padding = Insets::symmetric(2, 14);
     compOfferButton_ = tableOfferView_->add<Button>("compOfferButton");
     compOfferButton_->font = Font::system(13, true);
     compOfferButton_->titleColor = Color::named("ThemeGreen");
     compOfferButton_->onTap = [this] { compOfferButtonAct(); };
 
-    addTableHead(*content);
-    contractTable_ = content->add<TableView>("contractTable");
-    contractTable_->layout().grow = 1;
-    contractTable_->rowHeight = 30;
-    contractTable_->allowsSelection = false;
-    contractTable_->registerCell("contractCell", [] { return std::make_unique<PlayerCellVC>(); });
+    addYearTable(content, {"SEASON", "SALARY", "BONUS", "CAP HIT", "CAP SPACE"},
+                 [] { return std::make_unique<PlayerCellVC>(); });
 
     // The other clubs' open offers, over the talks.
     View* card = addOverlay(*root, "compOffersView");
@@ -159,12 +102,7 @@ void MakeOfferVC::loadView() {
     close->onTap = [this] { compOfferDismiss(); };
 
     // The answer, over the talks.
-    responseView_ = root->add<View>("responseView");
-    addTalksResponsePanel(*responseView_);
-    responseButL_ =
-        addActionButton(*responseView_, "responseButL", "MAKE ANOTHER OFFER", "ThemeGreen");
-    responseButL_->layout().width = 260;
-    responseButL_->onTap = [this] { responseButLAct(); };
+    addAnswerPanel(*root, "MAKE ANOTHER OFFER");
     setView(std::move(root));
 }
 

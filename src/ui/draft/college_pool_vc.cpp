@@ -1,14 +1,15 @@
 #include "ui/draft/college_pool_vc.h"
 
 #include "records/game_state.h"
+#include "records/selection.h"
+#include "ui/cells/bpa_cell_vc.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/college_texts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/college_texts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -73,10 +74,7 @@ void CollegePoolVC::viewDidLoad() {
 
 void CollegePoolVC::styleSegments() {
     auto* seg = outlet<SegmentedControl>("posSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, uiColor(gameState().userTeam.primaryColor()));
 }
 
 void CollegePoolVC::viewWillAppear() {

@@ -8,8 +8,8 @@
 #include "ui/draft/draft_vc.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/shell/draft_texts.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/draft_texts.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel {
 namespace {

@@ -6,8 +6,8 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "cpu/positional_needs.h"
 #include "records/game_state.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

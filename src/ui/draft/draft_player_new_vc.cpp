@@ -5,15 +5,15 @@
 #include "cpu/draft_picks.h"
 #include "players/prospect_marks.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/draft/prospect_card_look.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

@@ -7,8 +7,11 @@
 #include "players/prospect.h"
 #include "players/prospect_marks.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/positions.h"
 #include "tables/states.h"
+#include "ui/cells/bpa_cell_vc.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/draft/draft_pick_cells.h"
 #include "ui/draft/draft_vc_parts.h"
 #include "ui/kit/button.h"
@@ -16,10 +19,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 
@@ -116,10 +117,7 @@ void DraftVC::viewDidLoad() {
     fillLastPickCard();
     updatePickOnTheClock();
     auto* seg = outlet<SegmentedControl>("playerDetailSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, uiColor(gameState().userTeam.primaryColor()));
 }
 
 void DraftVC::viewWillAppear() {

@@ -14,11 +14,11 @@
 #include "records/draft_pick.h"
 #include "records/offer.h"
 #include "records/players.h"
+#include "records/selection.h"
 #include "store/store.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 

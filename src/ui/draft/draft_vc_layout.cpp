@@ -1,6 +1,9 @@
 // The draft room's views: the last-pick strip and card, the pick controls, the on-the-clock
 // card, the strip of picks to come, the tabs, the sort-and-filter panel and the table.
 #include "tables/positions.h"
+#include "ui/cells/bpa_cell_vc.h"
+#include "ui/cells/sticky_grid_collection_view_layout.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/draft/draft_pick_cells.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/draft/draft_vc_parts.h"
@@ -8,12 +11,9 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/sticky_grid_collection_view_layout.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {

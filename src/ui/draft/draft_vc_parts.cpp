@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "records/players.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/cell_steps.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/list_texts.h"
 
 namespace ostrel {
 

@@ -4,13 +4,13 @@
 
 #include "cpu/draft_picks.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "records/team.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/draft_texts.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/draft_texts.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

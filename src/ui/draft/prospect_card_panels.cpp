@@ -15,8 +15,8 @@
 #include "ui/draft/prospect_card_texts.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/shell/draft_texts.h"
-#include "ui/shell/rating_display.h"
+#include "ui/look/draft_texts.h"
+#include "ui/look/rating_display.h"
 
 namespace ostrel {
 namespace {

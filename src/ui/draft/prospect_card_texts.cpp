@@ -6,8 +6,8 @@
 #include "records/game_state.h"
 #include "tables/grades.h"
 #include "tables/positions.h"
-#include "ui/shell/college_texts.h"
-#include "ui/shell/draft_texts.h"
+#include "ui/look/college_texts.h"
+#include "ui/look/draft_texts.h"
 
 namespace ostrel {
 namespace {

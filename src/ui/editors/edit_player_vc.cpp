@@ -7,6 +7,7 @@
 #include "players/player_contracts.h"
 #include "players/player_edit.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "records/team.h"
 #include "tables/league_layout.h"
 #include "ui/editors/editor_rows.h"
@@ -14,9 +15,8 @@
 #include "ui/editors/player_editor_rows.h"
 #include "ui/kit/label.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -72,28 +72,16 @@ void EditPlayerVC::loadView() {
         abilityBoxes_[i] = made.box;
         abilityFields_[i] = made.field;
     }
-    addEditorHeading(skills, "technicalHeading", "TECHNICAL");
-    for (std::size_t i = 0; i < techFields_.size(); ++i) {
-        const std::string word = editorSlotWords[i];
-        EditorValueRow made = addEditorValueRow(skills, "", "tech" + word + "Label", "tech" + word,
-                                                "tech" + word + "Field");
-        techLabels_[i] = made.caption;
-        techBoxes_[i] = made.box;
-        techFields_[i] = made.field;
-    }
+    addEditorTechRows(skills, "TECHNICAL", techLabels_, techBoxes_, techFields_);
     setView(std::move(root));
 }
 
 void EditPlayerVC::viewDidLoad() {
-    applyDarkModeSetting();
-    showSelectedTab();
-    Selection& chosen = selection();
-    chosen.selectedPlayerByTab[tabIndex()] = chosen.selectedPlayer;
-    readFaceOptions();
+    openOnSelection();
+    PlayerNew& chosen = selection().selectedPlayer;
     // A player without a home state gets one drawn and kept at once.
-    if (chosen.selectedPlayer.draftCollege.empty())
-        chosen.selectedPlayer.draftCollege = storeMissingHomeState(chosen.selectedPlayer.iden);
-    playerRatingPos_->text = chosen.selectedPlayer.basePosition + " Overall";
+    if (chosen.draftCollege.empty()) chosen.draftCollege = storeMissingHomeState(chosen.iden);
+    playerRatingPos_->text = chosen.basePosition + " Overall";
     loadPlayerCopies();
     fillPlayerFields();
     drawPlayerFace();
@@ -116,17 +104,6 @@ void EditPlayerVC::viewDidLoad() {
     draftPickAlert_->text = prospect ? "(-1 = UNDRAFTED)" : "(224 = UDFA)";
 }
 
-PlayerNew EditPlayerVC::storedPlayer() const {
-    const PlayerNew& chosen = selection().selectedPlayer;
-    return store().find<PlayerNew>(chosen.iden).value_or(chosen);
-}
-
-void EditPlayerVC::restoreSelection() {
-    Selection& chosen = selection();
-    const auto kept = chosen.selectedPlayerByTab.find(tabIndex());
-    if (kept != chosen.selectedPlayerByTab.end()) chosen.selectedPlayer = kept->second;
-}
-
 Color EditPlayerVC::tabAccent() const {
     return uiColor(playerTeamColor(selection().selectedPlayer));
 }
@@ -145,27 +122,7 @@ void EditPlayerVC::showDraftStatus(bool prospect) {
 }
 
 void EditPlayerVC::loadPlayerCopies() {
-    const PlayerNew stored = storedPlayer();
-    const Int season = playerEditingSeason(stored);
-    const std::optional<Skill> sheet = store().first<Skill>(
-        field(&Skill::playerIden) == stored.iden && field(&Skill::season) == season);
-    // Without a sheet of that season there is nothing to show; the save then writes only his
-    // own fields.
-    Skill base;
-    if (sheet) {
-        base = *sheet;
-    } else {
-        base.season = season;
-        base.playerPosition = stored.basePosition;
-    }
-    // His future growth: the points of this season and the next three, in rating points.
-    const Int years = std::max<Int>(0, gameState().curSeason - stored.draftSeason);
-    keptPotential = base.potential;
-    base.potential = growthAhead(base.sznSkillPointsLeft, base.growthType, years) / 50;
-    tempSkillBase = base;
-    tempSkill = base;
-    tempPlayerBase = stored;
-    tempPlayer = stored;
+    loadPersonCopies(tempPlayerBase, tempPlayer, tempSkillBase, tempSkill);
 }
 
 void EditPlayerVC::applyBasicFieldChanges() {
@@ -184,7 +141,7 @@ void EditPlayerVC::savePlayerChanges() {
 // ---- The face ----
 
 void EditPlayerVC::readFaceOptions() {
-    const PlayerNew stored = storedPlayer();
+    const PlayerNew stored = storedPerson();
     face.read(stored.appearance, false);
     // Players keep the glasses they were made with; the editor never changes them.
     faceLayers_.playerGlasses->setImage(stored.appearance.size() > 7 ? stored.appearance[7]

@@ -7,13 +7,30 @@
 
 #include <array>
 
+#include "players/player_edit.h"
 #include "records/players.h"
 #include "ui/editors/editor_vc.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel {
 
-class EditPlayerVC : public EditorVC {
+// The player and his sheet as the editor finds them; his future growth in rating points, the
+// remainder dropped.
+struct PlayerEditorRecords {
+    using Person = PlayerNew;
+    using Sheet = Skill;
+    static constexpr auto chosen = &Selection::selectedPlayer;
+    static constexpr auto chosenByTab = &Selection::selectedPlayerByTab;
+    static constexpr auto sheetOwner = &Skill::playerIden;
+    static Int editingSeason(const PlayerNew& player) { return playerEditingSeason(player); }
+    static Int firstSeason(const PlayerNew& player) { return player.draftSeason; }
+    static void blankSheet(Skill& sheet, const PlayerNew& player) {
+        sheet.playerPosition = player.basePosition;
+    }
+    static Int growthRating(Int points) { return points / 50; }
+};
+
+class EditPlayerVC : public PersonEditorVC<PlayerEditorRecords> {
   public:
     OSTREL_SCREEN(EditPlayerVC)
 
@@ -46,16 +63,12 @@ class EditPlayerVC : public EditorVC {
     void readFaceOptions() override;
     void loadCopies() override { loadPlayerCopies(); }
     void writeChanges() override { savePlayerChanges(); }
-    void restoreSelection() override;
     Color tabAccent() const override;
     EditedContract workingContract() const override;
     bool placeholderTeam(const std::string& team) const override;
     Int salaryFloor() const override;
 
   private:
-    // The stored player as the editor knows him: re-read from the store, the selection's copy
-    // when he is gone.
-    PlayerNew storedPlayer() const;
     void showDraftStatus(bool prospect);
     // The ten technical rows shown: the sheet's technical skills above 0, then adaptability.
     void fillTechnicalRows();

@@ -5,6 +5,7 @@
 
 #include "league/team_cap.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_edit.h"
 #include "ui/editors/editor_rows.h"
@@ -14,9 +15,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/table_view_cell.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -90,15 +90,7 @@ void EditStaffVC::loadView() {
         fixedFields_[i] = made.field;
         if (i == 3) disciplineLabel_ = made.caption;
     }
-    addEditorHeading(skills, "technicalHeading", "SKILLS");
-    for (std::size_t i = 0; i < techFields_.size(); ++i) {
-        const std::string word = editorSlotWords[i];
-        EditorValueRow made = addEditorValueRow(skills, "", "tech" + word + "Label", "tech" + word,
-                                                "tech" + word + "Field");
-        techLabels_[i] = made.caption;
-        techBoxes_[i] = made.box;
-        techFields_[i] = made.field;
-    }
+    addEditorTechRows(skills, "SKILLS", techLabels_, techBoxes_, techFields_);
 
     roleSelectView_ = root->add<View>("roleSelectView");
     roleSelectView_->backgroundColor = Color::named("CustomWhite");
@@ -124,12 +116,8 @@ void EditStaffVC::loadView() {
 }
 
 void EditStaffVC::viewDidLoad() {
-    applyDarkModeSetting();
-    showSelectedTab();
-    Selection& chosen = selection();
-    chosen.selectedStaffByTab[tabIndex()] = chosen.selectedStaff;
-    readFaceOptions();
-    playerRatingPos_->text = chosen.selectedStaff.role;
+    openOnSelection();
+    playerRatingPos_->text = selection().selectedStaff.role;
     loadStaffCopies();
     fillStaffFields();
     drawStaffFace();
@@ -148,41 +136,12 @@ void EditStaffVC::viewDidLoad() {
                         tempStaffBase.eSalary, tempStaffBase.eGuarantee, tempStaffBase.eLength});
 }
 
-StaffNew EditStaffVC::storedStaff() const {
-    const StaffNew& chosen = selection().selectedStaff;
-    return store().find<StaffNew>(chosen.iden).value_or(chosen);
-}
-
-void EditStaffVC::restoreSelection() {
-    Selection& chosen = selection();
-    const auto kept = chosen.selectedStaffByTab.find(tabIndex());
-    if (kept != chosen.selectedStaffByTab.end()) chosen.selectedStaff = kept->second;
-}
-
 Color EditStaffVC::tabAccent() const {
     return uiColor(staffTeamColor(selection().selectedStaff));
 }
 
 void EditStaffVC::loadStaffCopies() {
-    const StaffNew stored = storedStaff();
-    const Int season = staffEditingSeason(stored);
-    const std::optional<StaffSkill> sheet = store().first<StaffSkill>(
-        field(&StaffSkill::staffIden) == stored.iden && field(&StaffSkill::season) == season);
-    StaffSkill base;
-    if (sheet) {
-        base = *sheet;
-    } else {
-        base.season = season;
-        base.staffRole = stored.role;
-    }
-    // His future growth: the points of this season and the next three, rounded half up.
-    const Int years = std::max<Int>(0, gameState().curSeason - stored.startYear);
-    keptPotential = base.potential;
-    base.potential = (2 * growthAhead(base.sznSkillPointsLeft, base.growthType, years) + 50) / 100;
-    tempSkillBase = base;
-    tempSkill = base;
-    tempStaffBase = stored;
-    tempStaff = stored;
+    loadPersonCopies(tempStaffBase, tempStaff, tempSkillBase, tempSkill);
 }
 
 void EditStaffVC::applyStaffNameFields() {
@@ -199,7 +158,7 @@ void EditStaffVC::saveStaffChanges() {
 // ---- The face ----
 
 void EditStaffVC::readFaceOptions() {
-    face.read(storedStaff().appearance, true);
+    face.read(storedPerson().appearance, true);
 }
 
 std::vector<std::string> EditStaffVC::staffFaceNames() {

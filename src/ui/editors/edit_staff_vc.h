@@ -7,6 +7,7 @@
 #include <array>
 
 #include "records/staff.h"
+#include "staff/staff_edit.h"
 #include "ui/editors/editor_vc.h"
 
 namespace ostrel {
@@ -15,7 +16,22 @@ namespace ostrel {
 // staff rating scale (44 to 99).
 Int staffEditorRoleRating(const StaffSkill& sheet);
 
-class EditStaffVC : public EditorVC {
+// The staff member and his sheet as the editor finds them; his future growth rounded half up.
+struct StaffEditorRecords {
+    using Person = StaffNew;
+    using Sheet = StaffSkill;
+    static constexpr auto chosen = &Selection::selectedStaff;
+    static constexpr auto chosenByTab = &Selection::selectedStaffByTab;
+    static constexpr auto sheetOwner = &StaffSkill::staffIden;
+    static Int editingSeason(const StaffNew& staff) { return staffEditingSeason(staff); }
+    static Int firstSeason(const StaffNew& staff) { return staff.startYear; }
+    static void blankSheet(StaffSkill& sheet, const StaffNew& staff) {
+        sheet.staffRole = staff.role;
+    }
+    static Int growthRating(Int points) { return (2 * points + 50) / 100; }
+};
+
+class EditStaffVC : public PersonEditorVC<StaffEditorRecords> {
   public:
     OSTREL_SCREEN(EditStaffVC)
 
@@ -59,14 +75,12 @@ class EditStaffVC : public EditorVC {
     void readFaceOptions() override;
     void loadCopies() override { loadStaffCopies(); }
     void writeChanges() override { saveStaffChanges(); }
-    void restoreSelection() override;
     Color tabAccent() const override;
     EditedContract workingContract() const override;
     bool placeholderTeam(const std::string& team) const override;
     Int salaryFloor() const override;
 
   private:
-    StaffNew storedStaff() const;
     void takeStyles(const std::string& role);
     void takeSkillRows();
     void fillStyleRows();

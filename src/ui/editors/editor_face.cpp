@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/fatal.h"
-#include "ui/shell/gm_face.h"
+#include "ui/look/gm_face.h"
 
 namespace ostrel {
 namespace {

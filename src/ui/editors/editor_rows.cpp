@@ -70,6 +70,19 @@ Label* addEditorHeading(View& parent, const std::string& name, const std::string
     return heading;
 }
 
+void addEditorTechRows(View& parent, const std::string& heading, std::span<Label*> captions,
+                       std::span<Label*> boxes, std::span<TextField*> fields) {
+    addEditorHeading(parent, "technicalHeading", heading);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string word = editorSlotWords.at(i);
+        EditorValueRow made = addEditorValueRow(parent, "", "tech" + word + "Label", "tech" + word,
+                                                "tech" + word + "Field");
+        captions[i] = made.caption;
+        boxes[i] = made.box;
+        fields[i] = made.field;
+    }
+}
+
 Label* addEditorHint(View& parent, const std::string& name) {
     auto* hint = parent.add<Label>(name);
     hint->font = Font::system(11);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "store/record.h"
@@ -39,6 +40,11 @@ void showEditorValue(TextField& field, Int value, Int opened);
 
 // A small grey heading over a group of rows.
 Label* addEditorHeading(View& parent, const std::string& name, const std::string& text);
+
+// The technical rows under their heading: a caption, a value box and a field each, techOne on,
+// one for each slot of the three lists (of one length, at most ten).
+void addEditorTechRows(View& parent, const std::string& heading, std::span<Label*> captions,
+                       std::span<Label*> boxes, std::span<TextField*> fields);
 
 // A hint beside a field ("(224 = UDFA)").
 Label* addEditorHint(View& parent, const std::string& name);

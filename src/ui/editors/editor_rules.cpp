@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "core/random.h"
 #include "records/game_state.h"
-#include "ui/shell/rating_display.h"
+#include "ui/look/rating_display.h"
 
 namespace ostrel {
 namespace {

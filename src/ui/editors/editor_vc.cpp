@@ -4,6 +4,7 @@
 
 #include "league/season_label.h"
 #include "records/game_state.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/editors/editor_rules.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
@@ -12,33 +13,18 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/contract_steps.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
 
-// The money a held stepper moves: a step at the touch, two quiet ticks, then larger steps the
-// longer the press lasts.
-struct MoneyStepRow {
-    int fromTick;
-    Int dollars;
-};
-constexpr MoneyStepRow kMoneySteps[] = {
-    {0, 100'000}, {1, 0}, {3, 100'000}, {12, 200'000}, {22, 500'000}, {32, 1'000'000},
-};
 constexpr Int kLongestEditedContract = 7;
 constexpr Int kContractAmountStep = 100'000;
-
-const char* const kDistributionTexts[] = {
-    "Move some future year salary into early years to reduce future cap hit",
-    "Maintain an equal salary distribution throughout the contract",
-    "Move some early year salary into pro-rated bonus to reduce initial cap hit",
-};
 
 // The yearly mean of a list, cut to a whole step of 100,000; 0 for an empty list.
 Int contractTabMean(const std::vector<Int>& amounts) {
@@ -81,17 +67,6 @@ View* contractTabRow(View& parent, const std::string& name) {
 }
 
 }  // namespace
-
-Int contractMoneyStep(int tick) {
-    Int dollars = 0;
-    for (const MoneyStepRow& row : kMoneySteps)
-        if (tick >= row.fromTick) dollars = row.dollars;
-    return dollars;
-}
-
-Int contractLengthStep(int tick) {
-    return tick == 1 || tick == 2 ? 0 : 1;
-}
 
 // ---- Tabs, marks and leaving ----
 
@@ -199,10 +174,7 @@ void EditorVC::viewWillAppear() {
     if (TabBarController* tabs = tabBarController()) tabs->tabBarHidden = true;
     const Color club = uiColor(gameState().userTeam.primaryColor());
     for (SegmentedControl* control : {editContractSeg_, reduceCapSeg_}) {
-        control->backgroundColor = Color::named("ThemeVeryLightGray");
-        control->selectedSegmentTintColor = club;
-        control->selectedTitle = {Color::white(), Font::system(11)};
-        control->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+        tintSegments(*control, club);
     }
 }
 
@@ -424,7 +396,7 @@ void EditorVC::prepareContractTab(const OpenedContract& opened) {
     writeSummary(salAmt, bonAmt, lengthAmt);
     writeExpectedLabels(opened.eSalary, opened.eGuarantee, opened.eLength);
     reduceCapSeg_->setSelectedIndex(1);
-    contractWeight_->text = kDistributionTexts[1];
+    contractWeight_->text = termsWeightText(1);
     contractTable_->dataSource = this;
     contractTable_->delegate = this;
     contractTable_->reloadData();
@@ -484,34 +456,34 @@ void EditorVC::editContractSegAct() {
 
 void EditorVC::reduceCapSegAct() {
     const int choice = reduceCapSeg_->selectedIndex();
-    if (choice < 0 || choice >= static_cast<int>(std::size(kDistributionTexts))) return;
+    if (choice < 0 || choice >= termsWeightChoices) return;
     contWeight = choice * 0.5;
-    contractWeight_->text = kDistributionTexts[choice];
+    contractWeight_->text = termsWeightText(choice);
     afterContractControl();
 }
 
 void EditorVC::salaryDown(int tick) {
-    salAmt = std::max(salAmt - contractMoneyStep(tick), salaryFloor());
+    salAmt = std::max(salAmt - termsMoneyStep(tick), salaryFloor());
     afterContractControl();
 }
 void EditorVC::salaryUp(int tick) {
-    salAmt += contractMoneyStep(tick);
+    salAmt += termsMoneyStep(tick);
     afterContractControl();
 }
 void EditorVC::bonusDown(int tick) {
-    bonAmt = std::max<Int>(bonAmt - contractMoneyStep(tick), 0);
+    bonAmt = std::max<Int>(bonAmt - termsMoneyStep(tick), 0);
     afterContractControl();
 }
 void EditorVC::bonusUp(int tick) {
-    bonAmt += contractMoneyStep(tick);
+    bonAmt += termsMoneyStep(tick);
     afterContractControl();
 }
 void EditorVC::lengthDown(int tick) {
-    lengthAmt = std::max<Int>(lengthAmt - contractLengthStep(tick), 1);
+    lengthAmt = std::max<Int>(lengthAmt - termsYearStep(tick), 1);
     afterContractControl();
 }
 void EditorVC::lengthUp(int tick) {
-    lengthAmt = std::min<Int>(lengthAmt + contractLengthStep(tick), kLongestEditedContract);
+    lengthAmt = std::min<Int>(lengthAmt + termsYearStep(tick), kLongestEditedContract);
     afterContractControl();
 }
 

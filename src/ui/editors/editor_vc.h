@@ -1,17 +1,22 @@
 // What the player and staff editors share: three tabs over working copies of one person, the
-// unsaved-changes mark with its question on leaving, the save and the reset, the face buttons,
-// and the contract tab: the edit switch, the press-and-hold salary, bonus and length steppers,
-// the three salary distributions and the table of the contract's years.
+// opening on the person in focus and the loading of the copies, the unsaved-changes mark with
+// its question on leaving, the save and the reset, the face buttons, and the contract tab: the
+// edit switch, the press-and-hold salary, bonus and length steppers, the three salary
+// distributions and the table of the contract's years.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/editors/editor_face.h"
+#include "ui/editors/editor_rules.h"
 #include "ui/kit/hold_repeat.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
@@ -199,9 +204,84 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     std::array<View*, 3> tabBars_{};
 };
 
-// The money a held stepper moves at tick t of its press, and the years.
-Int contractMoneyStep(int tick);
-Int contractLengthStep(int tick);
+// The opening and loading steps both editors take on the person they edit, alike but for his
+// records. `Records` names them and the rules that differ:
+//   Person, Sheet               his record and his skill sheet's
+//   chosen, chosenByTab         the selection's record in focus and its keeping per tab
+//   sheetOwner                  the sheet's field naming its person
+//   editingSeason(person)       the season whose sheet is edited
+//   firstSeason(person)         the season his development curve starts from
+//   blankSheet(sheet, person)   fills the sheet made for one who has none of that season
+//   growthRating(points)        the points still ahead as the future growth shown
+template <class Records>
+class PersonEditorVC : public EditorVC {
+  public:
+    using Person = typename Records::Person;
+    using Sheet = typename Records::Sheet;
+
+  protected:
+    // The opening's first steps: the theme and the open tab, the person in focus kept for this
+    // tab, and his face read.
+    void openOnSelection();
+    // The person as the editor knows him: re-read from the store, the selection's copy when he
+    // is gone.
+    Person storedPerson() const;
+    // Another tab may have chosen someone else meanwhile: the person kept for this one again.
+    void restoreSelection() override;
+    // The person as stored and his sheet of the editing season, each as opened and as the
+    // working copy, the sheet's future growth worked out from its curve.
+    void loadPersonCopies(Person& opened, Person& working, Sheet& openedSheet, Sheet& workingSheet);
+};
+
+template <class Records>
+void PersonEditorVC<Records>::openOnSelection() {
+    applyDarkModeSetting();
+    showSelectedTab();
+    Selection& chosen = selection();
+    (chosen.*Records::chosenByTab)[tabIndex()] = chosen.*Records::chosen;
+    readFaceOptions();
+}
+
+template <class Records>
+typename Records::Person PersonEditorVC<Records>::storedPerson() const {
+    const Person& chosen = selection().*Records::chosen;
+    return store().find<Person>(chosen.iden).value_or(chosen);
+}
+
+template <class Records>
+void PersonEditorVC<Records>::restoreSelection() {
+    Selection& chosen = selection();
+    const auto& byTab = chosen.*Records::chosenByTab;
+    const auto kept = byTab.find(tabIndex());
+    if (kept != byTab.end()) chosen.*Records::chosen = kept->second;
+}
+
+template <class Records>
+void PersonEditorVC<Records>::loadPersonCopies(Person& opened, Person& working, Sheet& openedSheet,
+                                               Sheet& workingSheet) {
+    const Person stored = storedPerson();
+    const Int season = Records::editingSeason(stored);
+    const std::optional<Sheet> found = store().first<Sheet>(
+        field(Records::sheetOwner) == stored.iden && field(&Sheet::season) == season);
+    // Without a sheet of that season there is nothing to show; the save then writes only his
+    // own fields.
+    Sheet sheet;
+    if (found) {
+        sheet = *found;
+    } else {
+        sheet.season = season;
+        Records::blankSheet(sheet, stored);
+    }
+    // His future growth: the points of this season and the next three.
+    const Int years = std::max<Int>(0, gameState().curSeason - Records::firstSeason(stored));
+    keptPotential = sheet.potential;
+    sheet.potential =
+        Records::growthRating(growthAhead(sheet.sznSkillPointsLeft, sheet.growthType, years));
+    openedSheet = sheet;
+    workingSheet = sheet;
+    opened = stored;
+    working = stored;
+}
 
 template <class Record, class Schedule>
 void EditorVC::rebuildEditedContract(Record& working, const Record& opened, Schedule schedule) {

@@ -6,7 +6,7 @@
 #include "records/game_state.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
-#include "ui/shell/achievement_texts.h"
+#include "ui/look/achievement_texts.h"
 
 namespace ostrel {
 namespace {

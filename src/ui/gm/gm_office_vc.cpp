@@ -9,12 +9,13 @@
 #include "ui/gm/gm_row_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/kit/run_loop.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -182,10 +183,7 @@ void GMOfficeVC::viewDidLoad() {
 void GMOfficeVC::viewWillAppear() {
     applyDarkModeSetting();
     const Color club = uiColor(gameState().userTeam.primaryColor());
-    gmSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    gmSeg_->selectedSegmentTintColor = club;
-    gmSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    gmSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*gmSeg_, club);
 }
 
 void GMOfficeVC::fillCareer() {

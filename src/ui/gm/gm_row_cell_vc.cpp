@@ -4,9 +4,9 @@
 
 #include "records/game_state.h"
 #include "ui/gm/gm_career.h"
-#include "ui/shell/achievement_texts.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/cell_steps.h"
+#include "ui/look/achievement_texts.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/list_texts.h"
 
 namespace ostrel {
 namespace {

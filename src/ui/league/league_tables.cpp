@@ -4,16 +4,16 @@
 
 #include "league/record_books.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "tables/stats.h"
+#include "ui/clubcells/game_week_cell_vc.h"
+#include "ui/clubcells/record_cell_vc.h"
+#include "ui/clubcells/standings_cell_vc.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/league/my_team_standings_vc.h"
 #include "ui/league/stats_cell_vc.h"
-#include "ui/shell/game_week_cell_vc.h"
-#include "ui/shell/record_cell_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/standings_cell_vc.h"
 
 namespace ostrel {
 namespace {

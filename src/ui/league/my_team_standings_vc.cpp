@@ -4,14 +4,15 @@
 
 #include "league/stat_columns.h"
 #include "records/game_state.h"
+#include "ui/clubcells/game_week_cell_vc.h"
+#include "ui/clubcells/record_cell_vc.h"
+#include "ui/clubcells/standings_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/league/stats_cell_vc.h"
-#include "ui/shell/game_week_cell_vc.h"
-#include "ui/shell/record_cell_vc.h"
-#include "ui/shell/standings_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -186,10 +187,7 @@ void MyTeamStandingsVC::viewWillAppear() {
         recordsFailed = false;
         buildLeagueRecords();
     }
-    leagueSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    leagueSeg_->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    leagueSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    leagueSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*leagueSeg_, uiColor(gameState().userTeam.primaryColor()));
 }
 
 void MyTeamStandingsVC::viewDidAppear() {

@@ -25,7 +25,7 @@
 #include "ui/kit/view_controller.h"
 #include "ui/league/playoff_bracket.h"
 #include "ui/league/record_books_job.h"
-#include "ui/shell/screen_parts.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 

@@ -7,7 +7,7 @@
 #include "records/team.h"
 #include "store/store.h"
 #include "tables/league_layout.h"
-#include "ui/shell/cell_layout.h"
+#include "ui/look/cell_layout.h"
 
 namespace ostrel {
 namespace {

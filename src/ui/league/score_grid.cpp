@@ -5,13 +5,13 @@
 
 #include "core/format.h"
 #include "records/game_state.h"
+#include "ui/cells/sticky_grid_collection_view_layout.h"
+#include "ui/clubcells/game_week_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/run_loop.h"
 #include "ui/league/my_team_standings_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/game_week_cell_vc.h"
-#include "ui/shell/sticky_grid_collection_view_layout.h"
+#include "ui/look/cell_layout.h"
 
 namespace ostrel {
 namespace {

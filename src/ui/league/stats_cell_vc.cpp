@@ -5,8 +5,8 @@
 #include "core/format.h"
 #include "records/game_state.h"
 #include "store/store.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/cell_steps.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/list_texts.h"
 
 namespace ostrel {
 namespace {

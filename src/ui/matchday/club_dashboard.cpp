@@ -9,8 +9,8 @@
 #include "store/store.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
-#include "ui/shell/staff_role_shares.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/staff_role_shares.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

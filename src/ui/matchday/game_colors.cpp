@@ -1,6 +1,6 @@
 #include "ui/matchday/game_colors.h"
 
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

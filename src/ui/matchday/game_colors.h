@@ -8,7 +8,7 @@
 
 #include "records/team.h"
 #include "ui/kit/color.h"
-#include "ui/shell/club_shirt.h"
+#include "ui/look/club_shirt.h"
 
 namespace ostrel {
 

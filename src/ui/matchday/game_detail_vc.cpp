@@ -1,15 +1,15 @@
 #include "ui/matchday/game_detail_vc.h"
 
+#include "records/selection.h"
 #include "records/team.h"
 #include "store/store.h"
+#include "ui/cells/player_stat_cell_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/team_colors.h"
 #include "ui/matchday/game_log_cell_vc.h"
 #include "ui/matchday/view_parts.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -12,8 +12,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/table_view_cell.h"
+#include "ui/look/face_stack.h"
 #include "ui/matchday/game_colors.h"
-#include "ui/shell/face_stack.h"
 
 namespace ostrel {
 

@@ -5,6 +5,7 @@
 
 #include "records/game_state.h"
 #include "season/post_game.h"
+#include "ui/cells/player_stat_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
@@ -13,13 +14,12 @@
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/screen_parts.h"
 #include "ui/matchday/field_trace.h"
 #include "ui/matchday/game_log_cell_vc.h"
 #include "ui/matchday/view_parts.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 namespace {

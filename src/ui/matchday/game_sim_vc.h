@@ -14,8 +14,8 @@
 #include "sim/game_engine.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
+#include "ui/look/stat_categories.h"
 #include "ui/matchday/game_colors.h"
-#include "ui/shell/stat_categories.h"
 
 namespace ostrel {
 

@@ -5,15 +5,15 @@
 #include "core/clock.h"
 #include "players/contract_offers.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "season/calendar_moves.h"
 #include "season/post_game.h"
 #include "sim/game_engine.h"
+#include "ui/clubcells/game_week_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
-#include "ui/shell/game_week_cell_vc.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {

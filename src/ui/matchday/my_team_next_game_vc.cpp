@@ -11,13 +11,13 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/game_colors.h"
 #include "ui/matchday/view_parts.h"
-#include "ui/shell/face_stack.h"
 #include "ui/shell/gate_refusal_alert.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -12,14 +12,14 @@
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
+#include "ui/look/achievement_texts.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/rating_stars.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/text_case.h"
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/shell/achievement_texts.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/rating_stars.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel {
 namespace {

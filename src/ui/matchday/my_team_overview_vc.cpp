@@ -10,24 +10,25 @@
 #include "records/game.h"
 #include "records/game_state.h"
 #include "records/players.h"
+#include "records/selection.h"
 #include "records/staff.h"
 #include "season/calendar_moves.h"
 #include "season/week_gate.h"
 #include "staff/staff_hiring.h"
 #include "staff/staff_season_end.h"
+#include "ui/cells/injury_cell_vc.h"
+#include "ui/clubcells/standings_cell_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/club_screens.h"
-#include "ui/shell/injury_cell_vc.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/standings_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -188,10 +189,7 @@ void MyTeamOverviewVC::viewDidLoad() {
     showPlayoffOutlook();
     refreshDashboard();
     fillNextGameBox();
-    injurySeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    injurySeg_->selectedSegmentTintColor = Color::named("RatRed");
-    injurySeg_->selectedTitle = {Color::white(), Font::system(11)};
-    injurySeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*injurySeg_, Color::named("RatRed"));
 }
 
 void MyTeamOverviewVC::viewWillAppear() {

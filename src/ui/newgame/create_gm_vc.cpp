@@ -8,9 +8,9 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/text_field.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 #include "ui/newgame/setup_look.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 namespace {

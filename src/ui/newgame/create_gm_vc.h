@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/kit/view_controller.h"
-#include "ui/shell/gm_face.h"
+#include "ui/look/gm_face.h"
 
 namespace ostrel {
 

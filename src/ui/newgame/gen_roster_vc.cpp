@@ -12,9 +12,9 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segue.h"
 #include "ui/kit/text_field.h"
+#include "ui/look/circular_progress_view.h"
 #include "ui/newgame/setup_job.h"
 #include "ui/newgame/setup_look.h"
-#include "ui/shell/circular_progress_view.h"
 #include "ui/shell/not_built_vc.h"
 
 namespace ostrel {

@@ -8,9 +8,9 @@
 #include "setup/team_interest.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 #include "ui/newgame/setup_look.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -42,10 +42,7 @@ std::size_t choiceRow(int index) {
 }
 
 void styleSegments(SegmentedControl& seg) {
-    seg.backgroundColor = Color::named("ThemeVeryLightGray");
-    seg.selectedSegmentTintColor = Color::named("setup1");
-    seg.selectedTitle = {Color::white(), Font::system(11)};
-    seg.normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(seg, Color::named("setup1"));
 }
 
 }  // namespace

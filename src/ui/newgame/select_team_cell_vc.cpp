@@ -2,7 +2,7 @@
 
 #include "setup/team_interest.h"
 #include "store/store.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

@@ -10,16 +10,16 @@
 #include "setup/user_team.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/rating_rings.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/newgame/setup_look.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/rating_rings.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -205,10 +205,7 @@ void SelectTeamDetailVC::viewWillAppear() {
     outlet<View>("expectView")->backgroundColor = c;
     navigationItem().standardAppearance = setupBarAppearance(c);
     auto* seg = outlet<SegmentedControl>("rosterStaffSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = c;
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, c);
 }
 
 void SelectTeamDetailVC::viewDidAppear() {

@@ -1,7 +1,7 @@
 #include "ui/newgame/setup_look.h"
 
 #include "ui/kit/view_controller.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel {
 

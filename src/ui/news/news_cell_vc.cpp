@@ -6,9 +6,9 @@
 #include "records/staff.h"
 #include "records/team.h"
 #include "store/store.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

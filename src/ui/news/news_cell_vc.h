@@ -9,7 +9,7 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/table_view_cell.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel {
 

@@ -5,16 +5,16 @@
 
 #include "records/game_state.h"
 #include "records/players.h"
+#include "records/selection.h"
 #include "records/staff.h"
 #include "ui/kit/button.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segue.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/news/news_cell_vc.h"
 #include "ui/shell/panel_screen.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

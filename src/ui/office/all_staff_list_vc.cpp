@@ -10,10 +10,10 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_stars.h"
+#include "ui/look/text_case.h"
 #include "ui/office/staff_look.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_stars.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel {
 namespace {

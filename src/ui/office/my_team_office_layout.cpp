@@ -6,17 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "ui/cells/bpa_cell_vc.h"
+#include "ui/cells/injury_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/cell_layout.h"
 #include "ui/office/my_team_office_vc.h"
 #include "ui/office/staff_look.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/injury_cell_vc.h"
-#include "ui/shell/staff_players_cell_vc.h"
 
 namespace ostrel {
 namespace {

@@ -12,10 +12,10 @@
 #include "tables/staff.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/look/rating_stars.h"
+#include "ui/look/staff_role_shares.h"
+#include "ui/look/text_case.h"
 #include "ui/office/my_team_office_vc.h"
-#include "ui/shell/rating_stars.h"
-#include "ui/shell/staff_role_shares.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel {
 namespace {

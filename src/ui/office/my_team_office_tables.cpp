@@ -5,16 +5,16 @@
 
 #include "players/prospect_marks.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
+#include "ui/cells/bpa_cell_vc.h"
+#include "ui/cells/injury_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/segue.h"
 #include "ui/office/all_staff_list_vc.h"
 #include "ui/office/my_team_office_vc.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/injury_cell_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
 
 namespace ostrel {
 namespace {

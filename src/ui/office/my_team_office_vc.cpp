@@ -12,8 +12,9 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/college_texts.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/college_texts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -134,10 +135,7 @@ void MyTeamOfficeVC::fillHeader() {
 }
 
 void MyTeamOfficeVC::styleSegments(SegmentedControl& seg) {
-    seg.backgroundColor = Color::named("ThemeVeryLightGray");
-    seg.selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-    seg.selectedTitle = {Color::white(), Font::system(11)};
-    seg.normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(seg, uiColor(gameState().userTeam.primaryColor()));
 }
 
 bool MyTeamOfficeVC::lightStyle() const {

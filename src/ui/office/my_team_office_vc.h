@@ -15,8 +15,8 @@
 #include "store/store.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
+#include "ui/look/screen_parts.h"
 #include "ui/shell/panel_screen.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 

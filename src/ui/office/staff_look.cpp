@@ -5,11 +5,11 @@
 #include "staff/staff_ratings.h"
 #include "store/store.h"
 #include "ui/kit/image_view.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 
@@ -19,12 +19,7 @@ Label* profileLabel(View& parent, const std::string& name, double size, bool bol
 }
 
 View* profileRow(View& parent, const std::string& name) {
-    auto* row = parent.add<View>(name);
-    row->layout().axis = Axis::Horizontal;
-    row->layout().align = "center";
-    row->layout().spacing = 6;
-    row->layout().padding = Insets::symmetric(2, 14);
-    return row;
+    return talksRow(parent, name);
 }
 
 Label* profileBadge(View& parent, const std::string& name) {

@@ -10,7 +10,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_item.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/talks_parts.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 

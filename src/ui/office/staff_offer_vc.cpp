@@ -1,67 +1,40 @@
 // The contract talks' screen: entering on the staff member in focus, the starting terms (his
-// ask scaled by his interest, or a head coach's ask), the modes, the distribution, the
-// press-and-hold steppers and the year table.
+// ask scaled by his interest, or a head coach's ask), the opening mode, the steppers' bounds and
+// the year table.
 #include "ui/office/staff_offer_vc.h"
 
 #include <algorithm>
 
 #include "league/team_cap.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_ratings.h"
-#include "ui/kit/alert_controller.h"
-#include "ui/kit/button.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/kit/tab_bar_controller.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 #include "ui/office/staff_look.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
-namespace {
-
-int tabIndexOf(const ViewController& screen) {
-    const TabBarController* tabs = screen.tabBarController();
-    return tabs ? tabs->selectedIndex() : -1;
-}
-
-// "$3.5m / 4 Years" and the asking form "$3.5m / 4 Yrs".
-std::string totalText(Int money, Int years, bool shortYears) {
-    const std::string unit = years < 2 ? " Yr" : " Yrs";
-    return talksTotal(money, shortYears ? std::to_string(years) + unit : talksYears(years));
-}
-
-}  // namespace
 
 void StaffOfferVC::viewDidLoad() {
     applyDarkModeSetting();
     Selection& sel = selection();
-    sel.selectedStaffByTab[tabIndexOf(*this)] = sel.selectedStaff;
+    sel.selectedStaffByTab[tabIndex()] = sel.selectedStaff;
     const StaffNew& staff = sel.selectedStaff;
     const GameState& state = gameState();
     showStaffHeader(*this, staff);
     const Int change = latestStaffRoleRating("ALLavg", staff);
     auto* changeLabel = outlet<Label>("staffRatingOVRChange");
     changeLabel->text = ratingDeltaText(change);
-    changeLabel->textColor = change == 0  ? Color::systemDarkGray()
-                             : change < 0 ? Color::named("RatDarkRed")
-                                          : Color::named("RatDarkGreen");
+    changeLabel->textColor = ratingChangeColor(change);
 
     navSelected = !poachForHC && staff.team == state.userTeam.name ? 1 : 0;
     showSelectedTab();
     setInitialTerms();
-    for (auto [name, step] : {std::pair<const char*, void (StaffOfferVC::*)(int)>{
-                                  "lessSalaryBut", &StaffOfferVC::salaryDown},
-                              {"moreSalaryBut", &StaffOfferVC::salaryUp},
-                              {"lessBonusBut", &StaffOfferVC::bonusDown},
-                              {"moreBonusBut", &StaffOfferVC::bonusUp},
-                              {"lessLengthBut", &StaffOfferVC::lengthDown},
-                              {"moreLengthBut", &StaffOfferVC::lengthUp}})
-        hold.attach(*outlet<Button>(name), [this, step = step](int tick) { (this->*step)(tick); });
+    attachSteppers();
     responseView_->hidden = true;
     contractTable_->dataSource = this;
     contractTable_->delegate = this;
@@ -71,32 +44,17 @@ void StaffOfferVC::viewDidLoad() {
 void StaffOfferVC::viewWillAppear() {
     applyDarkModeSetting();
     showNavigationBar();
-    styleSegments();
+    styleSegments({reduceCapSeg_, restructSeg_});
 }
 
 void StaffOfferVC::viewDidAppear() {
     Selection& sel = selection();
-    const auto kept = sel.selectedStaffByTab.find(tabIndexOf(*this));
-    if (kept != sel.selectedStaffByTab.end()) sel.selectedStaff = kept->second;
+    refocus(sel.selectedStaff, sel.selectedStaffByTab);
     showNavigationBar();
-}
-
-void StaffOfferVC::applyDarkModeSetting() {
-    ViewController::applyDarkModeSetting();
-    showSelectedTab();
 }
 
 void StaffOfferVC::showNavigationBar() {
     navigationItem().standardAppearance = staffClubBar(selection().selectedStaff);
-}
-
-void StaffOfferVC::styleSegments() {
-    for (SegmentedControl* seg : {reduceCapSeg_, restructSeg_}) {
-        seg->backgroundColor = Color::named("ThemeVeryLightGray");
-        seg->selectedSegmentTintColor = uiColor(gameState().userTeam.primaryColor());
-        seg->selectedTitle = {Color::white(), Font::system(11)};
-        seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
-    }
 }
 
 Int StaffOfferVC::maxYears() const {
@@ -119,26 +77,16 @@ void StaffOfferVC::setInitialTerms() {
     } else {
         // His ask, scaled by the premium he wants of the user's club, in steps of 100,000.
         const Int interest = staffContractInterest(staff);
-        salAmt = staff.eSalary * interest / 10'000'000 * 100'000;
-        bonAmt = staff.eGuarantee * interest / 10'000'000 * 100'000;
+        salAmt = talksAsk(staff.eSalary, interest);
+        bonAmt = talksAsk(staff.eGuarantee, interest);
         lengthAmt = std::max<Int>(staff.eLength, 0);
     }
     // No contract runs past the longest, an extension included.
     lengthAmt = std::min(lengthAmt, maxYears());
     showTerms();
-    outlet<Label>("eSalaryLabel")->text = contractMoney(salAmt);
-    outlet<Label>("eBonusLabel")->text = contractMoney(bonAmt);
-    outlet<Label>("eLengthLabel")->text = talksYears(lengthAmt);
-    outlet<Label>("eTotalLabel")->text = totalText(salAmt + bonAmt, lengthAmt, true);
-    reduceCapSeg_->setSelectedIndex(1);
-    outlet<Label>("contractWeight")->text = talksWeightText(1);
-}
-
-void StaffOfferVC::showTerms() {
-    outlet<Label>("salaryLabel")->text = contractMoney(salAmt);
-    outlet<Label>("bonusLabel")->text = contractMoney(bonAmt);
-    outlet<Label>("lengthLabel")->text = talksYears(lengthAmt);
-    outlet<Label>("totalLabel")->text = totalText(salAmt + bonAmt, lengthAmt, false);
+    // The ask's total with the short years: "$3.5m / 4 Yrs".
+    showAsk(
+        talksTotal(salAmt + bonAmt, std::to_string(lengthAmt) + (lengthAmt < 2 ? " Yr" : " Yrs")));
 }
 
 void StaffOfferVC::refreshOfferLabels() {
@@ -147,96 +95,21 @@ void StaffOfferVC::refreshOfferLabels() {
 }
 
 void StaffOfferVC::showSelectedTab() {
-    const Color highlight = effectiveStyle() == InterfaceStyle::Dark
-                                ? Color::white()
-                                : uiColor(staffTeamColor(selection().selectedStaff));
-    const Color idleBar = Color::named("CustomThemeLightGray");
-    tabViews_[0]->hidden = navSelected != 0;
-    tabViews_[1]->hidden = navSelected == 0;
-    tabViews_[2]->hidden = navSelected == 0;
-    contractOfferView_->hidden = navSelected == 2;
-    restructureView_->hidden = navSelected != 2;
-    if (navSelected == 0) {
-        tabs_[0].mark(true, highlight, idleBar);
-    } else {
-        tabs_[1].mark(navSelected == 1, highlight, idleBar);
-        tabs_[2].mark(navSelected == 2, highlight, idleBar);
-    }
+    showModeTabs(uiColor(staffTeamColor(selection().selectedStaff)));
 }
 
-void StaffOfferVC::newContAct() {
-    navSelected = 0;
-    showSelectedTab();
-    contractTable_->reloadData();
+Int StaffOfferVC::contractLength() const {
+    return selection().selectedStaff.length;
 }
 
-void StaffOfferVC::extContAct() {
-    navSelected = 1;
-    showSelectedTab();
-    contractTable_->reloadData();
-}
-
-void StaffOfferVC::restructAct() {
-    // Contracts are reshaped before the season, or in its first week.
-    if (gameState().curWeek > 1)
-        return alert("Can't Restructure Now",
-                     "You can only restructure contracts in the offseason");
-    if (selection().selectedStaff.length < 1)
-        return alert("Nothing To Restructure", "Existing contract has expired");
-    navSelected = 2;
-    showSelectedTab();
-    contractTable_->reloadData();
-}
-
-void StaffOfferVC::reduceCapSegAct() {
-    const int index = reduceCapSeg_->selectedIndex();
-    contWeight = index / 2.0;
-    outlet<Label>("contractWeight")->text = talksWeightText(contWeight == 0     ? 0
-                                                            : contWeight == 0.5 ? 1
-                                                                                : 2);
-    contractTable_->reloadData();
-}
-
-void StaffOfferVC::restructSegAct() {
-    contractTable_->reloadData();
-}
-
-void StaffOfferVC::alert(const std::string& title, const std::string& message) {
-    auto box = AlertController::make(title, message);
-    box->addAction("Dismiss", AlertController::ActionStyle::Cancel);
-    present(box);
-}
-
-void StaffOfferVC::salaryDown(int tick) {
+Int StaffOfferVC::salaryFloor() const {
     // Never below the lowest salary a contract's schedule pays.
-    salAmt = std::max(salAmt - talksMoneyStep(tick), staffMinimumSalary);
-    refreshOfferLabels();
+    return staffMinimumSalary;
 }
 
-void StaffOfferVC::salaryUp(int tick) {
-    salAmt += talksMoneyStep(tick);
-    refreshOfferLabels();
-}
-
-void StaffOfferVC::bonusDown(int tick) {
-    bonAmt = std::max<Int>(bonAmt - talksMoneyStep(tick), 0);
-    refreshOfferLabels();
-}
-
-void StaffOfferVC::bonusUp(int tick) {
-    bonAmt += talksMoneyStep(tick);
-    refreshOfferLabels();
-}
-
-void StaffOfferVC::lengthDown(int tick) {
+Int StaffOfferVC::lengthFloor() const {
     // At least a year, unless his contract already runs as long as any can.
-    lengthAmt = std::max(lengthAmt - talksYearStep(tick), std::min<Int>(1, maxYears()));
-    refreshOfferLabels();
-}
-
-void StaffOfferVC::lengthUp(int tick) {
-    lengthAmt = std::min(lengthAmt + talksYearStep(tick), maxYears());
-    refreshOfferLabels();
+    return std::min<Int>(1, maxYears());
 }
 
 int StaffOfferVC::numberOfRows(TableView&, int) {

@@ -1,25 +1,19 @@
 // Submitting an offer: the checks before he answers, his answer in the panel over the offer,
 // the write of an accepted offer, and the escalation of declined ones to the end of the talks.
 #include "core/random.h"
+#include "players/user_contract_talks.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "ui/kit/button.h"
-#include "ui/kit/image_view.h"
-#include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/kit/tab_bar_controller.h"
-#include "ui/office/staff_look.h"
 #include "ui/office/staff_offer_vc.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {
 
 constexpr const char* anotherOffer = "MAKE ANOTHER OFFER";
 constexpr const char* backToStaff = "BACK TO STAFF";
-constexpr const char* gettingCloser =
-    "We're getting closer, but I'll still need a better offer to sign";
 
 // What each accepted offer says.
 struct Accepted {
@@ -41,13 +35,6 @@ constexpr Accepted acceptedTexts[] = {
     {StaffOfferOutcome::Poached, "POACHED", "TOTAL CONTRACT VALUE",
      "Great offer. I'm delighted to step up for ", " as your new Head Coach"},
 };
-
-void keepInFocus(const ViewController& screen, const StaffNew& staff) {
-    Selection& sel = selection();
-    sel.selectedStaff = staff;
-    const TabBarController* tabs = screen.tabBarController();
-    sel.selectedStaffByTab[tabs ? tabs->selectedIndex() : -1] = staff;
-}
 
 }  // namespace
 
@@ -76,81 +63,52 @@ void StaffOfferVC::submitOfferButton() {
         responseView_->hidden = true;
         return alert(written.refusal->title, written.refusal->message);
     }
-    keepInFocus(*this, written.staff);
+    Selection& sel = selection();
+    keepInFocus(sel.selectedStaff, sel.selectedStaffByTab, written.staff);
     showAccepted(*written.outcome);
 }
 
-void StaffOfferVC::showAnswer(bool accepted) {
-    const Color colour = Color::named(accepted ? "RatDarkGreen" : "RatDarkRed");
-    for (const char* name : {"responseImg", "responseImgB"}) {
-        auto* image = outlet<ImageView>(name);
-        image->setSymbol(accepted ? "checkmark.circle.fill" : "xmark.circle.fill");
-        image->tintColor = colour;
-    }
-    outlet<Label>("responseHeadline")->textColor = colour;
-    outlet<Label>("responseValue")->text = contractMoney((salAmt + bonAmt) * lengthAmt);
-    outlet<Label>("responseLength")->text = talksYears(lengthAmt);
-}
-
 void StaffOfferVC::showAccepted(StaffOfferOutcome outcome) {
-    showAnswer(true);
     responseButL_->title = backToStaff;
     segueAnotherOffer = false;
     const std::string& club = gameState().userTeam.name;
+    // A restructure keeps his years: the answer shows the contract as it now runs.
+    const bool restructured = outcome == StaffOfferOutcome::Restructured;
     for (const Accepted& a : acceptedTexts) {
         if (a.outcome != outcome) continue;
-        outlet<Label>("responseHeadline")->text = a.headline;
-        outlet<Label>("responseValueTitle")->text = a.valueTitle;
-        outlet<Label>("responseFeedback")->text =
-            std::string(a.feedback) + (a.after ? club + a.after : "");
-    }
-    if (outcome == StaffOfferOutcome::Restructured) {
-        outlet<Label>("responseValue")->text = "RESTRUCTURED";
-        outlet<Label>("responseLength")->text = talksYears(selection().selectedStaff.length);
+        showAnswer("checkmark.circle.fill", "RatDarkGreen", a.headline, a.valueTitle,
+                   restructured ? "RESTRUCTURED" : offerValue(),
+                   talksYears(restructured ? selection().selectedStaff.length : lengthAmt),
+                   std::string(a.feedback) + (a.after ? club + a.after : ""));
     }
 }
 
 void StaffOfferVC::showDeclined(const StaffNew& before) {
-    showAnswer(false);
-    outlet<Label>("responseHeadline")->text = "DECLINED";
-    outlet<Label>("responseValueTitle")->text =
-        navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE";
     const std::string& user = gameState().userTeam.name;
     const bool farOff = gameState().offerResponse == "No";
     // His own man out of contract ends the talks on a far-off second offer; anyone else by an
     // even chance, however close the offer came.
     const bool ownExpired = before.team == user && before.length == 0;
-    std::string feedback;
-    bool counts = true;
-    bool more = false;
-    if (before.offered == 0) {
-        feedback = farOff
-                       ? "Not even close. Your next offer must be better or negotiations are over"
-                       : "You're not far away, but I'll need a better offer to sign";
-        more = true;
-    } else if (ownExpired && farOff) {
-        feedback = "Still not close. I'm not interested in further negotiations";
-    } else if (randomBelow(2) == 1) {
-        feedback = gettingCloser;
-        counts = false;
-        more = true;
-    } else if (ownExpired || before.team == user) {
-        feedback = "These negotiations aren't progressing. I'm no longer interested";
-    } else {
-        feedback = "These negotiations aren't progressing. I'm going elsewhere";
+    DeclineKind kind = DeclineKind::GoingElsewhere;
+    if (before.offered == 0)
+        kind = farOff ? DeclineKind::FirstFarOff : DeclineKind::FirstClose;
+    else if (ownExpired && farOff)
+        kind = DeclineKind::StillNotClose;
+    else if (randomBelow(2) == 1)
+        kind = DeclineKind::GettingCloser;
+    else if (ownExpired || before.team == user)
+        kind = DeclineKind::NoLongerInterested;
+    const TalksDecline answer = talksDecline(kind);
+    showAnswer("xmark.circle.fill", "RatDarkRed", "DECLINED",
+               navSelected == 0 ? "TOTAL CONTRACT VALUE" : "EXTENDED CONTRACT VALUE", offerValue(),
+               talksYears(lengthAmt), answer.feedback);
+    responseButL_->title = answer.more ? anotherOffer : backToStaff;
+    segueAnotherOffer = answer.more;
+    // The coin's one more try leaves the count of his answers as it was.
+    if (kind != DeclineKind::GettingCloser) {
+        Selection& sel = selection();
+        keepInFocus(sel.selectedStaff, sel.selectedStaffByTab, countAnsweredStaffOffer(before));
     }
-    outlet<Label>("responseFeedback")->text = feedback;
-    responseButL_->title = more ? anotherOffer : backToStaff;
-    segueAnotherOffer = more;
-    if (counts) keepInFocus(*this, countAnsweredStaffOffer(before));
-}
-
-void StaffOfferVC::responseButLAct() {
-    if (segueAnotherOffer) {
-        responseView_->hidden = true;
-        return;
-    }
-    performSegue("unwindFromStaffOffer", this);
 }
 
 }  // namespace ostrel

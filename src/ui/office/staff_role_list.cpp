@@ -1,11 +1,12 @@
 #include "ui/office/staff_role_list.h"
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 
@@ -72,10 +73,7 @@ void StaffRoleListVC::showAppearance() {
     look.titleColor = Color::white();
     look.tintColor = Color::white();
     navigationItem().standardAppearance = look;
-    staffRoleSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    staffRoleSeg_->selectedSegmentTintColor = club;
-    staffRoleSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    staffRoleSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*staffRoleSeg_, club);
 }
 
 int StaffRoleListVC::numberOfRows(TableView&, int) {

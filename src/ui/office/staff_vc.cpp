@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
+#include "ui/cells/player_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/segue.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_offer_vc.h"
-#include "ui/shell/player_cell_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 

@@ -14,7 +14,7 @@
 #include "store/store.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/screen_parts.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 

@@ -1,6 +1,7 @@
 // The profile's two actions: the offer button's gate before the contract talks, and the
 // release of one of the user's own staff within the owner's staff budget.
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_offers.h"
 #include "ui/kit/alert_controller.h"
@@ -8,7 +9,6 @@
 #include "ui/kit/label.h"
 #include "ui/office/staff_vc.h"
 #include "ui/office/staff_vc_gate.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "records/game_state.h"
 #include "records/players.h"
+#include "records/selection.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_ratings.h"
 #include "staff/staff_season_end.h"
@@ -16,10 +17,9 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
+#include "ui/look/character_bands.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_vc.h"
-#include "ui/shell/character_bands.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {

@@ -3,16 +3,16 @@
 #include <array>
 #include <vector>
 
+#include "ui/cells/player_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
 #include "ui/office/staff_look.h"
 #include "ui/office/staff_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_cell_vc.h"
 
 namespace ostrel {
 namespace {

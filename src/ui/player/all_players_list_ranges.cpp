@@ -9,10 +9,10 @@
 #include "store/projected_reads.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/screen_parts.h"
 #include "ui/player/all_players_list_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 namespace {

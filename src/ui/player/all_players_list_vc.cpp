@@ -4,18 +4,19 @@
 #include <cctype>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "store/projected_reads.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/layout.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/team_colors.h"
 #include "ui/player/filter_player_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
@@ -215,10 +216,7 @@ void AllPlayersListVC::viewWillAppear() {
     look.titleColor = Color::white();
     look.tintColor = Color::white();
     navigationItem().standardAppearance = look;
-    posSegBar_->backgroundColor = Color::named("ThemeVeryLightGray");
-    posSegBar_->selectedSegmentTintColor = club;
-    posSegBar_->selectedTitle = {Color::white(), Font::system(11)};
-    posSegBar_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*posSegBar_, club);
     // The chosen order's button wears the club colour.
     for (auto [button, key] : {std::pair{ratSortButton_, "Rat"}, std::pair{capSortButton_, "Cap"},
                                std::pair{ageSortButton_, "Age"}})

@@ -5,8 +5,8 @@
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "ui/kit/button.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/cell_steps.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/list_texts.h"
 
 namespace ostrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "players/stat_totals.h"
 #include "records/game_state.h"
 #include "tables/stats.h"
-#include "ui/shell/cell_layout.h"
+#include "ui/look/cell_layout.h"
 
 namespace ostrel {
 namespace {

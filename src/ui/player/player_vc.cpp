@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -72,10 +72,7 @@ void PlayerVC::viewDidAppear() {
     s.selectedPlayer = s.selectedPlayerByTab[tabIndex()];
     applyBarLook();
     auto* seg = outlet<SegmentedControl>("gameSegmentControl");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = playerColor(s.selectedPlayer);
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, playerColor(s.selectedPlayer));
     refreshPlayerCard();
     outlet<CollectionView>("gridCollectionView")->reloadData();
 }

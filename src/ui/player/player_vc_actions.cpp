@@ -12,16 +12,16 @@
 #include "players/user_player_moves.h"
 #include "records/game_state.h"
 #include "records/offer.h"
+#include "records/selection.h"
 #include "records/team.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
 #include "ui/player/player_vc.h"
 #include "ui/player/player_vc_texts.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

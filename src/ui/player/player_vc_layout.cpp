@@ -1,16 +1,16 @@
 // The player card's views: the header with the face, the injury strip and the rating ring, the
 // injury pop-up, the five tabs with their panels, and the row of actions under them.
+#include "ui/cells/sticky_grid_collection_view_layout.h"
 #include "ui/kit/button.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/sticky_grid_collection_view_layout.h"
 
 namespace ostrel {
 namespace {

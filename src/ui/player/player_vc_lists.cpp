@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/stats.h"
+#include "ui/cells/player_cell_vc.h"
 #include "ui/kit/chart_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
 #include "ui/player/develop_chart.h"
 #include "ui/player/player_stats_card.h"
 #include "ui/player/player_vc.h"
 #include "ui/player/player_vc_texts.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/player_cell_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

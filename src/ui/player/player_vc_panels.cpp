@@ -11,6 +11,7 @@
 #include "players/player_contracts.h"
 #include "players/position_change.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "records/staff.h"
 #include "tables/positions.h"
 #include "tables/states.h"
@@ -18,12 +19,11 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
+#include "ui/look/character_bands.h"
+#include "ui/look/pick_texts.h"
+#include "ui/look/rating_stars.h"
 #include "ui/player/player_vc.h"
 #include "ui/player/player_vc_texts.h"
-#include "ui/shell/character_bands.h"
-#include "ui/shell/pick_texts.h"
-#include "ui/shell/rating_stars.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {

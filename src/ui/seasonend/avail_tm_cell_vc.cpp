@@ -3,8 +3,8 @@
 #include "records/game_state.h"
 #include "season/owner_expectation.h"
 #include "store/store.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "season/draft_order.h"
 #include "season/season_awards.h"
 #include "tables/positions.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/seasonend/missing_row_cell.h"
 #include "ui/seasonend/season_end_flow.h"
 #include "ui/seasonend/season_end_look.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

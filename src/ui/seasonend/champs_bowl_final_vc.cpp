@@ -9,12 +9,12 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 #include "ui/seasonend/season_end_look.h"
-#include "ui/shell/text_case.h"
-#include "ui/shell/cell_steps.h"
 #include "ui/shell/home_vc.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/kit/view_controller.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "records/staff.h"
 #include "store/store.h"
+#include "ui/cells/scouted_potential.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/label.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 #include "ui/seasonend/missing_row_cell.h"
 #include "ui/seasonend/season_end_flow.h"
 #include "ui/seasonend/season_end_look.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/scouted_potential.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "records/players.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/screen_parts.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 

@@ -1,7 +1,7 @@
 #include "ui/seasonend/season_end_look.h"
 
 #include "records/game_state.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 
@@ -11,13 +11,6 @@ NavigationBarAppearance userClubBar() {
     bar.titleColor = Color::white();
     bar.tintColor = Color::white();
     return bar;
-}
-
-void tintSegments(SegmentedControl& control, const Color& club) {
-    control.backgroundColor = Color::named("ThemeVeryLightGray");
-    control.selectedSegmentTintColor = club;
-    control.selectedTitle = {Color::white(), Font::system(11)};
-    control.normalTitle = {Color::named("CustomBlack"), Font::system(11)};
 }
 
 Label* addTextLabel(View& parent, const std::string& name, double size, bool bold,

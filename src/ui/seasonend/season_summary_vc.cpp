@@ -11,13 +11,13 @@
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/seasonend/avail_tm_cell_vc.h"
 #include "ui/seasonend/owner_verdict.h"
 #include "ui/seasonend/season_end_look.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel {
 namespace {

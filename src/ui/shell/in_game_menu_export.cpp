@@ -5,8 +5,8 @@
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/look/screen_parts.h"
 #include "ui/shell/in_game_menu_vc.h"
-#include "ui/shell/screen_parts.h"
 
 namespace ostrel {
 namespace {

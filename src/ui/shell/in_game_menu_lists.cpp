@@ -6,18 +6,18 @@
 #include <cstdio>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/cell_layout.h"
+#include "ui/look/cell_layout.h"
 #include "ui/shell/in_game_menu_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
 
 namespace ostrel {
 namespace {

@@ -10,8 +10,8 @@
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
-#include "ui/shell/screen_parts.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 

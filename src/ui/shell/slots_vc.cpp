@@ -6,12 +6,12 @@
 #include "league/season_label.h"
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "records/selection.h"
 #include "records/team.h"
 #include "store/sqlite.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel {
 namespace {

@@ -1,13 +1,15 @@
 #include "ui/team/club_page_parts.h"
 
+#include <algorithm>
+
 #include "records/game_state.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
 #include "ui/team/club_panels.h"
 
 namespace ostrel {
@@ -47,6 +49,42 @@ void addClubHeader(View& parent) {
     squareImage(*header, "logoImage", 34)->setSymbol("shield.fill");
     cellLabel(*header, "logoName", 20, true)->layout().grow = 1;
     cellLabel(*header, "tmRecord", 15, true, "right");
+}
+
+ClubPanelTabs addClubPanelTabs(
+    View& parent, const std::pair<std::string, std::string>& second,
+    const std::array<std::function<void()>, ClubPanelTabs::count>& acts) {
+    ClubPanelTabs made;
+    made.tabs = addPanelTabs(parent, "panelTabs",
+                             {{"roster", "ROSTER"},
+                              second,
+                              {"stats", "STATS"},
+                              {"schedule", "GAMES"},
+                              {"history", "HISTORY"}});
+    for (std::size_t i = 0; i < made.tabs.size(); ++i) made.tabs[i].button->onTap = acts[i];
+    return made;
+}
+
+int ClubPanelTabs::clamped(int panel) {
+    return std::clamp(panel, 0, count - 1);
+}
+
+int ClubPanelTabs::swiped(int panel, SwipeDirection direction) {
+    if (direction == SwipeDirection::Right) return std::max(panel - 1, 0);
+    if (direction == SwipeDirection::Left) return std::min(panel + 1, count - 1);
+    return panel;
+}
+
+void ClubPanelTabs::show(int panel, InterfaceStyle style, const TeamNew& accentClub) const {
+    const Color accent =
+        style == InterfaceStyle::Light ? uiColor(accentClub.primaryColor()) : Color::white();
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        tabs[i].mark(static_cast<int>(i) == panel, accent, Color::named("CustomThemeLightGray"));
+    // The first three panels have a summary each, the schedule (3) the statistics' (2) and the
+    // history (4) the last.
+    const int summary = panel == 3 ? 2 : panel == 4 ? 3 : panel;
+    for (std::size_t i = 0; i < summaries.size(); ++i)
+        summaries[i]->hidden = static_cast<int>(i) != summary;
 }
 
 RatingRings addRatingRings(View& parent) {

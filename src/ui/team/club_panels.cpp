@@ -4,13 +4,15 @@
 
 #include "league/team_queries.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "store/store_memo.h"
 #include "tables/positions.h"
 #include "tables/schemes.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_history_cell_vc.h"
-#include "ui/shell/team_sched_cell_vc.h"
+#include "ui/cells/player_stat_cell_vc.h"
+#include "ui/clubcells/team_history_cell_vc.h"
+#include "ui/clubcells/team_sched_cell_vc.h"
+#include "ui/kit/view_controller.h"
+#include "ui/look/rating_display.h"
 
 namespace ostrel {
 namespace {
@@ -117,6 +119,12 @@ Results<GameNew> clubSeasonGames(const TeamNew& club) {
         {by(&GameNew::week)});
 }
 
+Results<PlayerNew> clubPlayersInDepthOrder(const TeamNew& club) {
+    return Results<PlayerNew>(
+        field(&PlayerNew::team) == club.name,
+        {by(&PlayerNew::posOrder, false), by(&PlayerNew::curRatingOVR, false)});
+}
+
 const std::vector<PlayerNew>& PositionSections::at(const Results<PlayerNew>& players, int section) {
     if (!made_ || generation_ != storeGeneration()) {
         sections_.assign(positionList.size(), {});
@@ -203,6 +211,19 @@ std::optional<GameNew> ClubPanelTables::gameAt(Panel panel, IndexPath indexPath)
     const auto at = static_cast<std::size_t>(indexPath.row - 1);
     if (at >= games.size() || games[at].teamAway == "Bye") return std::nullopt;
     return games[at];
+}
+
+void ClubPanelTables::openRow(Panel panel, IndexPath indexPath, ViewController& screen,
+                              const std::string& playerSegue, const std::string& gameSegue) const {
+    if (const auto iden = playerIdenAt(panel, indexPath)) {
+        const auto player = store().first<PlayerNew>(field(&PlayerNew::iden) == *iden);
+        if (!player) return;
+        selection().selectedPlayer = *player;
+        screen.performSegue(playerSegue, &screen);
+    } else if (const auto game = gameAt(panel, indexPath)) {
+        selection().selectedGame = *game;
+        screen.performSegue(gameSegue, &screen);
+    }
 }
 
 std::optional<ClubPanelTables::Panel> ClubPanelTables::atSegment(int segment) {

@@ -16,9 +16,11 @@
 #include "store/store.h"
 #include "ui/kit/color.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/stat_categories.h"
+#include "ui/look/stat_categories.h"
 
 namespace ostrel {
+
+class ViewController;
 
 // "WR (4 REQUIRED)": the position and the players the club's head coach's schemes rotate there
 // (the schemes read afresh, so a new head coach shows at the next reload).
@@ -51,6 +53,9 @@ HistorySummary clubHistorySummary(const TeamNew& club);
 
 // The club's games of the current season, its bye among them, by week.
 Results<GameNew> clubSeasonGames(const TeamNew& club);
+
+// The club's players in depth order: posOrder highest first, ties by the higher rating.
+Results<PlayerNew> clubPlayersInDepthOrder(const TeamNew& club);
 
 // A club's players in the sections of positionList, in their result's order (depth order); made
 // again when the store has changed, as the result runs its query again.
@@ -89,6 +94,11 @@ class ClubPanelTables {
     // header row or any other row.
     std::optional<std::string> playerIdenAt(Panel panel, IndexPath indexPath) const;
     std::optional<GameNew> gameAt(Panel panel, IndexPath indexPath) const;
+    // A tap on a row: a statistics row's player (when he is still stored) goes in focus and
+    // `screen` opens him by `playerSegue`, a schedule row's game by `gameSegue`; any other row
+    // does nothing.
+    void openRow(Panel panel, IndexPath indexPath, ViewController& screen,
+                 const std::string& playerSegue, const std::string& gameSegue) const;
 };
 
 }  // namespace ostrel

@@ -1,17 +1,17 @@
 // The roster tab's views: the header, the panel buttons, the four summary areas, the buttons
 // that lead on, the one table of the five panels, and the quick re-sign and draft-pick panels
 // drawn over the tab.
+#include "ui/cells/player_stat_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/screen_parts.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/my_team_roster_vc.h"
 
@@ -45,22 +45,15 @@ void MyTeamRosterVC::loadView() {
 
     addClubHeader(*content);
 
-    panelTabs_ = addPanelTabs(*content, "panelTabs",
-                              {{"roster", "ROSTER"},
-                               {"cap", "CAP"},
-                               {"stats", "STATS"},
-                               {"schedule", "GAMES"},
-                               {"history", "HISTORY"}});
-    const std::array<void (MyTeamRosterVC::*)(), 5> panelActs{
-        &MyTeamRosterVC::rosterAct, &MyTeamRosterVC::capAct, &MyTeamRosterVC::statsAct,
-        &MyTeamRosterVC::scheduleAct, &MyTeamRosterVC::historyAct};
-    for (std::size_t i = 0; i < panelTabs_.size(); ++i)
-        panelTabs_[i].button->onTap = [this, act = panelActs[i]] { (this->*act)(); };
+    panelTabs_ =
+        addClubPanelTabs(*content, {"cap", "CAP"},
+                         {[this] { rosterAct(); }, [this] { capAct(); }, [this] { statsAct(); },
+                          [this] { scheduleAct(); }, [this] { historyAct(); }});
 
     // The roster summary: the three rating rings, the head coach's schemes, the power rank and
     // the room on the roster and under the cap; then the rows' facts.
     rings_ = addRatingRings(*content);
-    View* roster = summaries_[0] = rings_.summary;
+    View* roster = panelTabs_.summaries[0] = rings_.summary;
     cellLabel(*rings_.facts, "rosterSpaceLabel", 12, true, "right");
     rosterTypeView_ = roster->add<View>("rosterTypeView");
     rosterTypeView_->layout().padding = Insets{0, 10, 4, 10};
@@ -69,12 +62,12 @@ void MyTeamRosterVC::loadView() {
     rosterTypeSeg_->layout().height = 30;
     rosterTypeSeg_->onValueChanged = [this] { rosterTypeSegAct(); };
 
-    View* cap = summaries_[1] = addSummaryRow(*content, "capSummaryView");
+    View* cap = panelTabs_.summaries[1] = addSummaryRow(*content, "capSummaryView");
     addSummaryFigure(*cap, "CAP BUDGET", "capBudgetLab", "capCarryLab");
     addSummaryFigure(*cap, "CAP SPACE", "capRemainLab", "capDraftLab");
 
-    summaries_[2] = addStatsSummary(*content);
-    summaries_[3] = addHistorySummary(*content);
+    panelTabs_.summaries[2] = addStatsSummary(*content);
+    panelTabs_.summaries[3] = addHistorySummary(*content);
 
     // The ways on: the trade centre (with the open offers' badge), the free agents, the picks.
     buttonBG_ = content->add<View>("buttonBG");

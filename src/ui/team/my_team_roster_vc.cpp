@@ -9,21 +9,21 @@
 #include "players/team_ratings.h"
 #include "records/game_state.h"
 #include "records/offer.h"
+#include "records/selection.h"
 #include "tables/positions.h"
+#include "ui/cells/player_stat_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {
 
-constexpr int panelCount = 5;
 // The cap panel's seasons: this one and the five after it.
 constexpr int capSeasons = 6;
 constexpr Int rosterPlaces = 53;
@@ -62,9 +62,7 @@ void refreshClubRatings(const std::string& club) {
 void MyTeamRosterVC::viewDidLoad() {
     club_ = gameState().userTeam;
     applyTheme();
-    tmPlayers =
-        Results<PlayerNew>(field(&PlayerNew::team) == club_.name,
-                           {by(&PlayerNew::posOrder, false), by(&PlayerNew::curRatingOVR, false)});
+    tmPlayers = clubPlayersInDepthOrder(club_);
     tmStaff = Results<StaffNew>(field(&StaffNew::team) == club_.name);
     tmPicks = Results<DraftPickNew>(
         field(&DraftPickNew::curTmIden) == club_.iden && field(&DraftPickNew::complete) == false,
@@ -82,10 +80,7 @@ void MyTeamRosterVC::viewDidLoad() {
     // The staff's and re-signing stages open on the contracts.
     rosterViewSelected = gs.curWeek == 0 && (gs.curPreSeasonWeek == 1 || gs.curPreSeasonWeek == 2);
     rosterTypeSeg_->setSelectedIndex(rosterViewSelected);
-    rosterTypeSeg_->backgroundColor = Color::named("ThemeVeryLightGray");
-    rosterTypeSeg_->selectedSegmentTintColor = uiColor(club_.primaryColor());
-    rosterTypeSeg_->selectedTitle = {Color::white(), Font::system(11)};
-    rosterTypeSeg_->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*rosterTypeSeg_, uiColor(club_.primaryColor()));
 
     for (TableView* table : {teamTableView_, draftPicksTable_}) {
         table->dataSource = this;
@@ -179,30 +174,17 @@ void MyTeamRosterVC::animateRatingRings() {
 // ---- panels ----
 
 void MyTeamRosterVC::showPanel(int panel) {
-    navSelected = std::clamp(panel, 0, panelCount - 1);
+    navSelected = ClubPanelTabs::clamped(panel);
     updateTabDisplay();
     reloadTables();
 }
 
 void MyTeamRosterVC::handleGesture(SwipeDirection direction) {
-    int panel = navSelected;
-    if (direction == SwipeDirection::Right) panel = std::max(navSelected - 1, 0);
-    if (direction == SwipeDirection::Left) panel = std::min(navSelected + 1, panelCount - 1);
-    showPanel(panel);
+    showPanel(ClubPanelTabs::swiped(navSelected, direction));
 }
 
 void MyTeamRosterVC::updateTabDisplay() {
-    const Color accent =
-        effectiveStyle() == InterfaceStyle::Light ? uiColor(club_.primaryColor()) : Color::white();
-    for (std::size_t i = 0; i < panelTabs_.size(); ++i)
-        panelTabs_[i].mark(static_cast<int>(i) == navSelected, accent,
-                           Color::named("CustomThemeLightGray"));
-    // Roster, cap, statistics (the schedule shares its summary) and history.
-    const int summary = navSelected == schedulePanel  ? 2
-                        : navSelected == historyPanel ? 3
-                                                      : navSelected;
-    for (std::size_t i = 0; i < summaries_.size(); ++i)
-        summaries_[i]->hidden = static_cast<int>(i) != summary;
+    panelTabs_.show(navSelected, effectiveStyle(), club_);
     const bool roster = navSelected == rosterPanel;
     tradeCenterButton_->superview()->hidden = !roster;
     tradeCenterButton_->hidden = freeAgentsButton_->hidden = !roster;
@@ -220,7 +202,7 @@ void MyTeamRosterVC::updateTabDisplay() {
 }
 
 static_assert(MyTeamRosterVC::statsPanel == 2 && MyTeamRosterVC::schedulePanel == 3 &&
-              MyTeamRosterVC::historyPanel == 4);
+              MyTeamRosterVC::historyPanel == ClubPanelTabs::count - 1);
 
 std::optional<ClubPanelTables::Panel> MyTeamRosterVC::clubPanel() const {
     return ClubPanelTables::atSegment(navSelected);
@@ -349,17 +331,8 @@ void MyTeamRosterVC::didSelectRow(TableView& table, IndexPath indexPath) {
         performSegue("playerSegue", this);
         return;
     }
-    const auto panel = clubPanel();
-    if (!panel) return;
-    if (const auto iden = panels.playerIdenAt(*panel, indexPath)) {
-        const auto player = store().first<PlayerNew>(field(&PlayerNew::iden) == *iden);
-        if (!player) return;
-        selection().selectedPlayer = *player;
-        performSegue("playerSegue", this);
-    } else if (const auto game = panels.gameAt(*panel, indexPath)) {
-        selection().selectedGame = *game;
-        performSegue("viewGameDetailSched", this);
-    }
+    if (const auto panel = clubPanel())
+        panels.openRow(*panel, indexPath, *this, "playerSegue", "viewGameDetailSched");
 }
 
 // ---- the edit mode ----

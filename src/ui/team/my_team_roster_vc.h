@@ -7,7 +7,6 @@
 // the trade centre and the free agents.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "records/draft_pick.h"
@@ -18,8 +17,8 @@
 #include "ui/kit/gesture.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
+#include "ui/look/screen_parts.h"
 #include "ui/shell/panel_screen.h"
-#include "ui/shell/screen_parts.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/club_panels.h"
 
@@ -110,8 +109,7 @@ class MyTeamRosterVC : public ViewController,
 
     TableView* teamTableView_ = nullptr;
     TableView* draftPicksTable_ = nullptr;
-    std::vector<PanelTab> panelTabs_;
-    std::array<View*, 4> summaries_{};  // roster, cap, statistics, history
+    ClubPanelTabs panelTabs_;  // roster, cap, statistics, schedule, history
     RatingRings rings_;
     SegmentedControl* rosterTypeSeg_ = nullptr;
     View* rosterTypeView_ = nullptr;

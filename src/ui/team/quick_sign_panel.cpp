@@ -5,13 +5,13 @@
 #include "players/quick_resign.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/club_shirt.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/selection.h"
+#include "ui/look/club_shirt.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/rating_display.h"
 #include "ui/team/my_team_roster_vc.h"
 
 namespace ostrel {

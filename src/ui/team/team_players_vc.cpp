@@ -4,23 +4,22 @@
 
 #include "records/game_state.h"
 #include "records/offer.h"
+#include "records/selection.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/rating_stars.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/rating_stars.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {
 
-constexpr int clubPagePanels = 5;
 // The last week in which the user may start a trade.
 constexpr Int clubPageTradeDeadline = 8;
 // A staff row may need two lines for a long name and two for a long speciality.
@@ -75,22 +74,15 @@ void TeamPlayersVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
     addClubHeader(*root);
-    panelTabs_ = addPanelTabs(*root, "panelTabs",
-                              {{"roster", "ROSTER"},
-                               {"staff", "STAFF"},
-                               {"stats", "STATS"},
-                               {"schedule", "GAMES"},
-                               {"history", "HISTORY"}});
-    const std::array<void (TeamPlayersVC::*)(), clubPagePanels> panelActs{
-        &TeamPlayersVC::rosterAct, &TeamPlayersVC::staffAct, &TeamPlayersVC::statsAct,
-        &TeamPlayersVC::scheduleAct, &TeamPlayersVC::historyAct};
-    for (std::size_t i = 0; i < panelTabs_.size(); ++i)
-        panelTabs_[i].button->onTap = [this, act = panelActs[i]] { (this->*act)(); };
+    panelTabs_ =
+        addClubPanelTabs(*root, {"staff", "STAFF"},
+                         {[this] { rosterAct(); }, [this] { staffAct(); }, [this] { statsAct(); },
+                          [this] { scheduleAct(); }, [this] { historyAct(); }});
 
     rings_ = addRatingRings(*root);
-    summaries_[0] = rings_.summary;
+    panelTabs_.summaries[0] = rings_.summary;
     // The staff summary: a row of five stars for each of the three groups.
-    View* staff = summaries_[1] = root->add<View>("staffSummaryView");
+    View* staff = panelTabs_.summaries[1] = root->add<View>("staffSummaryView");
     staff->layout().padding = Insets::symmetric(6, 10);
     staff->layout().spacing = 4;
     for (auto [prefix, caption] : {std::pair{"coach", "COACHING"}, std::pair{"scout", "SCOUTING"},
@@ -105,8 +97,8 @@ void TeamPlayersVC::loadView() {
             star->tintColor = Color::named("RatAmber");
         }
     }
-    summaries_[2] = addStatsSummary(*root);
-    summaries_[3] = addHistorySummary(*root);
+    panelTabs_.summaries[2] = addStatsSummary(*root);
+    panelTabs_.summaries[3] = addHistorySummary(*root);
 
     tradeOfferButtonContain_ = root->add<View>("tradeOfferButtonContain");
     tradeOfferButtonContain_->layout().padding = Insets::symmetric(4, 10);
@@ -134,9 +126,7 @@ void TeamPlayersVC::viewDidLoad() {
     updateTabDisplay();
     selection().selectedTeamByTab[tabIndex()] = club;
     navigationItem().title = upperCase(club.name);
-    tmPlayers =
-        Results<PlayerNew>(field(&PlayerNew::team) == club.name,
-                           {by(&PlayerNew::posOrder, false), by(&PlayerNew::curRatingOVR, false)});
+    tmPlayers = clubPlayersInDepthOrder(club);
     tmStaff = Results<StaffNew>(field(&StaffNew::team) == club.name);
     panels.club = club;
     panels.games = clubSeasonGames(club);
@@ -205,36 +195,23 @@ void TeamPlayersVC::fillStaffSummary() {
 // ---- panels ----
 
 void TeamPlayersVC::showPanel(int panel) {
-    navSelected = std::clamp(panel, 0, clubPagePanels - 1);
+    navSelected = ClubPanelTabs::clamped(panel);
     updateTabDisplay();
     teamTableView_->reloadData();
 }
 
 void TeamPlayersVC::handleGesture(SwipeDirection direction) {
-    int panel = navSelected;
-    if (direction == SwipeDirection::Right) panel = std::max(navSelected - 1, 0);
-    if (direction == SwipeDirection::Left) panel = std::min(navSelected + 1, clubPagePanels - 1);
-    showPanel(panel);
+    showPanel(ClubPanelTabs::swiped(navSelected, direction));
 }
 
 void TeamPlayersVC::updateTabDisplay() {
     // The accent is the user's club's colour, whichever club is shown.
-    const Color accent = effectiveStyle() == InterfaceStyle::Light
-                             ? uiColor(gameState().userTeam.primaryColor())
-                             : Color::white();
-    for (std::size_t i = 0; i < panelTabs_.size(); ++i)
-        panelTabs_[i].mark(static_cast<int>(i) == navSelected, accent,
-                           Color::named("CustomThemeLightGray"));
-    // Roster, staff, statistics (the schedule shares its summary) and history.
-    const int summary = navSelected == schedulePanel  ? 2
-                        : navSelected == historyPanel ? 3
-                                                      : navSelected;
-    for (std::size_t i = 0; i < summaries_.size(); ++i)
-        summaries_[i]->hidden = static_cast<int>(i) != summary;
+    panelTabs_.show(navSelected, effectiveStyle(), gameState().userTeam);
     tradeOfferButtonContain_->hidden = navSelected != rosterPanel || !otherClub();
 }
 
-static_assert(TeamPlayersVC::statsPanel == 2 && TeamPlayersVC::schedulePanel == 3 && TeamPlayersVC::historyPanel == 4);
+static_assert(TeamPlayersVC::statsPanel == 2 && TeamPlayersVC::schedulePanel == 3 &&
+              TeamPlayersVC::historyPanel == ClubPanelTabs::count - 1);
 
 std::optional<ClubPanelTables::Panel> TeamPlayersVC::clubPanel() const {
     return ClubPanelTables::atSegment(navSelected);
@@ -326,16 +303,8 @@ void TeamPlayersVC::didSelectRow(TableView&, IndexPath indexPath) {
         performSegue("nonUserStaffSegue", this);
         return;
     }
-    const auto panel = clubPanel();
-    if (const auto iden = panels.playerIdenAt(*panel, indexPath)) {
-        const auto player = store().first<PlayerNew>(field(&PlayerNew::iden) == *iden);
-        if (!player) return;
-        selection().selectedPlayer = *player;
-        performSegue("otherTeamPlayerSegue", this);
-    } else if (const auto game = panels.gameAt(*panel, indexPath)) {
-        selection().selectedGame = *game;
-        performSegue("viewGameOtherDetailSched", this);
-    }
+    panels.openRow(*clubPanel(), indexPath, *this, "otherTeamPlayerSegue",
+                   "viewGameOtherDetailSched");
 }
 
 }  // namespace ostrel

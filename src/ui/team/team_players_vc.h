@@ -5,7 +5,6 @@
 // than the user's the roster panel carries the entry to a trade offer with it.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "records/players.h"
@@ -15,7 +14,7 @@
 #include "ui/kit/gesture.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
-#include "ui/shell/screen_parts.h"
+#include "ui/look/screen_parts.h"
 #include "ui/team/club_page_parts.h"
 #include "ui/team/club_panels.h"
 
@@ -80,8 +79,7 @@ class TeamPlayersVC : public ViewController, public TableDataSource, public Tabl
 
     PositionSections sections_;
     TableView* teamTableView_ = nullptr;
-    std::vector<PanelTab> panelTabs_;
-    std::array<View*, 4> summaries_{};  // roster, staff, statistics, history
+    ClubPanelTabs panelTabs_;  // roster, staff, statistics, schedule, history
     RatingRings rings_;
     View* tradeOfferButtonContain_ = nullptr;
     Button* makeTradeOfferView_ = nullptr;

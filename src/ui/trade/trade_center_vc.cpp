@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "store/store.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/cell_layout.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/shell/club_tabs.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_screen_parts.h"
 
 namespace ostrel {
@@ -83,10 +83,7 @@ void TradeCenterVC::viewWillAppear() {
     const TeamNew& club = gameState().userTeam;
     showClubBar(*this, club);
     auto* seg = outlet<SegmentedControl>("tradeOfferSeg");
-    seg->backgroundColor = Color::named("ThemeVeryLightGray");
-    seg->selectedSegmentTintColor = uiColor(club.primaryColor());
-    seg->selectedTitle = {Color::white(), Font::system(11)};
-    seg->normalTitle = {Color::named("CustomBlack"), Font::system(11)};
+    tintSegments(*seg, uiColor(club.primaryColor()));
     buildLists();
 }
 

@@ -1,12 +1,12 @@
 // The trade offer screen's views: the two clubs' panels, the meter with the offer button or
 // the answer to a received offer, and the outcome and help panels over them.
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_item.h"
 #include "ui/kit/progress_view.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/screen_parts.h"
 #include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel {

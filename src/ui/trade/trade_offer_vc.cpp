@@ -7,15 +7,15 @@
 #include "cpu/trade_execution.h"
 #include "league/trade_values.h"
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "store/store.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/progress_view.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/trade_cell_vc.h"
+#include "ui/look/team_colors.h"
 #include "ui/trade/trade_screen_parts.h"
 
 namespace ostrel {

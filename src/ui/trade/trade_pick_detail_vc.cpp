@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "records/game_state.h"
+#include "records/selection.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_item.h"
-#include "ui/shell/cell_layout.h"
-#include "ui/shell/screen_parts.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/cell_layout.h"
+#include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 #include "ui/trade/trade_screen_parts.h"
 
 namespace ostrel {

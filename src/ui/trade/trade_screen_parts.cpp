@@ -2,7 +2,7 @@
 
 #include "ui/kit/navigation_item.h"
 #include "ui/kit/tab_bar_controller.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

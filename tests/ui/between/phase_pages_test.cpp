@@ -16,16 +16,16 @@
 #include "support/generated_league.h"
 #include "tables/league_layout.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/cells/bpa_cell_vc.h"
+#include "ui/cells/staff_players_cell_vc.h"
+#include "ui/clubcells/record_cell_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/gm_face.h"
-#include "ui/shell/record_cell_vc.h"
+#include "ui/look/gm_face.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 #include "ui/shell/shell_fixture.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel::testing {
 namespace {

@@ -15,10 +15,10 @@
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
+#include "ui/look/team_colors.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/shell/my_team_tab_bar_vc.h"
 #include "ui/shell/shell_fixture.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

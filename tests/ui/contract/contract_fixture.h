@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "records/selection.h"
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
 #include "ui/shell/league_fixture.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 

@@ -11,6 +11,7 @@
 #include "league/season_label.h"
 #include "players/combine.h"
 #include "ui/between/unwind_vc.h"
+#include "ui/cells/bpa_cell_vc.h"
 #include "ui/draft/college_pool_vc.h"
 #include "ui/draft/draft_player_vc.h"
 #include "ui/draft/prospect_card_texts.h"
@@ -19,7 +20,6 @@
 #include "ui/kit/label.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/bpa_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {

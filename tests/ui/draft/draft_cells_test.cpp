@@ -4,9 +4,9 @@
 
 #include "cpu/positional_needs.h"
 #include "draft_fixture.h"
+#include "ui/cells/bpa_cell_vc.h"
 #include "ui/draft/draft_pick_cells.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/draft_texts.h"
+#include "ui/look/draft_texts.h"
 
 namespace ostrel::testing {
 namespace {

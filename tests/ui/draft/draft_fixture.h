@@ -5,13 +5,13 @@
 #include "cpu/draft_picks.h"
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "records/selection.h"
 #include "support/generated_league.h"
 #include "ui/draft/draft_player_new_vc.h"
 #include "ui/draft/draft_vc.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/shell/my_team_tab_bar_vc.h"
-#include "ui/shell/selection.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace ostrel::testing {

@@ -5,12 +5,12 @@
 #include "cpu/draft_choice.h"
 #include "draft_fixture.h"
 #include "league/season_label.h"
+#include "records/selection.h"
+#include "ui/cells/bpa_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

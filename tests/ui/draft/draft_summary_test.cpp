@@ -6,12 +6,12 @@
 #include "league/season_label.h"
 #include "players/draft_grades.h"
 #include "tables/league_layout.h"
+#include "ui/cells/bpa_cell_vc.h"
 #include "ui/draft/draft_player_vc.h"
 #include "ui/draft/draft_summary_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/progress_ring.h"
-#include "ui/shell/bpa_cell_vc.h"
-#include "ui/shell/rating_display.h"
+#include "ui/look/rating_display.h"
 
 namespace ostrel::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
-#include "ui/shell/draft_texts.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/text_case.h"
+#include "ui/look/draft_texts.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/text_case.h"
 
 namespace ostrel::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include "editor_fixture.h"
 #include "players/ratings.h"
 #include "tables/states.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/staff_players_cell_vc.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel::testing {
 namespace {
@@ -55,6 +55,19 @@ TEST_F(PlayerEditor, OpensOnTheStoredPlayer) {
     EXPECT_TRUE(e.outlet<Label>("ageDraftAlert")->hidden);
     // Nothing was written by opening him.
     EXPECT_EQ(store().find<PlayerNew>(p.iden)->appearance, p.appearance);
+}
+
+TEST_F(PlayerEditor, OpensWithHisFutureGrowthInRatingPointsTheRemainderDropped) {
+    // Points left this season, nothing ahead on the curve.
+    for (auto [points, growth] : {std::pair<Int, Int>{49, 0}, {75, 1}, {100, 2}}) {
+        const PlayerNew p = addEditedPlayer("HBR", [points](PlayerNew&, Skill& sheet) {
+            sheet.growthType.assign(31, 0);
+            sheet.sznSkillPointsLeft = points;
+        });
+        EditPlayerVC& e = openPlayer(p);
+        EXPECT_EQ(e.tempSkillBase.potential, growth) << points;
+        navButton(e, "backBut").sendTap();
+    }
 }
 
 TEST_F(PlayerEditor, EveryFieldWithinItsBounds) {

@@ -84,6 +84,20 @@ TEST_F(StaffEditor, EveryFieldWithinItsBounds) {
     EXPECT_EQ(e.tempStaff.forename, "Ada");
 }
 
+TEST_F(StaffEditor, OpensWithHisFutureGrowthRoundedHalfUp) {
+    // Points left this season, nothing ahead on the curve.
+    for (auto [points, growth] : {std::pair<Int, Int>{24, 0}, {25, 1}, {75, 2}}) {
+        const StaffNew s =
+            addEditedStaff("HBR", "Head Coach", [points](StaffNew&, StaffSkill& sheet) {
+                sheet.growthType.assign(51, 0);
+                sheet.sznSkillPointsLeft = points;
+            });
+        EditStaffVC& e = openStaff(s);
+        EXPECT_EQ(e.tempSkillBase.potential, growth) << points;
+        navButton(e, "backBut").sendTap();
+    }
+}
+
 TEST_F(StaffEditor, TheRoleRatingScale) {
     // Weighted skills all at one value: 64 rates 44, 80 rates 78, 89 rates 98, 90 on rates 99.
     for (auto [value, rating] : {std::pair<Int, Int>{64, 44}, {80, 78}, {89, 98}, {95, 99}}) {

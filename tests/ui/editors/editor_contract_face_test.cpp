@@ -10,9 +10,9 @@
 #include "staff/staff_contracts.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/cell_steps.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/list_texts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

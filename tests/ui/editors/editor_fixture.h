@@ -11,6 +11,7 @@
 
 #include "core/random.h"
 #include "league/era_salaries.h"
+#include "records/selection.h"
 #include "tables/staff.h"
 #include "ui/editors/edit_player_vc.h"
 #include "ui/editors/edit_staff_vc.h"
@@ -22,7 +23,6 @@
 #include "ui/kit/text_field.h"
 #include "ui/shell/in_game_menu_vc.h"
 #include "ui/shell/league_fixture.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 

@@ -7,7 +7,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_item.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

@@ -8,13 +8,13 @@
 
 #include "league/save_games.h"
 #include "league_tab_fixture.h"
+#include "records/selection.h"
 #include "store/slots.h"
 #include "support/temp_store.h"
+#include "ui/clubcells/record_cell_vc.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/record_cell_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "league_tab_fixture.h"
+#include "records/selection.h"
+#include "ui/clubcells/record_cell_vc.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/office/staff_vc.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/record_cell_vc.h"
-#include "ui/shell/selection.h"
 #include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "league_tab_fixture.h"
+#include "records/selection.h"
 #include "season/standings.h"
+#include "ui/clubcells/standings_cell_vc.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/standings_cell_vc.h"
 #include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {

@@ -5,11 +5,11 @@
 
 #include "core/format.h"
 #include "league_tab_fixture.h"
+#include "records/selection.h"
 #include "ui/kit/button.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/league/stats_cell_vc.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

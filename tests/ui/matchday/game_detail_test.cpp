@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "matchday_fixture.h"
+#include "records/selection.h"
 #include "season/post_game.h"
 #include "sim/game_engine.h"
+#include "ui/cells/player_stat_cell_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/game_log_cell_vc.h"
-#include "ui/shell/player_stat_cell_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "matchday_fixture.h"
+#include "records/selection.h"
+#include "ui/clubcells/game_week_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/run_loop.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
-#include "ui/shell/game_week_cell_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

@@ -8,11 +8,11 @@
 #include "ui/kit/label.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
+#include "ui/look/achievement_texts.h"
+#include "ui/look/rating_display.h"
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/shell/achievement_texts.h"
-#include "ui/shell/rating_display.h"
 
 namespace ostrel::testing {
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "matchday_fixture.h"
+#include "records/selection.h"
+#include "ui/cells/injury_cell_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/injury_cell_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/shell/selection.h"
 #include "ui/team/team_players_vc.h"
 
 namespace ostrel::testing {

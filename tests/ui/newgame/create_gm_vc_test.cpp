@@ -12,7 +12,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/text_field.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace ostrel::testing {

@@ -12,7 +12,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 
 namespace ostrel::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "news/media_accounts.h"
+#include "ui/look/team_colors.h"
 #include "ui/news/news_cell_vc.h"
 #include "ui/shell/league_fixture.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

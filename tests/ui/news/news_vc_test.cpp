@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "core/defaults.h"
+#include "records/selection.h"
 #include "ui/kit/button.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segue.h"
+#include "ui/look/team_colors.h"
 #include "ui/shell/league_fixture.h"
 #include "ui/shell/panel_screen.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/team_colors.h"
 #include "ui/office/my_team_office_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel::testing {
 

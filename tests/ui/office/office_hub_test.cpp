@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "office_fixture.h"
+#include "records/selection.h"
 #include "ui/draft/college_pool_vc.h"
 #include "ui/draft/draft_player_new_vc.h"
 #include "ui/news/news_vc.h"
 #include "ui/office/all_staff_list_vc.h"
 #include "ui/office/release_staff_vc.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "records/selection.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/office/staff_offer_vc.h"
 #include "ui/office/staff_vc.h"
 #include "ui/shell/league_fixture.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 

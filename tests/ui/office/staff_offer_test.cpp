@@ -304,6 +304,28 @@ TEST_F(StaffTalks, DeclinedOffersEscalateToTheEndOfTheTalks) {
               "DECLINED | EXTENDED CONTRACT VALUE | Still not close. I'm not interested in "
               "further negotiations | BACK TO STAFF");
     EXPECT_EQ(stored(own).offered, 2);
+
+    // An offer scoring exactly the lowest a draw can beat is always close: his own man under
+    // contract invites a better one, then ends the talks no longer interested, or by the coin
+    // allows one more.
+    const StaffNew kept = addStaff(userCode, "Assistant Physio", [](StaffNew& s) {
+        s.eSalary = 1'000'000, s.eGuarantee = 500'000, s.eLength = 1;
+    });
+    StaffOfferVC& close = talksWith(kept);
+    offer(close, 800'000, 500'000, 1);
+    close.submitOfferButton();
+    EXPECT_EQ(answer(close),
+              "DECLINED | EXTENDED CONTRACT VALUE | You're not far away, but I'll need a better "
+              "offer to sign | MAKE ANOTHER OFFER");
+    for (int tries = 0; close.segueAnotherOffer; ++tries) {
+        ASSERT_LT(tries, 60);
+        close.responseButLAct();
+        close.submitOfferButton();
+    }
+    EXPECT_EQ(answer(close),
+              "DECLINED | EXTENDED CONTRACT VALUE | These negotiations aren't progressing. I'm no "
+              "longer interested | BACK TO STAFF");
+    EXPECT_EQ(stored(kept).offered, 2);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/team_colors.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

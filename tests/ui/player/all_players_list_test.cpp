@@ -13,8 +13,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/search_bar.h"
+#include "ui/look/list_texts.h"
 #include "ui/player/filter_player_vc.h"
-#include "ui/shell/cell_steps.h"
 #include "ui/trade/trade_pick_detail_vc.h"
 
 namespace ostrel::testing {

@@ -13,7 +13,7 @@
 #include "records/team.h"
 #include "ui/contract/make_offer_vc.h"
 #include "ui/kit/alert_controller.h"
-#include "ui/shell/face_stack.h"
+#include "ui/look/face_stack.h"
 #include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel::testing {

@@ -8,6 +8,7 @@
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/players.h"
+#include "records/selection.h"
 #include "support/generated_league.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/application.h"
@@ -18,7 +19,6 @@
 #include "ui/shell/club_tabs.h"
 #include "ui/shell/league_fixture.h"
 #include "ui/shell/my_team_tab_bar_vc.h"
-#include "ui/shell/selection.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace ostrel::testing {

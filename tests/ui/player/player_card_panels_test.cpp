@@ -8,18 +8,18 @@
 #include "players/player_status.h"
 #include "records/team.h"
 #include "tables/stats.h"
+#include "ui/cells/player_cell_vc.h"
 #include "ui/kit/chart_view.h"
 #include "ui/kit/collection_view.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/face_stack.h"
+#include "ui/look/rating_display.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 #include "ui/player/player_stats_card.h"
 #include "ui/player/player_vc_texts.h"
-#include "ui/shell/face_stack.h"
-#include "ui/shell/player_cell_vc.h"
-#include "ui/shell/rating_display.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/segue.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/team_colors.h"
+#include "ui/look/text_case.h"
 #include "ui/matchday/my_team_overview_vc.h"
-#include "ui/shell/team_colors.h"
-#include "ui/shell/text_case.h"
 
 namespace ostrel::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "player_card_fixture.h"
+#include "ui/look/character_bands.h"
 #include "ui/player/player_vc_texts.h"
-#include "ui/shell/character_bands.h"
 
 namespace ostrel::testing {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "records/selection.h"
 #include "support/generated_league.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/player/all_players_list_vc.h"
 #include "ui/player/filter_player_vc.h"
-#include "ui/shell/selection.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace ostrel::testing {

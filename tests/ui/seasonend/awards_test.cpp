@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "records/draft_pick.h"
+#include "records/selection.h"
 #include "season_end_fixture.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/seasonend/awards_vc.h"
 #include "ui/seasonend/minicamp_vc.h"
 #include "ui/seasonend/missing_row_cell.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
+#include "ui/look/face_stack.h"
 #include "ui/seasonend/minicamp_vc.h"
 #include "ui/seasonend/season_end_flow.h"
 #include "ui/seasonend/season_summary_vc.h"
-#include "ui/shell/face_stack.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace ostrel::testing {

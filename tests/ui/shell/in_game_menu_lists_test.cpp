@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "league_fixture.h"
+#include "records/selection.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/shell/in_game_menu_vc.h"
-#include "ui/shell/selection.h"
-#include "ui/shell/staff_players_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {

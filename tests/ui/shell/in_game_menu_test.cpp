@@ -14,10 +14,10 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/team_colors.h"
 #include "ui/shell/home_vc.h"
 #include "ui/shell/in_game_menu_vc.h"
 #include "ui/shell/slots_vc.h"
-#include "ui/shell/team_colors.h"
 
 namespace ostrel::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "league/team_cap.h"
 #include "players/player_contracts.h"
 #include "records/gm.h"
+#include "records/selection.h"
 #include "roster_fixture.h"
 #include "ui/player/player_vc.h"
-#include "ui/shell/selection.h"
 
 namespace ostrel::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include "players/team_ratings.h"
 #include "records/staff.h"
 #include "roster_fixture.h"
+#include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/button.h"
 #include "ui/kit/progress_ring.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/shell/staff_players_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/random.h"
 #include "records/offer.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/draft/draft_fixture.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_offer_vc.h"
 
 namespace ostrel::testing {

@@ -12,6 +12,7 @@
 #include "records/gm.h"
 #include "records/offer.h"
 #include "records/players.h"
+#include "records/selection.h"
 #include "records/team.h"
 #include "support/generated_league.h"
 #include "ui/kit/alert_controller.h"
@@ -23,7 +24,6 @@
 #include "ui/player/player_vc.h"
 #include "ui/shell/club_tabs.h"
 #include "ui/shell/my_team_tab_bar_vc.h"
-#include "ui/shell/selection.h"
 #include "ui/shell/shell_fixture.h"
 #include "ui/trade/trade_offer_vc.h"
 

@@ -5,10 +5,10 @@
 #include "league/trade_values.h"
 #include "records/draft_pick.h"
 #include "trade_fixture.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
 #include "ui/trade/select_to_trade_vc.h"
-#include "ui/shell/trade_cell_vc.h"
 #include "ui/trade/trade_center_vc.h"
 #include "ui/trade/trade_pick_detail_vc.h"
 

@@ -6,8 +6,8 @@
 #include "league/trade_values.h"
 #include "records/draft_pick.h"
 #include "trade_fixture.h"
+#include "ui/cells/trade_cell_vc.h"
 #include "ui/kit/table_view.h"
-#include "ui/shell/trade_cell_vc.h"
 
 namespace ostrel::testing {
 namespace {
