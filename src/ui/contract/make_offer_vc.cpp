@@ -20,9 +20,9 @@
 #include "ui/look/face_stack.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/rating_display.h"
-#include "ui/talks/talks_parts.h"
 #include "ui/look/team_colors.h"
 #include "ui/look/text_case.h"
+#include "ui/talks/talks_parts.h"
 
 namespace ostrel {
 namespace {
@@ -201,8 +201,7 @@ void MakeOfferVC::setInitialTerms() {
 }
 
 void MakeOfferVC::updateOfferLabels() {
-    showTerms();
-    contractTable_->reloadData();
+    showTermsAndYears();
 }
 
 void MakeOfferVC::updateContractNav() {

@@ -8,8 +8,8 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/look/cell_layout.h"
 #include "ui/look/college_texts.h"
-#include "ui/look/team_colors.h"
 #include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -133,9 +133,7 @@ void EditPlayerVC::applyBasicFieldChanges() {
 }
 
 void EditPlayerVC::savePlayerChanges() {
-    Skill sheet = tempSkill;
-    sheet.potential = potentialToSave(tempSkill.potential, tempSkillBase.potential);
-    savePlayerEdit({tempPlayer, sheet, playerFaceNames()});
+    savePlayerEdit({tempPlayer, sheetToSave(tempSkill, tempSkillBase), playerFaceNames()});
 }
 
 // ---- The face ----

@@ -150,9 +150,7 @@ void EditStaffVC::applyStaffNameFields() {
 }
 
 void EditStaffVC::saveStaffChanges() {
-    StaffSkill sheet = tempSkill;
-    sheet.potential = potentialToSave(tempSkill.potential, tempSkillBase.potential);
-    saveStaffEdit({tempStaff, sheet, staffFaceNames()});
+    saveStaffEdit({tempStaff, sheetToSave(tempSkill, tempSkillBase), staffFaceNames()});
 }
 
 // ---- The face ----

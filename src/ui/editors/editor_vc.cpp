@@ -14,10 +14,10 @@
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/text_field.h"
 #include "ui/look/cell_layout.h"
+#include "ui/look/contract_steps.h"
 #include "ui/look/face_stack.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/screen_parts.h"
-#include "ui/look/contract_steps.h"
 #include "ui/look/team_colors.h"
 
 namespace ostrel {

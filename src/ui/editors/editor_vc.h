@@ -162,12 +162,6 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
         std::string* held;
     };
     void takeNameFields(std::initializer_list<NameField> names);
-    // The future growth shown is worked out from the development curve and does not read back
-    // as the number the sheet keeps: the save writes the shown one only when it was changed.
-    Int keptPotential = 0;
-    Int potentialToSave(Int working, Int opened) const {
-        return working == opened ? keptPotential : working;
-    }
     void showRating(Int rating);
     // The tab's selected index, the key of the per-tab selections.
     Int tabIndex() const;
@@ -231,6 +225,17 @@ class PersonEditorVC : public EditorVC {
     // The person as stored and his sheet of the editing season, each as opened and as the
     // working copy, the sheet's future growth worked out from its curve.
     void loadPersonCopies(Person& opened, Person& working, Sheet& openedSheet, Sheet& workingSheet);
+    // The working sheet as the save writes it. The future growth shown is worked out from the
+    // development curve and does not read back as the number the sheet keeps: the shown one is
+    // written only when it was changed.
+    Sheet sheetToSave(const Sheet& working, const Sheet& opened) const {
+        Sheet sheet = working;
+        if (working.potential == opened.potential) sheet.potential = keptPotential_;
+        return sheet;
+    }
+
+  private:
+    Int keptPotential_ = 0;
 };
 
 template <class Records>
@@ -274,7 +279,7 @@ void PersonEditorVC<Records>::loadPersonCopies(Person& opened, Person& working, 
     }
     // His future growth: the points of this season and the next three.
     const Int years = std::max<Int>(0, gameState().curSeason - Records::firstSeason(stored));
-    keptPotential = sheet.potential;
+    keptPotential_ = sheet.potential;
     sheet.potential =
         Records::growthRating(growthAhead(sheet.sznSkillPointsLeft, sheet.growthType, years));
     openedSheet = sheet;

@@ -56,6 +56,12 @@ constexpr EventRule kEventRules[] = {
     {"scrollOffset", {"id", "x", "y"}},
 };
 
+const EventRule* ruleOf(std::string_view type) {
+    for (const EventRule& rule : kEventRules)
+        if (rule.type == type) return &rule;
+    return nullptr;
+}
+
 bool ofKind(const Json& value, FieldKind kind) {
     switch (kind) {
         case FieldKind::Text:
@@ -100,19 +106,15 @@ std::optional<std::string> eventProblem(const Json& event) {
             return std::string("the field \"") + field.name + "\" must be " + kindName(field.kind);
     }
     const std::string& type = event["type"].get_ref<const std::string&>();
-    for (const EventRule& rule : kEventRules) {
-        if (rule.type != type) continue;
-        for (const char* name : rule.needs)
+    if (const EventRule* rule = ruleOf(type))
+        for (const char* name : rule->needs)
             if (name && !event.contains(name))
                 return "a \"" + type + "\" event needs the field \"" + name + "\"";
-    }
     return std::nullopt;
 }
 
 bool knownEventType(std::string_view type) {
-    for (const EventRule& rule : kEventRules)
-        if (rule.type == type) return true;
-    return false;
+    return ruleOf(type) != nullptr;
 }
 
 }  // namespace ostrel

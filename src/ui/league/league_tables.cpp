@@ -122,7 +122,7 @@ std::optional<std::string> MyTeamStandingsVC::titleForHeader(TableView& table, i
     if (&table == scoriGamesTable_ || panel() != records) return std::nullopt;
     if (navSelectedSub == 1) {
         if (recordsUpdated) return std::string(recordCategories.at(std::size_t(section)));
-        if (recordsFailed) return recordsUnread;
+        if (recordsFailed()) return recordsUnread;
         return recordScopesFilled() ? "Loading...Please Be Patient" : "Will Appear Next Week";
     }
     if (navSelectedSub == 0 && segment() == 0)

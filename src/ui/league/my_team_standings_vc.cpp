@@ -11,8 +11,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/league/stats_cell_vc.h"
-#include "ui/look/team_colors.h"
 #include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -183,10 +183,7 @@ void MyTeamStandingsVC::viewDidLoad() {
 
 void MyTeamStandingsVC::viewWillAppear() {
     applyDarkModeSetting();
-    if (recordsFailed) {
-        recordsFailed = false;
-        buildLeagueRecords();
-    }
+    if (recordsFailed()) buildLeagueRecords();
     tintSegments(*leagueSeg_, uiColor(gameState().userTeam.primaryColor()));
 }
 

@@ -103,7 +103,7 @@ class MyTeamStandingsVC : public ViewController,
     bool recordsUpdated = false;
     // The job could not read the save: the record book says so until the screen next appears,
     // which starts the job again.
-    bool recordsFailed = false;
+    bool recordsFailed() const { return recordsJob_.failed(); }
     // The games of the final score picked in the grid.
     std::vector<GameNew> selScoriGames;
 
@@ -151,7 +151,7 @@ class MyTeamStandingsVC : public ViewController,
     // The grid of final scores, its count and the detail of a picked score, over the table.
     void buildScoreGrid(View& area);
     // Starts the record-book job; its results arrive in leagueRecordsReady's step, a failure
-    // in recordsFailed.
+    // in recordsFailed().
     void buildLeagueRecords();
     void leagueRecordsReady();
     // The record line of a record-book row, if its holder is still stored.

@@ -40,6 +40,8 @@ class RecordBooksJob {
     void start(std::function<void(LeagueRecords)> done, std::function<void()> failed);
     // Waits until the job has ended (its hand-over may still be queued on the main loop).
     void wait();
+    // Whether the last job's failure was handed over: start() may then try again.
+    bool failed() const { return state_ && state_->failed; }
 
   private:
     struct State {

@@ -99,10 +99,7 @@ void MyTeamStandingsVC::buildLeagueRecords() {
             recordsUpdated = true;
             leagueRecordsReady();
         },
-        [this] {
-            recordsFailed = true;
-            leagueTable_->reloadData();
-        });
+        [this] { leagueTable_->reloadData(); });
 }
 
 void MyTeamStandingsVC::leagueRecordsReady() {

@@ -90,8 +90,7 @@ void StaffOfferVC::setInitialTerms() {
 }
 
 void StaffOfferVC::refreshOfferLabels() {
-    showTerms();
-    contractTable_->reloadData();
+    showTermsAndYears();
 }
 
 void StaffOfferVC::showSelectedTab() {

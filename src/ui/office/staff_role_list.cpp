@@ -5,8 +5,8 @@
 #include "tables/staff.h"
 #include "ui/cells/staff_players_cell_vc.h"
 #include "ui/kit/segmented_control.h"
-#include "ui/look/team_colors.h"
 #include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 

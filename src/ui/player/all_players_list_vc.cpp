@@ -14,9 +14,9 @@
 #include "ui/kit/layout.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
 #include "ui/player/filter_player_vc.h"
-#include "ui/look/screen_parts.h"
 
 namespace ostrel {
 namespace {

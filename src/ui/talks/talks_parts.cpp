@@ -13,8 +13,8 @@
 #include "ui/look/cell_layout.h"
 #include "ui/look/contract_steps.h"
 #include "ui/look/list_texts.h"
-#include "ui/look/team_colors.h"
 #include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {
@@ -257,9 +257,8 @@ void ContractTalksVC::showModeTabs(const Color& clubColour) {
 }
 
 void ContractTalksVC::styleSegments(std::initializer_list<SegmentedControl*> segments) const {
-    for (SegmentedControl* seg : segments) {
-        tintSegments(*seg, uiColor(gameState().userTeam.primaryColor()));
-    }
+    const Color club = uiColor(gameState().userTeam.primaryColor());
+    for (SegmentedControl* seg : segments) tintSegments(*seg, club);
 }
 
 void ContractTalksVC::newContAct() {
@@ -350,35 +349,35 @@ int ContractTalksVC::tabIndex() const {
 
 void ContractTalksVC::salaryDown(int tick) {
     salAmt = std::max(salAmt - termsMoneyStep(tick), salaryFloor());
-    stepped();
+    showTermsAndYears();
 }
 
 void ContractTalksVC::salaryUp(int tick) {
     salAmt += termsMoneyStep(tick);
-    stepped();
+    showTermsAndYears();
 }
 
 void ContractTalksVC::bonusDown(int tick) {
     bonAmt = std::max<Int>(bonAmt - termsMoneyStep(tick), 0);
-    stepped();
+    showTermsAndYears();
 }
 
 void ContractTalksVC::bonusUp(int tick) {
     bonAmt += termsMoneyStep(tick);
-    stepped();
+    showTermsAndYears();
 }
 
 void ContractTalksVC::lengthDown(int tick) {
     lengthAmt = std::max(lengthAmt - termsYearStep(tick), lengthFloor());
-    stepped();
+    showTermsAndYears();
 }
 
 void ContractTalksVC::lengthUp(int tick) {
     lengthAmt = std::min(lengthAmt + termsYearStep(tick), lengthCeiling());
-    stepped();
+    showTermsAndYears();
 }
 
-void ContractTalksVC::stepped() {
+void ContractTalksVC::showTermsAndYears() {
     showTerms();
     contractTable_->reloadData();
 }

@@ -116,6 +116,8 @@ class ContractTalksVC : public ViewController, public TableDataSource, public Ta
     void styleSegments(std::initializer_list<SegmentedControl*> segments) const;
     // The offer's labels from the terms.
     void showTerms();
+    // The offer's labels and the year rows, after the terms changed.
+    void showTermsAndYears();
     // The ask's labels from the terms, with the total as given, and the equal distribution chosen.
     void showAsk(const std::string& total);
     // The whole offer's money: a year's salary and bonus times the years.
@@ -151,10 +153,6 @@ class ContractTalksVC : public ViewController, public TableDataSource, public Ta
     TableView* contractTable_ = nullptr;
     View* responseView_ = nullptr;
     Button* responseButL_ = nullptr;
-
-  private:
-    // After a step: the labels and the year rows follow the terms.
-    void stepped();
 };
 
 }  // namespace ostrel

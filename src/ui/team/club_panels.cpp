@@ -216,7 +216,7 @@ std::optional<GameNew> ClubPanelTables::gameAt(Panel panel, IndexPath indexPath)
 void ClubPanelTables::openRow(Panel panel, IndexPath indexPath, ViewController& screen,
                               const std::string& playerSegue, const std::string& gameSegue) const {
     if (const auto iden = playerIdenAt(panel, indexPath)) {
-        const auto player = store().first<PlayerNew>(field(&PlayerNew::iden) == *iden);
+        const auto player = store().find<PlayerNew>(*iden);
         if (!player) return;
         selection().selectedPlayer = *player;
         screen.performSegue(playerSegue, &screen);

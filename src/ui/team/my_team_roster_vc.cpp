@@ -18,8 +18,8 @@
 #include "ui/kit/label.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/look/rating_display.h"
-#include "ui/look/team_colors.h"
 #include "ui/look/screen_parts.h"
+#include "ui/look/team_colors.h"
 
 namespace ostrel {
 namespace {

@@ -184,7 +184,7 @@ TEST_F(RecordBookPanel, AJobHandsNothingOverOnceAnotherSaveIsOpen) {
     ASSERT_TRUE(openSaveSlot(2));
     first.waitForRecordBooks();
     EXPECT_FALSE(first.recordsUpdated);
-    EXPECT_FALSE(first.recordsFailed);
+    EXPECT_FALSE(first.recordsFailed());
     EXPECT_TRUE(first.topRecordsGame.empty());
 
     MyTeamStandingsVC& second = openLeagueTab(5);
@@ -202,7 +202,7 @@ TEST_F(RecordBookPanel, AJobHandsNothingOverOnceItsSlotHoldsANewGame) {
     ASSERT_TRUE(startNewGameInSlot(1));
     screen.waitForRecordBooks();
     EXPECT_FALSE(screen.recordsUpdated);
-    EXPECT_FALSE(screen.recordsFailed);
+    EXPECT_FALSE(screen.recordsFailed());
 }
 
 TEST_F(RecordBookPanel, ASaveTheJobCannotReadSaysSoAndTheNextVisitTriesAgain) {
@@ -217,7 +217,7 @@ TEST_F(RecordBookPanel, ASaveTheJobCannotReadSaysSoAndTheNextVisitTriesAgain) {
     screen.recordsAct();
     screen.subTwoAct();
     TableView& table = screen.leagueTable();
-    EXPECT_TRUE(screen.recordsFailed);
+    EXPECT_TRUE(screen.recordsFailed());
     EXPECT_FALSE(screen.recordsUpdated);
     EXPECT_EQ(screen.numberOfSections(table), 1);
     EXPECT_EQ(screen.titleForHeader(table, 0), "Could Not Load Records");
@@ -230,7 +230,7 @@ TEST_F(RecordBookPanel, ASaveTheJobCannotReadSaysSoAndTheNextVisitTriesAgain) {
     const int league = tabs->selectedIndex();
     tabs->setSelectedIndex(0);
     tabs->setSelectedIndex(league);
-    EXPECT_FALSE(screen.recordsFailed);
+    EXPECT_FALSE(screen.recordsFailed());
     EXPECT_EQ(screen.titleForHeader(table, 0), "Loading...Please Be Patient");
     screen.waitForRecordBooks();
     EXPECT_EQ(screen.titleForHeader(table, 0), "Pass Yards");
