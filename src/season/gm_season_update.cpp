@@ -10,27 +10,23 @@ namespace {
 
 constexpr double topDepthOrder = 99;
 
-// Staying names his own club too: only a real move rebuilds the depth order, so a GM who
-// stays keeps the one he set.
+// Staying names his own club too: it counts no new club, but the depth order is set afresh by
+// rating all the same.
 void moveToClub(WriteTx& tx, GenMan& gm, GenManSeason& newSeason, const std::string& club) {
-    const bool moves = gm.team != club;
     tx.update(gm, [&](GenMan& g) {
-        if (moves) ++g.teamsManaged;
+        if (g.team != club) ++g.teamsManaged;
         g.team = club;
     });
     newSeason.team = club;
     if (const TeamNew* team = tx.first<TeamNew>(field(&TeamNew::name) == club))
         gameState().userTeam = *team;
-    if (moves) {
-        for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::posOrder) > 0.0))
-            tx.update(*p, [](PlayerNew& q) { q.posOrder = 0; });
-        double order = topDepthOrder;
-        for (PlayerNew* p :
-             tx.query<PlayerNew>(field(&PlayerNew::team) == gameState().userTeam.name,
-                                 {by(&PlayerNew::curRatingOVR, false)})) {
-            tx.update(*p, [&](PlayerNew& q) { q.posOrder = order; });
-            --order;
-        }
+    for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::posOrder) > 0.0))
+        tx.update(*p, [](PlayerNew& q) { q.posOrder = 0; });
+    double order = topDepthOrder;
+    for (PlayerNew* p : tx.query<PlayerNew>(field(&PlayerNew::team) == gameState().userTeam.name,
+                                            {by(&PlayerNew::curRatingOVR, false)})) {
+        tx.update(*p, [&](PlayerNew& q) { q.posOrder = order; });
+        --order;
     }
     rescoutDraftProspects(tx);
 }

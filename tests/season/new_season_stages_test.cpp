@@ -1,10 +1,14 @@
-// The bodies of the roll-over's stages on small fixtures: the cap settled into the new
-// season, and the players moved into it.
+// The bodies of the roll-over's stages on small fixtures: the GM's club and depth order, the
+// cap settled into the new season, and the players moved into it.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "league_fixture.h"
+#include "players/prospect.h"
 #include "records/gm.h"
 #include "records/news.h"
+#include "records/staff.h"
 #include "season/gm_season_update.h"
 #include "season/new_season_records.h"
 #include "season/player_season_update.h"
@@ -76,53 +80,97 @@ TEST_F(NewSeasonStagesTest, SeasonRecordsSettleTheCapAndWriteTheUsersMail) {
     EXPECT_EQ(mail.back().preSeasonWeek, 1);
 }
 
-// Stage 2: staying names his own club again and keeps the depth order he set; a move ranks the
-// new club's players by rating and clears every other order.
-TEST_F(NewSeasonStagesTest, OnlyAMoveOfClubRebuildsTheDepthOrder) {
+// Stage 2 with each answer the GM can leave: none kept, his own club, another club. Any answer
+// sets the depth order of his club afresh by rating and clears every other order, and the
+// prospects are scouted again by his club's head scout; only a real move counts a new club.
+TEST_F(NewSeasonStagesTest, TheGmsAnswerSetsHisClubAndDepthOrder) {
+    using Orders = std::vector<std::pair<Int, double>>;  // rating and order, in store order
+    // The user's chart ranks them against their ratings; an order left on another club is stale.
+    const std::map<std::string, Orders> setOrders = {{"HBR", {{70, 90.0}, {90, 50.0}, {80, 10.0}}},
+                                                     {"KPT", {{60, 0.0}, {75, 0.0}}},
+                                                     {"MRS", {{65, 5.0}}}};
+    std::string prospect;
     store().write([&](WriteTx& tx) {
-        GenMan gm;
-        gm.team = "HBR";
-        gm.teamsManaged = 1;
-        tx.add(gm);
-        // The user's chart ranks them against their ratings.
-        for (const auto& [club, rating, order] :
-             {std::tuple{"HBR", 70, 90.0}, std::tuple{"HBR", 90, 50.0}, std::tuple{"HBR", 80, 10.0},
-              std::tuple{"KPT", 60, 0.0}, std::tuple{"KPT", 75, 0.0}}) {
-            PlayerNew p;
-            p.team = club;
-            p.curRatingOVR = rating;
-            p.posOrder = order;
-            tx.add(p);
+        tx.add(GenMan{});
+        for (const auto& [club, players] : setOrders)
+            for (const auto& [rating, order] : players) {
+                PlayerNew p;
+                p.team = club;
+                p.curRatingOVR = rating;
+                tx.add(p);
+            }
+        for (const char* club : {"HBR", "KPT"}) {
+            StaffNew scout;
+            scout.team = club;
+            scout.role = "Head Scout";
+            tx.add(scout);
         }
+        prospect = addDraftProspect(tx, createDraftProspect("QB", true, false)).iden;
     });
-    const SeasonRecord finished = row("HBR");
-    const auto gmStage = [&](const std::string& club) {
-        gameState().gmNewTeamName = club;
-        runStage([&](WriteTx& tx, Int& stage, GameDetails& d) {
-            GenManSeason next;
-            next.season = 2027;
-            updateGMForNewSeason(tx, *tx.first<GenMan>(), next, finished, nullptr, d, stage);
-        });
-    };
     const auto orders = [](const std::string& club) {
-        std::vector<std::pair<Int, double>> out;
+        Orders out;
         for (const PlayerNew& p : store().fetch<PlayerNew>(field(&PlayerNew::team) == club))
             out.emplace_back(p.curRatingOVR, p.posOrder);
         return out;
     };
-    using Orders = std::vector<std::pair<Int, double>>;
 
-    gmStage("HBR");
-    EXPECT_EQ(orders("HBR"), (Orders{{70, 90.0}, {90, 50.0}, {80, 10.0}}));
-    EXPECT_EQ(store().first<GenMan>()->teamsManaged, 1);
-    EXPECT_EQ(store().first<GenMan>()->team, "HBR");
-    EXPECT_EQ(gameState().userTeam.name, "HBR");
+    struct Case {
+        std::string answer;
+        std::string club;
+        Int teamsManaged;
+        std::map<std::string, Orders> orders;
+        bool rescouted;
+    };
+    const Case cases[] = {
+        {"", "HBR", 1, setOrders, false},
+        {"HBR",
+         "HBR",
+         1,
+         {{"HBR", {{70, 97.0}, {90, 99.0}, {80, 98.0}}},
+          {"KPT", {{60, 0.0}, {75, 0.0}}},
+          {"MRS", {{65, 0.0}}}},
+         true},
+        {"KPT",
+         "KPT",
+         2,
+         {{"HBR", {{70, 0.0}, {90, 0.0}, {80, 0.0}}},
+          {"KPT", {{60, 98.0}, {75, 99.0}}},
+          {"MRS", {{65, 0.0}}}},
+         true},
+    };
+    const SeasonRecord finished = row("HBR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("answer \"" + c.answer + "\"");
+        gameState().userTeam = team("HBR");
+        gameState().gmNewTeamName = c.answer;
+        store().write([&](WriteTx& tx) {
+            tx.update(*tx.first<GenMan>(), [](GenMan& g) {
+                g.team = "HBR";
+                g.teamsManaged = 1;
+            });
+            for (const auto& [club, players] : setOrders) {
+                auto stored = tx.query<PlayerNew>(field(&PlayerNew::team) == club);
+                for (std::size_t i = 0; i < players.size(); ++i)
+                    tx.update(*stored[i], [&](PlayerNew& p) { p.posOrder = players[i].second; });
+            }
+            tx.update(*tx.find<PlayerNew>(prospect), [](PlayerNew& p) { p.userDraftCurrent = -1; });
+        });
+        runStage([&](WriteTx& tx, Int& stage, GameDetails& d) {
+            GenManSeason next;
+            next.season = 2027;
+            next.team = "HBR";
+            updateGMForNewSeason(tx, *tx.first<GenMan>(), next, finished, nullptr, d, stage);
+        });
 
-    gmStage("KPT");
-    EXPECT_EQ(orders("HBR"), (Orders{{70, 0.0}, {90, 0.0}, {80, 0.0}}));
-    EXPECT_EQ(orders("KPT"), (Orders{{60, 98.0}, {75, 99.0}}));
-    EXPECT_EQ(store().first<GenMan>()->teamsManaged, 2);
-    EXPECT_EQ(gameState().userTeam.name, "KPT");
+        const GenMan gm = *store().first<GenMan>();
+        EXPECT_EQ(gm.team, c.club);
+        EXPECT_EQ(gm.teamsManaged, c.teamsManaged);
+        EXPECT_EQ(store().fetch<GenManSeason>().back().team, c.club);
+        EXPECT_EQ(gameState().userTeam.name, c.club);
+        for (const auto& [club, expected] : c.orders) EXPECT_EQ(orders(club), expected) << club;
+        EXPECT_EQ(store().find<PlayerNew>(prospect)->userDraftCurrent != -1, c.rescouted);
+        EXPECT_TRUE(gameState().gmNewTeamName.empty());
+    }
 }
 
 class PlayerUpdateTest : public NewSeasonStagesTest {

@@ -35,6 +35,24 @@ Int capRoom(int year, Int committed) {
     return s.salaryCapAmount + club.capCarry - committed - club.deadCap;
 }
 
+// One year of an offered contract: the years he has left come first and are kept as they are,
+// the offered plan follows them.
+struct YearPay {
+    Int salary = 0, bonus = 0;
+    bool kept = false;
+    Int total() const { return salary + bonus; }
+};
+
+YearPay keptOrOfferedYear(const PlayerNew& player, Int offerSalary, Int offerBonus, Int years,
+                          std::string_view kind, double option, int year) {
+    const int running = static_cast<int>(std::max<Int>(player.length, 0));
+    if (year < running)
+        return {yearEntry(player.salary, year), yearEntry(player.guarantee, year), true};
+    const PaymentSchedule plan =
+        playerContractSchedule(player, offerSalary, offerBonus, years, kind, option);
+    return {yearEntry(plan.salary, year - running), yearEntry(plan.bonus, year - running), false};
+}
+
 void addLabels(View& cell, std::initializer_list<std::pair<Label**, const char*>> outlets,
                double size) {
     for (auto [outlet, name] : outlets) {
@@ -117,32 +135,23 @@ void PlayerCellVC::showOfferYear(int year, Int yearSalary, Int bonus, Int space)
 
 void PlayerCellVC::configureNewContractYear(const PlayerNew& player, Int offerSalary,
                                             Int offerBonus, Int years, int year, double option) {
-    const PaymentSchedule plan =
-        playerContractSchedule(player, offerSalary, offerBonus, years, "New", option);
-    const Int s = yearEntry(plan.salary, year);
-    const Int b = yearEntry(plan.bonus, year);
-    // This season the salary counts only for the weeks still to be paid; the row shows it whole.
-    const Int counted = year == 0 ? b + s * salaryShareLeft() / 100 : s + b;
-    showOfferYear(year, s, b, capRoom(year, counted + committedToYear(year)));
+    const YearPay pay =
+        keptOrOfferedYear(player, offerSalary, offerBonus, years, "New", option, year);
+    // A new signing's salary counts this season only for the weeks still to be paid; the row
+    // shows it whole. Years he keeps join the club with him.
+    const Int counted =
+        year == 0 && !pay.kept ? pay.bonus + pay.salary * salaryShareLeft() / 100 : pay.total();
+    showOfferYear(year, pay.salary, pay.bonus,
+                  capRoom(year, counted + committedToYear(year, player.iden)));
 }
 
 void PlayerCellVC::configureExtensionYear(const PlayerNew& player, Int offerSalary, Int offerBonus,
                                           Int years, int year, double option) {
-    const int running = static_cast<int>(player.length);
-    Int committed = committedToYear(year);
-    Int s = 0, b = 0;
-    if (year < running) {
-        // A year of his running contract: already among the club's commitments.
-        s = yearEntry(player.salary, year);
-        b = yearEntry(player.guarantee, year);
-    } else {
-        const PaymentSchedule plan =
-            playerContractSchedule(player, offerSalary, offerBonus, years, "Extend", option);
-        s = yearEntry(plan.salary, year - running);
-        b = yearEntry(plan.bonus, year - running);
-        committed += s + b;
-    }
-    showOfferYear(year, s, b, capRoom(year, committed));
+    const YearPay pay =
+        keptOrOfferedYear(player, offerSalary, offerBonus, years, "Extend", option, year);
+    // A year of his running contract is already among the club's commitments.
+    const Int committed = committedToYear(year) + (pay.kept ? 0 : pay.total());
+    showOfferYear(year, pay.salary, pay.bonus, capRoom(year, committed));
 }
 
 void PlayerCellVC::configureRestructureYear(const PlayerNew& player, int option, int year) {

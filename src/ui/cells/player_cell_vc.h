@@ -23,7 +23,8 @@ class PlayerCellVC : public TableViewCell {
     // A year of the running contract: year 0 is the current season.
     void configurePlayerContractYear(const PlayerNew& player, int year);
     void configureStaffContractYear(const StaffNew& staff, int year);
-    // A year of an offer, with the user club's cap space that season once it is signed.
+    // A year of an offer, with the user club's cap space that season once it is signed: the
+    // years he has left come first as they are, the offered years after them.
     void configureNewContractYear(const PlayerNew& player, Int salary, Int bonus, Int years,
                                   int year, double option);
     void configureExtensionYear(const PlayerNew& player, Int salary, Int bonus, Int years, int year,

@@ -254,8 +254,8 @@ int MakeOfferVC::numberOfRows(TableView& table, int) {
     const Int length = std::max<Int>(player().length, 0);
     switch (navSelected) {
         case 0:
-            return static_cast<int>(lengthAmt);
         case 1:
+            // A signing keeps the years he has left and adds the offered ones after them.
             return static_cast<int>(length + lengthAmt);
         case 2:
             return static_cast<int>(length);

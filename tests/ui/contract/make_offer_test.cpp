@@ -1,21 +1,25 @@
 // The contract talks with a player: opening mode and panel, each mode's entry refusals, the
-// steppers by tap and hold within their own bounds, the refusals and cap warnings of a submission,
-// accepted signings, extensions, restructures and tags written once, declined offers ending
-// the talks, and offers to free agents filed for free agency.
+// year table of the contract he would sign, the steppers by tap and hold within their own bounds,
+// the refusals and cap warnings of a submission, accepted signings, extensions, restructures and
+// tags written once, declined offers ending the talks, and offers to free agents filed for free
+// agency.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "contract_fixture.h"
 #include "core/format.h"
+#include "league/season_label.h"
 #include "league/team_cap.h"
 #include "players/player_contracts.h"
 #include "players/user_contract_talks.h"
 #include "records/draft_pick.h"
 #include "records/news.h"
+#include "ui/cells/player_cell_vc.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/list_texts.h"
 #include "ui/player/player_vc.h"
 
 namespace ostrel::testing {
@@ -138,6 +142,63 @@ TEST_F(Talks, OpeningModePanelAndModeRefusals) {
     EXPECT_EQ(alertText(),
               "Player Already Tagged This Year / You can only tag a player once per "
               "year. Try again next season.");
+}
+
+// The year table holds the contract he would sign: the years he has left first, as they are,
+// then the offered years; the cap room of each year counts him once.
+TEST_F(Talks, YearTableShowsHisYearsLeftThenTheOfferedOnes) {
+    gameState().curWeek = 0;
+    gameState().curPreSeasonWeek = 3;
+    using Row = std::vector<std::string>;  // season, salary, bonus, cap hit
+    const Row kept = {"$4.0m", "$1.0m", "$5.0m"};
+    const Row ownKept = {"$3.0m", "$1.0m", "$4.0m"};
+    const Row offered = {"$2.0m", "$0.5m", "$2.5m"};
+    const PlayerNew agent = freeAgent();
+    const PlayerNew other = addPlayer("HBR", [](PlayerNew& p) {
+        p.salary = {4'000'000, 4'000'000};
+        p.guarantee = {1'000'000, 1'000'000};
+    });
+    const PlayerNew own = ownPlayer();
+    // This season's room with the club's contracts, his own player's among them.
+    const Int room = cap + teamNamed(userCode).capCarry - userCapHit();
+    struct Case {
+        const char* who;
+        const PlayerNew& player;
+        int mode;
+        std::vector<Row> rows;
+        Int roomYearZero;
+    };
+    const Case cases[] = {
+        {"free agent", agent, 0, {offered, offered}, room - 2'500'000},
+        {"another club's player with two years left",
+         other,
+         0,
+         {kept, kept, offered, offered},
+         room - 5'000'000},
+        {"his own player with two years left", own, 1, {ownKept, ownKept, offered, offered}, room},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        MakeOfferVC& talks = talksWith(c.player);
+        EXPECT_EQ(talks.navSelected, c.mode);
+        talks.contWeight = 0.5;  // the same pay every year
+        offer(talks, 2'000'000, 500'000, 2);
+        auto* table = talks.outlet<TableView>("contractTable");
+        table->reloadData();
+        ASSERT_EQ(rows(talks), static_cast<int>(c.rows.size()));
+        for (int r = 0; r < rows(talks); ++r) {
+            const auto* cell = dynamic_cast<PlayerCellVC*>(table->cellForRow({0, r}));
+            ASSERT_NE(cell, nullptr) << r;
+            Row expected = c.rows[static_cast<std::size_t>(r)];
+            expected.insert(expected.begin(), sznYearLabelShort(gameState().curSeason + r));
+            EXPECT_EQ((Row{cell->contractYr->text, cell->salary->text, cell->guarantee->text,
+                           cell->capHit->text}),
+                      expected)
+                << "row " << r;
+        }
+        EXPECT_EQ(dynamic_cast<PlayerCellVC*>(table->cellForRow({0, 0}))->capSpace->text,
+                  contractMoney(c.roomYearZero));
+    }
 }
 
 TEST_F(Talks, StatusOfHoldoutsInjuriesAndThisYearsDraftClass) {
