@@ -14,6 +14,7 @@
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/kit/tab_bar_controller.h"
 #include "ui/look/face_stack.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/screen_parts.h"
@@ -83,7 +84,24 @@ std::optional<PlayerNew> starPlayer(const std::string& team) {
     return players.front();
 }
 
+// Every live game screen alive, so a second road to a fixture finds the first.
+std::vector<GameSimVC*>& liveGames() {
+    static std::vector<GameSimVC*> games;
+    return games;
+}
+
 }  // namespace
+
+GameSimVC* openLiveGame(const std::string& gameIden, const TabBarController* tabs) {
+    if (!tabs) return nullptr;
+    for (GameSimVC* game : liveGames()) {
+        if (game->gameIden() != gameIden || game->tabBarController() != tabs) continue;
+        // Once the fixture has its result the screen is only on its way out.
+        const auto stored = store().find<GameNew>(gameIden);
+        if (stored && !stored->complete) return game;
+    }
+    return nullptr;
+}
 
 double& tickInterval() {
     static double interval = 0.5;
@@ -99,8 +117,13 @@ double quickerInterval(double interval) {
     return half <= quickestTick ? quickestTick : half;
 }
 
+GameSimVC::GameSimVC() {
+    liveGames().push_back(this);
+}
+
 GameSimVC::~GameSimVC() {
     stopTimer();
+    std::erase(liveGames(), this);
 }
 
 void GameSimVC::loadView() {
@@ -263,7 +286,10 @@ void GameSimVC::viewDidLoad() {
     finishGameDisplay_->hidden = true;
     // The controls answer only once the game runs.
     gameControlView_->hidden = true;
-    const auto game = store().find<GameNew>(gameState().currentGameIden);
+    // The fixture is kept: the week's results move the current game on as they play.
+    gameIden_ = gameState().currentGameIden;
+    fixture_ = store().objects<GameNew>(field(&GameNew::iden) == gameIden_);
+    const auto game = fixture_.first();
     OSTREL_CHECK(game, "the live game has no stored game to play");
     engine_.prepareGame(GameSetup::of(*game));
     const TeamNew away = teamNamed(engine_.gameTeamNames[0]);
@@ -293,8 +319,7 @@ void GameSimVC::viewDidLoad() {
 }
 
 void GameSimVC::showPreview(const TeamNew& away, const TeamNew& home) {
-    previewBannerHead_->text =
-        "WEEK " + std::to_string(store().find<GameNew>(gameState().currentGameIden)->week);
+    previewBannerHead_->text = "WEEK " + std::to_string(fixture_.first()->week);
     previewBannerHead_->backgroundColor = colors.teamColorTwo;
     struct Side {
         const TeamNew& team;
@@ -655,7 +680,7 @@ void GameSimVC::playerStatsSegAct() {
 void GameSimVC::finishGame() {
     // Pressed twice, or for a game already stored, nothing is written again.
     if (stored_) return;
-    const auto game = store().find<GameNew>(gameState().currentGameIden);
+    const auto game = fixture_.first();
     if (game && !game->complete && engine_.gameOverFlag) saveGameSync(engine_.takeResult());
     stored_ = true;
     performSegue("finishGame", this);

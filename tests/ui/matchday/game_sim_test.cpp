@@ -1,6 +1,6 @@
 // The live game: the speed steps, the controls out of reach before the start, one timer per
-// game, pausing, the timer stopped when the screen goes, and the game stored once by the
-// finish button only.
+// game, pausing, the timer stopped when the screen goes, the game stored once by the finish
+// button only, and one live game of a fixture whichever tab opens it.
 #include <gtest/gtest.h>
 
 #include "matchday_fixture.h"
@@ -12,6 +12,7 @@
 #include "ui/matchday/game_sim_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
+#include "ui/matchday/my_team_overview_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -45,6 +46,30 @@ class LiveGame : public MatchDayTest {
         return *screen;
     }
     bool complete() { return store().find<GameNew>(firstGame.iden)->complete; }
+
+    static constexpr int playTab = 3;  // the Next Game tab
+    NavigationController& stackOf(int tab) {
+        return dynamic_cast<NavigationController&>(
+            *tabs->viewControllers()[static_cast<std::size_t>(tab)]);
+    }
+    // PLAY GAME as the player reaches it in the one tab bar: on the Next Game tab, or on the
+    // next-game panel that the Club tab's next-game box opens.
+    void pressPlay(int tab) {
+        tabs->setSelectedIndex(tab);
+        NavigationController& nav = stackOf(tab);
+        if (tab == overviewTab)
+            dynamic_cast<MyTeamOverviewVC&>(*nav.viewControllers().front()).nextGameBut();
+        auto* panel = dynamic_cast<MyTeamNextGameVC*>(nav.topViewController());
+        ASSERT_TRUE(panel);
+        panel->playGameSegue();
+    }
+    std::vector<GameSimVC*> liveGamesInTabs() {
+        std::vector<GameSimVC*> games;
+        for (const auto& tab : tabs->viewControllers())
+            for (const auto& screen : dynamic_cast<NavigationController&>(*tab).viewControllers())
+                if (auto* game = dynamic_cast<GameSimVC*>(screen.get())) games.push_back(game);
+        return games;
+    }
 };
 
 TEST_F(LiveGame, PlayedToTheEndAndStoredByTheFinishButtonOnly) {
@@ -89,6 +114,31 @@ TEST_F(LiveGame, PlayedToTheEndAndStoredByTheFinishButtonOnly) {
     auto* week = dynamic_cast<GameWeekVC*>(screen.navigationController()->topViewController());
     ASSERT_TRUE(week);
     EXPECT_EQ(week->wkGamesIncomplete().size() + 1, week->wkGames().size());
+}
+
+TEST_F(LiveGame, OneLiveGameOfTheFixtureWhicheverTabOpensIt) {
+    struct Road {
+        int first, second;
+    };
+    for (const Road road : {Road{overviewTab, playTab}, Road{playTab, overviewTab}}) {
+        openTab<MyTeamOverviewVC>(overviewTab);
+        pressPlay(road.first);
+        ASSERT_EQ(liveGamesInTabs().size(), 1u);
+        GameSimVC& game = *liveGamesInTabs().front();
+        game.startGameBut();
+        mainRunLoop().advance(tickInterval() * 6);
+        const auto plays = game.engine().gameLogRows.size();
+        ASSERT_GT(plays, 0u);
+
+        // The other tab's PLAY GAME takes the player to the game he left, paused where it was.
+        pressPlay(road.second);
+        EXPECT_EQ(tabs->selectedIndex(), road.first) << road.first;
+        EXPECT_EQ(liveGamesInTabs(), std::vector<GameSimVC*>{&game}) << road.first;
+        EXPECT_EQ(stackOf(road.first).topViewController(), &game);
+        EXPECT_EQ(game.engine().gameLogRows.size(), plays);
+        EXPECT_FALSE(game.hasLiveTimer());
+        EXPECT_FALSE(application().currentAlert());
+    }
 }
 
 TEST_F(LiveGame, TheTimerStopsWhenTheScreenGoes) {
