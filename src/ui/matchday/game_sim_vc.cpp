@@ -6,6 +6,7 @@
 #include "records/game_state.h"
 #include "season/post_game.h"
 #include "ui/cells/player_stat_cell_vc.h"
+#include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
@@ -424,6 +425,10 @@ void GameSimVC::viewWillAppear() {
     if (NavigationController* nav = navigationController()) nav->navigationBarHidden = true;
 }
 
+void GameSimVC::viewDidAppear() {
+    closeIfPlayedElsewhere();
+}
+
 void GameSimVC::viewWillDisappear() {
     if (NavigationController* nav = navigationController()) nav->navigationBarHidden = false;
     // A game left running would go on playing behind another screen.
@@ -448,6 +453,30 @@ void GameSimVC::stopTimer() {
     liveGameTimer_.reset();
 }
 
+bool GameSimVC::closeIfPlayedElsewhere() {
+    const auto game = fixture_.first();
+    if (stored_ || !game || !game->complete) return false;
+    stopTimer();
+    timerRunning_ = false;
+    showPlayPause(false);
+    auto alert = AlertController::make(
+        "Game Already Played", "This game's result is already in: " + game->teamAway + " " +
+                                   std::to_string(game->aPoints) + " - " +
+                                   std::to_string(game->hPoints) + " " + game->teamHome +
+                                   ". The game you are watching won't count and will close.");
+    std::weak_ptr<ViewController> self = shared_from_this();
+    alert->addAction("OK", AlertController::ActionStyle::Default, [self] {
+        auto screen = self.lock();
+        NavigationController* nav = screen ? screen->navigationController() : nullptr;
+        if (!nav) return;
+        auto stack = nav->viewControllers();
+        std::erase(stack, screen);
+        nav->setViewControllers(std::move(stack));
+    });
+    present(alert);
+    return true;
+}
+
 bool GameSimVC::hasLiveTimer() const {
     return liveGameTimer_ && liveGameTimer_->isValid();
 }
@@ -459,7 +488,7 @@ void GameSimVC::showPlayPause(bool running) {
 
 void GameSimVC::startGameBut() {
     // One game, one timer: a second press starts nothing more.
-    if (started_) return;
+    if (started_ || closeIfPlayedElsewhere()) return;
     started_ = true;
     initialGamePreview_->hidden = true;
     gameControlView_->hidden = false;
@@ -475,7 +504,7 @@ void GameSimVC::playPauseBut() {
         stopTimer();
         timerRunning_ = false;
         showPlayPause(false);
-    } else {
+    } else if (!closeIfPlayedElsewhere()) {
         showPlayPause(true);
         timerRunning_ = true;
         scheduleTimer();
@@ -498,7 +527,8 @@ void GameSimVC::backButtonAct() {
 }
 
 void GameSimVC::playNextStep() {
-    if (!timerRunning_) {
+    // The week's results go on playing behind other tabs and may play this fixture meanwhile.
+    if (!timerRunning_ || closeIfPlayedElsewhere()) {
         stopTimer();
         return;
     }
@@ -678,10 +708,9 @@ void GameSimVC::playerStatsSegAct() {
 }
 
 void GameSimVC::finishGame() {
-    // Pressed twice, or for a game already stored, nothing is written again.
-    if (stored_) return;
-    const auto game = fixture_.first();
-    if (game && !game->complete && engine_.gameOverFlag) saveGameSync(engine_.takeResult());
+    // Pressed twice nothing is written again; a result stored elsewhere stands.
+    if (stored_ || closeIfPlayedElsewhere()) return;
+    if (fixture_.first() && engine_.gameOverFlag) saveGameSync(engine_.takeResult());
     stored_ = true;
     performSegue("finishGame", this);
 }

@@ -5,7 +5,7 @@
 // lower panel (the play-by-play latest first, the team comparison, or either club's players by
 // statistics category) are redrawn. He can pause, resume, slow down and speed up; at the end a
 // finish button stores the game and the week's results follow. A fixture is played live in one
-// place at a time.
+// place at a time, and a live game whose fixture got its result elsewhere says so and closes.
 #pragma once
 
 #include <array>
@@ -86,11 +86,15 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void viewWillAppear() override;
+    void viewDidAppear() override;
     void viewWillDisappear() override;
 
   private:
     void scheduleTimer();
     void stopTimer();
+    // When the fixture's result was stored meanwhile (the week's results played it), stops the
+    // game, tells the player and closes on his answer; true then.
+    bool closeIfPlayedElsewhere();
     void redraw();
     void showPlayPause(bool running);
     void showPreview(const TeamNew& away, const TeamNew& home);
