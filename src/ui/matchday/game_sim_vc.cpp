@@ -6,6 +6,7 @@
 #include "records/game_state.h"
 #include "season/post_game.h"
 #include "ui/cells/player_stat_cell_vc.h"
+#include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/image_view.h"
 #include "ui/kit/label.h"
@@ -14,6 +15,7 @@
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/segmented_control.h"
+#include "ui/kit/tab_bar_controller.h"
 #include "ui/look/face_stack.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/screen_parts.h"
@@ -83,7 +85,24 @@ std::optional<PlayerNew> starPlayer(const std::string& team) {
     return players.front();
 }
 
+// Every live game screen alive, so a second road to a fixture finds the first.
+std::vector<GameSimVC*>& liveGames() {
+    static std::vector<GameSimVC*> games;
+    return games;
+}
+
 }  // namespace
+
+GameSimVC* openLiveGame(const std::string& gameIden, const TabBarController* tabs) {
+    if (!tabs) return nullptr;
+    for (GameSimVC* game : liveGames()) {
+        if (game->gameIden() != gameIden || game->tabBarController() != tabs) continue;
+        // Once the fixture has its result the screen is only on its way out.
+        const auto stored = store().find<GameNew>(gameIden);
+        if (stored && !stored->complete) return game;
+    }
+    return nullptr;
+}
 
 double& tickInterval() {
     static double interval = 0.5;
@@ -99,8 +118,13 @@ double quickerInterval(double interval) {
     return half <= quickestTick ? quickestTick : half;
 }
 
+GameSimVC::GameSimVC() {
+    liveGames().push_back(this);
+}
+
 GameSimVC::~GameSimVC() {
     stopTimer();
+    std::erase(liveGames(), this);
 }
 
 void GameSimVC::loadView() {
@@ -263,7 +287,10 @@ void GameSimVC::viewDidLoad() {
     finishGameDisplay_->hidden = true;
     // The controls answer only once the game runs.
     gameControlView_->hidden = true;
-    const auto game = store().find<GameNew>(gameState().currentGameIden);
+    // The fixture is kept: the week's results move the current game on as they play.
+    gameIden_ = gameState().currentGameIden;
+    fixture_ = store().objects<GameNew>(field(&GameNew::iden) == gameIden_);
+    const auto game = fixture_.first();
     OSTREL_CHECK(game, "the live game has no stored game to play");
     engine_.prepareGame(GameSetup::of(*game));
     const TeamNew away = teamNamed(engine_.gameTeamNames[0]);
@@ -293,8 +320,7 @@ void GameSimVC::viewDidLoad() {
 }
 
 void GameSimVC::showPreview(const TeamNew& away, const TeamNew& home) {
-    previewBannerHead_->text =
-        "WEEK " + std::to_string(store().find<GameNew>(gameState().currentGameIden)->week);
+    previewBannerHead_->text = "WEEK " + std::to_string(fixture_.first()->week);
     previewBannerHead_->backgroundColor = colors.teamColorTwo;
     struct Side {
         const TeamNew& team;
@@ -399,6 +425,10 @@ void GameSimVC::viewWillAppear() {
     if (NavigationController* nav = navigationController()) nav->navigationBarHidden = true;
 }
 
+void GameSimVC::viewDidAppear() {
+    closeIfPlayedElsewhere();
+}
+
 void GameSimVC::viewWillDisappear() {
     if (NavigationController* nav = navigationController()) nav->navigationBarHidden = false;
     // A game left running would go on playing behind another screen.
@@ -423,6 +453,30 @@ void GameSimVC::stopTimer() {
     liveGameTimer_.reset();
 }
 
+bool GameSimVC::closeIfPlayedElsewhere() {
+    const auto game = fixture_.first();
+    if (stored_ || !game || !game->complete) return false;
+    stopTimer();
+    timerRunning_ = false;
+    showPlayPause(false);
+    auto alert = AlertController::make(
+        "Game Already Played", "This game's result is already in: " + game->teamAway + " " +
+                                   std::to_string(game->aPoints) + " - " +
+                                   std::to_string(game->hPoints) + " " + game->teamHome +
+                                   ". The game you are watching won't count and will close.");
+    std::weak_ptr<ViewController> self = shared_from_this();
+    alert->addAction("OK", AlertController::ActionStyle::Default, [self] {
+        auto screen = self.lock();
+        NavigationController* nav = screen ? screen->navigationController() : nullptr;
+        if (!nav) return;
+        auto stack = nav->viewControllers();
+        std::erase(stack, screen);
+        nav->setViewControllers(std::move(stack));
+    });
+    present(alert);
+    return true;
+}
+
 bool GameSimVC::hasLiveTimer() const {
     return liveGameTimer_ && liveGameTimer_->isValid();
 }
@@ -434,7 +488,7 @@ void GameSimVC::showPlayPause(bool running) {
 
 void GameSimVC::startGameBut() {
     // One game, one timer: a second press starts nothing more.
-    if (started_) return;
+    if (started_ || closeIfPlayedElsewhere()) return;
     started_ = true;
     initialGamePreview_->hidden = true;
     gameControlView_->hidden = false;
@@ -450,7 +504,7 @@ void GameSimVC::playPauseBut() {
         stopTimer();
         timerRunning_ = false;
         showPlayPause(false);
-    } else {
+    } else if (!closeIfPlayedElsewhere()) {
         showPlayPause(true);
         timerRunning_ = true;
         scheduleTimer();
@@ -473,7 +527,8 @@ void GameSimVC::backButtonAct() {
 }
 
 void GameSimVC::playNextStep() {
-    if (!timerRunning_) {
+    // The week's results go on playing behind other tabs and may play this fixture meanwhile.
+    if (!timerRunning_ || closeIfPlayedElsewhere()) {
         stopTimer();
         return;
     }
@@ -653,10 +708,9 @@ void GameSimVC::playerStatsSegAct() {
 }
 
 void GameSimVC::finishGame() {
-    // Pressed twice, or for a game already stored, nothing is written again.
-    if (stored_) return;
-    const auto game = store().find<GameNew>(gameState().currentGameIden);
-    if (game && !game->complete && engine_.gameOverFlag) saveGameSync(engine_.takeResult());
+    // Pressed twice nothing is written again; a result stored elsewhere stands.
+    if (stored_ || closeIfPlayedElsewhere()) return;
+    if (fixture_.first() && engine_.gameOverFlag) saveGameSync(engine_.takeResult());
     stored_ = true;
     performSegue("finishGame", this);
 }

@@ -4,14 +4,17 @@
 // first-down line moving and the last play traced in perspective), the play banner and the
 // lower panel (the play-by-play latest first, the team comparison, or either club's players by
 // statistics category) are redrawn. He can pause, resume, slow down and speed up; at the end a
-// finish button stores the game and the week's results follow.
+// finish button stores the game and the week's results follow. A fixture is played live in one
+// place at a time, and a live game whose fixture got its result elsewhere says so and closes.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "records/game.h"
 #include "sim/game_engine.h"
+#include "store/store.h"
 #include "ui/kit/table_view.h"
 #include "ui/kit/view_controller.h"
 #include "ui/look/stat_categories.h"
@@ -27,6 +30,7 @@ class ImageView;
 class Label;
 class ProgressView;
 class SegmentedControl;
+class TabBarController;
 class Timer;
 
 // Seconds between two ticks: 0.5 at program start, kept for the whole run.
@@ -35,10 +39,15 @@ double& tickInterval();
 double slowerInterval(double interval);
 double quickerInterval(double interval);
 
+class GameSimVC;
+// The live game of that fixture still open, unplayed, somewhere in that tab bar, or null.
+GameSimVC* openLiveGame(const std::string& gameIden, const TabBarController* tabs);
+
 class GameSimVC : public ViewController, public TableDataSource, public TableDelegate {
   public:
     OSTREL_SCREEN(GameSimVC)
     StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
+    GameSimVC();
     ~GameSimVC() override;
 
     void startGameBut();
@@ -60,6 +69,7 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
     std::array<std::vector<GameStatTemp>, statCategoryCount> categoryLists;
 
     const GameEngine& engine() const { return engine_; }
+    const std::string& gameIden() const { return gameIden_; }
     bool timerRunning() const { return timerRunning_; }
     bool hasLiveTimer() const;
     GameColors colors;
@@ -76,11 +86,15 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
     void viewWillAppear() override;
+    void viewDidAppear() override;
     void viewWillDisappear() override;
 
   private:
     void scheduleTimer();
     void stopTimer();
+    // When the fixture's result was stored meanwhile (the week's results played it), stops the
+    // game, tells the player and closes on his answer; true then.
+    bool closeIfPlayedElsewhere();
     void redraw();
     void showPlayPause(bool running);
     void showPreview(const TeamNew& away, const TeamNew& home);
@@ -91,6 +105,8 @@ class GameSimVC : public ViewController, public TableDataSource, public TableDel
     Layer* fieldLayers() const;
 
     GameEngine engine_;
+    std::string gameIden_;
+    Results<GameNew> fixture_;
     bool started_ = false;
     bool timerRunning_ = false;
     bool stored_ = false;

@@ -10,12 +10,14 @@
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
+#include "ui/kit/navigation_controller.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/look/face_stack.h"
 #include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
 #include "ui/matchday/club_screens.h"
 #include "ui/matchday/game_colors.h"
+#include "ui/matchday/game_sim_vc.h"
 #include "ui/matchday/view_parts.h"
 #include "ui/shell/gate_refusal_alert.h"
 
@@ -233,8 +235,18 @@ void MyTeamNextGameVC::simGameAction() {
 }
 
 void MyTeamNextGameVC::playGameSegue() {
-    if (!passesGate()) return;
     const auto rows = userGamesOfWeek();
+    // The game already open on another tab is the one he plays: it is shown, paused where he
+    // left it, rather than a second game of the same fixture begun.
+    if (!rows.empty()) {
+        TabBarController* tabs = tabBarController();
+        if (GameSimVC* running = openLiveGame(rows.front().iden, tabs)) {
+            running->navigationController()->popToViewController(running);
+            tabs->selectChildContaining(running);
+            return;
+        }
+    }
+    if (!passesGate()) return;
     performSegue(!rows.empty() && rows.front().complete ? "skipGameSegue" : "playGameSegue", this);
 }
 

@@ -1,9 +1,11 @@
 // The live game: the speed steps, the controls out of reach before the start, one timer per
-// game, pausing, the timer stopped when the screen goes, and the game stored once by the
-// finish button only.
+// game, pausing, the timer stopped when the screen goes, the game stored once by the finish
+// button only, one live game of a fixture whichever tab opens it, and a live game whose fixture
+// was played meanwhile closing without counting.
 #include <gtest/gtest.h>
 
 #include "matchday_fixture.h"
+#include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/run_loop.h"
@@ -12,6 +14,7 @@
 #include "ui/matchday/game_sim_vc.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
+#include "ui/matchday/my_team_overview_vc.h"
 
 namespace ostrel::testing {
 namespace {
@@ -45,6 +48,41 @@ class LiveGame : public MatchDayTest {
         return *screen;
     }
     bool complete() { return store().find<GameNew>(firstGame.iden)->complete; }
+
+    static constexpr int playTab = 3;  // the Next Game tab
+    NavigationController& stackOf(int tab) {
+        return dynamic_cast<NavigationController&>(
+            *tabs->viewControllers()[static_cast<std::size_t>(tab)]);
+    }
+    // PLAY GAME as the player reaches it in the one tab bar: on the Next Game tab, or on the
+    // next-game panel that the Club tab's next-game box opens.
+    void pressPlay(int tab) {
+        tabs->setSelectedIndex(tab);
+        NavigationController& nav = stackOf(tab);
+        if (tab == overviewTab)
+            dynamic_cast<MyTeamOverviewVC&>(*nav.viewControllers().front()).nextGameBut();
+        auto* panel = dynamic_cast<MyTeamNextGameVC*>(nav.topViewController());
+        ASSERT_TRUE(panel);
+        panel->playGameSegue();
+    }
+    std::vector<GameSimVC*> liveGamesInTabs() {
+        std::vector<GameSimVC*> games;
+        for (const auto& tab : tabs->viewControllers())
+            for (const auto& screen : dynamic_cast<NavigationController&>(*tab).viewControllers())
+                if (auto* game = dynamic_cast<GameSimVC*>(screen.get())) games.push_back(game);
+        return games;
+    }
+    void fixturePlayedMeanwhile(bool whileRunning);
+    // The week's results from the Next Game tab's sim-game button, started.
+    GameWeekVC& simulateWeek() {
+        tabs->setSelectedIndex(playTab);
+        auto& panel = dynamic_cast<MyTeamNextGameVC&>(*stackOf(playTab).viewControllers().front());
+        panel.simGameAction();
+        auto& week = dynamic_cast<GameWeekVC&>(*stackOf(playTab).topViewController());
+        week.simGames();
+        mainRunLoop().runUntilIdle();
+        return week;
+    }
 };
 
 TEST_F(LiveGame, PlayedToTheEndAndStoredByTheFinishButtonOnly) {
@@ -89,6 +127,83 @@ TEST_F(LiveGame, PlayedToTheEndAndStoredByTheFinishButtonOnly) {
     auto* week = dynamic_cast<GameWeekVC*>(screen.navigationController()->topViewController());
     ASSERT_TRUE(week);
     EXPECT_EQ(week->wkGamesIncomplete().size() + 1, week->wkGames().size());
+}
+
+TEST_F(LiveGame, OneLiveGameOfTheFixtureWhicheverTabOpensIt) {
+    struct Road {
+        int first, second;
+    };
+    for (const Road road : {Road{overviewTab, playTab}, Road{playTab, overviewTab}}) {
+        openTab<MyTeamOverviewVC>(overviewTab);
+        pressPlay(road.first);
+        ASSERT_EQ(liveGamesInTabs().size(), 1u);
+        GameSimVC& game = *liveGamesInTabs().front();
+        game.startGameBut();
+        mainRunLoop().advance(tickInterval() * 6);
+        const auto plays = game.engine().gameLogRows.size();
+        ASSERT_GT(plays, 0u);
+
+        // The other tab's PLAY GAME takes the player to the game he left, paused where it was.
+        pressPlay(road.second);
+        EXPECT_EQ(tabs->selectedIndex(), road.first) << road.first;
+        EXPECT_EQ(liveGamesInTabs(), std::vector<GameSimVC*>{&game}) << road.first;
+        EXPECT_EQ(stackOf(road.first).topViewController(), &game);
+        EXPECT_EQ(game.engine().gameLogRows.size(), plays);
+        EXPECT_FALSE(game.hasLiveTimer());
+        EXPECT_FALSE(application().currentAlert());
+    }
+}
+
+// The week's results, begun on the Next Game tab, play the fixture of a live game opened from
+// the Club tab: while it waits there after its final whistle, or while it runs.
+void LiveGame::fixturePlayedMeanwhile(bool whileRunning) {
+    openTab<MyTeamOverviewVC>(overviewTab);
+    pressPlay(overviewTab);
+    ASSERT_EQ(liveGamesInTabs().size(), 1u);
+    GameSimVC& game = *liveGamesInTabs().front();
+    game.startGameBut();
+    if (!whileRunning) {
+        tickInterval() = 0.1;
+        auto* finish = game.outlet<Button>("finishGameDisplay");
+        for (int tick = 0; tick < 5000 && finish->hidden; ++tick) mainRunLoop().advance(0.1);
+        ASSERT_FALSE(finish->hidden);
+    }
+    GameWeekVC& week = simulateWeek();
+    const double weekTime = 0.1 * static_cast<double>(week.wkGames().size() + 1);
+    if (!whileRunning) mainRunLoop().advance(weekTime);
+    tabs->setSelectedIndex(overviewTab);
+    if (whileRunning) {
+        // Back on the live game before the week's results reach it, and playing on.
+        ASSERT_FALSE(complete());
+        EXPECT_FALSE(application().currentAlert());
+        game.playPauseBut();
+        mainRunLoop().advance(weekTime + tickInterval());
+    }
+    ASSERT_TRUE(complete());
+    const GameNew result = *store().find<GameNew>(firstGame.iden);
+
+    AlertController* alert = application().currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle(), "Game Already Played");
+    const std::string score = result.teamAway + " " + std::to_string(result.aPoints) + " - " +
+                              std::to_string(result.hPoints) + " " + result.teamHome;
+    EXPECT_NE(alert->message().find(score), std::string::npos) << alert->message();
+    EXPECT_FALSE(game.hasLiveTimer());
+    alert->tap("OK");
+    // Closed, back on the next-game panel: no result of its own shown or stored.
+    EXPECT_TRUE(liveGamesInTabs().empty());
+    EXPECT_TRUE(dynamic_cast<MyTeamNextGameVC*>(stackOf(overviewTab).topViewController()));
+    const GameNew after = *store().find<GameNew>(firstGame.iden);
+    EXPECT_EQ(after.aPoints, result.aPoints);
+    EXPECT_EQ(after.hPoints, result.hPoints);
+}
+
+TEST_F(LiveGame, AFixturePlayedMeanwhileClosesAFinishedLiveGameWithoutCounting) {
+    fixturePlayedMeanwhile(false);
+}
+
+TEST_F(LiveGame, AFixturePlayedMeanwhileStopsARunningLiveGame) {
+    fixturePlayedMeanwhile(true);
 }
 
 TEST_F(LiveGame, TheTimerStopsWhenTheScreenGoes) {
