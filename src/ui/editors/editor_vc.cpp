@@ -16,6 +16,7 @@
 #include "ui/look/cell_layout.h"
 #include "ui/look/contract_steps.h"
 #include "ui/look/face_stack.h"
+#include "ui/look/name_rule.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
@@ -128,17 +129,14 @@ void EditorVC::takeNameFields(std::initializer_list<NameField> names) {
     std::optional<std::string> refusal;
     for (const NameField& name : names) {
         const std::string& typed = name.field->text;
-        if (typed.empty() || typed == *name.held) continue;
-        if (std::optional<std::string> problem = editorNameRefusal(typed)) {
+        if (typed == *name.held) continue;
+        if (std::optional<std::string> problem = nameRefusal(typed)) {
             if (!refusal) refusal = std::move(problem);
             continue;
         }
         *name.held = typed;
     }
-    if (!refusal) return;
-    auto alert = AlertController::make("Invalid Name", *refusal + " The name was not changed.");
-    alert->addAction("OK", AlertController::ActionStyle::Cancel);
-    present(alert);
+    if (refusal) present(nameRefusalAlert(*refusal));
 }
 
 void EditorVC::basicFieldDidChange() {

@@ -154,9 +154,9 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
-    // The name fields' texts into the working copy. An emptied field keeps the name before and
-    // an unchanged one stays as stored, even one longer than today's bound; a refused name is
-    // not taken, and an alert says why.
+    // The name fields' texts into the working copy. An unchanged one stays as stored, even one
+    // the rule would refuse today; a refused name (an emptied field among them) is not taken,
+    // and an alert says why.
     struct NameField {
         const TextField* field;
         std::string* held;

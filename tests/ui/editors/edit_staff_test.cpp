@@ -79,8 +79,10 @@ TEST_F(StaffEditor, EveryFieldWithinItsBounds) {
     EXPECT_EQ(e.tempSkill.staffRole, "Def Co-ord");
     EXPECT_EQ(e.tempStaff.curRatingOVR, staffEditorRoleRating(e.tempSkill));
     EXPECT_EQ(text(e, "playerRatingOVR"), std::to_string(e.tempStaff.curRatingOVR));
-    // Emptied names keep the ones before.
+    // An emptied name is refused and keeps the one before.
     type(e, "firstNameField", "");
+    ASSERT_NE(alert(), nullptr);
+    alert()->tap("OK");
     EXPECT_EQ(e.tempStaff.forename, "Ada");
 }
 
@@ -241,11 +243,13 @@ TEST_F(StaffEditor, NamesAreBoundedAndAStoredOneStays) {
     const StaffNew s = addEditedStaff("HBR", "Head Coach",
                                       [&](StaffNew& x, StaffSkill&) { x.surname = longName; });
     EditStaffVC& e = openStaff(s);
-    type(e, "firstNameField", "Ad\u2067a");
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
-    alert()->tap("OK");
-    EXPECT_EQ(e.tempStaff.forename, "Ada");
+    for (const char* refused : {"Ad\u2067a", " ", "Ad\u2029a"}) {
+        type(e, "firstNameField", refused);
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
+        alert()->tap("OK");
+        EXPECT_EQ(e.tempStaff.forename, "Ada");
+    }
     EXPECT_EQ(e.tempStaff.surname, longName) << "not edited, not refused";
     type(e, "firstNameField", "Zoë");
     EXPECT_EQ(alert(), nullptr);
