@@ -125,8 +125,9 @@ void EditorVC::resetChanges() {
     changeMadeFlag = false;
 }
 
-void EditorVC::takeNameFields(std::initializer_list<NameField> names) {
+bool EditorVC::takeNameFields(std::initializer_list<NameField> names) {
     std::optional<std::string> refusal;
+    bool taken = false;
     for (const NameField& name : names) {
         const std::string& typed = name.field->text;
         if (typed == *name.held) continue;
@@ -135,8 +136,10 @@ void EditorVC::takeNameFields(std::initializer_list<NameField> names) {
             continue;
         }
         *name.held = typed;
+        taken = true;
     }
     if (refusal) present(nameRefusalAlert(*refusal));
+    return taken;
 }
 
 void EditorVC::basicFieldDidChange() {
@@ -145,9 +148,42 @@ void EditorVC::basicFieldDidChange() {
 }
 
 void EditorVC::textFieldDidChange() {
+    if (!typedChangesValues()) {
+        fillFields();
+        return;
+    }
     applyFieldChanges();
     fillFields();
     drawFace();
+}
+
+bool EditorVC::typedChangesValues() {
+    struct Held {
+        std::string text, placeholder;
+    };
+    std::vector<Held> typed;
+    for (const TextField* field : valueFields_) typed.push_back({field->text, field->placeholder});
+    fillFields();
+    // The fields the display pass shows otherwise were typed in. A trial takes those alone:
+    // every other number field is emptied with the value held as its placeholder, and takes that
+    // value as it is, bounded or not; every other text field shows a text held, which it takes.
+    bool typedIn = false;
+    for (std::size_t i = 0; i < valueFields_.size(); ++i) {
+        TextField& field = *valueFields_[i];
+        if (field.text != typed[i].text) {
+            typedIn = true;
+            field.text = typed[i].text;
+        } else if (field.keyboard == "number") {
+            field.placeholder = field.text;
+            field.text.clear();
+        }
+    }
+    const bool changes = typedIn && takesOtherValues();
+    for (std::size_t i = 0; i < valueFields_.size(); ++i) {
+        valueFields_[i]->text = typed[i].text;
+        valueFields_[i]->placeholder = typed[i].placeholder;
+    }
+    return changes;
 }
 
 void EditorVC::stepFace(Int EditorFace::*feature, bool up) {
@@ -300,6 +336,7 @@ void EditorVC::wireFields(const std::vector<TextField*>& nameFields,
     root.addTapGesture({[&root] { root.endEditing(); }, false});
     for (TextField* field : nameFields) field->onEndEditing = [this] { basicFieldDidChange(); };
     for (TextField* field : otherFields) field->onEndEditing = [this] { textFieldDidChange(); };
+    valueFields_ = otherFields;
 }
 
 void EditorVC::showRating(Int rating) {

@@ -47,10 +47,12 @@ TEST_F(StaffEditor, EveryFieldWithinItsBounds) {
         {"techOneField", "12", skill(&StaffSkill::playDesign), 40},
     };
     for (const Case& c : cases) {
+        const Int before = c.held(e);
         type(e, c.field, c.typed);
         EXPECT_EQ(c.held(e), c.expected) << c.field << " " << c.typed;
         EXPECT_EQ(text(e, c.field), std::to_string(c.expected)) << c.field << " " << c.typed;
-        EXPECT_TRUE(e.changeMadeFlag);
+        // A text that takes the value held is no edit.
+        EXPECT_EQ(e.changeMadeFlag, c.expected != before) << c.field << " " << c.typed;
         e.resetChanges();
         EXPECT_FALSE(e.changeMadeFlag);
     }
@@ -165,10 +167,16 @@ TEST_F(StaffEditor, PickersOfferTheListsOfHisGroup) {
     EXPECT_EQ(text(e, "roleSelectTitle"), "SELECT OFF STYLE");
     EXPECT_EQ(e.roleSelectArray, (std::vector<std::string>{"Smashmouth", "Option", "Pro Style",
                                                            "West Coast", "Spread", "Air Raid"}));
-    // Closing the picker changes nothing.
+    // Closing the picker changes nothing, nor choosing the style he has.
     button(e, "roleSelectBackBut").sendTap();
     EXPECT_TRUE(e.outlet<View>("roleSelectView")->hidden);
     EXPECT_FALSE(e.changeMadeFlag);
+    const std::vector<Int> curve = e.tempSkill.growthType;
+    button(e, "roleFieldOne").sendTap();
+    e.didSelectRow(table, {0, 3});
+    EXPECT_EQ(text(e, "offField"), "West Coast");
+    EXPECT_FALSE(e.changeMadeFlag);
+    EXPECT_EQ(e.tempSkill.growthType, curve);
     button(e, "roleFieldOne").sendTap();
     e.didSelectRow(table, {0, 5});
     EXPECT_TRUE(e.outlet<View>("roleSelectView")->hidden);
