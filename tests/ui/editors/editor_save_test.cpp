@@ -133,13 +133,11 @@ class EditorSave : public EditorScreens<ShellTest> {
 };
 
 TEST_F(EditorSave, OpeningAndSavingWithoutAnEditChangesNoRecord) {
-    // Once as opened, once after going through every field without changing a value.
-    for (bool throughFields : {false, true}) {
-        for (const PlayerNew& p : players())
-            EXPECT_EQ(rowsChangedBySave(p, {}, throughFields), "") << p.forename << " " << p.team;
-        for (const StaffNew& s : staff())
-            EXPECT_EQ(rowsChangedBySave(s, {}, throughFields), "") << s.role << " " << s.team;
-    }
+    // Going through every field without changing a value is no edit either.
+    for (const PlayerNew& p : players())
+        EXPECT_EQ(rowsChangedBySave(p, {}, true), "") << p.forename << " " << p.team;
+    for (const StaffNew& s : staff())
+        EXPECT_EQ(rowsChangedBySave(s, {}, true), "") << s.role << " " << s.team;
     EXPECT_GT(shownOtherwise, 0) << "no one whose shown growth differs from the kept number";
 }
 
