@@ -32,49 +32,9 @@ bool playerEditorListHas(const List& list, const std::string& text) {
 }  // namespace
 
 void EditPlayerVC::applyPlayerFieldChanges() {
-    const GameState& s = gameState();
-    const Int season = s.curSeason;
     changeMadeFlag = true;
-
-    if (playerEditorListHas(teamFilterList, teamField_->text) || teamField_->text == "Rookie")
-        tempPlayer.team = teamField_->text;
-    if (std::optional<Int> number = parseWholeNumber(jerseyNumField_->text)) {
-        if (*number == 0) {
-            number = randomInRange(1, 99);
-            jerseyNumField_->text = std::to_string(*number);
-        }
-        tempPlayer.teamNum = std::clamp<Int>(*number, 1, 99);
-    }
-    if (const std::optional<Int> age = parseWholeNumber(ageField_->text))
-        tempPlayer.age = std::clamp<Int>(*age, 19, 45);
-    else
-        ageField_->text = std::to_string(tempPlayer.age);
-    if (const std::optional<Int> typed = parseWholeNumber(draftSeasonField_->text)) {
-        const Int age = tempPlayer.age;
-        if (*typed < season) {
-            // He was 19 to 23 in a past draft.
-            tempPlayer.draftSeason = std::clamp(*typed, season - age + 19, season - age + 23);
-        } else {
-            tempPlayer.draftSeason = std::min(*typed, season + kNewestDraftClassAhead);
-            const Int typedAge = parseWholeNumber(ageField_->text).value_or(tempPlayer.age);
-            tempPlayer.age = std::clamp<Int>(typedAge, 19, 24);
-        }
-    }
-    if (const std::optional<Int> pick = parseWholeNumber(draftPickField_->text))
-        tempPlayer.draftNum =
-            isProspect() ? kProspectPick : std::clamp<Int>(*pick, 0, kUndraftedPickEntry);
-    if (const std::optional<Int> height = parseWholeNumber(heightField_->text))
-        tempPlayer.height = std::clamp<Int>(*height, 60, 84);
-    if (const std::optional<Int> weight = parseWholeNumber(weightField_->text))
-        tempPlayer.weight = std::clamp<Int>(*weight, 140, 420);
-    tempSkill.potential = typedOrPlaceholder(*futureGrowthField_, 0, 30, tempSkill.potential);
-    for (std::size_t i = 0; i < playerAbilityRows.size(); ++i) {
-        const PlayerAbilityRow& row = playerAbilityRows[i];
-        tempSkill.*row.skill =
-            typedOrPlaceholder(*abilityFields_[i], row.low, row.high, tempSkill.*row.skill);
-    }
-    takeTechnicalRows();
-    tempSkill.season = std::max(tempPlayer.draftSeason, season);
+    takeFieldValues(false);
+    tempSkill.season = std::max(tempPlayer.draftSeason, gameState().curSeason);
 
     tempPlayer.curRatingOVR = skillOverallAtPosition(tempSkill);
     tempPlayer.potRatingOVR = std::min<Int>(tempPlayer.curRatingOVR + tempSkill.potential, 99);
@@ -109,6 +69,49 @@ void EditPlayerVC::applyPlayerFieldChanges() {
                                   playerContractSchedule(p, salary, bonus, years, "New", weight);
                               return std::pair{std::move(plan.salary), std::move(plan.bonus)};
                           });
+}
+
+void EditPlayerVC::takeFieldValues(bool trial) {
+    const Int season = gameState().curSeason;
+    if (playerEditorListHas(teamFilterList, teamField_->text) || teamField_->text == "Rookie")
+        tempPlayer.team = teamField_->text;
+    if (std::optional<Int> number = parseWholeNumber(jerseyNumField_->text)) {
+        if (*number == 0 && !trial) {
+            number = randomInRange(1, 99);
+            jerseyNumField_->text = std::to_string(*number);
+        }
+        // A trial keeps the 0 that asks for a drawn number: no number held is 0.
+        tempPlayer.teamNum = *number == 0 ? 0 : std::clamp<Int>(*number, 1, 99);
+    }
+    if (const std::optional<Int> age = parseWholeNumber(ageField_->text))
+        tempPlayer.age = std::clamp<Int>(*age, 19, 45);
+    else
+        ageField_->text = std::to_string(tempPlayer.age);
+    if (const std::optional<Int> typed = parseWholeNumber(draftSeasonField_->text)) {
+        const Int age = tempPlayer.age;
+        if (*typed < season) {
+            // He was 19 to 23 in a past draft.
+            tempPlayer.draftSeason = std::clamp(*typed, season - age + 19, season - age + 23);
+        } else {
+            tempPlayer.draftSeason = std::min(*typed, season + kNewestDraftClassAhead);
+            const Int typedAge = parseWholeNumber(ageField_->text).value_or(tempPlayer.age);
+            tempPlayer.age = std::clamp<Int>(typedAge, 19, 24);
+        }
+    }
+    if (const std::optional<Int> pick = parseWholeNumber(draftPickField_->text))
+        tempPlayer.draftNum =
+            isProspect() ? kProspectPick : std::clamp<Int>(*pick, 0, kUndraftedPickEntry);
+    if (const std::optional<Int> height = parseWholeNumber(heightField_->text))
+        tempPlayer.height = std::clamp<Int>(*height, 60, 84);
+    if (const std::optional<Int> weight = parseWholeNumber(weightField_->text))
+        tempPlayer.weight = std::clamp<Int>(*weight, 140, 420);
+    tempSkill.potential = typedOrPlaceholder(*futureGrowthField_, 0, 30, tempSkill.potential);
+    for (std::size_t i = 0; i < playerAbilityRows.size(); ++i) {
+        const PlayerAbilityRow& row = playerAbilityRows[i];
+        tempSkill.*row.skill =
+            typedOrPlaceholder(*abilityFields_[i], row.low, row.high, tempSkill.*row.skill);
+    }
+    takeTechnicalRows();
 }
 
 void EditPlayerVC::takeTechnicalRows() {

@@ -126,10 +126,12 @@ void EditPlayerVC::loadPlayerCopies() {
 }
 
 void EditPlayerVC::applyBasicFieldChanges() {
-    changeMadeFlag = true;
-    takeNameFields({{firstNameField_, &tempPlayer.forename}, {surnameField_, &tempPlayer.surname}});
+    const bool named = takeNameFields(
+        {{firstNameField_, &tempPlayer.forename}, {surnameField_, &tempPlayer.surname}});
     // The home state takes any text.
+    const bool moved = collegeField_->text != tempPlayer.draftCollege;
     tempPlayer.draftCollege = collegeField_->text;
+    if (named || moved) changeMadeFlag = true;
 }
 
 void EditPlayerVC::savePlayerChanges() {

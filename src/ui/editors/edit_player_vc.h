@@ -57,6 +57,9 @@ class EditPlayerVC : public PersonEditorVC<PlayerEditorRecords> {
     void viewDidLoad() override;
 
     void applyFieldChanges() override { applyPlayerFieldChanges(); }
+    void takeFieldValues(bool trial) override;
+    PlayerNew& workingPerson() override { return tempPlayer; }
+    Skill& workingSheet() override { return tempSkill; }
     void fillFields() override { fillPlayerFields(); }
     void applyNameFields() override { applyBasicFieldChanges(); }
     void drawFace() override { drawPlayerFace(); }

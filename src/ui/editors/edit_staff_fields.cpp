@@ -32,10 +32,36 @@ Int staffEditorRoleRating(const StaffSkill& sheet) {
 }
 
 void EditStaffVC::applyStaffFieldChanges() {
-    const GameState& s = gameState();
-    const Int season = s.curSeason;
+    const Int season = gameState().curSeason;
     changeMadeFlag = true;
+    takeFieldValues(false);
+    tempSkill.season = std::max(tempStaff.startYear, season);
 
+    tempStaff.curRatingOVR = staffEditorRoleRating(tempSkill);
+    tempStaff.potRatingOVR = std::min<Int>(tempStaff.curRatingOVR + tempSkill.potential, 99);
+    const Int sinceStart = season - tempStaff.startYear;
+    // The season he turns 70, counted from his first.
+    const Int declineAt = staffRetireAge - (tempStaff.age - sinceStart);
+    const EditedDevelopment development = drawEditedDevelopment(
+        tempStaff.curRatingOVR, tempStaff.potRatingOVR, sinceStart, declineAt, 51);
+    tempSkill.growthType = development.curve;
+    tempSkill.sznSkillPointsLeft = development.seasonPoints;
+    tempStaff.valRatingOVR = development.valueRating;
+
+    const StaffAsk ask = staffContractAsk(tempStaff.curRatingOVR, tempStaff.role, 50);
+    tempStaff.eSalary = ask.eSalary;
+    tempStaff.eGuarantee = ask.eGuarantee;
+    tempStaff.eLength = ask.eLength;
+    rebuildEditedContract(tempStaff, tempStaffBase,
+                          [](const StaffNew& m, Int salary, Int bonus, Int years, double weight) {
+                              StaffContractSchedule plan =
+                                  staffContractSchedule(m, salary, bonus, years, "New", weight);
+                              return std::pair{std::move(plan.salary), std::move(plan.bonus)};
+                          });
+}
+
+void EditStaffVC::takeFieldValues(bool /*trial: nothing of a staff member's is drawn*/) {
+    const Int season = gameState().curSeason;
     const std::string& role = styleFields_[0]->text;
     const std::optional<std::size_t> group = staffEditorGroup(role);
     // A role changes only within the group of the role he was opened with.
@@ -64,29 +90,6 @@ void EditStaffVC::applyStaffFieldChanges() {
         skill = typedOrPlaceholder(*fixedFields_[i], 40, 99, skill);
     }
     takeSkillRows();
-    tempSkill.season = std::max(tempStaff.startYear, season);
-
-    tempStaff.curRatingOVR = staffEditorRoleRating(tempSkill);
-    tempStaff.potRatingOVR = std::min<Int>(tempStaff.curRatingOVR + tempSkill.potential, 99);
-    const Int sinceStart = season - tempStaff.startYear;
-    // The season he turns 70, counted from his first.
-    const Int declineAt = staffRetireAge - (tempStaff.age - sinceStart);
-    const EditedDevelopment development = drawEditedDevelopment(
-        tempStaff.curRatingOVR, tempStaff.potRatingOVR, sinceStart, declineAt, 51);
-    tempSkill.growthType = development.curve;
-    tempSkill.sznSkillPointsLeft = development.seasonPoints;
-    tempStaff.valRatingOVR = development.valueRating;
-
-    const StaffAsk ask = staffContractAsk(tempStaff.curRatingOVR, tempStaff.role, 50);
-    tempStaff.eSalary = ask.eSalary;
-    tempStaff.eGuarantee = ask.eGuarantee;
-    tempStaff.eLength = ask.eLength;
-    rebuildEditedContract(tempStaff, tempStaffBase,
-                          [](const StaffNew& m, Int salary, Int bonus, Int years, double weight) {
-                              StaffContractSchedule plan =
-                                  staffContractSchedule(m, salary, bonus, years, "New", weight);
-                              return std::pair{std::move(plan.salary), std::move(plan.bonus)};
-                          });
 }
 
 void EditStaffVC::takeStyles(const std::string& role) {

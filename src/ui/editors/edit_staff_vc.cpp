@@ -145,8 +145,9 @@ void EditStaffVC::loadStaffCopies() {
 }
 
 void EditStaffVC::applyStaffNameFields() {
-    changeMadeFlag = true;
-    takeNameFields({{firstNameField_, &tempStaff.forename}, {surnameField_, &tempStaff.surname}});
+    if (takeNameFields(
+            {{firstNameField_, &tempStaff.forename}, {surnameField_, &tempStaff.surname}}))
+        changeMadeFlag = true;
 }
 
 void EditStaffVC::saveStaffChanges() {
@@ -234,9 +235,8 @@ void EditStaffVC::didSelectRow(TableView& table, IndexPath indexPath) {
         roleFieldSelect < static_cast<int>(staffStyleRowCount))
         styleFields_[static_cast<std::size_t>(roleFieldSelect)]->text = roleSelectArray[row];
     roleSelectView_->hidden = true;
-    applyStaffFieldChanges();
-    fillStaffFields();
-    drawStaffFace();
+    // As the end of a field's editing: the choice he has already changes nothing.
+    textFieldDidChange();
 }
 
 // ---- The contract ----

@@ -69,6 +69,9 @@ class EditStaffVC : public PersonEditorVC<StaffEditorRecords> {
     void viewDidLoad() override;
 
     void applyFieldChanges() override { applyStaffFieldChanges(); }
+    void takeFieldValues(bool trial) override;
+    StaffNew& workingPerson() override { return tempStaff; }
+    StaffSkill& workingSheet() override { return tempSkill; }
     void fillFields() override { fillStaffFields(); }
     void applyNameFields() override { applyStaffNameFields(); }
     void drawFace() override { drawStaffFace(); }

@@ -22,52 +22,6 @@ constexpr DeclineDraw kEditedDeclineDraws[] = {
 constexpr DeclineDraw kEditedLateDecline{10, 20};
 constexpr Int kDeclineLead = 3;
 
-// Characters no name holds: the control characters (C0 with DEL, and C1) and the marks,
-// embeddings, overrides and isolates that turn the direction of the text around, which would
-// reorder every line that shows the name.
-struct CodePointRange {
-    char32_t first, last;
-    bool control;
-};
-constexpr CodePointRange kRefusedInNames[] = {
-    {0x0000, 0x001F, true},  {0x007F, 0x009F, true},  {0x061C, 0x061C, false},
-    {0x200E, 0x200F, false}, {0x202A, 0x202E, false}, {0x2066, 0x2069, false},
-};
-
-// The code point at the front of `text`, taken off it; nothing for bytes that are not UTF-8
-// (overlong forms and surrogates included).
-std::optional<char32_t> takeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
-    char32_t point = lead;
-    char32_t lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-        lowest = 0x10000;
-    } else if (lead >= 0x80) {
-        return std::nullopt;
-    }
-    if (text.size() < length) return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        point = (point << 6) | (next & 0x3F);
-    }
-    if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return std::nullopt;
-    text.remove_prefix(length);
-    return point;
-}
-
 Int editedSkillMean(Int rating) {
     return (rating - 89) / 2 + 89;
 }
@@ -94,23 +48,6 @@ std::optional<Int> parseWholeNumber(std::string_view text) {
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::optional<std::string> editorNameRefusal(std::string_view name) {
-    std::size_t characters = 0;
-    while (!name.empty()) {
-        const std::optional<char32_t> point = takeCodePoint(name);
-        if (!point) return "A name must be plain text.";
-        for (const CodePointRange& range : kRefusedInNames)
-            if (*point >= range.first && *point <= range.last)
-                return range.control
-                           ? "A name cannot hold line breaks, tabs or other control characters."
-                           : "A name cannot hold marks that change the direction of the text.";
-        if (++characters > editorNameLength)
-            return "A name can be at most " + std::to_string(editorNameLength) +
-                   " characters long.";
-    }
-    return std::nullopt;
 }
 
 Color editorValueColor(std::string_view text, Int factor, Int offset) {

@@ -1,7 +1,7 @@
-// What both editors derive alike: a typed whole number, the bounds of a typed name, the colour
-// of a value box, money and year texts, the growth still ahead of a loaded sheet, and the
-// development curve drawn afresh after every edit with this season's points, the value rating
-// and a decline toward the end of the career.
+// What both editors derive alike: a typed whole number, the colour of a value box, money and
+// year texts, the growth still ahead of a loaded sheet, and the development curve drawn afresh
+// after every edit with this season's points, the value rating and a decline toward the end of
+// the career.
 #pragma once
 
 #include <optional>
@@ -16,16 +16,6 @@ namespace ostrel {
 
 // An optional sign and decimal digits that fit a signed 64-bit number; nothing else.
 std::optional<Int> parseWholeNumber(std::string_view text);
-
-// The longest name the editors take, in characters (not bytes): room for the longest name of
-// the pools (13 characters) and for long real ones, short enough that the one-line name labels
-// of the lists and cards stay readable.
-inline constexpr std::size_t editorNameLength = 20;
-
-// Why a typed name is refused, or nothing: text that is not UTF-8, a control character (a line
-// break, tab or escape among them), a mark that turns the direction of the text around, or
-// more than editorNameLength characters.
-std::optional<std::string> editorNameRefusal(std::string_view name);
 
 // The rating colour of offset + factor x the typed number; clear for anything else.
 Color editorValueColor(std::string_view text, Int factor, Int offset);

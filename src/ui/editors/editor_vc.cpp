@@ -16,6 +16,7 @@
 #include "ui/look/cell_layout.h"
 #include "ui/look/contract_steps.h"
 #include "ui/look/face_stack.h"
+#include "ui/look/name_rule.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
@@ -124,21 +125,21 @@ void EditorVC::resetChanges() {
     changeMadeFlag = false;
 }
 
-void EditorVC::takeNameFields(std::initializer_list<NameField> names) {
+bool EditorVC::takeNameFields(std::initializer_list<NameField> names) {
     std::optional<std::string> refusal;
+    bool taken = false;
     for (const NameField& name : names) {
         const std::string& typed = name.field->text;
-        if (typed.empty() || typed == *name.held) continue;
-        if (std::optional<std::string> problem = editorNameRefusal(typed)) {
+        if (typed == *name.held) continue;
+        if (std::optional<std::string> problem = nameRefusal(typed)) {
             if (!refusal) refusal = std::move(problem);
             continue;
         }
         *name.held = typed;
+        taken = true;
     }
-    if (!refusal) return;
-    auto alert = AlertController::make("Invalid Name", *refusal + " The name was not changed.");
-    alert->addAction("OK", AlertController::ActionStyle::Cancel);
-    present(alert);
+    if (refusal) present(nameRefusalAlert(*refusal));
+    return taken;
 }
 
 void EditorVC::basicFieldDidChange() {
@@ -147,9 +148,42 @@ void EditorVC::basicFieldDidChange() {
 }
 
 void EditorVC::textFieldDidChange() {
+    if (!typedChangesValues()) {
+        fillFields();
+        return;
+    }
     applyFieldChanges();
     fillFields();
     drawFace();
+}
+
+bool EditorVC::typedChangesValues() {
+    struct Held {
+        std::string text, placeholder;
+    };
+    std::vector<Held> typed;
+    for (const TextField* field : valueFields_) typed.push_back({field->text, field->placeholder});
+    fillFields();
+    // The fields the display pass shows otherwise were typed in. A trial takes those alone:
+    // every other number field is emptied with the value held as its placeholder, and takes that
+    // value as it is, bounded or not; every other text field shows a text held, which it takes.
+    bool typedIn = false;
+    for (std::size_t i = 0; i < valueFields_.size(); ++i) {
+        TextField& field = *valueFields_[i];
+        if (field.text != typed[i].text) {
+            typedIn = true;
+            field.text = typed[i].text;
+        } else if (field.keyboard == "number") {
+            field.placeholder = field.text;
+            field.text.clear();
+        }
+    }
+    const bool changes = typedIn && takesOtherValues();
+    for (std::size_t i = 0; i < valueFields_.size(); ++i) {
+        valueFields_[i]->text = typed[i].text;
+        valueFields_[i]->placeholder = typed[i].placeholder;
+    }
+    return changes;
 }
 
 void EditorVC::stepFace(Int EditorFace::*feature, bool up) {
@@ -302,6 +336,7 @@ void EditorVC::wireFields(const std::vector<TextField*>& nameFields,
     root.addTapGesture({[&root] { root.endEditing(); }, false});
     for (TextField* field : nameFields) field->onEndEditing = [this] { basicFieldDidChange(); };
     for (TextField* field : otherFields) field->onEndEditing = [this] { textFieldDidChange(); };
+    valueFields_ = otherFields;
 }
 
 void EditorVC::showRating(Int rating) {

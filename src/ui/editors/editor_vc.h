@@ -58,7 +58,9 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     // are, as the save's recomputations and draws would otherwise move them.
     void saveChanges();
 
-    // The end of editing of a name field, and of any other field.
+    // The end of editing of a name field, and of any other field. An end of editing that
+    // leaves every value as it was changes nothing (no new curve, no new expected contract,
+    // nothing unsaved); the fields show the values held again.
     void basicFieldDidChange();
     void textFieldDidChange();
 
@@ -108,7 +110,14 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
   protected:
     // What each editor supplies.
     virtual void applyFieldChanges() = 0;  // the field pass
-    virtual void fillFields() = 0;         // the display pass, ending with the summary
+    // The field pass's first half: what the fields hold into the working copies, within their
+    // bounds. A trial draws nothing: a jersey typed as 0, which asks for a drawn number, is
+    // left 0.
+    virtual void takeFieldValues(bool trial) = 0;
+    // Whether a trial take of the fields gives the working copies other values; the copies are
+    // left as they were.
+    virtual bool takesOtherValues() = 0;
+    virtual void fillFields() = 0;  // the display pass, ending with the summary
     virtual void applyNameFields() = 0;
     virtual void drawFace() = 0;
     virtual void readFaceOptions() = 0;
@@ -154,14 +163,14 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
-    // The name fields' texts into the working copy. An emptied field keeps the name before and
-    // an unchanged one stays as stored, even one longer than today's bound; a refused name is
-    // not taken, and an alert says why.
+    // The name fields' texts into the working copy; whether a name changed. An unchanged one
+    // stays as stored, even one the rule would refuse today; a refused name (an emptied field
+    // among them) is not taken, and an alert says why.
     struct NameField {
         const TextField* field;
         std::string* held;
     };
-    void takeNameFields(std::initializer_list<NameField> names);
+    bool takeNameFields(std::initializer_list<NameField> names);
     void showRating(Int rating);
     // The tab's selected index, the key of the per-tab selections.
     Int tabIndex() const;
@@ -189,6 +198,8 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     std::array<Button*, 6> steppers_{};
 
   private:
+    // Whether the fields take other values than those the working copies show.
+    bool typedChangesValues();
     void stepFace(Int EditorFace::*feature, bool up);
     void stepFacePair(Int EditorFace::*inner, Int EditorFace::*outer, bool up);
     void afterContractControl();
@@ -196,6 +207,7 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     std::array<View*, 3> panels_{};
     std::array<Button*, 3> tabButtons_{};
     std::array<View*, 3> tabBars_{};
+    std::vector<TextField*> valueFields_;
 };
 
 // The opening and loading steps both editors take on the person they edit, alike but for his
@@ -225,6 +237,10 @@ class PersonEditorVC : public EditorVC {
     // The person as stored and his sheet of the editing season, each as opened and as the
     // working copy, the sheet's future growth worked out from its curve.
     void loadPersonCopies(Person& opened, Person& working, Sheet& openedSheet, Sheet& workingSheet);
+    // The working copies that the field pass writes.
+    virtual Person& workingPerson() = 0;
+    virtual Sheet& workingSheet() = 0;
+    bool takesOtherValues() override;
     // The working sheet as the save writes it. The future growth shown is worked out from the
     // development curve and does not read back as the number the sheet keeps: the shown one is
     // written only when it was changed.
@@ -237,6 +253,27 @@ class PersonEditorVC : public EditorVC {
   private:
     Int keptPotential_ = 0;
 };
+
+// Whether two records hold the same stored values, field by field.
+template <class Record>
+bool sameStoredFields(const Record& a, const Record& b) {
+    const auto& fields = tableOf<Record>().fields();
+    return std::all_of(fields.begin(), fields.end(),
+                       [&](const auto& f) { return f->same(&a, &b); });
+}
+
+template <class Records>
+bool PersonEditorVC<Records>::takesOtherValues() {
+    Person& person = workingPerson();
+    Sheet& sheet = workingSheet();
+    const Person heldPerson = person;
+    const Sheet heldSheet = sheet;
+    takeFieldValues(true);
+    const bool other = !sameStoredFields(person, heldPerson) || !sameStoredFields(sheet, heldSheet);
+    person = heldPerson;
+    sheet = heldSheet;
+    return other;
+}
 
 template <class Records>
 void PersonEditorVC<Records>::openOnSelection() {

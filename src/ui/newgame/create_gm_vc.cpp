@@ -9,6 +9,7 @@
 #include "ui/kit/label.h"
 #include "ui/kit/text_field.h"
 #include "ui/look/face_stack.h"
+#include "ui/look/name_rule.h"
 #include "ui/look/screen_parts.h"
 #include "ui/newgame/setup_look.h"
 
@@ -294,6 +295,11 @@ void CreateGMVC::contButAct() {
     const std::string surname = outlet<TextField>("surnameField")->text;
     if (first.empty() || surname.empty())
         return showAlert("Enter Name", "Please enter General Manager name before continuing");
+    // The names the editors would refuse, the one remembered from the last game among them: a
+    // refused name is stored nowhere.
+    for (const std::string* typed : {&first, &surname})
+        if (const std::optional<std::string> refusal = nameRefusal(*typed))
+            return present(nameRefusalAlert(*refusal));
     if (traitChosen_.empty())
         return showAlert("Select Trait", "Your General Manager must have a chosen trait");
     GenMan gm = createGenMan(first, surname, traitChosen_, outputAppearance_);

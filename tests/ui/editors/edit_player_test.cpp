@@ -148,8 +148,10 @@ TEST_F(PlayerEditor, EveryFieldWithinItsBounds) {
     EXPECT_TRUE(e.tempPlayer.salary.empty());
     EXPECT_EQ(e.tempPlayer.length, 0);
     EXPECT_EQ(e.lengthAmt, 0);
-    // Names: an emptied one keeps the name before.
+    // Names: an emptied one is refused and keeps the name before.
     type(e, "firstNameField", "");
+    ASSERT_NE(alert(), nullptr);
+    alert()->tap("OK");
     type(e, "surnameField", "Stone");
     type(e, "collegeField", "Nowhere");
     EXPECT_EQ(e.tempPlayer.forename, "Reed");
@@ -353,7 +355,8 @@ TEST_F(PlayerEditor, ARefusedNameIsToldAndNeverSaved) {
     EditPlayerVC& e = openPlayer(p);
     for (const std::string& refused :
          {std::string(1'000'000, 'x'), std::string("Ha\0le", 5), std::string("Ha\x1b[2Jle"),
-          std::string("Ha\nle"), std::string("\u202eelaH")}) {
+          std::string("Ha\nle"), std::string("\u202eelaH"), std::string(), std::string("   "),
+          std::string("Ha\u2028le"), std::string("\ufeffHale")}) {
         type(e, "surnameField", refused);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->alertTitle(), "Invalid Name");

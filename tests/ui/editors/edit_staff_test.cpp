@@ -47,10 +47,12 @@ TEST_F(StaffEditor, EveryFieldWithinItsBounds) {
         {"techOneField", "12", skill(&StaffSkill::playDesign), 40},
     };
     for (const Case& c : cases) {
+        const Int before = c.held(e);
         type(e, c.field, c.typed);
         EXPECT_EQ(c.held(e), c.expected) << c.field << " " << c.typed;
         EXPECT_EQ(text(e, c.field), std::to_string(c.expected)) << c.field << " " << c.typed;
-        EXPECT_TRUE(e.changeMadeFlag);
+        // A text that takes the value held is no edit.
+        EXPECT_EQ(e.changeMadeFlag, c.expected != before) << c.field << " " << c.typed;
         e.resetChanges();
         EXPECT_FALSE(e.changeMadeFlag);
     }
@@ -79,8 +81,10 @@ TEST_F(StaffEditor, EveryFieldWithinItsBounds) {
     EXPECT_EQ(e.tempSkill.staffRole, "Def Co-ord");
     EXPECT_EQ(e.tempStaff.curRatingOVR, staffEditorRoleRating(e.tempSkill));
     EXPECT_EQ(text(e, "playerRatingOVR"), std::to_string(e.tempStaff.curRatingOVR));
-    // Emptied names keep the ones before.
+    // An emptied name is refused and keeps the one before.
     type(e, "firstNameField", "");
+    ASSERT_NE(alert(), nullptr);
+    alert()->tap("OK");
     EXPECT_EQ(e.tempStaff.forename, "Ada");
 }
 
@@ -163,10 +167,16 @@ TEST_F(StaffEditor, PickersOfferTheListsOfHisGroup) {
     EXPECT_EQ(text(e, "roleSelectTitle"), "SELECT OFF STYLE");
     EXPECT_EQ(e.roleSelectArray, (std::vector<std::string>{"Smashmouth", "Option", "Pro Style",
                                                            "West Coast", "Spread", "Air Raid"}));
-    // Closing the picker changes nothing.
+    // Closing the picker changes nothing, nor choosing the style he has.
     button(e, "roleSelectBackBut").sendTap();
     EXPECT_TRUE(e.outlet<View>("roleSelectView")->hidden);
     EXPECT_FALSE(e.changeMadeFlag);
+    const std::vector<Int> curve = e.tempSkill.growthType;
+    button(e, "roleFieldOne").sendTap();
+    e.didSelectRow(table, {0, 3});
+    EXPECT_EQ(text(e, "offField"), "West Coast");
+    EXPECT_FALSE(e.changeMadeFlag);
+    EXPECT_EQ(e.tempSkill.growthType, curve);
     button(e, "roleFieldOne").sendTap();
     e.didSelectRow(table, {0, 5});
     EXPECT_TRUE(e.outlet<View>("roleSelectView")->hidden);
@@ -241,11 +251,13 @@ TEST_F(StaffEditor, NamesAreBoundedAndAStoredOneStays) {
     const StaffNew s = addEditedStaff("HBR", "Head Coach",
                                       [&](StaffNew& x, StaffSkill&) { x.surname = longName; });
     EditStaffVC& e = openStaff(s);
-    type(e, "firstNameField", "Ad\u2067a");
-    ASSERT_NE(alert(), nullptr);
-    EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
-    alert()->tap("OK");
-    EXPECT_EQ(e.tempStaff.forename, "Ada");
+    for (const char* refused : {"Ad\u2067a", " ", "Ad\u2029a"}) {
+        type(e, "firstNameField", refused);
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
+        alert()->tap("OK");
+        EXPECT_EQ(e.tempStaff.forename, "Ada");
+    }
     EXPECT_EQ(e.tempStaff.surname, longName) << "not edited, not refused";
     type(e, "firstNameField", "Zoë");
     EXPECT_EQ(alert(), nullptr);

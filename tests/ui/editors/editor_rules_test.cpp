@@ -33,51 +33,6 @@ TEST(EditorRules, TypedNumbersColoursMoneyAndYears) {
     EXPECT_EQ(editorYearsShort(1), "1 Yr");
 }
 
-TEST(EditorRules, NamesAreShortPlainTextWithoutControlOrDirectionCharacters) {
-    using namespace std::string_literals;
-    for (const std::string& taken :
-         {"Hale"s, "O'Neil-Smith Jr."s, std::string(20, 'x'), "Ñúñez"s,
-          // Twenty accented characters: forty bytes, still twenty characters.
-          [] {
-              std::string s;
-              for (int i = 0; i < 20; ++i) s += "\u00e9";
-              return s;
-          }(),
-          "\u738b\u5c0f\u660e"s, "\U0001F3C8"s})
-        EXPECT_EQ(editorNameRefusal(taken), std::nullopt) << taken;
-    struct Case {
-        std::string name;
-        const char* says;
-    };
-    const Case refused[] = {
-        {std::string(21, 'x'), "at most 20 characters"},
-        {std::string(1'000'000, 'x'), "at most 20 characters"},
-        {"Ha\0le"s, "control"},
-        {"Ha\x1b[31mle"s, "control"},
-        {"Ha\nle"s, "control"},
-        {"Ha\tle"s, "control"},
-        {"Ha\x7fle"s, "control"},
-        {"Ha\u0085le"s, "control"},    // C1: next line
-        {"Ha\u202ele"s, "direction"},  // right-to-left override
-        {"Ha\u202ale"s, "direction"},  // left-to-right embedding
-        {"Ha\u2066le"s, "direction"},  // left-to-right isolate
-        {"Ha\u2069le"s, "direction"},  // pop directional isolate
-        {"Ha\u200fle"s, "direction"},  // right-to-left mark
-        {"Ha\u061cle"s, "direction"},  // Arabic letter mark
-        {"Ha\xffle"s, "plain text"},
-        {"Ha\xc3"s, "plain text"},                // cut short
-        {"\x80Hale"s, "plain text"},              // a continuation byte first
-        {"Ha\xc0\xafle"s, "plain text"},          // overlong
-        {"Ha\xed\xa0\x80le"s, "plain text"},      // a surrogate
-        {"Ha\xf4\x90\x80\x80le"s, "plain text"},  // past U+10FFFF
-    };
-    for (const Case& c : refused) {
-        const std::optional<std::string> says = editorNameRefusal(c.name);
-        ASSERT_TRUE(says) << c.name.substr(0, 30);
-        EXPECT_NE(says->find(c.says), std::string::npos) << *says;
-    }
-}
-
 TEST(EditorRules, GrowthAheadSkipsEntriesOutsideTheCurve) {
     const std::vector<Int> curve = {10, 20, 30, -5, 40};
     EXPECT_EQ(growthAhead(0, curve, 0), 50);   // 20 + 30, the decline not counted

@@ -75,15 +75,48 @@ class EditorSave : public EditorScreens<ShellTest> {
             ->potential;
     }
 
+    // Into every field the player can type in and out again, changing no value: the field
+    // focused and left, the text it shows typed again, and in a number field a text that is no
+    // number. Nothing is then unsaved.
+    static void throughEveryField(EditorVC& e) {
+        std::vector<TextField*> fields;
+        std::function<void(View&)> collect = [&](View& v) {
+            if (v.hidden || !v.userInteractionEnabled) return;
+            if (auto* f = dynamic_cast<TextField*>(&v)) fields.push_back(f);
+            for (const auto& child : v.subviews()) collect(*child);
+        };
+        for (auto* tab : {"personalBut", "skillsBut"}) {
+            e.outlet<Button>(tab)->sendTap();
+            collect(e.view());
+        }
+        EXPECT_GT(fields.size(), 10u);
+        for (TextField* f : fields) {
+            f->handleEvent({{"type", "focus"}});
+            f->handleEvent({{"type", "blur"}});
+            const std::string shown = f->text;
+            f->handleEvent({{"type", "type"}, {"text", shown}});
+            f->handleEvent({{"type", "return"}});
+            if (f->keyboard == "number") {
+                f->handleEvent({{"type", "type"}, {"text", "x"}});
+                f->handleEvent({{"type", "blur"}});
+                EXPECT_EQ(f->text, shown) << f->name();
+            }
+            EXPECT_EQ(alert(), nullptr) << f->name();
+            EXPECT_FALSE(e.hasUnsavedChanges()) << f->name() << " " << shown;
+        }
+    }
+
     // Opens his editor (which stores the home state a generated player lacks: the opening's own
-    // write), types `surname` when one is given, saves, and gives the rows the save changed,
-    // with his surname put back first.
+    // write), goes `throughFields` when asked, types `surname` when one is given, saves, and
+    // gives the rows the save changed, with his surname put back first.
     template <class Person>
-    std::string rowsChangedBySave(const Person& person, const std::string& surname = {}) {
+    std::string rowsChangedBySave(const Person& person, const std::string& surname = {},
+                                  bool throughFields = false) {
         auto& e = open(person);
         const std::vector<std::string> before = savedRows();
         // The future growth shown is the curve's, not the number the sheet keeps.
         shownOtherwise += e.tempSkillBase.potential != keptPotential(e);
+        if (throughFields) throughEveryField(e);
         if (!surname.empty()) type(e, "surnameField", surname);
         navButton(e, "saveBut").sendTap();
         EXPECT_EQ(store().find<Person>(person.iden)->surname,
@@ -100,10 +133,11 @@ class EditorSave : public EditorScreens<ShellTest> {
 };
 
 TEST_F(EditorSave, OpeningAndSavingWithoutAnEditChangesNoRecord) {
+    // Going through every field without changing a value is no edit either.
     for (const PlayerNew& p : players())
-        EXPECT_EQ(rowsChangedBySave(p), "") << p.forename << " " << p.team;
+        EXPECT_EQ(rowsChangedBySave(p, {}, true), "") << p.forename << " " << p.team;
     for (const StaffNew& s : staff())
-        EXPECT_EQ(rowsChangedBySave(s), "") << s.role << " " << s.team;
+        EXPECT_EQ(rowsChangedBySave(s, {}, true), "") << s.role << " " << s.team;
     EXPECT_GT(shownOtherwise, 0) << "no one whose shown growth differs from the kept number";
 }
 

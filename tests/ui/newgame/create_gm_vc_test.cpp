@@ -139,12 +139,40 @@ TEST_F(CreateGMScreen, ContinueAsksForANameAndATraitBeforeStoringAnything) {
     gm.traitDisAct();
     gm.contButAct();
     EXPECT_EQ(alertTitle(), nameAlert);
-    show();            // a new screen: no trait chosen
-    name("Ada", " ");  // taken as typed: a space is a surname
+    show();  // a new screen: no trait chosen
+    name("Ada", "Quill");
     screen->contButAct();
     EXPECT_EQ(alertTitle(), traitAlert);
     EXPECT_EQ(store().count<GenMan>(), 0);
     EXPECT_FALSE(userDefaults().contains("gmFirst"));
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(CreateGMScreen, ARefusedNameIsToldAndStoredNowhere) {
+    using namespace std::string_literals;
+    userDefaults().set("gmFirst", "Ada");
+    userDefaults().set("gmSurname", "Quill");
+    CreateGMVC& gm = show();
+    gm.traitMotAct();
+    for (const std::string& refused : {" "s, std::string(100'000, 'x'), "Ad\0a"s, "Ad\x1b[2Ja"s,
+                                       "Ad\na"s, "\u202eadA"s, "Ad\u2028a"s, "\ufeffAda"s}) {
+        for (bool first : {true, false}) {
+            name(first ? refused : "Bo", first ? "Reyes" : refused);
+            gm.contButAct();
+            const std::string said = alertTitle();
+            EXPECT_EQ(said.rfind("Invalid Name: A name ", 0), 0u) << said;
+            EXPECT_NE(said.find("The name was not changed."), std::string::npos) << said;
+        }
+    }
+    // A name remembered from before the rule is not taken for the new GM either.
+    userDefaults().set("gmSurname", std::string(30, 'y'));
+    show().traitMotAct();
+    screen->contButAct();
+    EXPECT_EQ(alertTitle(),
+              "Invalid Name: A name can be at most 20 characters long. The name was not changed.");
+    EXPECT_EQ(store().count<GenMan>(), 0);
+    EXPECT_EQ(userDefaults().string("gmFirst"), "Ada");
+    EXPECT_EQ(userDefaults().string("gmSurname"), std::string(30, 'y'));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
