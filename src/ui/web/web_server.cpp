@@ -169,6 +169,10 @@ bool WebServer::start(std::string* error) {
     // (or a rebinding DNS name) is refused. The port is the bound one, set before the server
     // takes requests.
     const auto local = [this](const httplib::Request& req) {
+        // One Host and at most one Origin: the first may be ours while a second names another
+        // site, and which of them a layer in between reads is anybody's guess.
+        if (req.get_header_value_count("Host") != 1 || req.get_header_value_count("Origin") > 1)
+            return false;
         const std::string origin = req.get_header_value("Origin");
         return allowedHost(req.get_header_value("Host"), options_.port) &&
                (origin.empty() || allowedOrigin(origin, options_.port));

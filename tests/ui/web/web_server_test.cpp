@@ -193,6 +193,35 @@ TEST_F(WebServerTest, TreeAndEventsOnlyForTheLocalAddress) {
     EXPECT_EQ(taps, 1);
 }
 
+// A second Host or Origin header is refused as a foreign one is, whichever comes first: which of
+// them a proxy or a cache in between would read is anybody's guess.
+TEST_F(WebServerTest, ASecondHostOrOriginIsRefused) {
+    const std::string ours = "Origin: http://" + host() + "\r\n";
+    const std::string event = R"({"type":"tap","id":"pressMe"})";
+    const auto post = [&](const std::string& more) {
+        return "POST /api/event HTTP/1.1\r\n" + more + "Cookie: " + cookie +
+               "\r\nContent-Length: " + std::to_string(event.size()) + "\r\n\r\n" + event;
+    };
+    const std::pair<std::string, int> cases[] = {
+        {post("Host: " + host() + "\r\n" + ours), 200},
+        {post("Host: " + host() + "\r\nHost: evil.example\r\n" + ours), 403},
+        {post("Host: evil.example\r\nHost: " + host() + "\r\n" + ours), 403},
+        {post("Host: " + host() + "\r\nHost: " + host() + "\r\n"), 403},
+        {post("Host: " + host() + "\r\n" + ours + "Origin: http://evil.example\r\n"), 403},
+        {post("Host: " + host() + "\r\nOrigin: http://evil.example\r\n" + ours), 403},
+        {"GET / HTTP/1.1\r\nHost: " + host() + "\r\nHost: evil.example\r\n\r\n", 403},
+    };
+    for (const auto& [text, status] : cases) {
+        const std::string reply = request([&] {
+            Connection c(port);
+            c.send(text);
+            return c.readUntil("\r\n");
+        });
+        EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 " + std::to_string(status)) << text;
+    }
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(WebServerTest, EveryApiRequestNeedsThisLaunchsSessionCookie) {
     EXPECT_EQ(setCookie.substr(0, setCookie.find('=') + 1),
               "ostrel-session-" + std::to_string(port) + "=");
