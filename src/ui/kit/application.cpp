@@ -110,6 +110,8 @@ Built build(Application& app, TreeWriter::Output output = TreeWriter::Output::Do
         while (const ViewController* child = status->childForStatusBarStyle()) status = child;
         b.tree["statusBar"] = statusBarName(status->preferredStatusBarStyle());
         b.tree["style"] = leaf->effectiveStyle() == InterfaceStyle::Dark ? "dark" : "light";
+        // The page names the screen its events were made on by this.
+        b.tree["token"] = leaf->token();
     }
     b.tree["screen"] = top->treeNode(b.writer);
     if (AlertController* alert = app.currentAlert()) b.tree["alert"] = alert->treeNode(b.writer);
@@ -141,8 +143,21 @@ bool touchable(const View& target) {
 }
 }  // namespace
 
+bool Application::madeOnShown(const Json& event) const {
+    auto made = event.find("screen");
+    if (made == event.end()) return true;  // a script's event names no screen
+    const std::string& type = event["type"].get_ref<const std::string&>();
+    // The system style is every screen's, and a release ends its press wherever it was made.
+    if (type == "style" || type == "release") return true;
+    const ViewController* shown = type == "alert" ? currentAlert() : visibleScreen();
+    return shown && shown->token() == made->get_ref<const std::string&>();
+}
+
 bool Application::handleEvent(const Json& event) {
     if (eventProblem(event) || !knownEventType(event.at("type").get<std::string>())) return false;
+    // A click on a screen that has gone since (the second of a double-click whose first opened
+    // the next screen) must not act on the screen shown now, even on a control of the same name.
+    if (!madeOnShown(event)) return false;
     // A tap may dismiss the very screens whose views it is still walking (an unwind from a
     // button): they stay alive until the event is done.
     std::vector<std::shared_ptr<ViewController>> shown;
@@ -171,6 +186,8 @@ bool Application::dispatch(const Json& event) {
         // An alert takes every touch until it is answered.
         return type == "alert" && alert->tap(event.at("action").get<std::string>());
     }
+    // An answer to an alert already answered (by a second click, or by another page).
+    if (type == "alert") return false;
     ViewController* top = topScreen();
     if (!top) return false;
     if (type == "back") {

@@ -191,6 +191,12 @@ TEST_F(WebServerTest, TreeAndEventsOnlyForTheLocalAddress) {
         [&] { return client.Post("/api/event", local(), "{not json", "application/json"); });
     EXPECT_EQ(bad->status, 400);
     EXPECT_EQ(taps, 1);
+    // An answer to an alert no longer open (a second click, another page) is no error.
+    auto answer = request([&] {
+        return client.Post("/api/event", local(), R"({"type":"alert","action":"OK"})",
+                           "application/json");
+    });
+    EXPECT_EQ(answer->status, 200);
 }
 
 // A second Host or Origin header is refused as a foreign one is, whichever comes first: which of
