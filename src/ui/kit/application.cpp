@@ -5,6 +5,7 @@
 #include "core/failure.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/events.h"
+#include "ui/kit/hold_repeat.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/tab_bar_controller.h"
@@ -182,6 +183,9 @@ bool Application::dispatch(const Json& event) {
         systemStyle_ = event.at("style") == "dark" ? InterfaceStyle::Dark : InterfaceStyle::Light;
         return true;
     }
+    // A release ends the hold even when its button cannot hear it any more: disabled at the end
+    // of its range, covered by an alert or a screen, or on a page that has gone.
+    if (type == "release" && HoldRepeat::releaseHeld()) return true;
     if (AlertController* alert = currentAlert()) {
         // An alert takes every touch until it is answered.
         return type == "alert" && alert->tap(event.at("action").get<std::string>());

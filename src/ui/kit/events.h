@@ -2,7 +2,8 @@
 // press, release, answer an alert, ...) with their kinds, and the fields each kind of event must
 // carry, checked before any event reaches a control, so a crafted event is refused in words
 // instead of failing inside one or acting on a guessed field. Besides its own fields, an event
-// from the browser names the screen or alert it was made on ("screen").
+// from the browser names the screen or alert it was made on ("screen") and the page that sent
+// it ("page").
 #pragma once
 
 #include <optional>

@@ -159,6 +159,8 @@ TEST(EventChecks, FieldsOfTheWrongKindAreRefusedInWords) {
         {{{"type", "scrollOffset"}, {"x", "1"}}, "the field \"x\" must be a number"},
         {{{"type", "tap"}, {"id", "saveBut"}, {"screen", 7}},
          "the field \"screen\" must be a text"},
+        {{{"type", "press"}, {"id", "upBut"}, {"page", false}},
+         "the field \"page\" must be a text"},
         {{{"id", "saveBut"}}, "an event has a type"},
         {{{"type", "move"}, {"id", "t"}, {"section", 0}, {"row", 0}},
          "a \"move\" event needs the field \"toSection\""},
