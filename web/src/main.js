@@ -74,6 +74,9 @@ let rendering = false; // the page is being drawn anew: a field taken out meanwh
 let leaving = null; // the field the player left, until the game has heard it
 const typed = new Map(); // what the player typed in each field, until the game has answered it all
 function send(event) {
+  // Each event names the screen shown when the player made it: the game drops one made on a
+  // screen that has gone since (the second click of a double-click that opened the next one).
+  if (event.screen === undefined && current?.token !== undefined) event.screen = current.token;
   inFlight++;
   queue = queue.then(() => post(event));
   return queue;
@@ -733,7 +736,7 @@ function drawAlert(alert) {
   for (const a of alert.actions) {
     const b = el("button", a.style, actions);
     b.textContent = a.title;
-    b.addEventListener("click", () => send({ type: "alert", action: a.title }));
+    b.addEventListener("click", () => send({ type: "alert", action: a.title, screen: alert.token }));
   }
 }
 
