@@ -33,6 +33,13 @@ function letGo() {
 }
 window.addEventListener("pointerup", letGo, true);
 window.addEventListener("pointercancel", letGo, true);
+// A page hidden or left (reloaded, closed, gone elsewhere) while a button is held lets go of it:
+// the release would never come. Should the page go before its release is sent, the game lets go
+// when the page's stream ends.
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden") letGo();
+});
+window.addEventListener("pagehide", letGo);
 
 // A tap or swipe whose press and release straddle a redraw would reach nothing: the browser
 // clicks only when both land on one element, and a swipe reads its start from the pressed one.
@@ -66,6 +73,11 @@ function pressHoldsTree(tree) {
 
 // ---- talking to the game ----
 
+// This load of the page, named in its events and its stream (a reload is another page): the
+// game lets go of a button this page held once the page has gone.
+const pageId = Array.from(crypto.getRandomValues(new Uint8Array(8)), (b) => b.toString(16).padStart(2, "0"))
+  .join("");
+
 // Events go one at a time, in the order the player made them.
 let queue = Promise.resolve();
 let inFlight = 0; // events the game has not answered yet: what the page shows is newer
@@ -77,6 +89,7 @@ function send(event) {
   // Each event names the screen shown when the player made it: the game drops one made on a
   // screen that has gone since (the second click of a double-click that opened the next one).
   if (event.screen === undefined && current?.token !== undefined) event.screen = current.token;
+  event.page = pageId;
   inFlight++;
   queue = queue.then(() => post(event));
   return queue;
@@ -95,6 +108,8 @@ async function post(event) {
       method: "POST",
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify(event),
+      // A release outlives the page that sends it as it goes.
+      keepalive: event.type === "release",
     });
   try {
     let reply = await attempt();
@@ -113,7 +128,7 @@ async function post(event) {
 }
 
 function connect() {
-  const source = new EventSource("/api/stream");
+  const source = new EventSource(`/api/stream?page=${pageId}`);
   source.onmessage = (message) => render(JSON.parse(message.data));
   source.onerror = () => {
     phone.dataset.state = "offline";
