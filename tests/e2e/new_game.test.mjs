@@ -1,7 +1,7 @@
 // The browser walk of a new game: from the save slots through the league's set-up (the game's
 // own league), the GM's face, name and trait, the difficulty and reputation, and the grid of
 // clubs to a club's preview, whose button takes the club and enters the game at its tab bar.
-// Every screen leaves a screenshot in the output folder.
+// Double-clicks on the way act once. Every screen leaves a screenshot in the output folder.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -19,6 +19,12 @@ const on = (screen) => page.locator(`[data-screen="${screen}"]`);
 // redraw (a slow machine redraws while the pointer moves) would reach no button.
 const tap = (screen, id) => on(screen).locator(`button[data-id="${id}"]`).first().dispatchEvent("click");
 const readText = async (screen, id) => (await on(screen).locator(`[data-id="${id}"]`).first().textContent()).trim();
+// A double-click: two clicks on the button as drawn, the second made before the game has
+// answered the first, so on the screen (or alert) that the first may close.
+const doubleClick = (button) => button.evaluate((b) => {
+  b.click();
+  b.click();
+});
 
 await report(
   async () => {
@@ -39,7 +45,9 @@ await report(
     // The league is built in the background; Continue shows once it is stored.
     await on("GenRosterVC").locator('button[data-id="contBut"]').waitFor({ timeout: 120000 });
     await shot("league-built");
-    await tap("GenRosterVC", "contBut");
+    // Double-clicked, it acts once: the second click was made on the set-up and does not reach
+    // the GM screen's button of the same name (whose alert, "Enter Name", would be met below).
+    await doubleClick(on("GenRosterVC").locator('button[data-id="contBut"]').first());
 
     await on("CreateGMVC").waitFor();
     await tap("CreateGMVC", "headUpBut");
@@ -55,9 +63,11 @@ await report(
       if (shown) break;
       if (attempt === 3) throw new Error("no alert for the missing trait");
     }
-    if (!(await alert.textContent()).includes("Select Trait")) throw new Error("expected the trait alert");
+    const asks = await alert.textContent();
+    if (!asks.includes("Select Trait")) throw new Error(`expected the trait alert, not "${asks}"`);
     await shot("trait-alert");
-    await alert.locator("button", { hasText: "OK" }).click();
+    // Its answer double-clicked: the second finds the alert gone, which is no error.
+    await doubleClick(alert.locator("button", { hasText: "OK" }));
     await alert.waitFor({ state: "detached" });
     await tap("CreateGMVC", "traitsExplainedBut");
     await tap("CreateGMVC", "traitMot");

@@ -33,6 +33,13 @@ function letGo() {
 }
 window.addEventListener("pointerup", letGo, true);
 window.addEventListener("pointercancel", letGo, true);
+// A page hidden or left (reloaded, closed, gone elsewhere) while a button is held lets go of it:
+// the release would never come. Should the page go before its release is sent, the game lets go
+// when the page's stream ends.
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden") letGo();
+});
+window.addEventListener("pagehide", letGo);
 
 // A tap or swipe whose press and release straddle a redraw would reach nothing: the browser
 // clicks only when both land on one element, and a swipe reads its start from the pressed one.
@@ -66,11 +73,23 @@ function pressHoldsTree(tree) {
 
 // ---- talking to the game ----
 
+// This load of the page, named in its events and its stream (a reload is another page): the
+// game lets go of a button this page held once the page has gone.
+const pageId = Array.from(crypto.getRandomValues(new Uint8Array(8)), (b) => b.toString(16).padStart(2, "0"))
+  .join("");
+
 // Events go one at a time, in the order the player made them.
 let queue = Promise.resolve();
 let inFlight = 0; // events the game has not answered yet: what the page shows is newer
 let refocusing = false; // the page itself puts the caret back after a redraw
+let rendering = false; // the page is being drawn anew: a field taken out meanwhile was not left
+let leaving = null; // the field the player left, until the game has heard it
+const typed = new Map(); // what the player typed in each field, until the game has answered it all
 function send(event) {
+  // Each event names the screen shown when the player made it: the game drops one made on a
+  // screen that has gone since (the second click of a double-click that opened the next one).
+  if (event.screen === undefined && current?.token !== undefined) event.screen = current.token;
+  event.page = pageId;
   inFlight++;
   queue = queue.then(() => post(event));
   return queue;
@@ -89,6 +108,8 @@ async function post(event) {
       method: "POST",
       headers: { "Content-Type": "application/json" },
       body: JSON.stringify(event),
+      // A release outlives the page that sends it as it goes.
+      keepalive: event.type === "release",
     });
   try {
     let reply = await attempt();
@@ -101,11 +122,13 @@ async function post(event) {
     phone.dataset.state = "offline";
   }
   inFlight--;
+  if (event.type === "blur" && leaving === event.id) leaving = null;
+  if (inFlight === 0) typed.clear();
   if (tree) render(tree);
 }
 
 function connect() {
-  const source = new EventSource("/api/stream");
+  const source = new EventSource(`/api/stream?page=${pageId}`);
   source.onmessage = (message) => render(JSON.parse(message.data));
   source.onerror = () => {
     phone.dataset.state = "offline";
@@ -250,6 +273,7 @@ const kinds = {
     b.style.alignSelf = "stretch";
     if (p.holdable) {
       b.addEventListener("pointerdown", () => {
+        leaveField();
         holding = node.id;
         heldButton = b;
         send({ type: "press", id: node.id });
@@ -370,11 +394,28 @@ function textInput(node, e) {
   input.addEventListener("focus", () => {
     if (!refocusing && !p.editing) send({ type: "focus", id: node.id });
   });
-  input.addEventListener("input", () => send({ type: "type", id: node.id, text: input.value }));
+  input.addEventListener("input", () => {
+    typed.set(node.id, { screen: current?.token, text: input.value });
+    send({ type: "type", id: node.id, text: input.value });
+  });
   input.addEventListener("keydown", (ev) => {
     if (ev.key === "Enter") send({ type: "return", id: node.id });
   });
+  // Leaving the field (a click elsewhere, the Tab key, the window losing focus) ends its editing
+  // as Enter does. The browser moves the focus when a press begins, so this goes before the
+  // click that follows it. A field a redraw takes out and puts back has not been left.
+  input.addEventListener("blur", () => {
+    if (rendering || !input.isConnected) return;
+    leaving = node.id;
+    send({ type: "blur", id: node.id });
+  });
   if (p.editing) input.dataset.focus = "1";
+}
+
+// A press that acts before the browser moves the focus (a held button, a dragged row) first
+// leaves the field being typed in, as any click does.
+function leaveField() {
+  if (document.activeElement?.tagName === "INPUT") document.activeElement.blur();
 }
 
 function drawNode(node, parent) {
@@ -573,6 +614,7 @@ function addReorderHandle(tableId, table, r, row, sections) {
     ev.preventDefault();
     ev.stopPropagation();
     handle.setPointerCapture(ev.pointerId);
+    leaveField();
     dragging = true;
     drag = { x: ev.clientX, y: ev.clientY, y0: ev.clientY, scroll0: table.scrollTop, place: null };
     drag.line = el("div", "drop-line", table);
@@ -709,7 +751,7 @@ function drawAlert(alert) {
   for (const a of alert.actions) {
     const b = el("button", a.style, actions);
     b.textContent = a.title;
-    b.addEventListener("click", () => send({ type: "alert", action: a.title }));
+    b.addEventListener("click", () => send({ type: "alert", action: a.title, screen: alert.token }));
   }
 }
 
@@ -725,6 +767,15 @@ function render(tree) {
     return;
   }
   if (pressHoldsTree(tree)) return;
+  rendering = true;
+  try {
+    draw(tree);
+  } finally {
+    rendering = false;
+  }
+}
+
+function draw(tree) {
   current = tree;
   setTreeNow(tree.now);
   phone.dataset.state = "live";
@@ -751,6 +802,12 @@ function render(tree) {
     const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
     if (s) s.scrollTop = top;
   }
+  // A field the player typed in and left shows what he typed until the game has heard it all.
+  if (inFlight > 0)
+    for (const [id, { screen, text }] of typed) {
+      const field = screen === tree.token && stage.querySelector(`input[data-id="${CSS.escape(id)}"]`);
+      if (field) field.value = text;
+    }
   const drawn = typing && stage.querySelector(`input[data-id="${CSS.escape(typing.dataset.id || "")}"]`);
   if (drawn) {
     // While the game has not answered every keystroke, the page's text is the newer one.
@@ -763,8 +820,10 @@ function render(tree) {
       refocusing = false;
     }
   } else {
+    // Not a field the player has just left: the game has not heard of it yet.
+    const wanted = stage.querySelector('[data-focus="1"]');
     refocusing = true;
-    stage.querySelector('[data-focus="1"]')?.focus();
+    if (wanted && !(inFlight > 0 && wanted.dataset.id === leaving)) wanted.focus();
     refocusing = false;
   }
   // Outside pages the game asked to open since the last tree.

@@ -36,11 +36,9 @@ Json AlertController::treeNode(TreeWriter&) {
     Json actions = Json::array();
     for (const auto& a : actions_)
         actions.push_back({{"title", a.title}, {"style", styles[static_cast<int>(a.style)]}});
-    return {{"type", "alert"},
-            {"title", title_},
-            {"message", message_},
-            {"sheet", style_ == Style::ActionSheet},
-            {"actions", std::move(actions)}};
+    return {{"type", "alert"},     {"title", title_},
+            {"message", message_}, {"sheet", style_ == Style::ActionSheet},
+            {"token", token()},    {"actions", std::move(actions)}};
 }
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include "core/failure.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/events.h"
+#include "ui/kit/hold_repeat.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/tab_bar_controller.h"
@@ -110,6 +111,8 @@ Built build(Application& app, TreeWriter::Output output = TreeWriter::Output::Do
         while (const ViewController* child = status->childForStatusBarStyle()) status = child;
         b.tree["statusBar"] = statusBarName(status->preferredStatusBarStyle());
         b.tree["style"] = leaf->effectiveStyle() == InterfaceStyle::Dark ? "dark" : "light";
+        // The page names the screen its events were made on by this.
+        b.tree["token"] = leaf->token();
     }
     b.tree["screen"] = top->treeNode(b.writer);
     if (AlertController* alert = app.currentAlert()) b.tree["alert"] = alert->treeNode(b.writer);
@@ -141,8 +144,21 @@ bool touchable(const View& target) {
 }
 }  // namespace
 
+bool Application::madeOnShown(const Json& event) const {
+    auto made = event.find("screen");
+    if (made == event.end()) return true;  // a script's event names no screen
+    const std::string& type = event["type"].get_ref<const std::string&>();
+    // The system style is every screen's, and a release ends its press wherever it was made.
+    if (type == "style" || type == "release") return true;
+    const ViewController* shown = type == "alert" ? currentAlert() : visibleScreen();
+    return shown && shown->token() == made->get_ref<const std::string&>();
+}
+
 bool Application::handleEvent(const Json& event) {
     if (eventProblem(event) || !knownEventType(event.at("type").get<std::string>())) return false;
+    // A click on a screen that has gone since (the second of a double-click whose first opened
+    // the next screen) must not act on the screen shown now, even on a control of the same name.
+    if (!madeOnShown(event)) return false;
     // A tap may dismiss the very screens whose views it is still walking (an unwind from a
     // button): they stay alive until the event is done.
     std::vector<std::shared_ptr<ViewController>> shown;
@@ -167,10 +183,15 @@ bool Application::dispatch(const Json& event) {
         systemStyle_ = event.at("style") == "dark" ? InterfaceStyle::Dark : InterfaceStyle::Light;
         return true;
     }
+    // A release ends the hold even when its button cannot hear it any more: disabled at the end
+    // of its range, covered by an alert or a screen, or on a page that has gone.
+    if (type == "release" && HoldRepeat::releaseHeld()) return true;
     if (AlertController* alert = currentAlert()) {
         // An alert takes every touch until it is answered.
         return type == "alert" && alert->tap(event.at("action").get<std::string>());
     }
+    // An answer to an alert already answered (by a second click, or by another page).
+    if (type == "alert") return false;
     ViewController* top = topScreen();
     if (!top) return false;
     if (type == "back") {

@@ -50,7 +50,8 @@ class Application {
     // Runs one event of the front end; false when its target is gone or unknown, or is a view
     // the player cannot touch now (hidden or inside a hidden view, not on the screen shown), or
     // the event is malformed or lacks a field its kind needs (see eventProblem), or is of a kind
-    // the kit does not take. A disabled control takes no action.
+    // the kit does not take, or names a screen or alert (its token) that is no longer shown. A
+    // disabled control takes no action. A release ends any hold in progress.
     bool handleEvent(const Json& event);
 
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says
@@ -62,6 +63,7 @@ class Application {
     void reset();
 
   private:
+    bool madeOnShown(const Json& event) const;
     bool dispatch(const Json& event);
     void showWaitingFailure();
 

@@ -22,7 +22,7 @@ constexpr EventField kEventFields[] = {
     {"index", FieldKind::Whole},    {"section", FieldKind::Whole},   {"row", FieldKind::Whole},
     {"item", FieldKind::Whole},     {"toSection", FieldKind::Whole}, {"toRow", FieldKind::Whole},
     {"firstRow", FieldKind::Whole}, {"x", FieldKind::Number},        {"y", FieldKind::Number},
-    {"on", FieldKind::Flag},
+    {"on", FieldKind::Flag},        {"screen", FieldKind::Text},     {"page", FieldKind::Text},
 };
 
 struct EventRule {

@@ -1,7 +1,9 @@
 // The fields of the events the browser sends (tap, select row, change segment, swipe, type,
 // press, release, answer an alert, ...) with their kinds, and the fields each kind of event must
 // carry, checked before any event reaches a control, so a crafted event is refused in words
-// instead of failing inside one or acting on a guessed field.
+// instead of failing inside one or acting on a guessed field. Besides its own fields, an event
+// from the browser names the screen or alert it was made on ("screen") and the page that sent
+// it ("page").
 #pragma once
 
 #include <optional>

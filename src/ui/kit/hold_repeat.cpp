@@ -1,12 +1,43 @@
 #include "ui/kit/hold_repeat.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/kit/button.h"
 #include "ui/kit/run_loop.h"
 
 namespace ostrel {
 
+namespace {
+// Every repeat alive, made and ended on the main loop with the screens that own them.
+std::vector<HoldRepeat*>& everyRepeat() {
+    static std::vector<HoldRepeat*> all;
+    return all;
+}
+}  // namespace
+
+HoldRepeat::HoldRepeat() {
+    everyRepeat().push_back(this);
+}
+
 HoldRepeat::~HoldRepeat() {
     if (timer_) timer_->invalidate();
+    std::erase(everyRepeat(), this);
+}
+
+bool HoldRepeat::releaseHeld() {
+    bool any = false;
+    // A copy: what follows a release may close the screen of another repeat.
+    for (HoldRepeat* repeat : std::vector<HoldRepeat*>(everyRepeat())) {
+        if (std::find(everyRepeat().begin(), everyRepeat().end(), repeat) == everyRepeat().end() ||
+            !repeat->holding())
+            continue;
+        any = true;
+        const std::function<void()> after = repeat->afterRelease_;
+        repeat->release();
+        if (after) after();
+    }
+    return any;
 }
 
 void HoldRepeat::press(Step step) {
@@ -33,7 +64,10 @@ void HoldRepeat::release() {
 }
 
 void HoldRepeat::attach(Button& button, Step step, std::function<void()> afterRelease) {
-    button.onPress = [this, step = std::move(step)] { press(step); };
+    button.onPress = [this, step = std::move(step), afterRelease] {
+        if (!holding()) afterRelease_ = afterRelease;
+        press(step);
+    };
     button.onRelease = [this, afterRelease = std::move(afterRelease)] {
         release();
         if (afterRelease) afterRelease();

@@ -1,5 +1,7 @@
 #include "ui/kit/view_controller.h"
 
+#include <atomic>
+
 #include "core/defaults.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/application.h"
@@ -10,7 +12,11 @@
 
 namespace ostrel {
 
-ViewController::ViewController() = default;
+ViewController::ViewController() {
+    // Screens are made on the main loop, but a test may make one elsewhere.
+    static std::atomic<unsigned long> made{0};
+    token_ = std::to_string(++made);
+}
 ViewController::~ViewController() = default;
 
 View& ViewController::view() {

@@ -31,6 +31,9 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
     // The class name the segue table knows the screen by ("HomeVC").
     virtual std::string screenName() const { return "ViewController"; }
+    // This screen among all screens made since launch: the browser names it in each event, so
+    // an event made on a screen that has gone since is told from one made on the screen shown.
+    const std::string& token() const { return token_; }
 
     // The root view, loaded on first use.
     View& view();
@@ -113,6 +116,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
   private:
     friend class NavigationController;
+    std::string token_;
     friend class TabBarController;
     friend class Application;
     friend void performSegueFrom(ViewController&, const std::string&, ViewController*);

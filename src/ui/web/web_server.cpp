@@ -140,16 +140,48 @@ void WebServer::publish() {
     currentTree();
 }
 
-bool WebServer::takeStream() {
+namespace {
+// Ends the hold in progress, as the page that pressed would have if it had let go.
+void releaseForGonePage() {
+    mainRunLoop().post([] { application().handleEvent({{"type", "release"}, {"id", ""}}); });
+}
+}  // namespace
+
+bool WebServer::takeStream(const std::string& page) {
     std::lock_guard lock(mutex_);
     if (streams_ >= kMaxStreams) return false;
     ++streams_;
+    if (page.empty()) return true;
+    ++pageStreams_[page];
+    // A new page takes over (a reload is one): a hold of the page before it ends.
+    if (!holder_.empty() && holder_ != page) {
+        holder_.clear();
+        releaseForGonePage();
+    }
     return true;
 }
 
-void WebServer::releaseStream() {
+void WebServer::releaseStream(const std::string& page) {
     std::lock_guard lock(mutex_);
     --streams_;
+    if (page.empty() || --pageStreams_[page] > 0) return;
+    pageStreams_.erase(page);
+    // Its page has gone without letting go of the button it held.
+    if (holder_ == page) {
+        holder_.clear();
+        releaseForGonePage();
+    }
+}
+
+bool WebServer::takesPress(const Json& event) {
+    std::lock_guard lock(mutex_);
+    if (event["type"] == "release") holder_.clear();
+    if (event["type"] != "press" || !event.contains("page")) return true;
+    const std::string& page = event["page"].get_ref<const std::string&>();
+    // A press that arrives after its page has gone would never be let go.
+    if (!pageStreams_.contains(page)) return false;
+    holder_ = page;
+    return true;
 }
 
 bool WebServer::start(std::string* error) {
@@ -169,6 +201,10 @@ bool WebServer::start(std::string* error) {
     // (or a rebinding DNS name) is refused. The port is the bound one, set before the server
     // takes requests.
     const auto local = [this](const httplib::Request& req) {
+        // One Host and at most one Origin: the first may be ours while a second names another
+        // site, and which of them a layer in between reads is anybody's guess.
+        if (req.get_header_value_count("Host") != 1 || req.get_header_value_count("Origin") > 1)
+            return false;
         const std::string origin = req.get_header_value("Origin");
         return allowedHost(req.get_header_value("Host"), options_.port) &&
                (origin.empty() || allowedOrigin(origin, options_.port));
@@ -240,31 +276,38 @@ bool WebServer::start(std::string* error) {
         if (event.is_discarded()) return refuse(res, 400, "an event is a JSON object");
         if (auto problem = eventProblem(event)) return refuse(res, 400, *problem);
         std::string tree = mainRunLoop().invoke([this, &event] {
-            application().handleEvent(event);
+            if (takesPress(event)) application().handleEvent(event);
             return currentTree();
         });
         res.set_header("Cache-Control", "no-store");
         res.set_content(tree, "application/json");
     });
 
-    s.Get("/api/stream", [this](const httplib::Request&, httplib::Response& res) {
-        if (!takeStream()) {
+    s.Get("/api/stream", [this](const httplib::Request& req, httplib::Response& res) {
+        // The page that opens it, when it says (a page names itself anew at each load).
+        const std::string page = req.get_param_value("page");
+        if (!takeStream(page)) {
             res.set_header("Retry-After", "5");
             return refuse(res, 503, "too many open pages");
         }
         // Held by the stream's provider: the count drops when the stream ends, however it ends.
         struct Hold {
-            explicit Hold(WebServer* s) : server(s) {}
-            ~Hold() { server->releaseStream(); }
+            Hold(WebServer* s, std::string p) : server(s), page(std::move(p)) {}
+            ~Hold() { server->releaseStream(page); }
             WebServer* server;
+            std::string page;
         };
-        auto held = std::make_shared<Hold>(this);
+        auto held = std::make_shared<Hold>(this, page);
         res.set_header("Cache-Control", "no-store");
         auto sent = std::make_shared<unsigned long>(0);
         res.set_chunked_content_provider(
             "text/event-stream", [this, sent, held](size_t, httplib::DataSink& sink) {
                 std::unique_lock lock(mutex_);
-                changed_.wait_for(lock, std::chrono::seconds(10),
+                // While its page holds a button, the stream is tried often: only a write tells
+                // that the page has gone, and a hold at the end of its range changes nothing.
+                const bool holds = !held->page.empty() && held->page == holder_;
+                changed_.wait_for(lock,
+                                  holds ? std::chrono::milliseconds(300) : std::chrono::seconds(10),
                                   [&] { return stopping_ || serial_ != *sent; });
                 if (stopping_) return false;
                 std::string message;

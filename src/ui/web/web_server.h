@@ -3,6 +3,7 @@
 // /api/stream) and takes the player's events (POST /api/event). It listens on the loopback
 // address only, refuses requests whose Host or Origin is not that address, and answers /api/
 // only to pages holding this launch's session cookie, which the client's page receives with it.
+// A button held down by a page is let go when that page's stream ends or a new page opens one.
 // Each connection has a worker of its own (up to a bound), so open streams and slow clients
 // never keep the others waiting; streams are capped, bodies too, and half-sent requests time out.
 #pragma once
@@ -10,10 +11,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "core/json.h"
 
 namespace httplib {
 class Server;
@@ -59,8 +63,13 @@ class WebServer {
     // The view tree as text, with a serial that grows whenever its content changes; every open
     // stream is woken when it does.
     std::string currentTree();
-    bool takeStream();
-    void releaseStream();
+    // Streams counted, and by page: a hold ends when the stream of the page that pressed ends,
+    // or when another page opens one.
+    bool takeStream(const std::string& page);
+    void releaseStream(const std::string& page);
+    // Whether a press is taken: not from a page whose stream has already gone. A press taken
+    // makes its page the holder; a release ends that.
+    bool takesPress(const Json& event);
 
     WebServerOptions options_;
     std::unique_ptr<httplib::Server> server_;
@@ -73,6 +82,8 @@ class WebServer {
     std::string lastTree_;
     unsigned long serial_ = 0;
     int streams_ = 0;
+    std::map<std::string, int> pageStreams_;  // open streams by page
+    std::string holder_;                      // the page whose press may be held down
     bool stopping_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The contract talks: a free agent from the free-agent list offered a contract (the lowest
-// offer, held down from his ask), his answer over the talks, then the user's free-agent offers. The walk's
+// offer, held down from his ask, after a hold cut short by a reload), his answer over the talks,
+// then the user's free-agent offers. The walk's
 // league is in its first week, where a free agent answers at once; the offers he answers a week
 // later belong to the off-season's free agency.
 export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText, drawnBox }) {
@@ -37,6 +38,24 @@ export default async function visit({ page, byId, screen, alert, openTab, shot, 
     }, done);
     await page.mouse.up();
   };
+  // A hold ends with its page: the salary's + held down while the page reloads stops stepping,
+  // though the finger is lifted only on the reloaded page.
+  const salary = () => page.evaluate(() => document.querySelector('[data-id="salaryLabel"]')?.textContent.trim());
+  const asked = await salary();
+  const plus = await drawnBox(byId("moreSalaryBut"));
+  await page.mouse.move(plus.x + plus.width / 2, plus.y + plus.height / 2);
+  await page.mouse.down();
+  await page.waitForFunction((asked) => document.querySelector('[data-id="salaryLabel"]')?.textContent.trim() !== asked, asked);
+  await page.reload();
+  await talks.waitFor();
+  await waitText("salaryLabel", 't.startsWith("$")');
+  const left = await salary();
+  // A second is ten steps of a hold that went on.
+  await page.waitForTimeout(1000);
+  const later = await salary();
+  await page.mouse.up();
+  if (later !== left) throw new Error(`the salary went on from ${left} to ${later} after the page that held it reloaded`);
+
   // Salary and bonus keep the lowest offer between them: the bonus goes first, then the salary.
   const lowest = 'text("totalLabel").startsWith("$0.7m / ")';
   await holdUntil("lessBonusBut", `text("bonusLabel") === "$0.0m" || ${lowest}`);

@@ -1,5 +1,6 @@
 // The editors, from the club's menu: a player of the club raised in his skills and saved, and
-// his new rating seen on his card from the roster, his contract's steppers tried on the way; the
+// his new rating seen on his card from the roster, his contract's steppers tried on the way and
+// a new age typed without Enter kept by Save (and asked about by Back); the
 // staff editor, where the club's defensive coordinator gets another surname and face, seen on
 // his profile from the office; and the export panel of the menu's player list.
 import { openOwnStaff } from "./office.mjs";
@@ -73,9 +74,28 @@ export default async function visit(walk) {
   await editor.locator('[data-id="editContractSeg"] button', { hasText: "Current" }).click();
   await editor.locator('button[data-id="moreSalaryImg"][disabled]').waitFor();
   await waitText("salaryLabel", `t === ${JSON.stringify(stored)}`);
+  // A new age typed without Enter, key by key as a slow typist does (the page is drawn anew
+  // after each key, which ends nothing): the click on Save takes it as Enter would.
+  await editor.locator('button[data-id="personalBut"]').click();
+  const age = field("ageField");
+  await age.waitFor({ state: "visible" });
+  const was = Number(await age.inputValue());
+  const older = String(was < 45 ? was + 1 : was - 1);
+  await age.fill("");
+  await age.pressSequentially(older, { delay: 250 });
   await page.locator('button[data-id="saveBut"]').click();
   await menu.waitFor();
   step(`${name} saved at ${rating}`);
+
+  // Opened again, he has the age typed; another one typed and left by Back asks first.
+  await menu.locator('[data-id="allPlayerTable"] .row', { hasText: name }).first().click();
+  await editor.waitFor();
+  const saved = await age.inputValue();
+  if (saved !== older) throw new Error(`the age typed without Enter was ${older}, the save kept ${saved}`);
+  await age.fill(String(was));
+  await page.locator('button[data-id="backBut"]').click();
+  await walk.answer("Unsaved Changes", "Don't Save");
+  await menu.waitFor();
 
   // The staff editor, on the club's defensive coordinator, whom the later areas leave alone: his
   // surname changed, his hair colour stepped on the face builder, and the two saved.

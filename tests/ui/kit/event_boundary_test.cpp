@@ -75,6 +75,28 @@ TEST_F(EventBoundary, TimersPostedWorkAndBackgroundTasksAreBoundariesToo) {
     EXPECT_THROW(backgroundQueue().sync([] { throw Failure("The disk is full."); }), Failure);
 }
 
+// A double-click on a button that opens the next screen: the second click, made on the first
+// screen, does not reach the next one's button of the same name. A script's event, naming no
+// screen, acts on whatever is shown, as ever.
+TEST_F(EventBoundary, TheSecondClickOfADoubleClickStaysOnItsScreen) {
+    auto nav = std::make_shared<NavigationController>(screen);
+    application().setRootViewController(nav);
+    auto next = std::make_shared<ViewController>();
+    int nextTaps = 0;
+    next->view().add<Button>("saveBut")->onTap = [&] { ++nextTaps; };
+    button->onTap = [&] {
+        ++taps;
+        nav->push(next);
+    };
+    const Json click{{"type", "tap"}, {"id", "saveBut"}, {"screen", screen->token()}};
+    EXPECT_TRUE(application().handleEvent(click));
+    EXPECT_FALSE(application().handleEvent(click));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(nextTaps, 0);
+    EXPECT_TRUE(tap("saveBut"));
+    EXPECT_EQ(nextTaps, 1);
+}
+
 TEST_F(EventBoundary, HiddenOrClosedViewsTakeNoEvents) {
     auto* card = screen->view().add<View>("card");
     auto* inner = card->add<Button>("innerBut");
@@ -135,6 +157,10 @@ TEST(EventChecks, FieldsOfTheWrongKindAreRefusedInWords) {
         {{{"type", "select"}, {"row", 99999999999LL}}, "the field \"row\" must be a whole number"},
         {{{"type", "switch"}, {"on", "yes"}}, "the field \"on\" must be true or false"},
         {{{"type", "scrollOffset"}, {"x", "1"}}, "the field \"x\" must be a number"},
+        {{{"type", "tap"}, {"id", "saveBut"}, {"screen", 7}},
+         "the field \"screen\" must be a text"},
+        {{{"type", "press"}, {"id", "upBut"}, {"page", false}},
+         "the field \"page\" must be a text"},
         {{{"id", "saveBut"}}, "an event has a type"},
         {{{"type", "move"}, {"id", "t"}, {"section", 0}, {"row", 0}},
          "a \"move\" event needs the field \"toSection\""},
@@ -252,14 +278,14 @@ class EveryEvent : public KitTest {
     std::shared_ptr<EveryControlVC> screen;
 };
 
-// Every field of these events is one their control reads: without any one of them an event is
-// refused in words and nothing changes; whole, each one acts.
-TEST_F(EveryEvent, AnEventMissingAFieldItsControlReadsIsRefused) {
-    struct Case {
-        Json event;
-        std::function<void()> before = nullptr;
-    };
-    const Case cases[] = {
+// One event of every kind the kit takes, each aimed at a control of the screen and acting on it;
+// `before` sets up what it needs (an alert to answer).
+struct AnyEvent {
+    Json event;
+    std::function<void()> before = nullptr;
+};
+std::vector<AnyEvent> everyEvent(ViewController& screen) {
+    return {
         {{{"type", "style"}, {"style", "dark"}}},
         {{{"type", "tap"}, {"id", "holdBut"}}},
         {{{"type", "press"}, {"id", "holdBut"}}},
@@ -288,15 +314,26 @@ TEST_F(EveryEvent, AnEventMissingAFieldItsControlReadsIsRefused) {
         {{{"type", "selectItem"}, {"id", "teamGrid"}, {"section", 0}, {"item", 3}}},
         {{{"type", "scrollOffset"}, {"id", "teamGrid"}, {"x", 0}, {"y", 40.5}}},
         {{{"type", "alert"}, {"action", "OK"}},
-         [this] {
+         [&screen] {
              auto alert = AlertController::make("Saved", "");
              alert->addAction("OK", AlertController::ActionStyle::Default, nullptr);
-             screen->present(alert);
+             screen.present(alert);
          }},
         {{{"type", "back"}}},
         {{{"type", "tab"}, {"index", 1}}},
     };
-    for (const Case& c : cases) {
+}
+
+// What the controls did when each of everyEvent() acted once, in order.
+const std::vector<std::string> kEveryEventDid = {
+    "tap",   "press",       "release",         "segment",     "switch",
+    "type",  "end editing", "return",          "end editing", "cancel",
+    "swipe", "select 1.2",  "move 0.1 to 1.2", "cut 1.1",     "item 0.3"};
+
+// Every field of these events is one their control reads: without any one of them an event is
+// refused in words and nothing changes; whole, each one acts.
+TEST_F(EveryEvent, AnEventMissingAFieldItsControlReadsIsRefused) {
+    for (const AnyEvent& c : everyEvent(*screen)) {
         SCOPED_TRACE(c.event.dump());
         if (c.before) c.before();
         EXPECT_EQ(eventProblem(c.event), std::nullopt);
@@ -315,10 +352,74 @@ TEST_F(EveryEvent, AnEventMissingAFieldItsControlReadsIsRefused) {
         EXPECT_TRUE(application().handleEvent(c.event));
         EXPECT_NE(shown(), before);
     }
-    EXPECT_EQ(screen->log,
-              (std::vector<std::string>{"tap", "press", "release", "segment", "switch", "type",
-                                        "end editing", "return", "end editing", "cancel", "swipe",
-                                        "select 1.2", "move 0.1 to 1.2", "cut 1.1", "item 0.3"}));
+    EXPECT_EQ(screen->log, kEveryEventDid);
+}
+
+// An event names the screen it was made on (an alert's answer, the alert): made on one that has
+// gone since, it changes nothing and is no error, so the second click of a double-click never
+// acts on the next screen; made on the screen shown, it acts, however often that screen was
+// drawn again meanwhile. The system style and a release are no screen's.
+TEST_F(EveryEvent, AnEventMadeOnAScreenNoLongerShownChangesNothing) {
+    const std::string token = application().visibleScreen()->token();
+    EXPECT_EQ(application().tree()["token"], token);
+    for (const AnyEvent& c : everyEvent(*screen)) {
+        SCOPED_TRACE(c.event.dump());
+        if (c.before) c.before();
+        const std::string type = c.event["type"];
+        AlertController* alert = application().currentAlert();
+        if (alert) {
+            EXPECT_EQ(application().tree()["alert"]["token"], alert->token());
+        }
+        Json gone = c.event, shownNow = c.event;
+        gone["screen"] = screen->token() + "0";
+        shownNow["screen"] = alert ? alert->token() : application().visibleScreen()->token();
+        const std::string before = shown();
+        if (type == "style" || type == "release") {
+            EXPECT_TRUE(application().handleEvent(gone));
+        } else {
+            EXPECT_FALSE(application().handleEvent(gone));
+            EXPECT_EQ(shown(), before);
+            EXPECT_TRUE(application().handleEvent(shownNow));
+        }
+        EXPECT_NE(shown(), before);
+    }
+    EXPECT_EQ(screen->log, kEveryEventDid);
+    // Back and the tab bar left the screen: what was made on it now does nothing.
+    EXPECT_NE(application().visibleScreen()->token(), token);
+    EXPECT_FALSE(application().handleEvent(
+        {{"type", "tap"}, {"id", "holdBut"}, {"screen", screen->token()}}));
+}
+
+// Whatever a page sends, aimed at nothing (no control of that name, no alert open) or made while
+// an alert is up, the game answers without failing and changes nothing.
+TEST_F(EveryEvent, AnEventAimedAtNothingChangesNothing) {
+    for (const AnyEvent& c : everyEvent(*screen)) {
+        SCOPED_TRACE(c.event.dump());
+        Json nowhere = c.event;
+        if (nowhere.contains("id"))
+            nowhere["id"] = "nowhere";
+        else if (nowhere["type"] != "alert")
+            continue;  // the style, back and the tab bar
+        const std::string before = shown();
+        EXPECT_NO_THROW(EXPECT_FALSE(application().handleEvent(nowhere)));
+        EXPECT_EQ(shown(), before);
+    }
+    auto alert = AlertController::make("Are You Sure?", "");
+    alert->addAction("Release", AlertController::ActionStyle::Destructive);
+    screen->present(alert);
+    for (const AnyEvent& c : everyEvent(*screen)) {
+        SCOPED_TRACE(c.event.dump());
+        const std::string type = c.event["type"];
+        if (type == "style" || type == "release") continue;
+        const std::string before = shown();
+        EXPECT_NO_THROW(EXPECT_FALSE(application().handleEvent(c.event)));
+        EXPECT_EQ(shown(), before);
+    }
+    // Answered twice, as by a double-click or a second page: the second finds no alert.
+    const Json answer{{"type", "alert"}, {"action", "Release"}};
+    EXPECT_TRUE(application().handleEvent(answer));
+    EXPECT_NO_THROW(EXPECT_FALSE(application().handleEvent(answer)));
+    EXPECT_EQ(screen->log, std::vector<std::string>());
 }
 
 // A crafted row or item outside the table or grid reaches no data source or delegate.

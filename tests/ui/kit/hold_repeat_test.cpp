@@ -1,10 +1,12 @@
 // Press and hold on a stepper button: a step at the touch, one every 0.1 s while held, the tick
 // count each step is given, one timer for all buttons, and the release.
+#include "ui/kit/hold_repeat.h"
+
 #include <gtest/gtest.h>
 
 #include "sample_screens.h"
+#include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
-#include "ui/kit/hold_repeat.h"
 
 namespace ostrel::testing {
 namespace {
@@ -16,8 +18,10 @@ TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndEveryTenthUntilReleased) {
     HoldRepeat hold;
     std::vector<int> ticks;
     int released = 0;
-    hold.attach(up, [&](int t) { ticks.push_back(t); }, [&] { ++released; });
-    hold.attach(down, [&](int t) { ticks.push_back(-100 - t); }, [&] { ++released; });
+    hold.attach(
+        up, [&](int t) { ticks.push_back(t); }, [&] { ++released; });
+    hold.attach(
+        down, [&](int t) { ticks.push_back(-100 - t); }, [&] { ++released; });
 
     up.handleEvent(Json{{"type", "press"}});
     EXPECT_EQ(ticks, std::vector<int>({0}));  // the touch itself
@@ -41,6 +45,60 @@ TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndEveryTenthUntilReleased) {
     // A release with nothing held still runs what follows it.
     up.handleEvent(Json{{"type", "release"}});
     EXPECT_EQ(released, 3);
+}
+
+// A stepper whose button is disabled at the end of its range, three steps up.
+class StepperVC : public ViewController {
+  public:
+    HoldRepeat hold;
+    Button* up = nullptr;
+    int steps = 0;
+    int released = 0;
+
+  protected:
+    void viewDidLoad() override {
+        up = view().add<Button>("upBut");
+        hold.attach(
+            *up, [this](int) { up->enabled = ++steps < 3; }, [this] { ++released; });
+    }
+};
+
+// The release ends the hold whatever became of its button meanwhile: disabled at the end of its
+// range, covered by an alert, or gone with its screen; and with nothing to tell (a page that
+// went without letting go), the hold can still be ended from outside.
+TEST_F(HoldRepeatTest, AReleaseEndsTheHoldWhereverItsButtonIsNow) {
+    auto screen = std::make_shared<StepperVC>();
+    application().setRootViewController(screen);
+    const Json press{{"type", "press"}, {"id", "upBut"}};
+    const Json release{{"type", "release"}, {"id", "upBut"}};
+
+    application().handleEvent(press);
+    mainRunLoop().advance(0.35);
+    EXPECT_FALSE(screen->up->enabled);
+    EXPECT_TRUE(application().handleEvent(release));
+    EXPECT_FALSE(screen->hold.holding());
+    EXPECT_EQ(screen->released, 1);
+
+    screen->up->enabled = true;
+    application().handleEvent(press);
+    auto alert = AlertController::make("Cap Space", "");
+    alert->addAction("OK", AlertController::ActionStyle::Default);
+    screen->present(alert);
+    EXPECT_TRUE(application().handleEvent(release));
+    EXPECT_FALSE(screen->hold.holding());
+    EXPECT_NE(application().currentAlert(), nullptr);
+    application().handleEvent({{"type", "alert"}, {"action", "OK"}});
+
+    screen->up->enabled = true;
+    application().handleEvent(press);
+    EXPECT_TRUE(screen->hold.holding());
+    EXPECT_TRUE(HoldRepeat::releaseHeld());
+    EXPECT_FALSE(screen->hold.holding());
+    EXPECT_EQ(screen->released, 3);
+    EXPECT_FALSE(HoldRepeat::releaseHeld());
+    const int steps = screen->steps;
+    mainRunLoop().advance(1);
+    EXPECT_EQ(screen->steps, steps);
 }
 
 }  // namespace

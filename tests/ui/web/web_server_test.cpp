@@ -15,11 +15,14 @@
 #include <future>
 #include <memory>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "support/temp_store.h"
 #include "ui/kit/application.h"
 #include "ui/kit/button.h"
+#include "ui/kit/hold_repeat.h"
+#include "ui/kit/label.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/view_controller.h"
 
@@ -191,6 +194,106 @@ TEST_F(WebServerTest, TreeAndEventsOnlyForTheLocalAddress) {
         [&] { return client.Post("/api/event", local(), "{not json", "application/json"); });
     EXPECT_EQ(bad->status, 400);
     EXPECT_EQ(taps, 1);
+    // An answer to an alert no longer open (a second click, another page) is no error.
+    auto answer = request([&] {
+        return client.Post("/api/event", local(), R"({"type":"alert","action":"OK"})",
+                           "application/json");
+    });
+    EXPECT_EQ(answer->status, 200);
+}
+
+// A second Host or Origin header is refused as a foreign one is, whichever comes first: which of
+// them a proxy or a cache in between would read is anybody's guess.
+TEST_F(WebServerTest, ASecondHostOrOriginIsRefused) {
+    const std::string ours = "Origin: http://" + host() + "\r\n";
+    const std::string event = R"({"type":"tap","id":"pressMe"})";
+    const auto post = [&](const std::string& more) {
+        return "POST /api/event HTTP/1.1\r\n" + more + "Cookie: " + cookie +
+               "\r\nContent-Length: " + std::to_string(event.size()) + "\r\n\r\n" + event;
+    };
+    const std::pair<std::string, int> cases[] = {
+        {post("Host: " + host() + "\r\n" + ours), 200},
+        {post("Host: " + host() + "\r\nHost: evil.example\r\n" + ours), 403},
+        {post("Host: evil.example\r\nHost: " + host() + "\r\n" + ours), 403},
+        {post("Host: " + host() + "\r\nHost: " + host() + "\r\n"), 403},
+        {post("Host: " + host() + "\r\n" + ours + "Origin: http://evil.example\r\n"), 403},
+        {post("Host: " + host() + "\r\nOrigin: http://evil.example\r\n" + ours), 403},
+        {"GET / HTTP/1.1\r\nHost: " + host() + "\r\nHost: evil.example\r\n\r\n", 403},
+    };
+    for (const auto& [text, status] : cases) {
+        const std::string reply = request([&] {
+            Connection c(port);
+            c.send(text);
+            return c.readUntil("\r\n");
+        });
+        EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 " + std::to_string(status)) << text;
+    }
+    EXPECT_EQ(taps, 1);
+}
+
+// A stepper held down by one page: its stream names the page, and so does its press.
+class StepperVC : public ViewController {
+  public:
+    HoldRepeat hold;
+    int steps = 0;
+
+  protected:
+    void viewDidLoad() override {
+        auto* label = view().add<Label>("salaryLabel");
+        hold.attach(*view().add<Button>("moreSalaryBut"),
+                    [this, label](int) { label->text = std::to_string(++steps); });
+    }
+};
+
+// A hold ends with the page that started it, even when that page never lets go: when its stream
+// ends (the page reloaded, closed or went elsewhere), or when a new page opens one; and a press
+// that comes after its page has gone starts nothing.
+TEST_F(WebServerTest, AHoldEndsWithThePageThatStartedIt) {
+    auto screen = std::make_shared<StepperVC>();
+    application().setRootViewController(screen);
+    httplib::Client client("127.0.0.1", port);
+    const auto press = [&](const std::string& page) {
+        const Json event{{"type", "press"}, {"id", "moreSalaryBut"}, {"page", page}};
+        return request(
+            [&] { return client.Post("/api/event", local(), event.dump(), "application/json"); });
+    };
+    const auto openPage = [&](const std::string& page) {
+        auto stream = std::make_unique<Connection>(port);
+        stream->send(head("GET /api/stream?page=" + page, "\r\n"));
+        EXPECT_NE(stream->readUntil("data: {").find("data: {"), std::string::npos);
+        return stream;
+    };
+    // Steps on, as the game's clock runs, until the hold ends or a few seconds have gone.
+    const auto holdsOn = [&] {
+        for (int i = 0; i < 100 && screen->hold.holding(); ++i) {
+            mainRunLoop().advance(HoldRepeat::interval);
+            server->publish();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            mainRunLoop().runUntilIdle();
+        }
+        return screen->hold.holding();
+    };
+
+    ASSERT_EQ(press("never-opened")->status, 200);
+    EXPECT_FALSE(screen->hold.holding());
+
+    auto first = openPage("first");
+    ASSERT_EQ(press("first")->status, 200);
+    EXPECT_TRUE(screen->hold.holding());
+    first.reset();
+    EXPECT_FALSE(holdsOn());
+    ASSERT_EQ(press("first")->status, 200);  // sent before it went, arriving after
+    EXPECT_FALSE(screen->hold.holding());
+
+    auto again = openPage("again");
+    ASSERT_EQ(press("again")->status, 200);
+    EXPECT_TRUE(screen->hold.holding());
+    auto reloaded = openPage("reloaded");
+    mainRunLoop().runUntilIdle();
+    EXPECT_FALSE(screen->hold.holding());
+    const int steps = screen->steps;
+    mainRunLoop().advance(1);
+    EXPECT_EQ(screen->steps, steps);
 }
 
 TEST_F(WebServerTest, EveryApiRequestNeedsThisLaunchsSessionCookie) {
