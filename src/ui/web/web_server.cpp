@@ -196,6 +196,12 @@ bool WebServer::start(std::string* error) {
     s.set_write_timeout(kTimeoutSeconds, 0);
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_payload_max_length(kMaxBodyBytes);
+    // The library's default lets a second server bind a port already taken (SO_REUSEPORT): two
+    // games on one port would split a page's requests between them. A port in use must fail.
+    s.set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 
     // Only pages of this machine's own address may talk to the game: a page of any other site
     // (or a rebinding DNS name) is refused. The port is the bound one, set before the server
@@ -342,7 +348,10 @@ bool WebServer::start(std::string* error) {
     }
     options_.port = bound;
     widenBacklog(bound);
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listenEnded_ = true;
+    });
     return true;
 }
 
@@ -352,7 +361,13 @@ void WebServer::stop() {
         stopping_ = true;
     }
     changed_.notify_all();
-    if (server_) server_->stop();
+    if (server_ && thread_.joinable()) {
+        // The library stops only a server already listening: one stopped at once after its
+        // start would otherwise begin listening afterwards and never end.
+        while (!server_->is_running() && !listenEnded_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server_->stop();
+    }
     if (thread_.joinable()) thread_.join();
 }
 

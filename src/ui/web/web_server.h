@@ -8,6 +8,7 @@
 // never keep the others waiting; streams are capped, bodies too, and half-sent requests time out.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -85,6 +86,7 @@ class WebServer {
     std::map<std::string, int> pageStreams_;  // open streams by page
     std::string holder_;                      // the page whose press may be held down
     bool stopping_ = false;
+    std::atomic<bool> listenEnded_ = false;
 };
 
 }  // namespace ostrel

@@ -66,6 +66,18 @@ TEST(WebServerFiles, ThePageGetsItsEmojiFontFromTheGame) {
     server.stop();
 }
 
+// A second game started on the port of one already running is told so, instead of sharing the
+// port and answering half of the first game's requests.
+TEST(WebServerFiles, APortInUseIsNotShared) {
+    WebServer first(WebServerOptions{0, OSTREL_WEB_DIR});
+    std::string error;
+    ASSERT_TRUE(first.start(&error)) << error;
+    WebServer second(WebServerOptions{first.port(), OSTREL_WEB_DIR});
+    EXPECT_FALSE(second.start(&error));
+    EXPECT_NE(error.find("is in use"), std::string::npos) << error;
+    first.stop();
+}
+
 // A connection of our own, for requests sent by halves and streams read as they come. Reads
 // give up after a few seconds, well before the server's own time-outs and keep-alives.
 class Connection {
