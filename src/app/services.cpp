@@ -3,9 +3,11 @@
 #include "core/service_hook.h"
 #include "news/great_game_posts.h"
 #include "players/services.h"
+#include "records/save_keys.h"
 #include "sim/engine_services.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_vacancies.h"
+#include "store/slots.h"
 
 namespace ostrel {
 namespace {
@@ -19,6 +21,7 @@ ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int 
 }  // namespace
 
 void installServices() {
+    saveValueRules.install(&findUnknownSaveKey);
     greatGamePostWriter.install(&writeGreatGamePost);
     staffFreeAgentAsk.install(&staffMarketAsk);
 

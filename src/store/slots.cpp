@@ -7,14 +7,19 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "core/paths.h"
 #include "store/sqlite.h"
 #include "store/store.h"
+#include "store/value_check.h"
 
 namespace ostrel {
+
+ServiceHook<std::optional<std::string>(Database& db)> saveValueRules{"saveValueRules"};
+
 namespace {
 
 // Append-only: one row per field a schema version set on every stored record. A row runs
@@ -114,9 +119,8 @@ std::optional<StoreOpenResult> inspectHeader(const std::filesystem::path& file,
     return std::nullopt;
 }
 
-}  // namespace
-
-StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
+// The look at a file; with `values`, at every value of a save too.
+StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0)
         return errno == ENOENT ? problem(StoreFileState::Missing)
@@ -132,10 +136,11 @@ StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
         return problem(StoreFileState::Foreign);
     if (auto found = inspectHeader(file, static_cast<std::uintmax_t>(info.st_size))) return *found;
 
+    std::unique_ptr<Database> db;
     std::int64_t applicationId = 0, version = 0;
     std::set<std::string, std::less<>> tables;
     try {
-        auto db = Database::openForReading(file.string());
+        db = Database::openForReading(file.string());
         applicationId = db->pragmaInt("application_id");
         version = db->pragmaInt("user_version");
         Statement names(
@@ -155,7 +160,24 @@ StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
     }
     if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
     if (!writable(file) || !writable(file.parent_path())) return problem(StoreFileState::ReadOnly);
+    if (!values) return {};
+    // Last, as it reads the whole file: a value the game cannot read would stop it later, on
+    // whichever screen or week first reads it.
+    try {
+        std::optional<std::string> found = findForeignValue(*db);
+        if (!found) found = saveValueRules(*db);
+        if (found)
+            return problem(StoreFileState::Damaged, "The save file is damaged (" + *found + ").");
+    } catch (const StoreError& error) {
+        return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
+    }
     return {};
+}
+
+}  // namespace
+
+StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
+    return lookAt(file, true);
 }
 
 std::filesystem::path defaultStoreFile() {
@@ -241,7 +263,8 @@ StoreOpenResult openSaveSlot(int slot, WhenMissing missing) {
 }
 
 StoreOpenResult removeStoreFile(const std::filesystem::path& file) {
-    StoreOpenResult look = inspectStoreFile(file);
+    // Whether its values are sound does not matter: a damaged save may go as well.
+    StoreOpenResult look = lookAt(file, false);
     if (look.state == StoreFileState::Missing) return {};
     if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged) return look;
     releaseStoreFile(file.string());

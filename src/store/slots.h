@@ -1,12 +1,16 @@
 // Save slots: one store file per slot (1.sqlite, 2.sqlite, 3.sqlite beside default.sqlite in
 // the data directory). Selecting a slot migrates and compacts its file; every later store()
 // call, on any thread, lands in it. A file is looked at before it is opened: one that is not a
-// save of this game, or is newer, read-only or damaged, is reported and never changed.
+// save of this game, or is newer, read-only or damaged (values included), is reported and never
+// changed.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "core/service_hook.h"
 
 namespace ostrel {
 
@@ -39,7 +43,14 @@ struct StoreOpenResult {
 std::filesystem::path defaultStoreFile();
 std::filesystem::path slotFile(int slot);
 
-// Looks at a store file without creating, changing or selecting anything.
+// The game's rules for the values of its records (the keys its tables look up), asked when a
+// file is looked at, after the store's own look at its values: the first value the game cannot
+// use, as "Record.field holds ...", or nothing. The file may be of an older schema version.
+extern ServiceHook<std::optional<std::string>(Database& db)> saveValueRules;
+
+// Looks at a store file without creating, changing or selecting anything. Every value of a
+// save is read: one the store would not have written, or the game's rules refuse, makes the
+// file Damaged with a message naming its record and field.
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // Opens a store file: creates it when missing (unless told not to, which reports Missing),
 // runs the migration steps its schema version needs in one transaction, compacts it when the

@@ -353,9 +353,56 @@ void Database::awaitLogCopied() const {
     Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main"));
 }
 
+struct Database::AddedFunction {
+    SqlFunction function;
+    std::vector<SqlArgument> arguments;  // reused from call to call
+
+    static void call(sqlite3_context* context, int count, sqlite3_value** values) {
+        auto* self = static_cast<AddedFunction*>(sqlite3_user_data(context));
+        self->arguments.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            SqlArgument& a = self->arguments[static_cast<std::size_t>(i)];
+            a.bytes = {};
+            switch (sqlite3_value_type(values[i])) {
+                case SQLITE_INTEGER:
+                    a.kind = SqlArgument::Kind::Integer;
+                    break;
+                case SQLITE_FLOAT:
+                    a.kind = SqlArgument::Kind::Real;
+                    break;
+                case SQLITE_TEXT:
+                    a.kind = SqlArgument::Kind::Text;
+                    a.bytes = {reinterpret_cast<const char*>(sqlite3_value_text(values[i])),
+                               static_cast<std::size_t>(sqlite3_value_bytes(values[i]))};
+                    break;
+                case SQLITE_BLOB:
+                    a.kind = SqlArgument::Kind::Blob;
+                    a.bytes = {static_cast<const char*>(sqlite3_value_blob(values[i])),
+                               static_cast<std::size_t>(sqlite3_value_bytes(values[i]))};
+                    break;
+                default:
+                    a.kind = SqlArgument::Kind::Null;
+            }
+        }
+        sqlite3_result_int64(context, self->function(self->arguments));
+    }
+};
+
+Database::Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
 Database::~Database() {
     cache_.clear();
     sqlite3_close(db_);
+}
+
+void Database::addFunction(const std::string& name, SqlFunction function) {
+    auto added = std::make_unique<AddedFunction>();
+    added->function = std::move(function);
+    const int rc =
+        sqlite3_create_function_v2(db_, name.c_str(), -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                   added.get(), &AddedFunction::call, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqliteFailure(db_, rc, "function " + name, __FILE__, __LINE__);
+    functions_.push_back(std::move(added));
 }
 
 void Database::exec(std::string_view sql) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +39,15 @@ class StoreError : public Failure {
 
 // A value bound to or read from SQL.
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+// A value handed to a function added to SQL: its kind and, for text and blobs, its bytes.
+struct SqlArgument {
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind kind = Kind::Null;
+    std::string_view bytes;
+};
+// A function added to SQL: any number of arguments, an integer.
+using SqlFunction = std::function<std::int64_t(std::span<const SqlArgument>)>;
 
 class Statement {
 public:
@@ -95,6 +106,9 @@ public:
     // Runs sql, returning a message (and SQLite's code) instead of throwing when it fails.
     bool tryExec(std::string_view sql, std::string* error, int* code = nullptr);
 
+    // Lets the SQL of this connection call `name(...)`.
+    void addFunction(const std::string& name, SqlFunction function);
+
     // A cached prepared statement for sql, reset and ready to bind.
     Statement& prepare(const std::string& sql);
 
@@ -119,11 +133,13 @@ public:
     void noteLogPages(int pages) { logPages_ = pages; }
 
 private:
-    Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    Database(sqlite3* db, std::string path);
     sqlite3* db_;
     std::string path_;
     int logPages_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
+    struct AddedFunction;
+    std::vector<std::unique_ptr<AddedFunction>> functions_;
 };
 
 // The store's statement profile, for the bench: once started, every statement that runs on a

@@ -82,7 +82,10 @@ TEST_F(StoreFailures, DamageFoundByAReadIsAStoreError) {
     addRecords(40, "r");
     const std::string file = selectedStoreFile();
     testing::damageTable(file, "TestRecord");
-    ASSERT_TRUE(openStoreFile(file));  // its first page is whole
+    // The look before opening reads every page; the store meets the damage all the same when
+    // the file is selected without it.
+    EXPECT_EQ(openStoreFile(file).state, StoreFileState::Damaged);
+    selectStoreFile(file);
     try {
         store().fetch<TestRecord>();
         FAIL() << "the damaged table should not have been read";

@@ -14,6 +14,7 @@
 #include "records/players.h"
 #include "store/sqlite.h"
 #include "store/store.h"
+#include "store/value_check.h"
 #include "support/temp_store.h"
 #include "test_records.h"
 
@@ -175,6 +176,26 @@ const FileCase kFileCases[] = {
          overwrite(f, 100, 3000);  // the table of tables, past the header
      },
      StoreFileState::Damaged},
+    // Values the store never writes where it reads text: a blob, and text that is not UTF-8.
+    // A column of numbers is read as a number, whatever it holds.
+    {"a blob",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET name = x'01'");
+     },
+     StoreFileState::Damaged},
+    {"a blob among numbers",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET count = x'01'");
+     },
+     StoreFileState::Usable},
+    {"text that is not UTF-8",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET texts = CAST(x'5b22c0af225d' AS TEXT)");
+     },
+     StoreFileState::Damaged},
     {"another program's file",
      [](const auto& f) {
          rawDatabase(f, "PRAGMA application_id = 1234; CREATE TABLE notes (body TEXT);");
@@ -241,6 +262,29 @@ TEST_F(SlotsTest, EachKindOfFileIsToldApartAndOnlyOursOrDamagedOnesAreChanged) {
             std::filesystem::remove(file);
         }
     }
+}
+
+TEST(Utf8Test, WellFormedTextOnly) {
+    struct Case {
+        const char* bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"plain ASCII past eight bytes", true},
+        {"Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\x88 \xf4\x8f\xbf\xbf", true},  // up to U+10FFFF
+        {"ninebytes\x80", false},  // a lone continuation
+        {"\xc0\xaf", false},       // overlong
+        {"\xe0\x80\xaf", false},
+        {"\xf0\x80\x80\xaf", false},
+        {"\xed\xa0\x80", false},      // a surrogate
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+        {"\xe2\x82", false},  // cut short
+        {"\xe2\x28\xac", false},
+        {"\xff", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isUtf8(c.bytes), c.utf8) << c.bytes;
 }
 
 TEST_F(SlotsTest, RemovingASaveTakesItsLogAndSharedMemoryAndDeselectsIt) {

@@ -9,6 +9,12 @@
 namespace ostrel {
 namespace {
 
+// As dump() writes it, but with U+FFFD for bytes that are not UTF-8: text from a damaged save
+// shows as such rather than stopping the program.
+std::string dumped(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 // Numbers and strings as Json::dump() writes them. The common cases are written here; the rest
 // (fractions, text beyond ASCII) go through the library, so the text stays the same byte for
 // byte.
@@ -37,7 +43,7 @@ void appendTreeInteger(Integer n, std::string& out) {
 void appendTreeString(std::string_view s, std::string& out) {
     for (const char c : s)
         if (static_cast<unsigned char>(c) >= 0x80) {
-            out += Json(std::string(s)).dump();
+            out += dumped(Json(std::string(s)));
             return;
         }
     out += '"';
@@ -302,7 +308,7 @@ void TreeWriter::appendText(const Json& value, std::string& out) const {
         case Type::discarded:
             break;
     }
-    out += value.dump();
+    out += dumped(value);
 }
 
 View* TreeWriter::lookup(const std::string& id) const {

@@ -124,6 +124,10 @@ void SlotsVC::loadView() {
         o.empty = slotLabel(*card, outletName(n, "Empty"), 18, true);
         o.empty->text = kEmptyText;
         o.empty->textColor = Color::named("CustomDarkGray");
+        o.problem = slotLabel(*card, outletName(n, "Problem"), 12, false);
+        o.problem->textColor = Color::named("CustomDarkGray");
+        o.problem->numberOfLines = 0;
+        o.problem->hidden = true;
         card->add<View>()->layout().grow = 1;
 
         auto* buttons = card->add<View>(outletName(n, "Buttons"));
@@ -153,12 +157,13 @@ void SlotsVC::fillSummary(int n) {
     // of ours is shown as what it is without being opened.
     StoreOpenResult opened = openSaveSlot(n, WhenMissing::Report);
     if (opened.state == StoreFileState::Missing) return showEmpty(n);
-    if (!opened) return showProblem(n, opened.state);
+    if (!opened) return showProblem(n, opened.state, opened.message);
     try {
         fillSaveSummary(n);
     } catch (const StoreError& failure) {
         // Damage found in the pages the summary reads.
-        showProblem(n, failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
+        showProblem(n, failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
+                    failure.what());
     }
 }
 
@@ -170,7 +175,7 @@ void SlotsVC::fillSaveSummary(int n) {
         // A new game that was started and never built: wiped, so the slot is free again.
         o.empty->hidden = false;
         if (StoreOpenResult wiped = removeStoreFile(slotFile(n)); !wiped)
-            return showProblem(n, wiped.state);
+            return showProblem(n, wiped.state, wiped.message);
         return showEmpty(n);
     }
     auto gm = store().first<GenMan>();
@@ -185,6 +190,7 @@ void SlotsVC::fillSaveSummary(int n) {
     }
     // Everything is read before anything is shown, so a read that fails shows no half summary.
     o.empty->hidden = true;
+    o.problem->hidden = true;
     o.team->text = team;
     o.team->textColor = teamColor.value_or(Color::named("CustomBlack"));
     o.week->text = "WEEK " + std::to_string(details->week);
@@ -208,17 +214,20 @@ void SlotsVC::showEmpty(int n) {
     showSummaryLabels(n, false);
     o.empty->text = kEmptyText;
     o.empty->hidden = false;
+    o.problem->hidden = true;
     o.newButton->hidden = false;
     o.load->hidden = true;
     o.deleteButton->hidden = true;
 }
 
-void SlotsVC::showProblem(int n, StoreFileState state) {
+void SlotsVC::showProblem(int n, StoreFileState state, const std::string& message) {
     const SlotOutlets& o = slot(n);
     const ProblemText& row = problemText(state);
     showSummaryLabels(n, false);
     o.empty->text = row.text;
     o.empty->hidden = false;
+    o.problem->text = message;
+    o.problem->hidden = message.empty();
     o.newButton->hidden = true;
     o.load->hidden = true;
     o.deleteButton->hidden = !row.deletable;

@@ -1,7 +1,8 @@
 // The three save slots: each shows a summary of its save or that it is empty, and offers to
 // load the save, start a new game in an empty slot, or delete the save after asking. A slot
-// whose file cannot be used says why (damaged, not a save of the game, newer, read-only); only
-// a damaged one can be deleted.
+// whose file cannot be used says why (damaged, not a save of the game, newer, read-only), with
+// the store's message beneath (for a damaged save, what was found where); only a damaged one
+// can be deleted.
 #pragma once
 
 #include <array>
@@ -26,7 +27,7 @@ class SlotsVC : public ViewController {
     OSTREL_SCREEN(SlotsVC)
     StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::LightContent; }
 
-    // The nine outlets of one slot.
+    // The outlets of one slot.
     struct SlotOutlets {
         Label* last;
         Label* week;
@@ -34,6 +35,7 @@ class SlotsVC : public ViewController {
         Label* team;
         Label* record;
         Label* empty;
+        Label* problem;  // why a file that cannot be used is so
         Button* deleteButton;
         Button* load;
         Button* newButton;
@@ -61,7 +63,7 @@ class SlotsVC : public ViewController {
     void fillSaveSummary(int slot);
     void showSummaryLabels(int slot, bool shown);
     void showEmpty(int slot);
-    void showProblem(int slot, StoreFileState state);
+    void showProblem(int slot, StoreFileState state, const std::string& message);
     void showAlert(const std::string& title, const std::string& message);
     std::array<SlotOutlets, 3> slots_{};
 };

@@ -99,6 +99,20 @@ TEST_F(TreeJsonTest, TreeTextIsTheTreeDocumentDumped) {
     EXPECT_EQ(text.text(), document.dump());
 }
 
+// Bytes that are not UTF-8 (a damaged save's text) are written as U+FFFD, not thrown on.
+TEST_F(TreeJsonTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    auto list = std::make_shared<ListVC>();
+    list->names = {"Bo\xff", "Ann"};
+    application().setRootViewController(list);
+    list->titleLabel->text = "Le\xc3";
+    list->table->reloadData();
+    const Json written = Json::parse(application().treeText().text());
+    const Json& root = written["screen"]["view"];
+    EXPECT_EQ(root["children"][0]["props"]["text"], "Le\uFFFD");
+    EXPECT_EQ(root["children"][2]["props"]["shown"][0]["cell"]["children"][0]["props"]["text"],
+              "Bo\uFFFD");
+}
+
 TEST_F(TreeJsonTest, ProgrammaticSegmentChangeFiresNoActionButThePlayersDoes) {
     auto list = std::make_shared<ListVC>();
     application().setRootViewController(list);

@@ -211,7 +211,9 @@ TEST_F(RecordBookPanel, ASaveTheJobCannotReadSaysSoAndTheNextVisitTriesAgain) {
     releaseStoreFile(file.string());
     std::filesystem::copy_file(file, whole);
     damageTable(file, "GameStat");
-    ASSERT_TRUE(openSaveSlot(1));
+    // Opening it would find the damage first: selected as it is, the job meets it.
+    EXPECT_EQ(openSaveSlot(1).state, StoreFileState::Damaged);
+    selectStoreFile(file.string());
     MyTeamStandingsVC& screen = openLeagueTab(5);
     screen.waitForRecordBooks();
     screen.recordsAct();

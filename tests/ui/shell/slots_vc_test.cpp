@@ -8,9 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "league/save_games.h"
 #include "records/gm.h"
+#include "records/players.h"
+#include "records/staff.h"
 #include "records/team.h"
 #include "shell_fixture.h"
 #include "ui/kit/alert_controller.h"
@@ -22,7 +25,8 @@ namespace {
 
 class SlotsScreen : public ShellTest {
   public:
-    // A save in a slot: a GM of `team` with the given seasons.
+    // A save in a slot: a GM of club "ORK" with the given seasons, its head coach and a player,
+    // each with his sheet.
     void writeSave(int slot, Int versionNum, std::vector<GenManSeason> seasons,
                    bool withGm = true) {
         ASSERT_TRUE(openSaveSlot(slot));
@@ -43,6 +47,22 @@ class SlotsScreen : public ShellTest {
                 tx.add(gm);
             }
             for (auto& s : seasons) tx.add(s);
+            StaffNew coach;
+            coach.forename = "Ann", coach.surname = "Lee", coach.team = "ORK";
+            coach.role = "Head Coach", coach.offStyle = "West Coast", coach.defStyle = "4-3 Man";
+            StaffSkill coachSheet;
+            coachSheet.staffIden = coach.iden, coachSheet.staffRole = coach.role;
+            coach.skill.append(coachSheet);
+            tx.add(coachSheet);
+            tx.add(coach);
+            PlayerNew player;
+            player.forename = "Bo", player.surname = "Kay", player.team = "ORK";
+            player.position = player.basePosition = "QB";
+            Skill sheet;
+            sheet.playerIden = player.iden, sheet.playerPosition = "QB";
+            player.skill.append(sheet);
+            tx.add(sheet);
+            tx.add(player);
         });
     }
     SlotsVC& show() {
@@ -241,6 +261,101 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 std::filesystem::remove(slotFile(3).string() + suffix);
         }
+    }
+}
+
+// Runs SQL in a slot's file behind the store's back, as a hand or another program would.
+void craft(const std::filesystem::path& file, const std::string& sql) {
+    releaseStoreFile(file.string());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string why = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+// The files of a slot (its file and any beside it) with their bytes.
+std::map<std::string, std::string> slotFiles(int slot) {
+    const std::string name = slotFile(slot).filename();
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(slotFile(slot).parent_path())) {
+        if (!entry.path().filename().string().starts_with(name)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
+// A value the game cannot read would stop it on the screen or week that first reads it: the
+// slot says the save is damaged, naming the record and field, and nothing touches the file.
+TEST_F(SlotsScreen, SaveHoldingValuesTheGameCannotReadIsDamagedAndLeftAsItIs) {
+    struct Crafted {
+        const char* sql;
+        const char* found;
+    };
+    const Crafted cases[] = {
+        {"UPDATE StaffNew SET offStyle = '99'",
+         "StaffNew.offStyle holds \"99\", which is not an offensive scheme"},
+        {"UPDATE StaffNew SET defStyle = ''",
+         "StaffNew.defStyle holds \"\", which is not a defensive scheme"},
+        // The bytes of a scheme the tables know, kept as a blob.
+        {"UPDATE StaffNew SET offStyle = CAST('West Coast' AS BLOB)",
+         "StaffNew.offStyle holds a value that is neither text nor a number"},
+        {"UPDATE PlayerNew SET forename = x'426fff'",
+         "PlayerNew.forename holds a value that is neither text nor a number"},
+        {"UPDATE StaffNew SET surname = CAST(x'4c65c3' AS TEXT)",
+         "StaffNew.surname holds text that is not UTF-8"},
+        {"UPDATE GenMan SET team = CAST(x'4f52eda080' AS TEXT)",  // a surrogate's bytes
+         "GenMan.team holds text that is not UTF-8"},
+        {"UPDATE PlayerNew SET position = 'Quarterback'",
+         "PlayerNew.position holds \"Quarterback\", which is not a position"},
+        {"UPDATE Skill SET playerPosition = 'QB '",
+         "Skill.playerPosition holds \"QB \", which is not a position"},
+        {"UPDATE StaffSkill SET staffRole = 'Coach'",
+         "StaffSkill.staffRole holds \"Coach\", which is not a staff role"},
+        // A save of an older schema: the migration it is due must not run either.
+        {"UPDATE StaffNew SET role = 'head coach'; PRAGMA user_version = 30",
+         "StaffNew.role holds \"head coach\", which is not a staff role"},
+    };
+    writeSave(1, 31, {});
+    for (const Crafted& c : cases) {
+        SCOPED_TRACE(c.sql);
+        writeSave(3, 31, {});
+        craft(slotFile(3), c.sql);
+        const std::string message = std::string("The save file is damaged (") + c.found + ").";
+        const auto before = slotFiles(3);
+
+        SlotsVC& slots = show();
+        const auto& three = slots.slot(3);
+        EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
+        EXPECT_FALSE(three.problem->hidden);
+        EXPECT_EQ(three.problem->text, message);
+        EXPECT_TRUE(three.load->hidden);
+        EXPECT_FALSE(three.deleteButton->hidden);
+        // The sound save beside it is shown as ever.
+        EXPECT_EQ(slots.slot(1).team->text, "ORK");
+        EXPECT_TRUE(slots.slot(1).problem->hidden);
+
+        std::string why;
+        EXPECT_EQ(loadSlot(3, &why), SlotLoad::Damaged);
+        EXPECT_EQ(why, message);
+        slots.loadSlotGame(3);
+        ASSERT_TRUE(application().currentAlert());
+        EXPECT_EQ(application().currentAlert()->alertTitle(), "Save Cannot Be Opened");
+        EXPECT_EQ(application().currentAlert()->message(), message);
+        application().currentAlert()->tap("OK");
+        EXPECT_EQ(application().topScreen(), screen.get());
+        EXPECT_TRUE(slotFiles(3) == before) << "the damaged save was changed";
+
+        EXPECT_EQ(loadSlot(1), SlotLoad::Load);
+        slots.confirmDeleteSlot(3);
+        application().currentAlert()->tap("Delete");
+        EXPECT_EQ(three.empty->text, "EMPTY SLOT");
+        EXPECT_TRUE(three.problem->hidden);
+        EXPECT_FALSE(std::filesystem::exists(slotFile(3)));
     }
 }
 

@@ -1,0 +1,99 @@
+// ostrel-bench save-check: the look at a save's values before it is opened, on a league played
+// headless for some seasons (or a save kept by `season --keep`). Beside it, in the same run, the
+// look the slot screen made before reading values (the file's header, its ids and its tables),
+// and the slot screen itself with the save in all three slots. Figures are medians of the
+// rounds, in milliseconds.
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "bench.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "records/save_keys.h"
+#include "season/season_driver.h"
+#include "season/season_runner.h"
+#include "store/slots.h"
+#include "store/store.h"
+#include "store/value_check.h"
+#include "ui/kit/application.h"
+#include "ui/shell/slots_vc.h"
+
+namespace ostrel::bench {
+namespace {
+
+template <class Work>
+double medianMs(int rounds, Work work) {
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        Stopwatch clock;
+        if (!work()) return -1;
+        times.push_back(clock.seconds() * 1000);
+    }
+    return median(times);
+}
+
+// What the look read before it read values: the reader's open, the ids and the table names.
+bool lookWithoutValues(const std::filesystem::path& file) {
+    auto db = Database::openForReading(file.string());
+    const bool ours = db->pragmaInt("application_id") == kStoreApplicationId;
+    db->pragmaInt("user_version");
+    std::set<std::string, std::less<>> tables;
+    Statement names(db->handle(),
+                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                    "'sqlite_%'");
+    while (names.step()) tables.emplace(names.columnText(0));
+    return ours && !tables.empty();
+}
+
+int runSaveCheck(int seasons, const std::string& saved, int rounds) {
+    useTemporaryDataDirectory();
+    seedRandom(1);
+    if (saved.empty()) {
+        if (!newHeadlessLeague(1)) return 1;
+        runSeasonDriver();
+        if (!runSeasons(seasons)) return 1;
+    } else {
+        std::filesystem::copy_file(saved, slotFile(1));
+    }
+    // The save as the slot screen finds it after the game: closed, all of it in the file.
+    releaseStoreFile(slotFile(1).string());
+    for (int slot : {2, 3}) std::filesystem::copy_file(slotFile(1), slotFile(slot));
+    const std::filesystem::path file = slotFile(1);
+    printFigure("save_mb",
+                static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0));
+
+    printFigure("ms_look_without_values",
+                medianMs(rounds, [&] { return lookWithoutValues(file); }));
+    printFigure("ms_store_values", medianMs(rounds, [&] {
+                    auto db = Database::openForReading(file.string());
+                    return !findForeignValue(*db);
+                }));
+    printFigure("ms_save_keys", medianMs(rounds, [&] {
+                    auto db = Database::openForReading(file.string());
+                    return !findUnknownSaveKey(*db);
+                }));
+    printFigure("ms_inspect", medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
+    // The player's wait: the slot screen with the save in each slot.
+    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [] {
+                    application().setRootViewController(std::make_shared<SlotsVC>());
+                    application().treeText().text();
+                    application().reset();
+                    return true;
+                }));
+    return 0;
+}
+
+Command saveCheckCommand(
+    "save-check", "the look at a save's values before it is opened", [](CLI::App& app) {
+        auto seasons = std::make_shared<int>(5);
+        auto saved = std::make_shared<std::string>();
+        auto rounds = std::make_shared<int>(7);
+        app.add_option("--seasons", *seasons, "Seasons to play first")->check(CLI::Range(1, 30));
+        app.add_option("--save", *saved, "Measure this save file instead (left as it is)");
+        app.add_option("--rounds", *rounds, "Rounds of each measure")->check(CLI::Range(1, 100));
+        return [seasons, saved, rounds] { return runSaveCheck(*seasons, *saved, *rounds); };
+    });
+
+}  // namespace
+}  // namespace ostrel::bench
