@@ -1,5 +1,7 @@
 #include "store/record.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -230,8 +232,10 @@ bool readNumbers(std::string_view text, Take&& take) {
 
 template <class T>
 void decodeNumbers(std::string_view text, std::vector<T>& out) {
+    // A save is looked at before it is opened, so only a file changed since gets here: it is
+    // damaged, not the program.
     if (!readNumbers<T>(text, [&](T value) { out.push_back(value); }))
-        OSTREL_FATAL("damaged list column: " + std::string(text));
+        throw StoreError(SQLITE_CORRUPT, "damaged list column: " + std::string(text));
 }
 
 void appendUtf8(std::string& out, unsigned code) {

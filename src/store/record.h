@@ -166,6 +166,8 @@ void encodeListInto(std::string& out, const std::vector<double>& values);
 void encodeListInto(std::string& out, const std::vector<std::string>& values);
 // Appends text as a quoted JSON string.
 void appendJsonText(std::string& out, std::string_view text);
+// A list of numbers that does not read (text put there by hand or another program) throws the
+// store's damaged-file error.
 void decodeList(std::string_view text, std::vector<std::int64_t>& out);
 void decodeList(std::string_view text, std::vector<double>& out);
 void decodeList(std::string_view text, std::vector<std::string>& out);
