@@ -8,6 +8,7 @@
 #include "records/players.h"
 #include "records/staff.h"
 #include "store/sqlite.h"
+#include "store/value_check.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
 
@@ -42,15 +43,6 @@ const std::vector<KeyRule>& keyRules() {
         rule(&StaffNew::defStyle, defSchemeList, "a defensive scheme"),
     };
     return rules;
-}
-
-// A value as the message quotes it: a long one is cut short.
-std::string quoted(std::string_view value) {
-    constexpr std::size_t shown = 24;
-    if (value.size() <= shown) return "\"" + std::string(value) + "\"";
-    std::size_t end = shown;
-    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
-    return "\"" + std::string(value.substr(0, end)) + "...\"";
 }
 
 }  // namespace
@@ -90,8 +82,8 @@ std::optional<std::string> findUnknownSaveKey(Database& db) {
             if ((rule.emptyAllowed && value.empty()) ||
                 std::find(rule.keys.begin(), rule.keys.end(), value) != rule.keys.end())
                 continue;
-            return rule.record + "." + rule.field + " holds " + quoted(value) + ", which is not " +
-                   std::string(rule.what);
+            return rule.record + "." + rule.field + " holds " + quotedValue(value) +
+                   ", which is not " + std::string(rule.what);
         }
     }
     return std::nullopt;

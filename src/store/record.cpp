@@ -1,17 +1,46 @@
 #include "store/record.h"
 
-#include "store/query.h"
+#include <sqlite3.h>
 
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+
+#include "store/query.h"
 
 namespace ostrel {
 
 namespace {
 std::atomic<std::size_t> tableCount{0};
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<const RecordTableBase& (*)()> tables;
+};
+Registry& registry() {
+    static Registry registry;
+    return registry;
+}
 }  // namespace
+
+bool registerRecordTable(const RecordTableBase& (*table)()) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    // A class built inline in a header registers once from each unit that includes it.
+    if (std::find(r.tables.begin(), r.tables.end(), table) == r.tables.end())
+        r.tables.push_back(table);
+    return true;
+}
+
+const RecordTableBase* recordTableNamed(std::string_view name) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (const auto table : r.tables)
+        if (table().name() == name) return &table();
+    return nullptr;
+}
 
 RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
     : name_(std::move(name)), fields_(std::move(fields)), slot_(tableCount++) {
@@ -184,19 +213,29 @@ std::string encodeList(const std::vector<std::string>& values) {
 }
 
 namespace {
-template <class T>
-void decodeNumbers(std::string_view text, std::vector<T>& out) {
+// Hands each number of a list column to `take`; false when the text is not such a list.
+template <class T, class Take>
+bool readNumbers(std::string_view text, Take&& take) {
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end && (*p == '[' || *p == ' ')) ++p;
     while (p < end && *p != ']') {
         T value{};
         auto r = std::from_chars(p, end, value);
-        if (r.ec != std::errc()) OSTREL_FATAL("damaged list column: " + std::string(text));
-        out.push_back(value);
+        if (r.ec != std::errc()) return false;
+        take(value);
         p = r.ptr;
         while (p < end && (*p == ',' || *p == ' ')) ++p;
     }
+    return true;
+}
+
+template <class T>
+void decodeNumbers(std::string_view text, std::vector<T>& out) {
+    // A save is looked at before it is opened, so only a file changed since gets here: it is
+    // damaged, not the program.
+    if (!readNumbers<T>(text, [&](T value) { out.push_back(value); }))
+        throw StoreError(SQLITE_CORRUPT, "damaged list column: " + std::string(text));
 }
 
 void appendUtf8(std::string& out, unsigned code) {
@@ -215,6 +254,13 @@ void appendUtf8(std::string& out, unsigned code) {
 
 void decodeList(std::string_view text, std::vector<std::int64_t>& out) { decodeNumbers(text, out); }
 void decodeList(std::string_view text, std::vector<double>& out) { decodeNumbers(text, out); }
+
+bool isNumberList(std::string_view text, FieldKind kind) {
+    OSTREL_CHECK(kind == FieldKind::IntList || kind == FieldKind::DoubleList,
+                 "not a list of numbers");
+    if (kind == FieldKind::IntList) return readNumbers<std::int64_t>(text, [](std::int64_t) {});
+    return readNumbers<double>(text, [](double) {});
+}
 
 void decodeList(std::string_view text, std::vector<std::string>& out) {
     std::size_t i = 0;

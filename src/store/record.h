@@ -166,9 +166,13 @@ void encodeListInto(std::string& out, const std::vector<double>& values);
 void encodeListInto(std::string& out, const std::vector<std::string>& values);
 // Appends text as a quoted JSON string.
 void appendJsonText(std::string& out, std::string_view text);
+// A list of numbers that does not read (text put there by hand or another program) throws the
+// store's damaged-file error.
 void decodeList(std::string_view text, std::vector<std::int64_t>& out);
 void decodeList(std::string_view text, std::vector<double>& out);
 void decodeList(std::string_view text, std::vector<std::string>& out);
+// Whether decodeList reads `text` as a list of kind IntList or DoubleList.
+bool isNumberList(std::string_view text, FieldKind kind);
 
 class RecordTableBase;
 
@@ -440,6 +444,12 @@ const RecordTableBase& erasedTableOf() {
     return tableOf<R>();
 }
 
+// Every record class's field table, for a look at a file that asks what the store reads from a
+// table it names. OSTREL_RECORD_TABLE adds its class when the program starts.
+bool registerRecordTable(const RecordTableBase& (*table)());
+// The field table of the class kept in the table of this name, or nullptr.
+const RecordTableBase* recordTableNamed(std::string_view name);
+
 // Value of a field by name; "Wrong property name" when the class has no such field.
 template <class R>
 SqlValue fieldValue(const R& record, std::string_view name) {
@@ -454,9 +464,10 @@ double fieldNumber(const R& record, std::string_view name) {
 
 // Declares the field table of a record class; use in the class's namespace after the class.
 // The table is built in one source file, which says OSTREL_RECORD_TABLE(Type) in the same
-// namespace (a missing one is an undefined recordTableOf at link time). Built inline, its
-// field classes were compiled anew in every unit that queries the class: about half the time
-// of the heaviest units. The field list is a template so that only that one file compiles it.
+// namespace (a missing one is an undefined recordTableOf at link time); that also registers
+// it (registerRecordTable). Built inline, its field classes were compiled anew in every unit
+// that queries the class: about half the time of the heaviest units. The field list is a
+// template so that only that one file compiles it.
 #define OSTREL_RECORD(Type, ...)                                                 \
     const ::ostrel::RecordTable<Type>& recordTableOf(const Type*);               \
     template <std::same_as<Type> R>                                              \
@@ -467,7 +478,9 @@ double fieldNumber(const R& record, std::string_view name) {
     const ::ostrel::RecordTable<Type>& recordTableOf(const Type* record) {             \
         static const ::ostrel::RecordTable<Type> table(#Type, recordFieldsOf(record)); \
         return table;                                                                  \
-    }
+    }                                                                                  \
+    [[maybe_unused]] static const bool ostrelRegistered##Type =                        \
+        ::ostrel::registerRecordTable(&::ostrel::erasedTableOf<Type>);
 #define OSTREL_FIELD(name) ::ostrel::makeField(#name, &R::name)
 #define OSTREL_INDEXED(name) ::ostrel::makeField(#name, &R::name, true)
 #define OSTREL_COUNTER(name) ::ostrel::makeField(#name, &R::name, false, true)

@@ -935,10 +935,12 @@ void* WriteTx::adopt(const RecordTableBase& table, Statement& stmt) {
     std::string iden(stmt.columnText(table.idenField().column + 1));
     auto it = map.find(iden);
     if (it != map.end()) return it->second.record;
-    void* record = table.create();
-    store_.readRecord(table, stmt, record);
-    map.emplace(std::move(iden), Managed{record, stmt.columnInt(0)});
-    return record;
+    // Held until adopted: a row of the file that does not read throws halfway through it.
+    const auto destroy = [&table](void* record) { table.destroy(record); };
+    std::unique_ptr<void, decltype(destroy)> record(table.create(), destroy);
+    store_.readRecord(table, stmt, record.get());
+    map.emplace(std::move(iden), Managed{record.get(), stmt.columnInt(0)});
+    return record.release();
 }
 
 WriteTx::Managed* WriteTx::lookup(const RecordTableBase& table, const std::string& iden) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "store/record.h"
 #include "store/sqlite.h"
 
 namespace ostrel {
@@ -61,21 +62,81 @@ bool readAsText(std::string_view declaredType) {
     return true;
 }
 
-// Of the values of one row: 0 when all are numbers, UTF-8 text or nothing; else n for a blob
-// in the nth, -n for text that is not UTF-8 there.
-std::int64_t foreignValueAt(std::span<const SqlArgument> values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto place = static_cast<std::int64_t>(i + 1);
-        if (values[i].kind == SqlArgument::Kind::Blob) return place;
-        if (values[i].kind == SqlArgument::Kind::Text && !isUtf8(values[i].bytes)) return -place;
+// How the store reads a column, one letter a column in the look's calls: as text, or as a
+// list of whole numbers or of numbers.
+constexpr char kText = 't', kWholeNumbers = 'i', kNumbers = 'd';
+
+// What the store cannot read in a value.
+enum Problem : std::int64_t { kNone, kBlob, kNotUtf8, kNotNumberList, kProblems };
+
+Problem problemOf(const SqlArgument& value, char readAs) {
+    switch (value.kind) {
+        case SqlArgument::Kind::Blob:
+            return kBlob;
+        case SqlArgument::Kind::Text:
+            if (!isUtf8(value.bytes)) return kNotUtf8;
+            if (readAs == kText) return kNone;
+            return isNumberList(value.bytes,
+                                readAs == kNumbers ? FieldKind::DoubleList : FieldKind::IntList)
+                       ? kNone
+                       : kNotNumberList;
+        case SqlArgument::Kind::Real:
+            // Read as text, SQLite writes a real with a point: a list of whole numbers stops
+            // there. An integer reads as a list of one.
+            return readAs == kWholeNumbers ? kNotNumberList : kNone;
+        default:
+            return kNone;
     }
+}
+
+// Of the values of one row, the first argument saying how each is read: 0 when the store reads
+// them all; else the place of the first it cannot read (from 0) times kProblems, plus why.
+std::int64_t foreignValueAt(std::span<const SqlArgument> arguments) {
+    const std::string_view readAs = arguments.front().bytes;
+    const auto values = arguments.subspan(1);
+    for (std::size_t i = 0; i < values.size() && i < readAs.size(); ++i)
+        if (const Problem problem = problemOf(values[i], readAs[i]))
+            return static_cast<std::int64_t>(i) * kProblems + problem;
     return 0;
 }
 
 // Columns a function call takes at most (SQLite allows 127 arguments).
 constexpr std::size_t kColumnsPerCall = 100;
 
+struct Column {
+    std::string name;
+    char readAs;
+};
+
+// The columns of a table the store reads as text, with how it reads them: a list of numbers
+// is known by its record class's field, whatever the column's declared type; the rest by it.
+std::vector<Column> columnsReadAsText(Database& db, const std::string& table) {
+    const RecordTableBase* record = recordTableNamed(table);
+    std::vector<Column> columns;
+    Statement info(db.handle(), "SELECT name, upper(type) FROM pragma_table_info(?)");
+    info.bind(1, table);
+    while (info.step()) {
+        std::string name(info.columnText(0));
+        const FieldInfo* field = record ? record->find(name) : nullptr;
+        if (field && field->kind == FieldKind::IntList)
+            columns.push_back({std::move(name), kWholeNumbers});
+        else if (field && field->kind == FieldKind::DoubleList)
+            columns.push_back({std::move(name), kNumbers});
+        else if (readAsText(info.columnText(1)))
+            columns.push_back({std::move(name), kText});
+    }
+    return columns;
+}
+
 }  // namespace
+
+std::string quotedValue(std::string_view value) {
+    constexpr std::size_t shown = 24;
+    if (value.size() <= shown) return "\"" + std::string(value) + "\"";
+    std::size_t end = shown;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return "\"" + std::string(value.substr(0, end)) + "...\"";
+}
 
 std::optional<std::string> findForeignValue(Database& db) {
     // The rows are looked at inside SQLite, which hands back only a row that fails: a call per
@@ -90,26 +151,34 @@ std::optional<std::string> findForeignValue(Database& db) {
         while (names.step()) tables.emplace_back(names.columnText(0));
     }
     for (const std::string& table : tables) {
-        std::vector<std::string> columns;
-        {
-            Statement info(db.handle(), "SELECT name, upper(type) FROM pragma_table_info(?)");
-            info.bind(1, table);
-            while (info.step())
-                if (readAsText(info.columnText(1))) columns.emplace_back(info.columnText(0));
-        }
+        const std::vector<Column> columns = columnsReadAsText(db, table);
         for (std::size_t first = 0; first < columns.size(); first += kColumnsPerCall) {
             const std::size_t end = std::min(columns.size(), first + kColumnsPerCall);
-            std::string call = "ostrel_foreign_value(";
-            for (std::size_t c = first; c < end; ++c)
-                call += (c == first ? "" : ", ") + quoteName(columns[c]);
-            Statement found(db.handle(), "SELECT " + call + ") AS place FROM " + quoteName(table) +
+            std::string readAs, names;
+            for (std::size_t c = first; c < end; ++c) {
+                readAs += columns[c].readAs;
+                names += ", " + quoteName(columns[c].name);
+            }
+            // The row's values follow, for the message: only the failing row's are read out.
+            Statement found(db.handle(), "SELECT ostrel_foreign_value(?" + names + ") AS place" +
+                                             names + " FROM " + quoteName(table) +
                                              " WHERE place <> 0 LIMIT 1");
+            found.bind(1, readAs);
             if (!found.step()) continue;
             const std::int64_t place = found.columnInt(0);
-            const std::size_t at = first + static_cast<std::size_t>(place > 0 ? place : -place) - 1;
-            return table + "." + columns[at] + " holds " +
-                   (place > 0 ? "a value that is neither text nor a number"
-                              : "text that is not UTF-8");
+            const std::size_t at = static_cast<std::size_t>(place / kProblems);
+            const Column& column = columns[first + at];
+            const std::string where = table + "." + column.name + " holds ";
+            switch (place % kProblems) {
+                case kBlob:
+                    return where + "a value that is neither text nor a number";
+                case kNotUtf8:
+                    return where + "text that is not UTF-8";
+                default:
+                    return where + quotedValue(found.columnText(static_cast<int>(at) + 1)) +
+                           (column.readAs == kNumbers ? ", which is not a list of numbers"
+                                                      : ", which is not a list of whole numbers");
+            }
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 // The store's look at the values of a file before it is opened. The store writes numbers and
-// UTF-8 text only: a blob, or text that is not UTF-8, was put there by something else, and
-// would be read as text that no screen can show.
+// UTF-8 text only, its lists of numbers in the form it reads them: a blob, text that is not
+// UTF-8 or a list of numbers that does not read was put there by something else, and would
+// fail the screen or week that reads it.
 #pragma once
 
 #include <optional>
@@ -12,8 +13,11 @@ namespace ostrel {
 class Database;
 
 // The first value the store would not have written, as "Table.column holds ...", or nothing.
-// Reads every row of every table.
+// Reads every row of every table; the lists of numbers are known by the record classes' fields.
 std::optional<std::string> findForeignValue(Database& db);
+
+// A value as a message about it quotes it: a long one is cut short.
+std::string quotedValue(std::string_view value);
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past
 // U+10FFFF).

@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "store/projected_reads.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "support/temp_store.h"
@@ -96,6 +98,36 @@ TEST_F(StoreFailures, DamageFoundByAReadIsAStoreError) {
     // A write meeting the damage is rolled back the same way.
     EXPECT_THROW(store().write([](WriteTx& tx) { tx.removeAll<TestRecord>({}); }), StoreError);
     EXPECT_FALSE(store().inWrite());
+}
+
+// A list of numbers changed behind the store's back after the file was looked at: each read
+// meeting it fails as damage would, and the store goes on.
+TEST_F(StoreFailures, AListOfNumbersThatDoesNotReadIsAStoreError) {
+    addRecords(1, "kept");
+    store().write([](WriteTx&) { store().db().exec("UPDATE TestRecord SET ints = '[1,x]'"); });
+    const auto readsDamage = [](const char* what, const std::function<void()>& read) {
+        SCOPED_TRACE(what);
+        try {
+            read();
+            ADD_FAILURE() << "the list should not have been read";
+        } catch (const StoreError& failure) {
+            EXPECT_TRUE(failure.damaged());
+            EXPECT_STREQ(failure.what(), "The save file is damaged.");
+        }
+    };
+    readsDamage("fetch", [] { store().fetch<TestRecord>(); });
+    const std::string iden = fetchProjected<TestRecord>({}, {"iden"}).at(0).iden;
+    readsDamage("find", [&] { store().find<TestRecord>(iden); });
+    readsDamage("projected", [] { fetchProjected<TestRecord>({}, {"name", "ints"}); });
+    // Read into the write's own object, which goes with the rolled-back write.
+    readsDamage("write", [] {
+        store().write(
+            [](WriteTx& tx) { tx.first<TestRecord>(field(&TestRecord::name) == "kept0"); });
+    });
+    EXPECT_FALSE(store().inWrite());
+    EXPECT_EQ(fetchProjected<TestRecord>({}, {"name"}).at(0).name, "kept0");
+    addRecords(1, "after");
+    EXPECT_EQ(store().count<TestRecord>(), 2);
 }
 
 TEST_F(StoreFailures, ProgrammingErrorsStillStopTheProgram) {

@@ -148,10 +148,19 @@ void overwrite(const std::filesystem::path& file, std::streamoff at, std::size_t
     out << std::string(bytes, '\x5a');
 }
 
+// A save whose list columns keep values of any type: (iden, ints, doubles) rows.
+void listsOfAnyType(const std::filesystem::path& file, const std::string& rows) {
+    rawDatabase(file, "PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+                          "; CREATE TABLE TestRecord (iden TEXT, ints, doubles);"
+                          "INSERT INTO TestRecord VALUES " +
+                          rows);
+}
+
 struct FileCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
     StoreFileState state;
+    const char* found = nullptr;  // what the message names, for a damaged save
 };
 
 const FileCase kFileCases[] = {
@@ -196,6 +205,40 @@ const FileCase kFileCases[] = {
          rawDatabase(f, "UPDATE TestRecord SET texts = CAST(x'5b22c0af225d' AS TEXT)");
      },
      StoreFileState::Damaged},
+    // Lists of numbers are known by the record class's fields, whatever the column's type.
+    {"a list of whole numbers that does not read",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET ints = '[1,x]'");
+     },
+     StoreFileState::Damaged,
+     "TestRecord.ints holds \"[1,x]\", which is not a list of whole numbers"},
+    {"a fraction among whole numbers",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET ints = '[1,2.5]'");
+     },
+     StoreFileState::Damaged,
+     "TestRecord.ints holds \"[1,2.5]\", which is not a list of whole numbers"},
+    {"a list of numbers that does not read",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET doubles = '[0.5;1]'");
+     },
+     StoreFileState::Damaged,
+     "TestRecord.doubles holds \"[0.5;1]\", which is not a list of numbers"},
+    {"lists in each form the store reads",
+     [](const auto& f) {
+         ourSave(f);
+         rawDatabase(f, "UPDATE TestRecord SET ints = '', doubles = '[ -1.5, 2e3,4 ]'");
+     },
+     StoreFileState::Usable},
+    {"numbers kept as numbers where lists are read",
+     [](const auto& f) { listsOfAnyType(f, "('a', 7, 2.5)"); }, StoreFileState::Usable},
+    {"a fraction kept as a number where whole numbers are read",
+     [](const auto& f) { listsOfAnyType(f, "('a', 7, 2.5), ('b', 2.5, 7)"); },
+     StoreFileState::Damaged,
+     "TestRecord.ints holds \"2.5\", which is not a list of whole numbers"},
     {"another program's file",
      [](const auto& f) {
          rawDatabase(f, "PRAGMA application_id = 1234; CREATE TABLE notes (body TEXT);");
@@ -234,13 +277,18 @@ TEST_F(SlotsTest, EachKindOfFileIsToldApartAndOnlyOursOrDamagedOnesAreChanged) {
         c.make(file);
         const bool exists = std::filesystem::exists(file);
         const std::string before = exists ? contents(file) : "";
-        EXPECT_EQ(inspectStoreFile(file).state, c.state);
+        const StoreOpenResult look = inspectStoreFile(file);
+        EXPECT_EQ(look.state, c.state);
+        if (c.found) {
+            EXPECT_EQ(look.message, std::string("The save file is damaged (") + c.found + ").");
+        }
         EXPECT_EQ(openSaveSlot(2, WhenMissing::Report).state, c.state);
         EXPECT_EQ(std::filesystem::exists(file), exists);  // a look creates nothing
 
         if (c.state == StoreFileState::Usable || c.state == StoreFileState::Missing) {
             ASSERT_TRUE(openSaveSlot(2));
             EXPECT_EQ(store().db().pragmaInt("application_id"), kStoreApplicationId);
+            EXPECT_NO_THROW(store().fetch<TestRecord>());  // what the look lets through reads
         } else {
             StoreOpenResult opened = openSaveSlot(2);
             EXPECT_FALSE(opened.ok);

@@ -316,6 +316,14 @@ TEST_F(SlotsScreen, SaveHoldingValuesTheGameCannotReadIsDamagedAndLeftAsItIs) {
          "Skill.playerPosition holds \"QB \", which is not a position"},
         {"UPDATE StaffSkill SET staffRole = 'Coach'",
          "StaffSkill.staffRole holds \"Coach\", which is not a staff role"},
+        // Lists of numbers, each kept in one column.
+        {"UPDATE PlayerNew SET salary = '[1,x]'",
+         "PlayerNew.salary holds \"[1,x]\", which is not a list of whole numbers"},
+        {"UPDATE TeamNew SET color = '[255,0,0,1,0,0,0.5]'",
+         "TeamNew.color holds \"[255,0,0,1,0,0,0.5]\", which is not a list of whole numbers"},
+        {"UPDATE Skill SET growthType = '[10,20,30,40,50,60,70,80,90,x]'",
+         "Skill.growthType holds \"[10,20,30,40,50,60,70,80...\", which is not a list of whole "
+         "numbers"},
         // A save of an older schema: the migration it is due must not run either.
         {"UPDATE StaffNew SET role = 'head coach'; PRAGMA user_version = 30",
          "StaffNew.role holds \"head coach\", which is not a staff role"},
