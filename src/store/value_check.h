@@ -19,8 +19,4 @@ std::optional<std::string> findForeignValue(Database& db);
 // A value as a message about it quotes it: a long one is cut short.
 std::string quotedValue(std::string_view value);
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF).
-bool isUtf8(std::string_view text);
-
 }  // namespace ostrel

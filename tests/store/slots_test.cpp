@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "core/paths.h"
+#include "core/utf8.h"
 #include "records/game_state.h"
 #include "records/players.h"
 #include "store/sqlite.h"
