@@ -9,10 +9,11 @@
 namespace ostrel {
 
 namespace {
-// Every repeat alive, made and ended on the main loop with the screens that own them.
+// Every repeat alive, made and ended on the main loop with the screens that own them. Never
+// freed: the app's screens outlive ordinary statics at exit, and their repeats still leave it.
 std::vector<HoldRepeat*>& everyRepeat() {
-    static std::vector<HoldRepeat*> all;
-    return all;
+    static auto* all = new std::vector<HoldRepeat*>;
+    return *all;
 }
 }  // namespace
 

@@ -85,10 +85,11 @@ std::optional<PlayerNew> starPlayer(const std::string& team) {
     return players.front();
 }
 
-// Every live game screen alive, so a second road to a fixture finds the first.
+// Every live game screen alive, so a second road to a fixture finds the first. Never freed: the
+// app's screens outlive ordinary statics at exit, and a closing screen still leaves the list.
 std::vector<GameSimVC*>& liveGames() {
-    static std::vector<GameSimVC*> games;
-    return games;
+    static auto* games = new std::vector<GameSimVC*>;
+    return *games;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "sample_screens.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/button.h"
@@ -99,6 +101,14 @@ TEST_F(HoldRepeatTest, AReleaseEndsTheHoldWhereverItsButtonIsNow) {
     const int steps = screen->steps;
     mainRunLoop().advance(1);
     EXPECT_EQ(screen->steps, steps);
+}
+
+// The app's screens sit in a static that is freed after the kit's own at exit: a repeat freed
+// then must not touch what is gone.
+std::unique_ptr<HoldRepeat> repeatFreedAtExit;
+
+TEST_F(HoldRepeatTest, ARepeatFreedAtTheProgramsExitTouchesNothingGone) {
+    repeatFreedAtExit = std::make_unique<HoldRepeat>();
 }
 
 }  // namespace

@@ -217,6 +217,16 @@ TEST_F(LiveGame, TheTimerStopsWhenTheScreenGoes) {
     EXPECT_FALSE(complete());
 }
 
+// The app's screens sit in a static that is freed after the screens' own at exit: a live game
+// open when the program stops must not touch what is gone.
+std::shared_ptr<ViewController> liveGameFreedAtExit;
+
+TEST_F(LiveGame, ALiveGameOpenAtTheProgramsExitTouchesNothingGone) {
+    GameSimVC& screen = open();
+    screen.startGameBut();
+    liveGameFreedAtExit = screen.shared_from_this();
+}
+
 TEST_F(LiveGame, PreviewShowsEachClubsRatingAndAvailableStar) {
     GameSimVC& screen = open();
     for (const char* side : {"away", "home"}) {
