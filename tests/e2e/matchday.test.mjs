@@ -1,7 +1,7 @@
 // The browser walk of match day: load a league in its first week, open the next game and play
-// the user's game live at the fastest speed to the end (the field traced mid-game), store it,
-// play the week's other games, open a box score, a player's card from it and its play-by-play,
-// and finish the week.
+// the user's game live at the fastest speed to the end (its first quarter on a slow page, the field
+// traced mid-game), store it, play the week's other games, open a box score, a player's card from it
+// and its play-by-play, and finish the week.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { controls, openBrowser, options, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
@@ -39,10 +39,16 @@ await report(
     await byId("startGameView").waitFor({ state: "visible" });
     await shot("preview");
 
+    // The first quarter on a page eight times slower, as on a slow phone: the game streams trees
+    // quicker than the page draws them, and the pause must still show at once rather than after
+    // every tree waiting.
+    const cpu = await page.context().newCDPSession(page);
+    await cpu.send("Emulation.setCPUThrottlingRate", { rate: 8 });
     await kickOffFastest();
     await waitText("QuarterTime", "t.startsWith('QTR 2')", 60000);
     // Paused mid-game: the field keeps the last play's trace for the picture.
     await playPause("play.circle.fill");
+    await cpu.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     await byId("trapeziumPitch").locator("path").first().waitFor();
     await shot("field-mid-play");
     await segment("segDisplay", "TEAM STATS").click();

@@ -127,9 +127,21 @@ async function post(event) {
   if (tree) render(tree);
 }
 
+// A live game at its fastest can stream trees quicker than a slow machine draws them: only the
+// newest one waiting is drawn, so the page never falls behind the game (a pause shows at once).
+let streamed = null;
+function drawStreamed() {
+  const data = streamed;
+  streamed = null;
+  render(JSON.parse(data));
+}
+
 function connect() {
   const source = new EventSource(`/api/stream?page=${pageId}`);
-  source.onmessage = (message) => render(JSON.parse(message.data));
+  source.onmessage = (message) => {
+    if (streamed === null) setTimeout(drawStreamed);
+    streamed = message.data;
+  };
   source.onerror = () => {
     phone.dataset.state = "offline";
     // The browser retries a dropped stream by itself, but not one the game refused (a new
