@@ -225,6 +225,8 @@ TEST_F(LiveGame, ALiveGameOpenAtTheProgramsExitTouchesNothingGone) {
     GameSimVC& screen = open();
     screen.startGameBut();
     liveGameFreedAtExit = screen.shared_from_this();
+    // Out of its frame, which the test's end frees: the later tests' roads to a game pass it by.
+    screen.navigationController()->pop();
 }
 
 TEST_F(LiveGame, PreviewShowsEachClubsRatingAndAvailableStar) {
