@@ -116,10 +116,10 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 
   private:
     friend class NavigationController;
-    std::string token_;
     friend class TabBarController;
     friend class Application;
     friend void performSegueFrom(ViewController&, const std::string&, ViewController*);
+    std::string token_;
     std::unique_ptr<View> root_;
     NavigationItem navigationItem_;
     ViewController* parent_ = nullptr;
