@@ -295,10 +295,11 @@ void CreateGMVC::contButAct() {
     const std::string surname = outlet<TextField>("surnameField")->text;
     if (first.empty() || surname.empty())
         return showAlert("Enter Name", "Please enter General Manager name before continuing");
-    // The names the editors would refuse, the one remembered from the last game among them: a
-    // refused name is stored nowhere.
+    // A name of spaces is taken (a surname of one space gives a one-word GM); the rest of the
+    // name rule holds, for the name remembered from the last game too: a refused name is stored
+    // nowhere.
     for (const std::string* typed : {&first, &surname})
-        if (const std::optional<std::string> refusal = nameRefusal(*typed))
+        if (const std::optional<std::string> refusal = textRefusal(*typed, gmName))
             return present(nameRefusalAlert(*refusal));
     if (traitChosen_.empty())
         return showAlert("Select Trait", "Your General Manager must have a chosen trait");

@@ -154,8 +154,9 @@ TEST_F(CreateGMScreen, ARefusedNameIsToldAndStoredNowhere) {
     userDefaults().set("gmSurname", "Quill");
     CreateGMVC& gm = show();
     gm.traitMotAct();
-    for (const std::string& refused : {" "s, std::string(100'000, 'x'), "Ad\0a"s, "Ad\x1b[2Ja"s,
-                                       "Ad\na"s, "\u202eadA"s, "Ad\u2028a"s, "\ufeffAda"s}) {
+    for (const std::string& refused :
+         {"\u200b"s, "\u3164"s, std::string(100'000, 'x'), "Ad\0a"s, "Ad\x1b[2Ja"s, "Ad\na"s,
+          "\u202eadA"s, "Ad\u2028a"s, "\ufeffAda"s}) {
         for (bool first : {true, false}) {
             name(first ? refused : "Bo", first ? "Reyes" : refused);
             gm.contButAct();
@@ -174,6 +175,18 @@ TEST_F(CreateGMScreen, ARefusedNameIsToldAndStoredNowhere) {
     EXPECT_EQ(userDefaults().string("gmFirst"), "Ada");
     EXPECT_EQ(userDefaults().string("gmSurname"), std::string(30, 'y'));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+TEST_F(CreateGMScreen, ANameOfSpacesIsTakenSoAGmMayGoByOneWord) {
+    for (const auto& [first, surname] : {std::pair{"Ada", " "}, std::pair{"  ", "Quill"}}) {
+        CreateGMVC& gm = show();
+        gm.traitMotAct();
+        name(first, surname);
+        gm.contButAct();
+        EXPECT_EQ(alertTitle(), "");
+        ASSERT_EQ(store().count<GenMan>(), 1);
+        EXPECT_EQ(store().first<GenMan>()->surname, surname);
+    }
 }
 
 TEST_F(CreateGMScreen, ContinueStoresOneGmRemembersTheFaceAndLeadsToTheDifficulty) {
