@@ -110,9 +110,9 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
   protected:
     // What each editor supplies.
     virtual void applyFieldChanges() = 0;  // the field pass
-    // The field pass's first half: what the fields hold into the working copies, within their
-    // bounds. A trial draws nothing: a jersey typed as 0, which asks for a drawn number, is
-    // left 0.
+    // The field pass's first half: what was typed into the working copies, within the fields'
+    // bounds; a field still showing the value held keeps it as it is, bounds or not. A trial
+    // draws nothing: a jersey of 0, which asks for a drawn number, is left 0.
     virtual void takeFieldValues(bool trial) = 0;
     // Whether a trial take of the fields gives the working copies other values; the copies are
     // left as they were.
@@ -198,7 +198,7 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     std::array<Button*, 6> steppers_{};
 
   private:
-    // Whether the fields take other values than those the working copies show.
+    // Whether the fields take other values than those the working copies hold.
     bool typedChangesValues();
     void stepFace(Int EditorFace::*feature, bool up);
     void stepFacePair(Int EditorFace::*inner, Int EditorFace::*outer, bool up);

@@ -398,6 +398,29 @@ TEST_F(PlayerEditor, ANameStoredBeforeTheBoundsStaysAsItIs) {
     EXPECT_EQ(stored.draftCollege, "Ohio");
 }
 
+TEST_F(PlayerEditor, AValueHeldOutsideTheBoundsStaysUntilTyped) {
+    const PlayerNew p = addEditedPlayer("HBR", [](PlayerNew& x, Skill& sheet) {
+        x.height = 86;
+        sheet.discipline = 15;
+        sheet.sPassAcc = 30;
+    });
+    EditPlayerVC& e = openPlayer(p);
+    // Another field typed, the contract switch and the reset each run the field pass.
+    type(e, "ageField", "27");
+    e.outlet<SegmentedControl>("editContractSeg")->handleEvent({{"type", "segment"}, {"index", 1}});
+    EXPECT_EQ(e.tempPlayer.age, 27);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(e.tempPlayer.height, 86) << pass;
+        EXPECT_EQ(e.tempSkill.discipline, 15) << pass;
+        EXPECT_EQ(e.tempSkill.sPassAcc, 30) << pass;
+        EXPECT_EQ(text(e, "disciplineField"), "15") << pass;
+        e.resetChanges();
+    }
+    // Typed, a value is bounded.
+    type(e, "disciplineField", "16");
+    EXPECT_EQ(e.tempSkill.discipline, 40);
+}
+
 TEST_F(PlayerEditor, AMissingHomeStateIsDrawnAndKeptAtOnce) {
     const PlayerNew p = addEditedPlayer("HBR", [](PlayerNew& x, Skill&) { x.draftCollege = ""; });
     EditPlayerVC& e = openPlayer(p);
