@@ -126,19 +126,21 @@ void EditorVC::resetChanges() {
 }
 
 bool EditorVC::takeNameFields(std::initializer_list<NameField> names) {
-    std::optional<std::string> refusal;
+    std::shared_ptr<AlertController> refusal;
     bool taken = false;
     for (const NameField& name : names) {
         const std::string& typed = name.field->text;
         if (typed == *name.held) continue;
-        if (std::optional<std::string> problem = nameRefusal(typed)) {
-            if (!refusal) refusal = std::move(problem);
+        if (std::optional<std::string> problem = textRefusal(typed, *name.rule)) {
+            if (!refusal)
+                refusal = name.what ? textRefusalAlert(*problem, name.what)
+                                    : nameRefusalAlert(*problem);
             continue;
         }
         *name.held = typed;
         taken = true;
     }
-    if (refusal) present(nameRefusalAlert(*refusal));
+    if (refusal) present(refusal);
     return taken;
 }
 

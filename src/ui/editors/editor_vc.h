@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/name_rule.h"
 #include "records/game_state.h"
 #include "records/selection.h"
 #include "ui/editors/editor_face.h"
@@ -163,12 +164,14 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
-    // The name fields' texts into the working copy; whether a name changed. An unchanged one
-    // stays as stored, even one the rule would refuse today; a refused name (an emptied field
-    // among them) is not taken, and an alert says why.
+    // The name fields' texts (and the player's home state) into the working copy; whether one
+    // changed. An unchanged one stays as stored, even one the rule would refuse today; a refused
+    // one (an emptied name among them) is not taken, and an alert says why.
     struct NameField {
         const TextField* field;
         std::string* held;
+        const TextRule* rule = &personName;
+        const char* what = nullptr;  // how the alert names a text other than a name
     };
     bool takeNameFields(std::initializer_list<NameField> names);
     void showRating(Int rating);
