@@ -75,7 +75,11 @@ void EditPlayerVC::takeFieldValues(bool trial) {
     const Int season = gameState().curSeason;
     if (playerEditorListHas(teamFilterList, teamField_->text) || teamField_->text == "Rookie")
         tempPlayer.team = teamField_->text;
-    if (std::optional<Int> number = parseWholeNumber(jerseyNumField_->text)) {
+    // A 0 asks for a drawn number, whether typed or held.
+    std::optional<Int> number = jerseyNumField_->text == "0"
+                                    ? std::optional<Int>(0)
+                                    : typedNumber(*jerseyNumField_, tempPlayer.teamNum);
+    if (number) {
         if (*number == 0 && !trial) {
             number = randomInRange(1, 99);
             jerseyNumField_->text = std::to_string(*number);
@@ -83,27 +87,31 @@ void EditPlayerVC::takeFieldValues(bool trial) {
         // A trial keeps the 0 that asks for a drawn number: no number held is 0.
         tempPlayer.teamNum = *number == 0 ? 0 : std::clamp<Int>(*number, 1, 99);
     }
-    if (const std::optional<Int> age = parseWholeNumber(ageField_->text))
-        tempPlayer.age = std::clamp<Int>(*age, 19, 45);
+    const std::optional<Int> typedAge = typedNumber(*ageField_, tempPlayer.age);
+    if (typedAge)
+        tempPlayer.age = std::clamp<Int>(*typedAge, 19, 45);
     else
         ageField_->text = std::to_string(tempPlayer.age);
-    if (const std::optional<Int> typed = parseWholeNumber(draftSeasonField_->text)) {
+    // His age in his draft season: 19 to 23 in a past draft, 19 to 24 as a prospect. A typed age
+    // moves a past draft season held, as a typed draft season moves the age held.
+    const std::optional<Int> typedSeason = typedNumber(*draftSeasonField_, tempPlayer.draftSeason);
+    if (typedSeason || typedAge) {
         const Int age = tempPlayer.age;
-        if (*typed < season) {
-            // He was 19 to 23 in a past draft.
-            tempPlayer.draftSeason = std::clamp(*typed, season - age + 19, season - age + 23);
+        const Int draft = typedSeason.value_or(tempPlayer.draftSeason);
+        if (draft < season) {
+            tempPlayer.draftSeason = std::clamp(draft, season - age + 19, season - age + 23);
         } else {
-            tempPlayer.draftSeason = std::min(*typed, season + kNewestDraftClassAhead);
-            const Int typedAge = parseWholeNumber(ageField_->text).value_or(tempPlayer.age);
-            tempPlayer.age = std::clamp<Int>(typedAge, 19, 24);
+            if (typedSeason)
+                tempPlayer.draftSeason = std::min(draft, season + kNewestDraftClassAhead);
+            tempPlayer.age = std::clamp<Int>(typedAge.value_or(tempPlayer.age), 19, 24);
         }
     }
-    if (const std::optional<Int> pick = parseWholeNumber(draftPickField_->text))
+    if (const std::optional<Int> pick = typedNumber(*draftPickField_, tempPlayer.draftNum))
         tempPlayer.draftNum =
             isProspect() ? kProspectPick : std::clamp<Int>(*pick, 0, kUndraftedPickEntry);
-    if (const std::optional<Int> height = parseWholeNumber(heightField_->text))
+    if (const std::optional<Int> height = typedNumber(*heightField_, tempPlayer.height))
         tempPlayer.height = std::clamp<Int>(*height, 60, 84);
-    if (const std::optional<Int> weight = parseWholeNumber(weightField_->text))
+    if (const std::optional<Int> weight = typedNumber(*weightField_, tempPlayer.weight))
         tempPlayer.weight = std::clamp<Int>(*weight, 140, 420);
     tempSkill.potential = typedOrPlaceholder(*futureGrowthField_, 0, 30, tempSkill.potential);
     for (std::size_t i = 0; i < playerAbilityRows.size(); ++i) {

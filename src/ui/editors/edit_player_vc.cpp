@@ -126,12 +126,11 @@ void EditPlayerVC::loadPlayerCopies() {
 }
 
 void EditPlayerVC::applyBasicFieldChanges() {
-    const bool named = takeNameFields(
-        {{firstNameField_, &tempPlayer.forename}, {surnameField_, &tempPlayer.surname}});
-    // The home state takes any text.
-    const bool moved = collegeField_->text != tempPlayer.draftCollege;
-    tempPlayer.draftCollege = collegeField_->text;
-    if (named || moved) changeMadeFlag = true;
+    // The home state may be left empty, but not filled with spaces.
+    if (takeNameFields({{firstNameField_, &tempPlayer.forename},
+                        {surnameField_, &tempPlayer.surname},
+                        {collegeField_, &tempPlayer.draftCollege, &homeStateText, "Home State"}}))
+        changeMadeFlag = true;
 }
 
 void EditPlayerVC::savePlayerChanges() {

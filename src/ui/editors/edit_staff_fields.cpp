@@ -74,16 +74,20 @@ void EditStaffVC::takeFieldValues(bool /*trial: nothing of a staff member's is d
     const std::string& team = teamField_->text;
     if (std::find(teamFilterList.begin(), teamFilterList.end(), team) != teamFilterList.end())
         tempStaff.team = team;
-    if (const std::optional<Int> age = parseWholeNumber(ageField_->text))
-        tempStaff.age = std::clamp<Int>(*age, 30, 70);
+    const std::optional<Int> typedAge = typedNumber(*ageField_, tempStaff.age);
+    if (typedAge)
+        tempStaff.age = std::clamp<Int>(*typedAge, 30, 70);
     else
         ageField_->text = std::to_string(tempStaff.age);
-    if (const std::optional<Int> first = parseWholeNumber(initialSeasonField_->text)) {
-        // He was 30 to 50 in a past first season; a later one is this season.
-        tempStaff.startYear = *first < season ? std::clamp(*first, season + 30 - tempStaff.age,
-                                                           season + 50 - tempStaff.age)
-                                              : season;
-    }
+    // He was 30 to 50 in a past first season, which a typed age moves too; a later one typed is
+    // this season.
+    const std::optional<Int> typedFirst = typedNumber(*initialSeasonField_, tempStaff.startYear);
+    const Int first = typedFirst.value_or(tempStaff.startYear);
+    if (first < season && (typedFirst || typedAge))
+        tempStaff.startYear =
+            std::clamp(first, season + 30 - tempStaff.age, season + 50 - tempStaff.age);
+    else if (typedFirst)
+        tempStaff.startYear = season;
     tempSkill.potential = typedOrPlaceholder(*futureGrowthField_, 0, 30, tempSkill.potential);
     for (std::size_t i = 0; i < staffFixedRows.size(); ++i) {
         Int& skill = tempSkill.*staffFixedRows[i].skill;

@@ -91,7 +91,13 @@ Label* addEditorHint(View& parent, const std::string& name) {
     return hint;
 }
 
+std::optional<Int> typedNumber(const TextField& field, Int held) {
+    if (field.text == std::to_string(held)) return std::nullopt;
+    return parseWholeNumber(field.text);
+}
+
 Int typedOrPlaceholder(const TextField& field, Int low, Int high, Int held) {
+    if (field.text == std::to_string(held)) return held;
     if (const std::optional<Int> typed = parseWholeNumber(field.text))
         return std::clamp(*typed, low, high);
     return parseWholeNumber(field.placeholder).value_or(held);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,8 +32,13 @@ EditorValueRow addEditorValueRow(View& parent, const std::string& caption,
                                  const std::string& captionName, const std::string& boxName,
                                  const std::string& fieldName);
 
-// The number typed, bounded; the field's placeholder (the value when opened) when the text is
-// no number; the value held when even that is none.
+// The whole number typed over the value held: none while the field shows that value, nor for a
+// text that is no whole number.
+std::optional<Int> typedNumber(const TextField& field, Int held);
+
+// The value a number field gives: the value held while the field shows it, as it is, for the
+// bounds are for what is typed; else the number typed, bounded; else the field's placeholder
+// (the value when opened) as it is; else the value held.
 Int typedOrPlaceholder(const TextField& field, Int low, Int high, Int held);
 
 // A number field showing the value held, its placeholder the value when opened.

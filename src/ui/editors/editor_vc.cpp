@@ -126,19 +126,21 @@ void EditorVC::resetChanges() {
 }
 
 bool EditorVC::takeNameFields(std::initializer_list<NameField> names) {
-    std::optional<std::string> refusal;
+    std::shared_ptr<AlertController> refusal;
     bool taken = false;
     for (const NameField& name : names) {
         const std::string& typed = name.field->text;
         if (typed == *name.held) continue;
-        if (std::optional<std::string> problem = nameRefusal(typed)) {
-            if (!refusal) refusal = std::move(problem);
+        if (std::optional<std::string> problem = textRefusal(typed, *name.rule)) {
+            if (!refusal)
+                refusal = name.what ? textRefusalAlert(*problem, name.what)
+                                    : nameRefusalAlert(*problem);
             continue;
         }
         *name.held = typed;
         taken = true;
     }
-    if (refusal) present(nameRefusalAlert(*refusal));
+    if (refusal) present(refusal);
     return taken;
 }
 
@@ -158,31 +160,12 @@ void EditorVC::textFieldDidChange() {
 }
 
 bool EditorVC::typedChangesValues() {
-    struct Held {
-        std::string text, placeholder;
-    };
-    std::vector<Held> typed;
-    for (const TextField* field : valueFields_) typed.push_back({field->text, field->placeholder});
-    fillFields();
-    // The fields the display pass shows otherwise were typed in. A trial takes those alone:
-    // every other number field is emptied with the value held as its placeholder, and takes that
-    // value as it is, bounded or not; every other text field shows a text held, which it takes.
-    bool typedIn = false;
-    for (std::size_t i = 0; i < valueFields_.size(); ++i) {
-        TextField& field = *valueFields_[i];
-        if (field.text != typed[i].text) {
-            typedIn = true;
-            field.text = typed[i].text;
-        } else if (field.keyboard == "number") {
-            field.placeholder = field.text;
-            field.text.clear();
-        }
-    }
-    const bool changes = typedIn && takesOtherValues();
-    for (std::size_t i = 0; i < valueFields_.size(); ++i) {
-        valueFields_[i]->text = typed[i].text;
-        valueFields_[i]->placeholder = typed[i].placeholder;
-    }
+    // A trial take of the fields as they stand: each field still showing the value held keeps
+    // it. What the trial writes into a field is put back.
+    std::vector<std::string> typed;
+    for (const TextField* field : valueFields_) typed.push_back(field->text);
+    const bool changes = takesOtherValues();
+    for (std::size_t i = 0; i < valueFields_.size(); ++i) valueFields_[i]->text = typed[i];
     return changes;
 }
 

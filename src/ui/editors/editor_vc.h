@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/name_rule.h"
 #include "records/game_state.h"
 #include "records/selection.h"
 #include "ui/editors/editor_face.h"
@@ -110,9 +111,9 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
   protected:
     // What each editor supplies.
     virtual void applyFieldChanges() = 0;  // the field pass
-    // The field pass's first half: what the fields hold into the working copies, within their
-    // bounds. A trial draws nothing: a jersey typed as 0, which asks for a drawn number, is
-    // left 0.
+    // The field pass's first half: what was typed into the working copies, within the fields'
+    // bounds; a field still showing the value held keeps it as it is, bounds or not. A trial
+    // draws nothing: a jersey of 0, which asks for a drawn number, is left 0.
     virtual void takeFieldValues(bool trial) = 0;
     // Whether a trial take of the fields gives the working copies other values; the copies are
     // left as they were.
@@ -163,12 +164,14 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     };
     void prepareContractTab(const OpenedContract& opened);
     void writeExpectedLabels(Int eSalary, Int eGuarantee, Int eLength);
-    // The name fields' texts into the working copy; whether a name changed. An unchanged one
-    // stays as stored, even one the rule would refuse today; a refused name (an emptied field
-    // among them) is not taken, and an alert says why.
+    // The name fields' texts (and the player's home state) into the working copy; whether one
+    // changed. An unchanged one stays as stored, even one the rule would refuse today; a refused
+    // one (an emptied name among them) is not taken, and an alert says why.
     struct NameField {
         const TextField* field;
         std::string* held;
+        const TextRule* rule = &personName;
+        const char* what = nullptr;  // how the alert names a text other than a name
     };
     bool takeNameFields(std::initializer_list<NameField> names);
     void showRating(Int rating);
@@ -198,7 +201,7 @@ class EditorVC : public ViewController, public TableDataSource, public TableDele
     std::array<Button*, 6> steppers_{};
 
   private:
-    // Whether the fields take other values than those the working copies show.
+    // Whether the fields take other values than those the working copies hold.
     bool typedChangesValues();
     void stepFace(Int EditorFace::*feature, bool up);
     void stepFacePair(Int EditorFace::*inner, Int EditorFace::*outer, bool up);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 #include "records/game_state.h"
 #include "records/selection.h"
@@ -61,10 +62,15 @@ std::vector<R> narrowed(const std::vector<R>& all, const std::string& text) {
     return out;
 }
 
-// The record as it is stored now: an editor may have changed it since the list was made.
+// The person chosen as stored now, wherever a list or its shown part holds him.
 template <class R>
-R current(const R& listed) {
-    return store().find<R>(listed.iden).value_or(listed);
+void rereadChosen(const R& chosen, std::vector<R>& filtered, std::vector<R>& shown) {
+    if (chosen.iden.empty()) return;
+    const std::optional<R> stored = store().find<R>(chosen.iden);
+    if (!stored) return;
+    for (std::vector<R>* list : {&filtered, &shown})
+        for (R& listed : *list)
+            if (listed.iden == stored->iden) listed = *stored;
 }
 
 // A club toggle's check and the clubs it admits: only `only` while on, every club when off.
@@ -275,6 +281,13 @@ void InGameMenuVC::searchStaffCancel() {
     cancelSearch(*searchStaff_, allStaffFilteredSrc, allStaffFiltered, *allStaffTable_);
 }
 
+void InGameMenuVC::rereadEditedPeople() {
+    // An editor changes only the person the menu put in focus for it.
+    const Selection& chosen = selection();
+    rereadChosen(chosen.selectedPlayer, allPlayersFiltered, allPlayersFilteredSrc);
+    rereadChosen(chosen.selectedStaff, allStaffFiltered, allStaffFilteredSrc);
+}
+
 int InGameMenuVC::numberOfRows(TableView& table, int) {
     // A hidden panel's list has no rows: the page is sent without them, so every tap on the
     // settings or the display answers at once.
@@ -287,22 +300,22 @@ TableViewCell& InGameMenuVC::cellForRow(TableView& table, IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (&table == allPlayerTable_) {
         auto& cell = table.dequeue<StaffPlayersCellVC>("cell");
-        cell.configurePlayerCell(current(allPlayersFilteredSrc[row]), "Summary", indexPath.row);
+        cell.configurePlayerCell(allPlayersFilteredSrc[row], "Summary", indexPath.row);
         return cell;
     }
     auto& cell = table.dequeue<StaffPlayersCellVC>("staffCell");
-    cell.configureStaffCell(current(allStaffFilteredSrc[row]), "Summary", indexPath.row);
+    cell.configureStaffCell(allStaffFilteredSrc[row], "Summary", indexPath.row);
     return cell;
 }
 
 void InGameMenuVC::didSelectRow(TableView& table, IndexPath indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (&table == allPlayerTable_) {
-        selection().selectedPlayer = current(allPlayersFilteredSrc[row]);
+        selection().selectedPlayer = allPlayersFilteredSrc[row];
         performSegue("editPlayer", this);
         return;
     }
-    selection().selectedStaff = current(allStaffFilteredSrc[row]);
+    selection().selectedStaff = allStaffFilteredSrc[row];
     performSegue("editStaff", this);
 }
 

@@ -223,7 +223,7 @@ void InGameMenuVC::viewWillDisappear() {
 }
 
 void InGameMenuVC::viewDidAppear() {
-    // Back from an editor: the rows show the edited records, in the order they had.
+    rereadEditedPeople();
     allPlayerTable_->reloadData();
     allStaffTable_->reloadData();
 }

@@ -100,6 +100,9 @@ class InGameMenuVC : public ViewController, public TableDataSource, public Table
     void showSettingsFromGameState();
     void storeTheme(const char* theme);
     void toggleSearch(bool& flag, Button* button, SegmentedControl* segments, SearchBar* search);
+    // Back from an editor: the person it edited, the one in focus, as stored now wherever the
+    // lists hold him, in the place he had, so the rows and the search see the edit.
+    void rereadEditedPeople();
     std::vector<SegmentedControl*> settingControls() const;
 
     // The panels and their tabs.

@@ -356,7 +356,10 @@ TEST_F(PlayerEditor, ARefusedNameIsToldAndNeverSaved) {
     for (const std::string& refused :
          {std::string(1'000'000, 'x'), std::string("Ha\0le", 5), std::string("Ha\x1b[2Jle"),
           std::string("Ha\nle"), std::string("\u202eelaH"), std::string(), std::string("   "),
-          std::string("Ha\u2028le"), std::string("\ufeffHale")}) {
+          std::string("Ha\u2028le"), std::string("\ufeffHale"),
+          // Nothing that shows: zero-width and format characters, fillers, bare marks.
+          std::string("\u200b\u2060"), std::string("\u3164"), std::string("\u2800"),
+          std::string("\u0301\u0301")}) {
         type(e, "surnameField", refused);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->alertTitle(), "Invalid Name");
@@ -396,6 +399,56 @@ TEST_F(PlayerEditor, ANameStoredBeforeTheBoundsStaysAsItIs) {
     EXPECT_EQ(stored.forename, "Re\ted");
     EXPECT_EQ(stored.surname, longName);
     EXPECT_EQ(stored.draftCollege, "Ohio");
+}
+
+TEST_F(PlayerEditor, AHomeStateTakesTheNameRulesWithThirtyCharactersAndMayBeEmpty) {
+    const PlayerNew p = addEditedPlayer("HBR");
+    EditPlayerVC& e = openPlayer(p);
+    for (const std::string& refused :
+         {std::string(100'000, 'x'), std::string(31, 'x'), std::string("\u202eTexas"),
+          std::string("Tex\u2028as"), std::string("   "), std::string("\u200b")}) {
+        type(e, "collegeField", refused);
+        ASSERT_NE(alert(), nullptr) << refused.size();
+        EXPECT_EQ(alert()->alertTitle(), "Invalid Home State");
+        alert()->tap("OK");
+        EXPECT_EQ(e.tempPlayer.draftCollege, "Texas");
+        EXPECT_EQ(text(e, "collegeField"), "Texas") << "the field shows the home state held";
+        EXPECT_FALSE(e.changeMadeFlag);
+    }
+    type(e, "collegeField", std::string(31, 'x'));
+    EXPECT_EQ(alert()->message(),
+              "A home state can be at most 30 characters long. The Home State was not changed.");
+    alert()->tap("OK");
+    type(e, "collegeField", std::string(30, 'y'));
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(e.tempPlayer.draftCollege, std::string(30, 'y'));
+    type(e, "collegeField", "");
+    EXPECT_EQ(alert(), nullptr);
+    navButton(e, "saveBut").sendTap();
+    EXPECT_EQ(store().find<PlayerNew>(p.iden)->draftCollege, "");
+}
+
+TEST_F(PlayerEditor, AValueHeldOutsideTheBoundsStaysUntilTyped) {
+    const PlayerNew p = addEditedPlayer("HBR", [](PlayerNew& x, Skill& sheet) {
+        x.height = 86;
+        sheet.discipline = 15;
+        sheet.sPassAcc = 30;
+    });
+    EditPlayerVC& e = openPlayer(p);
+    // Another field typed, the contract switch and the reset each run the field pass.
+    type(e, "ageField", "27");
+    e.outlet<SegmentedControl>("editContractSeg")->handleEvent({{"type", "segment"}, {"index", 1}});
+    EXPECT_EQ(e.tempPlayer.age, 27);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(e.tempPlayer.height, 86) << pass;
+        EXPECT_EQ(e.tempSkill.discipline, 15) << pass;
+        EXPECT_EQ(e.tempSkill.sPassAcc, 30) << pass;
+        EXPECT_EQ(text(e, "disciplineField"), "15") << pass;
+        e.resetChanges();
+    }
+    // Typed, a value is bounded.
+    type(e, "disciplineField", "16");
+    EXPECT_EQ(e.tempSkill.discipline, 40);
 }
 
 TEST_F(PlayerEditor, AMissingHomeStateIsDrawnAndKeptAtOnce) {

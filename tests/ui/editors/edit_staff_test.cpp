@@ -251,7 +251,7 @@ TEST_F(StaffEditor, NamesAreBoundedAndAStoredOneStays) {
     const StaffNew s = addEditedStaff("HBR", "Head Coach",
                                       [&](StaffNew& x, StaffSkill&) { x.surname = longName; });
     EditStaffVC& e = openStaff(s);
-    for (const char* refused : {"Ad\u2067a", " ", "Ad\u2029a"}) {
+    for (const char* refused : {"Ad\u2067a", " ", "Ad\u2029a", "\u200b"}) {
         type(e, "firstNameField", refused);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->alertTitle(), "Invalid Name");

@@ -1,5 +1,6 @@
 // What a save of either editor leaves as it was, over a generated league's people: everything,
-// when nothing was edited; everything but the name, when only the name was.
+// when nothing was edited; everything but the name, when only the name was; every value not
+// typed, however far outside the fields' bounds, when only the age was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +129,55 @@ class EditorSave : public EditorScreens<ShellTest> {
         return changedRows(before, savedRows());
     }
 
+    // The names of the fields whose stored values differ.
+    template <class Record>
+    static std::vector<std::string> differingFields(const Record& a, const Record& b) {
+        std::vector<std::string> out;
+        for (const auto& f : tableOf<Record>().fields())
+            if (!f->same(&a, &b)) out.push_back(f->name);
+        return out;
+    }
+    // The fields of `differing` that are not in `derived`.
+    static std::vector<std::string> besides(const std::vector<std::string>& differing,
+                                            const std::vector<std::string>& derived) {
+        std::vector<std::string> out;
+        for (const std::string& name : differing)
+            if (std::find(derived.begin(), derived.end(), name) == derived.end())
+                out.push_back(name);
+        return out;
+    }
+
+    // Types his age one year on and saves; gives the fields of his record and of his sheet of
+    // the editing season that changed besides those an edit derives: the age itself, the
+    // ratings, the development curve and the expected contract.
+    template <class Person>
+    std::vector<std::string> fieldsChangedByAnAge(const Person& person) {
+        auto& e = open(person);
+        const auto query = sheetOf(e);
+        const Person before = *store().find<Person>(person.iden);
+        const auto sheetBefore = *store().first(query);
+        type(e, "ageField", std::to_string(before.age + 1));
+        navButton(e, "saveBut").sendTap();
+        const Person after = *store().find<Person>(person.iden);
+        EXPECT_EQ(after.age, before.age + 1);
+        std::vector<std::string> changed =
+            besides(differingFields(before, after),
+                    {"age", "curRatingOVR", "potRatingOVR", "valRatingOVR", "eSalary",
+                     "eGuarantee", "eLength"});
+        for (const std::string& name : besides(differingFields(sheetBefore, *store().first(query)),
+                                               {"growthType", "sznSkillPointsLeft"}))
+            changed.push_back("sheet." + name);
+        return changed;
+    }
+    static Query<Skill> sheetOf(const EditPlayerVC& e) {
+        return field(&Skill::playerIden) == e.tempPlayer.iden &&
+               field(&Skill::season) == e.tempSkill.season;
+    }
+    static Query<StaffSkill> sheetOf(const EditStaffVC& e) {
+        return field(&StaffSkill::staffIden) == e.tempStaff.iden &&
+               field(&StaffSkill::season) == e.tempSkill.season;
+    }
+
     std::string user;
     int shownOtherwise = 0;
 };
@@ -149,6 +199,37 @@ TEST_F(EditorSave, AnEditedNameChangesOnlyTheName) {
     }
     for (const StaffNew& s : staff())
         EXPECT_EQ(rowsChangedBySave(s, "Stone"), "") << s.role << " " << s.team;
+}
+
+TEST_F(EditorSave, AnEditedAgeLeavesEveryValueNotTypedAsHeld) {
+    // A club player and a free agent whose discipline is below the bounds of a typed skill.
+    const Int season = gameState().curSeason;
+    for (const std::string& team : {user, std::string("Free Agent")}) {
+        std::optional<PlayerNew> low;
+        for (const PlayerNew& p : store().objects<PlayerNew>(field(&PlayerNew::team) == team)) {
+            const auto sheet = store().first<Skill>(field(&Skill::playerIden) == p.iden &&
+                                                    field(&Skill::season) == season);
+            if (sheet && sheet->discipline < 40) {
+                low = p;
+                break;
+            }
+        }
+        ASSERT_TRUE(low) << "no " << team << " player of discipline below 40";
+        EXPECT_EQ(fieldsChangedByAnAge(*low), std::vector<std::string>{}) << team;
+    }
+    // A defensive co-ordinator whose rushing and blocking are below them: they stay, and so do
+    // his coach ratings drawn from them.
+    std::optional<StaffNew> coach;
+    for (const StaffNew& s : store().objects<StaffNew>(field(&StaffNew::role) == "Def Co-ord")) {
+        const auto sheet = store().first<StaffSkill>(field(&StaffSkill::staffIden) == s.iden &&
+                                                     field(&StaffSkill::season) == season);
+        if (sheet && sheet->rushing < 40 && sheet->blocking < 40) {
+            coach = s;
+            break;
+        }
+    }
+    ASSERT_TRUE(coach) << "no defensive co-ordinator of rushing and blocking below 40";
+    EXPECT_EQ(fieldsChangedByAnAge(*coach), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -182,5 +182,51 @@ TEST_F(MenuLists, EditedRowsKeepTheirPlaceAndTheDraftClosesThePlayerList) {
     EXPECT_EQ(selection().selectedStaff.team, "HBR");
 }
 
+// The editors' way back: a person renamed and saved is found by his new name at once, in
+// the list and the search alike, and no longer by the old one.
+TEST_F(MenuLists, TheSearchFindsAPersonJustRenamed) {
+    auto renameFirstRow = [&](const std::string& table, const std::string& surname) {
+        menu->outlet<TableView>(table)->tapRow({0, 0});
+        ViewController* editor = application().visibleScreen();
+        ASSERT_NE(editor, menu);
+        TextField& field = *editor->outlet<TextField>("surnameField");
+        field.handleEvent({{"type", "type"}, {"text", surname}});
+        field.handleEvent({{"type", "return"}});
+        // The save leaves the editor, and its buttons with it.
+        Button* save = nullptr;
+        for (const auto& b : editor->navigationItem().rightButtons())
+            if (b->name() == "saveBut") save = b.get();
+        ASSERT_NE(save, nullptr);
+        save->sendTap();
+        ASSERT_EQ(application().visibleScreen(), menu);
+    };
+    menu->editAct();
+    menu->filtSrchAct();
+    auto* search = menu->outlet<SearchBar>("searchPlayers");
+    auto find = [&](const std::string& text) {
+        search->setText(text);
+        menu->searchPlayersTextDidChange(text);
+        return players();
+    };
+    EXPECT_EQ(find("quill"), std::vector<std::string>{"Ann"});
+    renameFirstRow("allPlayerTable", "Vale");
+    EXPECT_EQ(find("vale"), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(find("quill"), std::vector<std::string>{});
+    find("");
+    auto* first = dynamic_cast<StaffPlayersCellVC*>(
+        menu->outlet<TableView>("allPlayerTable")->cellForRow({0, 0}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->playerNameLabel->text.find("Vale"), std::string::npos);
+
+    menu->editStaffAct();
+    menu->filtSrchActStaff();
+    renameFirstRow("allStaffTable", "Vance");
+    const std::string renamed = "vance";
+    menu->outlet<SearchBar>("searchStaff")->setText(renamed);
+    menu->searchStaffTextDidChange(renamed);
+    ASSERT_EQ(menu->shownStaff().size(), 1u);
+    EXPECT_EQ(menu->shownStaff()[0].surname, "Vance");
+}
+
 }  // namespace
 }  // namespace ostrel::testing
