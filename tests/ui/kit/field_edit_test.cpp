@@ -1,6 +1,6 @@
 // A text field being edited is left before any other event acts, so what the player typed counts
 // even when the page sends no "blur" first; an alert takes the keyboard from the field beneath
-// it.
+// it, and Return and Escape answer the alert.
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
@@ -196,6 +196,39 @@ TEST_F(OpenField, AFailureMetAsTheFieldIsLeftWaitsForItsAlert) {
     EXPECT_EQ(alertShown(), "Invalid Name");
     EXPECT_TRUE(send({{"type", "alert"}, {"action", "OK"}}));
     EXPECT_EQ(alertShown(), Application::kFailureTitle);
+}
+
+TEST(AlertKeys, ReturnTakesThePreferredActionAndEscapeTheCancelOne) {
+    using S = AlertController::ActionStyle;
+    struct Case {
+        std::vector<std::pair<const char*, S>> actions;
+        const char* preferred;  // null: none
+        const char* cancel;
+    };
+    const Case cases[] = {
+        // One answer: both keys take it, whatever its style.
+        {{{"OK", S::Cancel}}, "OK", "OK"},
+        {{{"Dismiss", S::Destructive}}, "Dismiss", "Dismiss"},
+        {{{"Save Changes", S::Default}, {"Don't Save", S::Destructive}, {"Cancel", S::Cancel}},
+         "Save Changes",
+         "Cancel"},
+        // A destructive act is never a key's.
+        {{{"Release", S::Destructive}, {"Cancel", S::Cancel}}, nullptr, "Cancel"},
+        {{{"Dismiss", S::Destructive}, {"Release", S::Default}}, "Release", nullptr},
+        {{{"Yes", S::Default}, {"No", S::Default}}, "Yes", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto alert = AlertController::make("Title", "Message");
+        for (const auto& [title, style] : c.actions) alert->addAction(title, style);
+        SCOPED_TRACE(alert->actionTitles().front());
+        TreeWriter writer(InterfaceStyle::Light, 0);
+        const Json node = alert->treeNode(writer);
+        auto titleAt = [&](const char* key) -> std::string {
+            return node.contains(key) ? node["actions"][node[key].get<int>()]["title"] : "(none)";
+        };
+        EXPECT_EQ(titleAt("preferred"), c.preferred ? c.preferred : "(none)");
+        EXPECT_EQ(titleAt("cancel"), c.cancel ? c.cancel : "(none)");
+    }
 }
 
 }  // namespace
