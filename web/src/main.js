@@ -71,6 +71,35 @@ function pressHoldsTree(tree) {
   return true;
 }
 
+// A person's double-click: the browser counts the clicks of a run itself (a click's `detail` is 2
+// for the second). A counted second click made after its first one changed the screen or opened
+// an alert is dropped, as the game drops one sent before the next screen was drawn: he meant the
+// screen he clicked, not what came under the pointer. Single clicks, however quick, keys, drags
+// and holds are not counted clicks.
+let clickRunOn = null; // the screen and alert shown at the first click of the run
+const shownNow = () => `${current?.token}/${current?.alert?.token ?? ""}`;
+function laterClickOnAnother(ev) {
+  return ev.detail > 1 && clickRunOn !== null && clickRunOn !== shownNow();
+}
+window.addEventListener(
+  "mousedown",
+  (ev) => {
+    // Nor does its press take the focus there.
+    if (laterClickOnAnother(ev)) ev.preventDefault();
+  },
+  true,
+);
+window.addEventListener(
+  "click",
+  (ev) => {
+    if (laterClickOnAnother(ev)) {
+      ev.stopPropagation();
+      ev.preventDefault();
+    } else if (ev.detail <= 1) clickRunOn = shownNow();
+  },
+  true,
+);
+
 // An alert takes the keyboard: Return answers it with its preferred action (or the button the
 // player has moved the focus to), Escape with its cancel action. A key held down since before the
 // alert came (Return in the field that brought it) answers nothing.
