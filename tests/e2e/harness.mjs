@@ -312,6 +312,20 @@ export function controls(page) {
     }
     throw new Error(`${locator} is not drawn`);
   };
+  // A person's double-click: two presses of the mouse at the middle of the control, 150 ms
+  // apart, the browser counting the second as the second click of a run. The second is made
+  // wherever the first left the pointer, on whatever the first click drew there. Then a moment
+  // for a second click that was not dropped to be answered.
+  const doubleClick = async (locator) => {
+    const b = await drawnBox(locator);
+    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.waitForTimeout(150);
+    await page.mouse.down({ clickCount: 2 });
+    await page.mouse.up({ clickCount: 2 });
+    await page.waitForTimeout(300);
+  };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
     // A tree that arrives meanwhile draws the table anew: the handle is found again.
     for (let attempt = 1; ; attempt++) {
@@ -348,7 +362,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, doubleClick };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

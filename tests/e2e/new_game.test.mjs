@@ -1,7 +1,7 @@
 // The browser walk of a new game: from the save slots through the league's set-up (the game's
 // own league), the GM's face, name and trait, the difficulty and reputation, and the grid of
 // clubs to a club's preview, whose button takes the club and enters the game at its tab bar.
-// Double-clicks on the way act once. Every screen leaves a screenshot in the output folder.
+// Double-clicks on the way act once, a person's and a script's. Every screen leaves a screenshot in the output folder.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -12,7 +12,7 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "new-game"));
-const { settled } = controls(page);
+const { settled, doubleClick: realDoubleClick } = controls(page);
 
 const on = (screen) => page.locator(`[data-screen="${screen}"]`);
 // Taps go to the button as drawn at that instant: a pointer's press and release straddling a
@@ -45,11 +45,13 @@ await report(
     // The league is built in the background; Continue shows once it is stored.
     await on("GenRosterVC").locator('button[data-id="contBut"]').waitFor({ timeout: 120000 });
     await shot("league-built");
-    // Double-clicked, it acts once: the second click was made on the set-up and does not reach
-    // the GM screen's button of the same name (whose alert, "Enter Name", would be met below).
-    await doubleClick(on("GenRosterVC").locator('button[data-id="contBut"]').first());
-
+    // Double-clicked by a person, it acts once: the second click, made 150 ms later on the GM
+    // screen drawn meanwhile, does not tap that screen's button of the same name at the same
+    // spot, which would ask "Enter Name".
+    await realDoubleClick(on("GenRosterVC").locator('button[data-id="contBut"]').first());
     await on("CreateGMVC").waitFor();
+    if (await page.locator('[role="alertdialog"]').isVisible()) throw new Error("the second click of CONTINUE acted on the GM screen");
+
     await tap("CreateGMVC", "headUpBut");
     await tap("CreateGMVC", "randomBut");
     await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");

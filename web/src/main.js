@@ -71,6 +71,52 @@ function pressHoldsTree(tree) {
   return true;
 }
 
+// A person's double-click: the browser counts the clicks of a run itself (a click's `detail` is 2
+// for the second). A counted second click made after its first one changed the screen or opened
+// an alert is dropped, as the game drops one sent before the next screen was drawn: he meant the
+// screen he clicked, not what came under the pointer. Single clicks, however quick, keys, drags
+// and holds are not counted clicks.
+let clickRunOn = null; // the screen and alert shown at the first click of the run
+const shownNow = () => `${current?.token}/${current?.alert?.token ?? ""}`;
+function laterClickOnAnother(ev) {
+  return ev.detail > 1 && clickRunOn !== null && clickRunOn !== shownNow();
+}
+window.addEventListener(
+  "mousedown",
+  (ev) => {
+    // Nor does its press take the focus there.
+    if (laterClickOnAnother(ev)) ev.preventDefault();
+  },
+  true,
+);
+window.addEventListener(
+  "click",
+  (ev) => {
+    if (laterClickOnAnother(ev)) {
+      ev.stopPropagation();
+      ev.preventDefault();
+    } else if (ev.detail <= 1) clickRunOn = shownNow();
+  },
+  true,
+);
+
+// An alert takes the keyboard: Return answers it with its preferred action (or the button the
+// player has moved the focus to), Escape with its cancel action. A key held down since before the
+// alert came (Return in the field that brought it) answers nothing.
+document.addEventListener(
+  "keydown",
+  (ev) => {
+    const alert = current?.alert;
+    if (!alert || (ev.key !== "Enter" && ev.key !== "Escape")) return;
+    if (ev.key === "Enter" && !ev.repeat && document.activeElement?.closest?.(".alert-actions")) return;
+    ev.preventDefault();
+    if (ev.repeat) return;
+    const index = ev.key === "Enter" ? alert.preferred : alert.cancel;
+    if (index !== undefined) send({ type: "alert", action: alert.actions[index].title, screen: alert.token });
+  },
+  true,
+);
+
 // ---- talking to the game ----
 
 // This load of the page, named in its events and its stream (a reload is another page): the
@@ -749,12 +795,18 @@ function drawScreen(node, parent) {
   root.style.color = node.style === "dark" ? "#f2f2f2" : "#111";
 }
 
-function drawAlert(alert) {
+function drawAlert(alert, before) {
+  // The button the player moved the focus to stays focused while the same alert is drawn again.
+  const buttons = () => [...overlay.querySelectorAll(".alert-actions button")];
+  const focused = before && alert && before.token === alert.token ? buttons().indexOf(document.activeElement) : -1;
   overlay.replaceChildren();
   overlay.classList.toggle("active", !!alert);
+  // Nothing beneath an alert takes a click, a key or the focus until it is answered.
+  stage.inert = !!alert;
   if (!alert) return;
   const box = el("div", "alert", overlay);
   box.setAttribute("role", "alertdialog");
+  box.tabIndex = -1;
   const body = el("div", "alert-body", box);
   el("h2", null, body).textContent = alert.title;
   el("p", null, body).textContent = alert.message;
@@ -765,6 +817,9 @@ function drawAlert(alert) {
     b.textContent = a.title;
     b.addEventListener("click", () => send({ type: "alert", action: a.title, screen: alert.token }));
   }
+  // The keyboard's focus is in the alert: on its preferred action, which Return takes.
+  const to = buttons()[focused >= 0 ? focused : alert.preferred ?? -1] ?? box;
+  to.focus({ preventScroll: true });
 }
 
 // ---- one tree ----
@@ -788,6 +843,7 @@ function render(tree) {
 }
 
 function draw(tree) {
+  const before = current;
   current = tree;
   setTreeNow(tree.now);
   phone.dataset.state = "live";
@@ -805,7 +861,7 @@ function draw(tree) {
   // The status bar sits on whatever is at the top: the navigation bar, else the screen itself.
   const top = stage.querySelector(".nav-bar") || stage.querySelector(".screen > .v");
   statusBar.style.backgroundColor = top?.style.backgroundColor || "";
-  drawAlert(tree.alert);
+  drawAlert(tree.alert, before?.alert);
   // A held stepper shows its value counting while the finger stays on the same button.
   const held = holding && stage.querySelector(`button[data-id="${CSS.escape(holding)}"]`);
   if (held && heldButton) held.replaceWith(heldButton);
@@ -821,7 +877,10 @@ function draw(tree) {
       if (field) field.value = text;
     }
   const drawn = typing && stage.querySelector(`input[data-id="${CSS.escape(typing.dataset.id || "")}"]`);
-  if (drawn) {
+  if (tree.alert) {
+    // The alert has the keyboard: what was typed beneath it is not kept, and no field there
+    // takes the caret back until it is answered.
+  } else if (drawn) {
     // While the game has not answered every keystroke, the page's text is the newer one.
     const settled = inFlight === 0;
     if (settled) typing.value = drawn.value;

@@ -31,14 +31,30 @@ bool AlertController::tap(const std::string& title) {
     return false;
 }
 
+const AlertController::Action* AlertController::preferredAction() const {
+    for (const auto& a : actions_)
+        if (a.style == ActionStyle::Default) return &a;
+    return actions_.size() == 1 ? &actions_.front() : nullptr;
+}
+
+const AlertController::Action* AlertController::cancelAction() const {
+    for (const auto& a : actions_)
+        if (a.style == ActionStyle::Cancel) return &a;
+    return actions_.size() == 1 ? &actions_.front() : nullptr;
+}
+
 Json AlertController::treeNode(TreeWriter&) {
     static const char* styles[] = {"default", "cancel", "destructive"};
     Json actions = Json::array();
     for (const auto& a : actions_)
         actions.push_back({{"title", a.title}, {"style", styles[static_cast<int>(a.style)]}});
-    return {{"type", "alert"},     {"title", title_},
-            {"message", message_}, {"sheet", style_ == Style::ActionSheet},
-            {"token", token()},    {"actions", std::move(actions)}};
+    Json node = {{"type", "alert"},     {"title", title_},
+                 {"message", message_}, {"sheet", style_ == Style::ActionSheet},
+                 {"token", token()},    {"actions", std::move(actions)}};
+    // The keys' answers, by their place among the actions.
+    if (const Action* a = preferredAction()) node["preferred"] = a - actions_.data();
+    if (const Action* a = cancelAction()) node["cancel"] = a - actions_.data();
+    return node;
 }
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 // An alert: a title, a message and ordered actions. Tests and the browser tap an action by its
-// title; the alert closes first, then the action's handler runs.
+// title; the alert closes first, then the action's handler runs. The keyboard answers it too:
+// Return takes its preferred action and Escape its cancel action.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,11 @@ class AlertController : public ViewController {
     std::vector<std::string> actionTitles() const;
     // Taps the action with that title; false when there is none.
     bool tap(const std::string& title);
+    // The action Return takes: the first of the default style, else a lone action; none when
+    // the choice is between a destructive action and cancelling, which a key never makes.
+    const Action* preferredAction() const;
+    // The action Escape takes: the one of the cancel style, else a lone action.
+    const Action* cancelAction() const;
 
     Json treeNode(TreeWriter& writer) override;
 

@@ -9,6 +9,7 @@
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/run_loop.h"
 #include "ui/kit/tab_bar_controller.h"
+#include "ui/kit/text_field.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -49,6 +50,22 @@ AlertController* Application::currentAlert() const {
     return top ? dynamic_cast<AlertController*>(top->presentedViewController()) : nullptr;
 }
 
+namespace {
+TextField* editingIn(View& view) {
+    if (auto* field = dynamic_cast<TextField*>(&view); field && field->editing) return field;
+    for (const auto& child : view.subviews())
+        if (TextField* found = editingIn(*child)) return found;
+    return nullptr;
+}
+}  // namespace
+
+TextField* Application::fieldBeingEdited() const {
+    for (ViewController* vc = visibleScreen(); vc; vc = vc->parent())
+        if (vc->isViewLoaded())
+            if (TextField* field = editingIn(vc->view())) return field;
+    return nullptr;
+}
+
 void Application::openURL(const std::string& url) {
     opened_.push_back(url);
 }
@@ -75,8 +92,9 @@ void Application::showWaitingFailure() {
     if (waitingFailures_.empty() || !top || currentAlert()) return;
     auto alert = AlertController::make(kFailureTitle, waitingFailures_.front());
     alert->addAction("OK", AlertController::ActionStyle::Default);
-    waitingFailures_.pop_front();
     top->present(alert);
+    // Kept waiting when an alert came first (a name refused as the field beneath was left).
+    if (currentAlert() == alert.get()) waitingFailures_.pop_front();
 }
 
 namespace {
@@ -176,6 +194,21 @@ bool Application::handleEvent(const Json& event) {
     return handled;
 }
 
+// Ends the edit of the field being edited, as leaving it would; false when its end changed what
+// is shown (another screen, or an alert over it): the event was made on what has gone.
+bool Application::leaveOpenField() {
+    TextField* open = fieldBeingEdited();
+    if (!open) return true;
+    auto shown = [this] {
+        const ViewController* screen = visibleScreen();
+        const AlertController* alert = currentAlert();
+        return (screen ? screen->token() : "") + "/" + (alert ? alert->token() : "");
+    };
+    const std::string before = shown();
+    open->endEditing();
+    return shown() == before;
+}
+
 bool Application::dispatch(const Json& event) {
     // Checked before: the event carries every field its type needs.
     const std::string type = event.at("type").get<std::string>();
@@ -186,6 +219,9 @@ bool Application::dispatch(const Json& event) {
     // A release ends the hold even when its button cannot hear it any more: disabled at the end
     // of its range, covered by an alert or a screen, or on a page that has gone.
     if (type == "release" && HoldRepeat::releaseHeld()) return true;
+    // A field's own editing events leave it open; one aimed at another field is met below.
+    const FieldEdit edit = eventFieldEdit(type);
+    if (edit == FieldEdit::Leaves && !leaveOpenField()) return false;
     if (AlertController* alert = currentAlert()) {
         // An alert takes every touch until it is answered.
         return type == "alert" && alert->tap(event.at("action").get<std::string>());
@@ -219,6 +255,16 @@ bool Application::dispatch(const Json& event) {
     Built b = build(*this);
     View* target = b.writer.lookup(event.at("id").get<std::string>());
     if (!target || !touchable(*target)) return false;
+    if (edit == FieldEdit::Own) {
+        // Focus or keys in another field than the one being edited: that one is left first.
+        TextField* open = fieldBeingEdited();
+        if (open && open != target) {
+            if (!leaveOpenField()) return false;
+            b = build(*this);  // its end may have drawn the screen anew
+            target = b.writer.lookup(event.at("id").get<std::string>());
+            if (!target || !touchable(*target)) return false;
+        }
+    }
     if (type == "tap") {
         const bool control = target->handleEvent(event);
         // Tap gestures of the views around the touch: the nearest one takes a touch no control

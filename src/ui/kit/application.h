@@ -19,6 +19,7 @@ namespace ostrel {
 class ViewController;
 class AlertController;
 class Failure;
+class TextField;
 
 class Application {
   public:
@@ -29,6 +30,8 @@ class Application {
     // The content screen the player sees: the top screen's visible leaf.
     ViewController* visibleScreen() const;
     AlertController* currentAlert() const;
+    // The text field being edited on the screen shown, if any.
+    TextField* fieldBeingEdited() const;
 
     InterfaceStyle systemStyle() const { return systemStyle_; }
     void setSystemStyle(InterfaceStyle style) { systemStyle_ = style; }
@@ -51,7 +54,11 @@ class Application {
     // the player cannot touch now (hidden or inside a hidden view, not on the screen shown), or
     // the event is malformed or lacks a field its kind needs (see eventProblem), or is of a kind
     // the kit does not take, or names a screen or alert (its token) that is no longer shown. A
-    // disabled control takes no action. A release ends any hold in progress.
+    // disabled control takes no action. A release ends any hold in progress. An event that acts
+    // (a tap, a row chosen, back, a tab, a press, an alert's answer, ...) first ends the edit of
+    // a text field it is not aimed at, as leaving the field would, so what the player typed
+    // counts before the event acts even when the page sent no "blur"; should that end change
+    // what is shown (a name refused in an alert), the event is dropped.
     bool handleEvent(const Json& event);
 
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says
@@ -64,6 +71,7 @@ class Application {
 
   private:
     bool madeOnShown(const Json& event) const;
+    bool leaveOpenField();
     bool dispatch(const Json& event);
     void showWaitingFailure();
 

@@ -28,32 +28,35 @@ constexpr EventField kEventFields[] = {
 struct EventRule {
     std::string_view type;
     std::array<const char*, 5> needs;  // the rest are null
+    FieldEdit edit;
 };
+
+constexpr FieldEdit Keeps = FieldEdit::Keeps, Leaves = FieldEdit::Leaves, Own = FieldEdit::Own;
 
 // The fields each event the kit takes must carry: its handlers read them and never guess one
 // that is missing. An event of a type not listed here reaches no control.
 constexpr EventRule kEventRules[] = {
-    {"style", {"style"}},
-    {"alert", {"action"}},
-    {"back", {}},
-    {"tab", {"index"}},
-    {"tap", {"id"}},
-    {"press", {"id"}},
-    {"release", {"id"}},
-    {"segment", {"id", "index"}},
-    {"switch", {"id", "on"}},
-    {"focus", {"id"}},
-    {"type", {"id", "text"}},
-    {"return", {"id"}},
-    {"blur", {"id"}},
-    {"cancel", {"id"}},
-    {"swipe", {"id", "direction"}},
-    {"select", {"id", "section", "row"}},
-    {"move", {"id", "section", "row", "toSection", "toRow"}},
-    {"swipeAction", {"id", "section", "row", "action"}},
-    {"scroll", {"id", "firstRow"}},
-    {"selectItem", {"id", "section", "item"}},
-    {"scrollOffset", {"id", "x", "y"}},
+    {"style", {"style"}, Keeps},
+    {"alert", {"action"}, Leaves},
+    {"back", {}, Leaves},
+    {"tab", {"index"}, Leaves},
+    {"tap", {"id"}, Leaves},
+    {"press", {"id"}, Leaves},
+    {"release", {"id"}, Keeps},  // only ends a hold
+    {"segment", {"id", "index"}, Leaves},
+    {"switch", {"id", "on"}, Leaves},
+    {"focus", {"id"}, Own},
+    {"type", {"id", "text"}, Own},
+    {"return", {"id"}, Own},
+    {"blur", {"id"}, Own},
+    {"cancel", {"id"}, Leaves},
+    {"swipe", {"id", "direction"}, Leaves},
+    {"select", {"id", "section", "row"}, Leaves},
+    {"move", {"id", "section", "row", "toSection", "toRow"}, Leaves},
+    {"swipeAction", {"id", "section", "row", "action"}, Leaves},
+    {"scroll", {"id", "firstRow"}, Keeps},  // only pages a list
+    {"selectItem", {"id", "section", "item"}, Leaves},
+    {"scrollOffset", {"id", "x", "y"}, Keeps},
 };
 
 const EventRule* ruleOf(std::string_view type) {
@@ -115,6 +118,11 @@ std::optional<std::string> eventProblem(const Json& event) {
 
 bool knownEventType(std::string_view type) {
     return ruleOf(type) != nullptr;
+}
+
+FieldEdit eventFieldEdit(std::string_view type) {
+    const EventRule* rule = ruleOf(type);
+    return rule ? rule->edit : FieldEdit::Keeps;
 }
 
 }  // namespace ostrel

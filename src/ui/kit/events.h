@@ -22,4 +22,11 @@ std::optional<std::string> eventProblem(const Json& event);
 // Whether the kit takes events of this type.
 bool knownEventType(std::string_view type);
 
+// What an event does to a text field being edited that it is not aimed at. Keeps: nothing (a
+// scroll, a release, the system style). Leaves: the field is left first, as a click elsewhere
+// leaves it, so what the player typed counts before the event acts. Own: one of a field's own
+// editing events (focus, type, return, blur), which leaves another field being edited first.
+enum class FieldEdit { Keeps, Leaves, Own };
+FieldEdit eventFieldEdit(std::string_view type);
+
 }  // namespace ostrel

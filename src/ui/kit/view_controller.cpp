@@ -108,14 +108,25 @@ ViewController* presentationHost(ViewController* vc) {
         vc = vc->presentedViewController();
     return vc;
 }
+
+// Leaves any field being edited on the screen and the children shown with it.
+void leaveFields(ViewController& vc) {
+    if (vc.isViewLoaded()) vc.view().endEditing();
+    for (ViewController* child : vc.visibleChildren()) leaveFields(*child);
+}
 }  // namespace
 
 void ViewController::present(std::shared_ptr<ViewController> screen) {
-    ViewController* host = presentationHost(this);
-    if (host->presented_) {
-        // Presenting over an alert is refused, as the platform does.
-        return;
+    // Presenting over an alert is refused, as the platform does.
+    if (presentationHost(this)->presented_) return;
+    // An alert takes the keyboard: a field being edited beneath it is left first, as a click
+    // elsewhere leaves it, so that what was typed counts and nothing beneath is edited while
+    // the alert is up. An alert of the field's own (a name refused) then comes first.
+    if (dynamic_cast<AlertController*>(screen.get())) {
+        leaveFields(*presentationHost(this));
+        if (presentationHost(this)->presented_) return;
     }
+    ViewController* host = presentationHost(this);
     const bool covers = !dynamic_cast<AlertController*>(screen.get());
     host->presented_ = screen;
     screen->presenting_ = host;

@@ -1,6 +1,8 @@
 // The club overview, the tab the game opens on: the header and power ranks, then the roster and
-// office cards of the dashboard with their figures; and the next game's tab.
-export default async function visit({ screen, openTab, shot }) {
+// office cards of the dashboard with their figures; and the next game's tab, whose PLAY GAME
+// double-clicked opens the live game once: its second click, on the live game's BACK drawn at
+// the same spot, is not a tap there.
+export default async function visit({ page, screen, openTab, shot, doubleClick }) {
   await openTab("Club", "MyTeamOverviewVC");
   const overview = screen("MyTeamOverviewVC");
   await overview.waitFor();
@@ -21,5 +23,12 @@ export default async function visit({ screen, openTab, shot }) {
   await openTab("Next Game", "MyTeamNextGameVC");
   await screen("MyTeamNextGameVC").locator('[data-id="playGameButton"]').first().waitFor();
   await shot("next-game");
+  await doubleClick(screen("MyTeamNextGameVC").locator('button[data-id="playGameButton"]'));
+  const live = screen("GameSimVC");
+  await live.locator('button[data-id="backButton"]').waitFor({ timeout: 5000 }).catch(() => {
+    throw new Error("PLAY GAME double-clicked: the live game did not stay open");
+  });
+  await page.evaluate(() => document.querySelector('[data-screen="GameSimVC"] button[data-id="backButton"]').click());
+  await live.waitFor({ state: "detached" });
   await openTab("Club", "MyTeamOverviewVC");
 }

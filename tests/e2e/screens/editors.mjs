@@ -1,8 +1,9 @@
 // The editors, from the club's menu: a player of the club raised in his skills and saved, and
 // his new rating seen on his card from the roster, his contract's steppers tried on the way and
-// a new age typed without Enter kept by Save (and asked about by Back); the
-// staff editor, where the club's defensive coordinator gets another surname and face, seen on
-// his profile from the office; and the export panel of the menu's player list.
+// a new age typed without Enter kept by Save (and asked about by Back, clicked with no blur); the
+// staff editor, where the club's defensive coordinator gets another surname (after one of
+// spaces refused) and face, seen on his profile from the office; and the export panel of the
+// menu's player list.
 import { openOwnStaff } from "./office.mjs";
 
 const millions = (text) => Number(text.replace(/[^0-9.]/g, ""));
@@ -87,12 +88,20 @@ export default async function visit(walk) {
   await menu.waitFor();
   step(`${name} saved at ${rating}`);
 
-  // Opened again, he has the age typed; another one typed and left by Back asks first.
+  // Opened again, he has the age typed; another one typed and left by Back asks first, even
+  // when Back is clicked by a script that leaves the field no "blur". The question holds the
+  // keyboard: keys reach no field beneath it and Escape cancels it.
   await menu.locator('[data-id="allPlayerTable"] .row', { hasText: name }).first().click();
   await editor.waitFor();
   const saved = await age.inputValue();
   if (saved !== older) throw new Error(`the age typed without Enter was ${older}, the save kept ${saved}`);
   await age.fill(String(was));
+  await page.evaluate(() => document.querySelector('button[data-id="backBut"]').click());
+  await walk.alert.filter({ hasText: "Unsaved Changes" }).waitFor();
+  await page.keyboard.type("7");
+  await page.keyboard.press("Escape");
+  await walk.alert.waitFor({ state: "detached" });
+  if ((await age.inputValue()) !== String(was)) throw new Error(`a key typed under the alert reached the age: ${await age.inputValue()}`);
   await page.locator('button[data-id="backBut"]').click();
   await walk.answer("Unsaved Changes", "Don't Save");
   await menu.waitFor();
@@ -109,7 +118,23 @@ export default async function visit(walk) {
   await staffEditor.waitFor();
   await shot("edit-staff");
   const surnameField = staffEditor.locator('input[data-id="surnameField"]');
-  const renamed = (await surnameField.inputValue()) === "Marlowe" ? "Fenwick" : "Marlowe";
+  const surname0 = await surnameField.inputValue();
+  const renamed = surname0 === "Marlowe" ? "Fenwick" : "Marlowe";
+  // A surname of spaces left by Tab is refused in an alert, which takes the keyboard from the
+  // field Tab moved to: what is typed then shows nowhere, and Return answers it.
+  await surnameField.fill("  ");
+  await surnameField.press("Tab");
+  await walk.alert.filter({ hasText: "Invalid Name" }).waitFor();
+  await page.keyboard.type("xyz");
+  const typedBeneath = await page.evaluate(() => [...document.querySelectorAll("input")].filter((i) => i.value.includes("xyz")).map((i) => i.dataset.id));
+  if (typedBeneath.length > 0) throw new Error(`keys typed under the alert showed in ${typedBeneath}`);
+  await page.keyboard.press("Enter");
+  await walk.alert.waitFor({ state: "detached" });
+  await page
+    .waitForFunction((was) => document.querySelector('[data-screen="EditStaffVC"] input[data-id="surnameField"]')?.value === was, surname0, { timeout: 5000 })
+    .catch(() => {
+      throw new Error("the refused surname did not go back");
+    });
   await surnameField.fill(renamed);
   await surnameField.press("Enter");
   // The face builder, below the fields.

@@ -62,13 +62,18 @@ export async function extendCoach(walk) {
   await screen("StaffVC").waitFor();
 }
 
-// On a scout's profile: the release, through both questions, leaves him a free agent.
+// On a scout's profile: the release, through both questions, leaves him a free agent. Its first
+// answer double-clicked asks the second question all the same: the second click does not answer
+// the question that came under it.
 export async function releaseScout(walk) {
-  const { screen, byId, shot, answer, waitText } = walk;
+  const { screen, byId, shot, answer, waitText, alert, doubleClick } = walk;
   await screen("StaffVC").waitFor();
   await byId("contractBut").click();
   await byId("ReleaseButtonView").click();
-  await answer("Do you want to release your", "Release ");
+  await alert.filter({ hasText: "Do you want to release your" }).waitFor();
+  await doubleClick(alert.locator("button", { hasText: "Release " }));
+  const team = (await byId("staffTeam").textContent()).trim();
+  if (team === "Free Agent") throw new Error("a double-click on the release's first answer released him unasked");
   await answer("will become a Free Agent", "Release");
   await waitText("staffTeam", 't === "Free Agent"');
   await byId("ReleaseButtonView").waitFor({ state: "hidden" });
