@@ -157,6 +157,17 @@ TEST_F(LeagueCommitTest, ListsThatCannotMakeALeagueAreRefusedBeforeAnythingIsTou
         {"a club outside the league", [](SetupRosters& l) { l.teams[3].name = "XYZ"; }},
         {"a staff member twice", [](SetupRosters& l) { l.staff[5].iden = l.staff[4].iden; }},
         {"a player of no club", [](SetupRosters& l) { l.players[2].teamID = "Retired"; }},
+        {"a club of 107 players besides its draft class",
+         [](SetupRosters& l) {
+             auto veteran = [](const PlayerSimple& p) {
+                 return p.teamID == "HBR" && p.draftSeason < 2026;
+             };
+             const auto count = std::count_if(l.players.begin(), l.players.end(), veteran);
+             const PlayerSimple copy = *std::find_if(l.players.begin(), l.players.end(), veteran);
+             l.players.insert(l.players.end(), static_cast<std::size_t>(107 - count), copy);
+         }},
+        {"a staff member starting after the first season",
+         [](SetupRosters& l) { l.staff[7].startSeason = 2027; }},
     };
     for (const Case& c : cases) {
         SetupRosters league = good;

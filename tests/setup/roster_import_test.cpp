@@ -79,7 +79,7 @@ TEST_F(RosterImportTest, FailedDownloadsAndUnreadableFilesLeaveTheSaveUntouched)
     const Case cases[] = {
         {"/bad.json", "", importUnreadable,
          "could not find key forename in Roster JSON: Key not found: \"forename\" is missing at "
-         "[1]."},
+         "player 2."},
         {"/object.json", "", importUnreadable, "type mismatch for type Array in Roster JSON"},
         {"/empty.json", "", importUnreadable, "The roster file holds nobody."},
         {"/missing.json", "", importUnreadable,
