@@ -38,9 +38,10 @@ constexpr Int setupIntakesBefore = 4;
 
 // A club fields at most its 53 under contract and fit to play; a club of a list may also carry
 // as many again on injured reserve or out of contract. Its players of the first season's draft
-// class come on top, at most a whole draft's picks.
+// class come on top, at most as many as its places. The computer clubs' roster check then
+// releases what is over 53 one player at a time.
 constexpr Int clubPlayersMost = 2 * legalRosterSize;
-constexpr Int clubDraftClassMost = draftRounds * static_cast<Int>(teamNameList.size());
+constexpr Int clubDraftClassMost = legalRosterSize;
 
 // The oldest start season a staff member may have: his growth list runs out long before.
 constexpr Int staffStartBefore = 100;
@@ -104,8 +105,8 @@ std::optional<std::string> checkPlayers(const std::vector<PlayerSimple>& players
                    std::to_string(clubPlayersMost) + ".";
         if (firstClass > clubDraftClassMost)
             return std::string(club) + " holds " + std::to_string(firstClass) +
-                   " players of the first season's draft class; a draft has " +
-                   std::to_string(clubDraftClassMost) + " picks.";
+                   " players of the first season's draft class; a club holds at most " +
+                   std::to_string(clubDraftClassMost) + ".";
     }
     return std::nullopt;
 }

@@ -142,6 +142,17 @@ TEST_F(LeagueCommitTest, FromFreeAgencySomeVeteransContractsHaveRunOut) {
               320);
 }
 
+// Copies of one of HBR's players of the first season's draft class, or of its others, until
+// it holds `count` of them.
+void fillClub(SetupRosters& league, bool firstClass, Int count) {
+    auto ofKind = [&](const PlayerSimple& p) {
+        return p.teamID == "HBR" && (p.draftSeason == 2026) == firstClass;
+    };
+    const auto held = std::count_if(league.players.begin(), league.players.end(), ofKind);
+    const PlayerSimple copy = *std::find_if(league.players.begin(), league.players.end(), ofKind);
+    league.players.insert(league.players.end(), static_cast<std::size_t>(count - held), copy);
+}
+
 TEST_F(LeagueCommitTest, ListsThatCannotMakeALeagueAreRefusedBeforeAnythingIsTouched) {
     useGeneratedLeague(1, startRegularSeason);
     const Int players = store().count<PlayerNew>();
@@ -158,14 +169,9 @@ TEST_F(LeagueCommitTest, ListsThatCannotMakeALeagueAreRefusedBeforeAnythingIsTou
         {"a staff member twice", [](SetupRosters& l) { l.staff[5].iden = l.staff[4].iden; }},
         {"a player of no club", [](SetupRosters& l) { l.players[2].teamID = "Retired"; }},
         {"a club of 107 players besides its draft class",
-         [](SetupRosters& l) {
-             auto veteran = [](const PlayerSimple& p) {
-                 return p.teamID == "HBR" && p.draftSeason < 2026;
-             };
-             const auto count = std::count_if(l.players.begin(), l.players.end(), veteran);
-             const PlayerSimple copy = *std::find_if(l.players.begin(), l.players.end(), veteran);
-             l.players.insert(l.players.end(), static_cast<std::size_t>(107 - count), copy);
-         }},
+         [](SetupRosters& l) { fillClub(l, false, 107); }},
+        {"a club of 54 of the first season's draft class",
+         [](SetupRosters& l) { fillClub(l, true, 54); }},
         {"a staff member starting after the first season",
          [](SetupRosters& l) { l.staff[7].startSeason = 2027; }},
     };
