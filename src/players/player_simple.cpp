@@ -75,7 +75,8 @@ constexpr JsonKey<P> playerSimpleKeys[] = {
 static_assert(std::size(playerSimpleKeys) == 52);
 
 // The rating the form states, which the league set-up rates afresh from the skills.
-constexpr FieldRule formRatingRule{"PlayerSimple", "rating", 40, 99};
+constexpr FieldRule formRatingRule{
+    .record = "PlayerSimple", .field = "rating", .low = 40, .high = 99};
 
 // Each whole number of the form with the rule it is read against: the stored field's it fills.
 const std::vector<FormNumber<P>>& numberRules() {
@@ -115,23 +116,15 @@ std::string asDetail(std::string sentence) {
 
 }  // namespace
 
-std::string quotedText(std::string_view text) {
-    constexpr std::size_t longestQuoted = 24;
-    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
-    if (plain && text.size() <= longestQuoted) return "\"" + std::string(text) + "\"";
-    return "a text of " + std::to_string(text.size()) + " bytes";
-}
-
 void requireRule(const FieldRule* rule, Int value, const std::string& path, std::string_view key) {
-    if (auto breach = ruleBreach(*rule, value)) reject(path, key, *breach);
+    if (auto breach = ruleBreach(*rule, value))
+        reject(path, key, std::to_string(value) + ", " + *breach);
 }
 
 void requireRule(const FieldRule* rule, const std::vector<Int>& values, const std::string& path,
                  std::string_view key) {
-    if (auto breach = ruleBreach(*rule, values)) reject(path, key, *breach);
+    if (auto breach = ruleBreach(*rule, std::span<const Int>(values)))
+        reject(path, key, "a list " + *breach);
 }
 
 void requireRuleFound(std::string_view key) {
@@ -159,7 +152,7 @@ void requireFace(const std::vector<std::string>& parts, const std::string& path)
         const std::string_view part = parts[i];
         if (!part.starts_with(faceParts[i]) || !isFaceCode(part.substr(faceParts[i].size())))
             reject(path, "appearance",
-                   "part " + std::to_string(i + 1) + ", " + quotedText(part) + ", is no " +
+                   "part " + std::to_string(i + 1) + ", " + quotedValue(part) + ", is no " +
                        std::string(faceParts[i]) + " part the game draws");
     }
 }
@@ -170,9 +163,10 @@ void checkPlayerSimple(const PlayerSimple& player, const std::string& path) {
     requireName(player.forename, path, "forename");
     requireName(player.surname, path, "surname");
     if (!positionIndex(player.position))
-        reject(path, "position", quotedText(player.position) + " is not a position");
+        reject(path, "position", quotedValue(player.position) + " is not a position");
     if (!isKnownTeam(player.teamID))
-        reject(path, "teamID", quotedText(player.teamID) + " is neither a club nor \"Free Agent\"");
+        reject(path, "teamID",
+               quotedValue(player.teamID) + " is neither a club nor \"Free Agent\"");
     requireRule(fieldRuleOf(&Skill::growthType), player.growthType, path, "growthType");
     requireNumbers(player, numberRules(), path);
 }

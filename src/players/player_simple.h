@@ -70,8 +70,9 @@ static_assert(std::size(playerSimpleAttributes) == 33);
 // The growth list the development rules read: one entry per year since the draft, up to 30.
 inline constexpr std::size_t playerGrowthYears = 31;
 
-// The seasons a form may name: a year, not a number far from any.
-inline constexpr FieldRule formSeasonRule{"", "", 1900, 2999};
+// The seasons a form may name, a rule of the forms and no stored field's: a year, not a number
+// far from any.
+inline constexpr FieldRule formSeasonRule{.record = "", .field = "", .low = 1900, .high = 2999};
 
 // Reads one form; a missing key, a value of another type or a value the game cannot use
 // throws a DecodeException naming the key. Keys the form does not know are ignored.
@@ -120,8 +121,5 @@ void requireName(std::string_view name, const std::string& path, std::string_vie
 // the nine face parts the game draws, in their order: head, eyes, hair, beard, eyebrows, nose,
 // mouth, glasses and clothes, each its part's name and a short code ("Head3b", "Hair1r2").
 void requireFace(const std::vector<std::string>& parts, const std::string& path);
-
-// A text of the file as a message may quote it: in quotes when short and plain, else described.
-std::string quotedText(std::string_view text);
 
 }  // namespace ostrel

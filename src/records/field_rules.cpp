@@ -23,7 +23,8 @@ const FieldRule kFieldRules[] = {
     // Rating points still to come, and a year's development in hundredths of a skill point,
     // never more than the whole scale, for each of the 31 years from his draft on.
     {.record = "Skill", .field = "potential", .low = 0, .high = 99},
-    {.record = "Skill", .field = "growthType", .low = -9900, .high = 9900, .fewest = 31, .most = 31},
+    {.record = "Skill", .field = "growthType", .low = -9900, .high = 9900,
+     .fewest = 31, .most = 31},
     {.record = "Skill", .field = "discipline", .low = 0, .high = 99},
     {.record = "Skill", .field = "greed", .low = 0, .high = 99},
     {.record = "Skill", .field = "loyalty", .low = 0, .high = 99},
@@ -72,7 +73,8 @@ const FieldRule kFieldRules[] = {
     {.record = "StaffNew", .field = "curRatingOVR", .low = 0, .high = 99},
     // Growth in rating points, and a season's development for each of his 51 seasons.
     {.record = "StaffSkill", .field = "potential", .low = 0, .high = 99},
-    {.record = "StaffSkill", .field = "growthType", .low = -9900, .high = 9900, .fewest = 51, .most = 51},
+    {.record = "StaffSkill", .field = "growthType", .low = -9900, .high = 9900,
+     .fewest = 51, .most = 51},
     {.record = "StaffSkill", .field = "greed", .low = 0, .high = 99},
     {.record = "StaffSkill", .field = "loyalty", .low = 0, .high = 99},
     {.record = "StaffSkill", .field = "ambition", .low = 0, .high = 99},

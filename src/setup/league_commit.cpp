@@ -10,6 +10,7 @@
 #include "news/media_accounts.h"
 #include "players/retirement.h"
 #include "records/draft_pick.h"
+#include "records/field_rules.h"
 #include "records/game.h"
 #include "records/news.h"
 #include "records/offer.h"
@@ -64,9 +65,8 @@ std::optional<std::string> checkTeams(const std::vector<TeamSimple>& teams) {
         if (t.division != divisionNames[division])
             return refusal("Club", i,
                            t.name + " plays in " + std::string(divisionNames[division]) + ".");
-        if (t.color.size() != 7 ||
-            std::any_of(t.color.begin(), t.color.end(), [](Int c) { return c < 0 || c > 255; }))
-            return refusal("Club", i, "its colours need seven values from 0 to 255.");
+        if (auto breach = ruleBreach(*fieldRuleOf(&TeamNew::color), std::span<const Int>(t.color)))
+            return refusal("Club", i, "its colours are a list " + *breach + ".");
         if (t.iden.empty() || !idens.insert(t.iden).second)
             return refusal("Club", i, "its identifier is empty or used twice.");
         if (!names.insert(t.name).second)
@@ -82,7 +82,7 @@ std::optional<std::string> checkPlayers(const std::vector<PlayerSimple>& players
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerSimple& p = players[i];
         if (!positionIndex(p.position))
-            return refusal("Player", i, quotedText(p.position) + " is not a position.");
+            return refusal("Player", i, quotedValue(p.position) + " is not a position.");
         if (p.draftSeason > first + furthestDraftAhead)
             return refusal("Player", i,
                            "his draft in " + std::to_string(p.draftSeason) + " is too far ahead.");
@@ -91,7 +91,7 @@ std::optional<std::string> checkPlayers(const std::vector<PlayerSimple>& players
         // Players of a later draft become prospects whatever their club.
         if (!club && p.teamID != "Free Agent" && p.draftSeason <= first)
             return refusal("Player", i,
-                           quotedText(p.teamID) + " is neither a club nor \"Free Agent\".");
+                           quotedValue(p.teamID) + " is neither a club nor \"Free Agent\".");
         if (club && p.draftSeason <= first) {
             auto& [count, firstClass] = clubs[p.teamID];
             ++(p.draftSeason == first ? firstClass : count);

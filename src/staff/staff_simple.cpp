@@ -74,7 +74,7 @@ template <class List>
 void requireIn(const List& list, const std::string& value, const std::string& path,
                std::string_view key, std::string_view what) {
     if (std::find(std::begin(list), std::end(list), value) == std::end(list))
-        reject(path, key, quotedText(value) + " is not " + std::string(what));
+        reject(path, key, quotedValue(value) + " is not " + std::string(what));
 }
 
 constexpr std::string_view placeholderTeams[] = {"Unallocated", "Free Agent", "Retired"};

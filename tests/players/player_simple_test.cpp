@@ -80,16 +80,17 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
         {"rating", 23.5, "Type mismatch at player 2.rating: expected Int."},
         {"position", "QBX", "player 2.position: \"QBX\" is not a position."},
         {"teamID", "Sv", "player 2.teamID: \"Sv\" is neither a club nor \"Free Agent\"."},
-        {"rating", 120, "player 2.rating: 120 is outside 40 ... 99."},
-        {"greed", -1, "player 2.greed: -1 is outside 0 ... 99."},
-        {"speed", 110, "player 2.speed: 110 is outside -10 ... 109."},
-        {"age", 61, "player 2.age: 61 is outside 16 ... 60."},
-        {"length", 8, "player 2.length: 8 is outside 0 ... 7."},
-        {"salary", INT64_MAX, "player 2.salary: 9223372036854775807 is outside 0 ... 1000000000."},
-        {"draftNum", 225, "player 2.draftNum: 225 is outside -1 ... 224."},
-        {"draftSeason", 19000, "player 2.draftSeason: 19000 is outside 1900 ... 2999."},
+        {"rating", 120, "player 2.rating: 120, which is outside 40 ... 99."},
+        {"greed", -1, "player 2.greed: -1, which is outside 0 ... 99."},
+        {"speed", 110, "player 2.speed: 110, which is outside -10 ... 109."},
+        {"age", 61, "player 2.age: 61, which is outside 16 ... 60."},
+        {"length", 8, "player 2.length: 8, which is outside 0 ... 7."},
+        {"salary", INT64_MAX,
+         "player 2.salary: 9223372036854775807, which is outside 0 ... 1000000000."},
+        {"draftNum", 225, "player 2.draftNum: 225, which is outside -1 ... 224."},
+        {"draftSeason", 19000, "player 2.draftSeason: 19000, which is outside 1900 ... 2999."},
         {"growthType", Json::array({1, 2, 3, 4, 5, 6, 7}),
-         "player 2.growthType: holds 7 entries, not 31."},
+         "player 2.growthType: a list which has 7 entries, not 31."},
         {"appearance", Json::array({"Head1a", "../../x"}),
          "player 2.appearance: holds 2 face parts, not 9."},
         {"appearance",
@@ -115,7 +116,7 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
     Json growth = Json::array({good});
     growth[0]["growthType"][30] = INT64_MAX;
     EXPECT_EQ(failureOf(growth),
-              "Corrupted data at player 1.growthType: 9223372036854775807 is "
+              "Corrupted data at player 1.growthType: a list whose entry 9223372036854775807 is "
               "outside -9900 ... 9900.");
 }
 

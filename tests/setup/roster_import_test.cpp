@@ -174,11 +174,11 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
     const Case cases[] = {
         {"a staff contract of 10^12 years",
          [](Json&, Json& s) { s[5]["length"] = 1'000'000'000'000; },
-         corrupted + "Staff JSON: Corrupted data at staff member 6.length: 1000000000000 is "
-                     "outside -1 ... 7."},
+         corrupted + "Staff JSON: Corrupted data at staff member 6.length: 1000000000000, "
+                     "which is outside -1 ... 7."},
         {"a staff salary of 2^63-1", [](Json&, Json& s) { s[5]["salary"] = INT64_MAX; },
-         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: 9223372036854775807 "
-                     "is outside 0 ... 1000000000."},
+         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: 9223372036854775807, "
+                     "which is outside 0 ... 1000000000."},
         {"a staff name of 100,000 characters",
          [](Json&, Json& s) { s[5]["surname"] = std::string(100'000, 'x'); },
          corrupted + "Staff JSON: Corrupted data at staff member 6.surname: a name can be at "
@@ -191,15 +191,15 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
          corrupted + "Staff JSON: Corrupted data at staff member 6.appearance: holds 0 face "
                      "parts, not 9."},
         {"a staff growth of 2^63-1", [](Json&, Json& s) { s[5]["growthType"][2] = INT64_MAX; },
-         corrupted + "Staff JSON: Corrupted data at staff member 6.growthType: "
-                     "9223372036854775807 is outside -9900 ... 9900."},
+         corrupted + "Staff JSON: Corrupted data at staff member 6.growthType: a list whose "
+                     "entry 9223372036854775807 is outside -9900 ... 9900."},
         {"a player growth of 2^63-1", [](Json& r, Json&) { r[5]["growthType"][2] = INT64_MAX; },
-         corrupted + "Roster JSON: Corrupted data at player 6.growthType: 9223372036854775807 "
-                     "is outside -9900 ... 9900."},
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "9223372036854775807 is outside -9900 ... 9900."},
         {"a growth list of 2^20 entries",
          [](Json& r, Json&) { r[5]["growthType"] = std::vector<Int>(1 << 20, 0); },
-         corrupted + "Roster JSON: Corrupted data at player 6.growthType: holds 1048576 "
-                     "entries, not 31."},
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list which has "
+                     "1048576 entries, not 31."},
         {"one player's draft in 2999", [](Json& r, Json&) { r[5]["draftSeason"] = 2999; },
          "Player 6 of the roster file was drafted in 2999, more than 6 seasons after its newest "
          "draft class (2025): the file cannot be placed in this league's seasons."},

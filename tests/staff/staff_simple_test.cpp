@@ -112,14 +112,15 @@ TEST_F(StaffSimpleTest, ChecksNameTheBadElementKeyAndValue) {
          "Corrupted data at staff member 2.scoutBoost: \"K\" is not a position."},
         {"physBoost", "Sore Thumb",
          "Corrupted data at staff member 2.physBoost: \"Sore Thumb\" is not an injury."},
-        {"rating", 120, "Corrupted data at staff member 2.rating: 120 is outside 0 ... 99."},
+        {"rating", 120, "Corrupted data at staff member 2.rating: 120, which is outside 0 ... 99."},
         {"DscoutDiamond", -3,
-         "Corrupted data at staff member 2.DscoutDiamond: -3 is outside 0 ... 99."},
-        {"coverage", 140, "Corrupted data at staff member 2.coverage: 140 is outside 0 ... 99."},
+         "Corrupted data at staff member 2.DscoutDiamond: -3, which is outside 0 ... 99."},
+        {"coverage", 140,
+         "Corrupted data at staff member 2.coverage: 140, which is outside 0 ... 99."},
         {"growthType", Json::array({1, 2}),
-         "Corrupted data at staff member 2.growthType: holds 2 entries, not 51."},
+         "Corrupted data at staff member 2.growthType: a list which has 2 entries, not 51."},
         {"startSeason", 20260,
-         "Corrupted data at staff member 2.startSeason: 20260 is outside 1900 ... 2999."},
+         "Corrupted data at staff member 2.startSeason: 20260, which is outside 1900 ... 2999."},
         // Read as strictly as a player: the name rule, the game's contracts, the faces it
         // draws and growth within the scale.
         {"forename", tooLong,
@@ -128,14 +129,15 @@ TEST_F(StaffSimpleTest, ChecksNameTheBadElementKeyAndValue) {
          "Corrupted data at staff member 2.surname: a name cannot be empty or only "
          "spaces."},
         {"salary", INT64_MAX,
-         "Corrupted data at staff member 2.salary: 9223372036854775807 is outside 0 ... "
+         "Corrupted data at staff member 2.salary: 9223372036854775807, which is outside 0 ... "
          "1000000000."},
-        {"salary", -5, "Corrupted data at staff member 2.salary: -5 is outside 0 ... 1000000000."},
+        {"salary", -5,
+         "Corrupted data at staff member 2.salary: -5, which is outside 0 ... 1000000000."},
         {"length", 1'000'000'000'000,
-         "Corrupted data at staff member 2.length: 1000000000000 is outside -1 ... 7."},
+         "Corrupted data at staff member 2.length: 1000000000000, which is outside -1 ... 7."},
         {"length", -1, "Corrupted data at staff member 2.length: -1 years is no running contract."},
-        {"eLength", 8, "Corrupted data at staff member 2.eLength: 8 is outside 0 ... 7."},
-        {"age", 130, "Corrupted data at staff member 2.age: 130 is outside 20 ... 80."},
+        {"eLength", 8, "Corrupted data at staff member 2.eLength: 8, which is outside 0 ... 7."},
+        {"age", 130, "Corrupted data at staff member 2.age: 130, which is outside 20 ... 80."},
         {"appearance", Json::array(),
          "Corrupted data at staff member 2.appearance: holds 0 face parts, not 9."},
         {"appearance",
@@ -155,7 +157,7 @@ TEST_F(StaffSimpleTest, ChecksNameTheBadElementKeyAndValue) {
     Json growth = sampleDocument(2);
     growth[1]["growthType"][7] = INT64_MAX;
     EXPECT_EQ(decodeError(growth),
-              "Corrupted data at staff member 2.growthType: "
+              "Corrupted data at staff member 2.growthType: a list whose entry "
               "9223372036854775807 is outside -9900 ... 9900.");
     // Club codes and the placeholders are accepted.
     for (auto team :
