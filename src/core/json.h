@@ -59,6 +59,8 @@ class JsonObjectReader {
     // An object whose every member is an array of whole numbers.
     std::map<std::string, std::vector<std::int64_t>> integerListsByName(std::string_view key) const;
 
+    // Where the object lies ("player 3"), and where one of its keys does ("player 3.age").
+    const std::string& path() const { return path_; }
     std::string pathOf(std::string_view key) const;
     [[noreturn]] void fail(DecodeError::Kind kind, std::string_view key, std::string detail) const;
 
@@ -67,14 +69,16 @@ class JsonObjectReader {
     std::string path_;
 };
 
-// The elements of a top-level array, each handed to `decode` with its path ("[i]").
+// The elements of a top-level array, each handed to `decode` with its path: what an element
+// is and its place counted from 1, as a person counts ("player 3").
 template <class T, class F>
-std::vector<T> decodeArray(const Json& document, F&& decode) {
+std::vector<T> decodeArray(const Json& document, std::string_view element, F&& decode) {
     if (!document.is_array()) throw DecodeException({DecodeError::Kind::TypeMismatch, "", "Array"});
     std::vector<T> out;
     out.reserve(document.size());
     for (std::size_t i = 0; i < document.size(); ++i)
-        out.push_back(decode(JsonObjectReader(document[i], "[" + std::to_string(i) + "]")));
+        out.push_back(decode(
+            JsonObjectReader(document[i], std::string(element) + " " + std::to_string(i + 1))));
     return out;
 }
 

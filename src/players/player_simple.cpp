@@ -4,16 +4,16 @@
 #include <array>
 #include <cctype>
 
+#include "core/fatal.h"
+#include "core/name_rule.h"
+#include "records/players.h"
 #include "tables/league_layout.h"
 #include "tables/positions.h"
 
 namespace ostrel {
 namespace {
 
-constexpr std::size_t maxNameLength = 40;
 constexpr std::size_t maxIdenLength = 64;
-constexpr std::size_t maxFacePartLength = 32;
-constexpr std::size_t faceParts = 9;
 
 // The few places a player can be when a roster is shared or generated.
 constexpr std::array<std::string_view, 4> placeholderTeams{"Free Agent", "Unallocated", "Rookie",
@@ -25,89 +25,160 @@ bool isKnownTeam(std::string_view team) {
                placeholderTeams.end();
 }
 
-bool isLettersAndDigits(std::string_view text, std::string_view alsoAllowed = {}) {
-    return std::all_of(text.begin(), text.end(), [&](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) ||
-               alsoAllowed.find(c) != std::string_view::npos;
-    });
-}
+// The face's parts in order, as the generators and the face builders name them.
+constexpr std::array<std::string_view, 9> faceParts{
+    "Head", "Eyes", "Hair", "Beard", "Eyebrows", "Nose", "Mouth", "Glasses", "Clothes"};
+// After the part's name: a digit, then at most two lower-case letters or digits.
+constexpr std::size_t longestFaceCode = 3;
 
-bool isPrintableName(std::string_view text) {
-    return !text.empty() && text.size() <= maxNameLength &&
-           std::none_of(text.begin(), text.end(), [](char c) {
-               const auto byte = static_cast<unsigned char>(c);
-               return byte < 0x20 || byte == 0x7f;
+bool isFaceCode(std::string_view code) {
+    return !code.empty() && code.size() <= longestFaceCode &&
+           std::isdigit(static_cast<unsigned char>(code.front())) &&
+           std::all_of(code.begin(), code.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'z');
            });
 }
 
-// The form's keys in its order, whole numbers with the values the game can use.
+[[noreturn]] void reject(const std::string& path, std::string_view key, std::string detail) {
+    throw DecodeException(
+        {DecodeError::Kind::DataCorrupted, path + "." + std::string(key), std::move(detail)});
+}
+
+// The form's keys in its order. Numbers are read against their rules after reading.
 using P = PlayerSimple;
-#define OSTREL_FORM_KEY(name, scouted, shared) \
-    OSTREL_WHEN(shared, OSTREL_JSON_KEY_IN(P, name, 0, 99), )
+#define OSTREL_FORM_KEY(name, scouted, shared) OSTREL_WHEN(shared, OSTREL_JSON_KEY(P, name), )
 // clang-format off
 constexpr JsonKey<P> playerSimpleKeys[] = {
     OSTREL_JSON_KEY(P, iden),
     OSTREL_JSON_KEY(P, appearance),
     OSTREL_JSON_KEY(P, forename),
     OSTREL_JSON_KEY(P, surname),
-    OSTREL_JSON_KEY_IN(P, age, 16, 60),
+    OSTREL_JSON_KEY(P, age),
     OSTREL_JSON_KEY(P, position),
     OSTREL_JSON_KEY(P, teamID),
-    OSTREL_JSON_KEY_IN(P, teamNum, 0, 99),
-    OSTREL_JSON_KEY_IN(P, potential, 0, 99),
+    OSTREL_JSON_KEY(P, teamNum),
+    OSTREL_JSON_KEY(P, potential),
     OSTREL_JSON_KEY(P, growthType),
     OSTREL_TRAITS_AND_SKILLS(OSTREL_FORM_KEY)
-    OSTREL_JSON_KEY_IN(P, rating, 40, 99),
-    OSTREL_JSON_KEY_IN(P, length, 0, 7),
-    OSTREL_JSON_KEY_IN(P, salary, 0, maxContractMoney),
-    OSTREL_JSON_KEY_IN(P, guarantee, 0, maxContractMoney),
-    OSTREL_JSON_KEY_IN(P, eSalary, 0, maxContractMoney),
-    OSTREL_JSON_KEY_IN(P, eGuarantee, 0, maxContractMoney),
-    OSTREL_JSON_KEY_IN(P, eLength, 0, 7),
-    OSTREL_JSON_KEY_IN(P, draftSeason, 1900, 2999),
-    OSTREL_JSON_KEY_IN(P, draftNum, -1, 224),
+    OSTREL_JSON_KEY(P, rating),
+    OSTREL_JSON_KEY(P, length),
+    OSTREL_JSON_KEY(P, salary),
+    OSTREL_JSON_KEY(P, guarantee),
+    OSTREL_JSON_KEY(P, eSalary),
+    OSTREL_JSON_KEY(P, eGuarantee),
+    OSTREL_JSON_KEY(P, eLength),
+    OSTREL_JSON_KEY(P, draftSeason),
+    OSTREL_JSON_KEY(P, draftNum),
 };
 // clang-format on
 #undef OSTREL_FORM_KEY
 static_assert(std::size(playerSimpleKeys) == 52);
 
-[[noreturn]] void reject(const JsonObjectReader& object, std::string_view key, std::string detail) {
-    object.fail(DecodeError::Kind::DataCorrupted, key, std::move(detail));
+// The rating the form states, which the league set-up rates afresh from the skills.
+constexpr FieldRule formRatingRule{
+    .record = "PlayerSimple", .field = "rating", .low = 40, .high = 99};
+
+// Each whole number of the form with the rule it is read against: the stored field's it fills.
+const std::vector<FormNumber<P>>& numberRules() {
+    static const std::vector<FormNumber<P>> rules = [] {
+        std::vector<FormNumber<P>> out{
+            {"age", &P::age, fieldRuleOf(&PlayerNew::age)},
+            {"teamNum", &P::teamNum, fieldRuleOf(&PlayerNew::teamNum)},
+            {"potential", &P::potential, fieldRuleOf(&Skill::potential)},
+            {"rating", &P::rating, &formRatingRule},
+            // Each year of his contract is paid the form's salary and guarantee.
+            {"length", &P::length, fieldRuleOf(&PlayerNew::length)},
+            {"salary", &P::salary, fieldRuleOf(&PlayerNew::salary)},
+            {"guarantee", &P::guarantee, fieldRuleOf(&PlayerNew::guarantee)},
+            {"eSalary", &P::eSalary, fieldRuleOf(&PlayerNew::eSalary)},
+            {"eGuarantee", &P::eGuarantee, fieldRuleOf(&PlayerNew::eGuarantee)},
+            {"eLength", &P::eLength, fieldRuleOf(&PlayerNew::eLength)},
+            {"draftSeason", &P::draftSeason, &formSeasonRule},
+            {"draftNum", &P::draftNum, fieldRuleOf(&PlayerNew::draftNum)},
+        };
+        for (const PlayerSimpleAttribute& a : playerSimpleAttributes) {
+            const std::string_view key = attributeKey(a.attribute);
+            out.push_back({key, a.member, fieldRule(tableOf<Skill>().name(), key)});
+        }
+        return formNumbers(std::move(out));
+    }();
+    return rules;
 }
 
-void checkName(const JsonObjectReader& object, std::string_view key, const std::string& text) {
-    if (!isPrintableName(text)) reject(object, key, "a name of 1 to 40 printable characters");
-}
-
-void checkFace(const JsonObjectReader& object, const std::vector<std::string>& parts) {
-    if (parts.size() != faceParts) reject(object, "appearance", "nine face parts");
-    for (const std::string& part : parts)
-        if (part.empty() || part.size() > maxFacePartLength || !isLettersAndDigits(part))
-            reject(object, "appearance", "face parts of letters and digits only");
-    if (parts[0].size() < 5 || !parts[0].starts_with("Head"))
-        reject(object, "appearance", "a head part first");
+// A refusal of the name rule as the end of a decoding message: "a name can be ...".
+std::string asDetail(std::string sentence) {
+    if (!sentence.empty() && sentence.back() == '.') sentence.pop_back();
+    if (!sentence.empty())
+        sentence.front() =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(sentence.front())));
+    return sentence;
 }
 
 }  // namespace
 
+void requireRule(const FieldRule* rule, Int value, const std::string& path, std::string_view key) {
+    if (auto breach = ruleBreach(*rule, value))
+        reject(path, key, std::to_string(value) + ", " + *breach);
+}
+
+void requireRule(const FieldRule* rule, const std::vector<Int>& values, const std::string& path,
+                 std::string_view key) {
+    if (auto breach = ruleBreach(*rule, std::span<const Int>(values)))
+        reject(path, key, "a list " + *breach);
+}
+
+void requireRuleFound(std::string_view key) {
+    OSTREL_FATAL("no field rule for the form's " + std::string(key));
+}
+
+void requireIden(std::string_view iden, const std::string& path) {
+    const bool plain = std::all_of(iden.begin(), iden.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+    });
+    if (iden.empty() || iden.size() > maxIdenLength || !plain)
+        reject(path, "iden", "an identifier of letters, digits and dashes, at most 64 of them");
+}
+
+void requireName(std::string_view name, const std::string& path, std::string_view key) {
+    if (auto refusal = nameRefusal(name)) reject(path, key, asDetail(*refusal));
+}
+
+void requireFace(const std::vector<std::string>& parts, const std::string& path) {
+    if (parts.size() != faceParts.size())
+        reject(path, "appearance",
+               "holds " + std::to_string(parts.size()) + " face parts, not " +
+                   std::to_string(faceParts.size()));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string_view part = parts[i];
+        if (!part.starts_with(faceParts[i]) || !isFaceCode(part.substr(faceParts[i].size())))
+            reject(path, "appearance",
+                   "part " + std::to_string(i + 1) + ", " + quotedValue(part) + ", is no " +
+                       std::string(faceParts[i]) + " part the game draws");
+    }
+}
+
+void checkPlayerSimple(const PlayerSimple& player, const std::string& path) {
+    requireIden(player.iden, path);
+    requireFace(player.appearance, path);
+    requireName(player.forename, path, "forename");
+    requireName(player.surname, path, "surname");
+    if (!positionIndex(player.position))
+        reject(path, "position", quotedValue(player.position) + " is not a position");
+    if (!isKnownTeam(player.teamID))
+        reject(path, "teamID",
+               quotedValue(player.teamID) + " is neither a club nor \"Free Agent\"");
+    requireRule(fieldRuleOf(&Skill::growthType), player.growthType, path, "growthType");
+    requireNumbers(player, numberRules(), path);
+}
+
 PlayerSimple decodePlayerSimple(const JsonObjectReader& object) {
     PlayerSimple player = decodeJsonForm<PlayerSimple>(object, playerSimpleKeys);
-    if (player.iden.empty() || player.iden.size() > maxIdenLength ||
-        !isLettersAndDigits(player.iden, "-"))
-        reject(object, "iden", "an identifier of letters, digits and dashes");
-    checkFace(object, player.appearance);
-    checkName(object, "forename", player.forename);
-    checkName(object, "surname", player.surname);
-    if (!positionIndex(player.position)) reject(object, "position", "one of the 15 position codes");
-    if (!isKnownTeam(player.teamID)) reject(object, "teamID", "a club code or \"Free Agent\"");
-    if (player.growthType.size() < playerGrowthYears)
-        reject(object, "growthType",
-               "at least " + std::to_string(playerGrowthYears) + " yearly entries");
+    checkPlayerSimple(player, object.path());
     return player;
 }
 
 std::vector<PlayerSimple> decodePlayerSimpleArray(const Json& document) {
-    return decodeArray<PlayerSimple>(document, decodePlayerSimple);
+    return decodeArray<PlayerSimple>(document, "player", decodePlayerSimple);
 }
 
 nlohmann::ordered_json encodePlayerSimple(const PlayerSimple& player) {

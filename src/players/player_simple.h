@@ -1,16 +1,19 @@
 // The plain JSON form of one player (52 keys, every one required) in which league data,
 // random leagues and shared rosters carry players. Reading checks every value before the
-// caller stores anything: a bad element rejects the whole document with a message naming the
-// element and the key.
+// caller stores anything, each number against the rule of the stored field it fills: a bad
+// element rejects the whole document with a message naming the element, counted from 1, the
+// key and the value as the file has it.
 #pragma once
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json.h"
 #include "players/attributes.h"
+#include "records/field_rules.h"
 #include "store/record.h"
 
 namespace ostrel {
@@ -51,8 +54,6 @@ struct PlayerSimple {
     bool operator==(const PlayerSimple&) const = default;
 };
 
-inline constexpr Int maxContractMoney = 1'000'000'000;
-
 // The 33 traits and skills of the form, from "discipline" to "kickAccuracy", with the attribute
 // each one is.
 struct PlayerSimpleAttribute {
@@ -69,14 +70,56 @@ static_assert(std::size(playerSimpleAttributes) == 33);
 // The growth list the development rules read: one entry per year since the draft, up to 30.
 inline constexpr std::size_t playerGrowthYears = 31;
 
+// The seasons a form may name, a rule of the forms and no stored field's: a year, not a number
+// far from any.
+inline constexpr FieldRule formSeasonRule{.record = "", .field = "", .low = 1900, .high = 2999};
+
 // Reads one form; a missing key, a value of another type or a value the game cannot use
 // throws a DecodeException naming the key. Keys the form does not know are ignored.
 PlayerSimple decodePlayerSimple(const JsonObjectReader& object);
-// Reads a whole roster array; the first bad element rejects it.
+// Reads a whole roster array, its elements named "player 1", "player 2", ...; the first bad
+// element rejects it.
 std::vector<PlayerSimple> decodePlayerSimpleArray(const Json& document);
+// The values of a form read already, checked as decodePlayerSimple checks them; `path` names
+// the element ("player 3").
+void checkPlayerSimple(const PlayerSimple& player, const std::string& path);
 
 // All 52 keys, in the form's order.
 nlohmann::ordered_json encodePlayerSimple(const PlayerSimple& player);
 nlohmann::ordered_json encodePlayerSimpleArray(const std::vector<PlayerSimple>& players);
+
+// What the player and the staff forms both require of a person, each throwing a
+// DecodeException (DataCorrupted) at `path`.`key` that says why:
+// a number or list within the rule of the stored field it fills, quoted as the file has it;
+void requireRule(const FieldRule* rule, Int value, const std::string& path, std::string_view key);
+void requireRule(const FieldRule* rule, const std::vector<Int>& values, const std::string& path,
+                 std::string_view key);
+// every whole number of a form within the rule of the stored field it fills (each rule found
+// when the list is made: a missing one stops the program);
+template <class Form>
+struct FormNumber {
+    std::string_view key;
+    Int Form::*member;
+    const FieldRule* rule;
+};
+[[noreturn]] void requireRuleFound(std::string_view key);
+template <class Form>
+std::vector<FormNumber<Form>> formNumbers(std::vector<FormNumber<Form>> numbers) {
+    for (const FormNumber<Form>& n : numbers)
+        if (!n.rule) requireRuleFound(n.key);
+    return numbers;
+}
+template <class Form>
+void requireNumbers(const Form& form, const std::vector<FormNumber<Form>>& numbers,
+                    const std::string& path) {
+    for (const FormNumber<Form>& n : numbers) requireRule(n.rule, form.*n.member, path, n.key);
+}
+// an identifier of letters, digits and dashes, at most 64 characters;
+void requireIden(std::string_view iden, const std::string& path);
+// a forename and surname under the name rule;
+void requireName(std::string_view name, const std::string& path, std::string_view key);
+// the nine face parts the game draws, in their order: head, eyes, hair, beard, eyebrows, nose,
+// mouth, glasses and clothes, each its part's name and a short code ("Head3b", "Hair1r2").
+void requireFace(const std::vector<std::string>& parts, const std::string& path);
 
 }  // namespace ostrel

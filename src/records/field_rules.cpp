@@ -6,7 +6,121 @@ namespace {
 // clang-format off
 const FieldRule kFieldRules[] = {
     // Primary red, green and blue, the colour family, secondary red, green and blue.
-    {"TeamNew", "color", 0, 255, 7, 7},
+    {.record = "TeamNew", .field = "color", .low = 0, .high = 255, .fewest = 7, .most = 7},
+
+    // Players. Contracts run at most seven years (a new deal or an extension up to seven in
+    // all); no year's money reaches a billion, far above any era's cap.
+    {.record = "PlayerNew", .field = "age", .low = 16, .high = 60},
+    {.record = "PlayerNew", .field = "teamNum", .low = 0, .high = 99},
+    {.record = "PlayerNew", .field = "length", .low = 0, .high = 7},
+    {.record = "PlayerNew", .field = "salary", .low = 0, .high = 1'000'000'000, .most = 7},
+    {.record = "PlayerNew", .field = "guarantee", .low = 0, .high = 1'000'000'000, .most = 7},
+    {.record = "PlayerNew", .field = "eSalary", .low = 0, .high = 1'000'000'000},
+    {.record = "PlayerNew", .field = "eGuarantee", .low = 0, .high = 1'000'000'000},
+    {.record = "PlayerNew", .field = "eLength", .low = 0, .high = 7},
+    // Overall picks 0 ... 223; 224 undrafted, -1 an undrafted member of a past class.
+    {.record = "PlayerNew", .field = "draftNum", .low = -1, .high = 224},
+    // Rating points still to come, and a year's development in hundredths of a skill point,
+    // never more than the whole scale, for each of the 31 years from his draft on.
+    {.record = "Skill", .field = "potential", .low = 0, .high = 99},
+    {.record = "Skill", .field = "growthType", .low = -9900, .high = 9900,
+     .fewest = 31, .most = 31},
+    {.record = "Skill", .field = "discipline", .low = 0, .high = 99},
+    {.record = "Skill", .field = "greed", .low = 0, .high = 99},
+    {.record = "Skill", .field = "loyalty", .low = 0, .high = 99},
+    {.record = "Skill", .field = "ambition", .low = 0, .high = 99},
+    {.record = "Skill", .field = "intelligence", .low = 0, .high = 99},
+    {.record = "Skill", .field = "vision", .low = 0, .high = 99},
+    {.record = "Skill", .field = "decisions", .low = 0, .high = 99},
+    // Playing hurt takes 10 off these physical skills and gives it back when he stops, on top
+    // of what he has gained or lost meanwhile.
+    {.record = "Skill", .field = "burst", .low = -10, .high = 109},
+    {.record = "Skill", .field = "speed", .low = -10, .high = 109},
+    {.record = "Skill", .field = "power", .low = -10, .high = 109},
+    {.record = "Skill", .field = "agility", .low = -10, .high = 109},
+    {.record = "Skill", .field = "stamina", .low = -10, .high = 109},
+    {.record = "Skill", .field = "jumping", .low = -10, .high = 109},
+    {.record = "Skill", .field = "injuryProne", .low = 0, .high = 99},
+    {.record = "Skill", .field = "ballSecurity", .low = 0, .high = 99},
+    {.record = "Skill", .field = "ballStrip", .low = 0, .high = 99},
+    {.record = "Skill", .field = "skillMove", .low = 0, .high = 99},
+    {.record = "Skill", .field = "sPassAcc", .low = 0, .high = 99},
+    {.record = "Skill", .field = "mPassAcc", .low = 0, .high = 99},
+    {.record = "Skill", .field = "dPassAcc", .low = 0, .high = 99},
+    {.record = "Skill", .field = "throwOnRun", .low = 0, .high = 99},
+    {.record = "Skill", .field = "catching", .low = 0, .high = 99},
+    {.record = "Skill", .field = "routeRun", .low = 0, .high = 99},
+    {.record = "Skill", .field = "releaseLine", .low = 0, .high = 99},
+    {.record = "Skill", .field = "trucking", .low = 0, .high = 99},
+    {.record = "Skill", .field = "elusiveness", .low = 0, .high = 99},
+    {.record = "Skill", .field = "passBlock", .low = 0, .high = 99},
+    {.record = "Skill", .field = "rushBlock", .low = 0, .high = 99},
+    {.record = "Skill", .field = "tackle", .low = 0, .high = 99},
+    {.record = "Skill", .field = "blockShedding", .low = 0, .high = 99},
+    {.record = "Skill", .field = "manCover", .low = 0, .high = 99},
+    {.record = "Skill", .field = "zoneCover", .low = 0, .high = 99},
+    {.record = "Skill", .field = "kickAccuracy", .low = 0, .high = 99},
+
+    // Staff: generated from 34 to 72 and retired past 70, or a former player; -1 years of
+    // contract once retired, at most seven before.
+    {.record = "StaffNew", .field = "age", .low = 20, .high = 80},
+    {.record = "StaffNew", .field = "length", .low = -1, .high = 7},
+    {.record = "StaffNew", .field = "salary", .low = 0, .high = 1'000'000'000, .most = 7},
+    {.record = "StaffNew", .field = "guarantee", .low = 0, .high = 1'000'000'000, .most = 7},
+    {.record = "StaffNew", .field = "eSalary", .low = 0, .high = 1'000'000'000},
+    {.record = "StaffNew", .field = "eGuarantee", .low = 0, .high = 1'000'000'000},
+    {.record = "StaffNew", .field = "eLength", .low = 0, .high = 7},
+    {.record = "StaffNew", .field = "curRatingOVR", .low = 0, .high = 99},
+    // Growth in rating points, and a season's development for each of his 51 seasons.
+    {.record = "StaffSkill", .field = "potential", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "growthType", .low = -9900, .high = 9900,
+     .fewest = 51, .most = 51},
+    {.record = "StaffSkill", .field = "greed", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "loyalty", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "ambition", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "motivation", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "management", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "discipline", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "playcalling", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "playDesign", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "quarterbacks", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "rushing", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "receivers", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "blocking", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "passRush", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "coverage", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "kicking", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "reInjuryRisk", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "injPrevent", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "rehabMuscle", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "rehabBone", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HCcoach", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "OCcoach", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "DCcoach", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "STcoach", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "Hscout", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "Oscout", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "Dscout", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "Hphysio", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "Aphysio", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HCcoachDev", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HCcoachMatch", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "OCcoachDev", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "OCcoachMatch", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "DCcoachDev", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "DCcoachMatch", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "STcoachDev", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "STcoachMatch", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HscoutEval", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HscoutDiamond", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "OscoutEval", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "OscoutDiamond", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "DscoutEval", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "DscoutDiamond", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HphysioRehab", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "HphysioPrev", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "AphysioRehab", .low = 0, .high = 99},
+    {.record = "StaffSkill", .field = "AphysioPrev", .low = 0, .high = 99},
 };
 // clang-format on
 
@@ -20,25 +134,6 @@ const FieldRule* fieldRule(std::string_view record, std::string_view field) {
     for (const FieldRule& rule : kFieldRules)
         if (rule.record == record && rule.field == field) return &rule;
     return nullptr;
-}
-
-std::optional<std::string> ruleBreach(const FieldRule& rule, Int value) {
-    if (value >= rule.low && value <= rule.high) return std::nullopt;
-    return std::to_string(value) + " is outside " + std::to_string(rule.low) + " ... " +
-           std::to_string(rule.high);
-}
-
-std::optional<std::string> ruleBreach(const FieldRule& rule, const std::vector<Int>& values) {
-    if (values.size() < rule.fewest || values.size() > rule.most) {
-        const std::string count = std::to_string(values.size()) + " entries";
-        if (rule.fewest == rule.most)
-            return "holds " + count + ", not " + std::to_string(rule.fewest);
-        return "holds " + count + ", not " + std::to_string(rule.fewest) + " ... " +
-               std::to_string(rule.most);
-    }
-    for (Int value : values)
-        if (auto breach = ruleBreach(rule, value)) return breach;
-    return std::nullopt;
 }
 
 }  // namespace ostrel

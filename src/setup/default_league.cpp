@@ -22,7 +22,7 @@ std::string_view defaultStaffDocument() {
 }
 
 std::vector<TeamSimple> decodeTeamSimpleArray(std::string_view document) {
-    return decodeArray<TeamSimple>(parseJson(document), decodeTeamSimple);
+    return decodeArray<TeamSimple>(parseJson(document), "club", decodeTeamSimple);
 }
 
 std::vector<TeamSimple> defaultTeams() {

@@ -1,13 +1,16 @@
 #include "setup/league_commit.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/random.h"
 #include "cpu/draft_class.h"
+#include "cpu/roster_legality.h"
 #include "news/media_accounts.h"
 #include "players/retirement.h"
 #include "records/draft_pick.h"
+#include "records/field_rules.h"
 #include "records/game.h"
 #include "records/news.h"
 #include "records/offer.h"
@@ -33,9 +36,18 @@ void stopPoint() {
 
 // Seasons before the first whose college intakes are made at set-up, oldest first.
 constexpr Int setupIntakesBefore = 4;
-// A draft further ahead than this is no draft a league is building towards.
-constexpr Int furthestDraftAhead = 5;
 
+// A club fields at most its 53 under contract and fit to play; a club of a list may also carry
+// as many again on injured reserve or out of contract. Its players of the first season's draft
+// class come on top, at most as many as its places. The computer clubs' roster check then
+// releases what is over 53 one player at a time.
+constexpr Int clubPlayersMost = 2 * legalRosterSize;
+constexpr Int clubDraftClassMost = legalRosterSize;
+
+// The oldest start season a staff member may have: his growth list runs out long before.
+constexpr Int staffStartBefore = 100;
+
+// "Player 3: ...", counted from 1.
 std::string refusal(std::string_view who, std::size_t index, const std::string& why) {
     return std::string(who) + " " + std::to_string(index + 1) + ": " + why;
 }
@@ -53,9 +65,8 @@ std::optional<std::string> checkTeams(const std::vector<TeamSimple>& teams) {
         if (t.division != divisionNames[division])
             return refusal("Club", i,
                            t.name + " plays in " + std::string(divisionNames[division]) + ".");
-        if (t.color.size() != 7 ||
-            std::any_of(t.color.begin(), t.color.end(), [](Int c) { return c < 0 || c > 255; }))
-            return refusal("Club", i, "its colours need seven values from 0 to 255.");
+        if (auto breach = ruleBreach(*fieldRuleOf(&TeamNew::color), std::span<const Int>(t.color)))
+            return refusal("Club", i, "its colours are a list " + *breach + ".");
         if (t.iden.empty() || !idens.insert(t.iden).second)
             return refusal("Club", i, "its identifier is empty or used twice.");
         if (!names.insert(t.name).second)
@@ -67,10 +78,11 @@ std::optional<std::string> checkTeams(const std::vector<TeamSimple>& teams) {
 std::optional<std::string> checkPlayers(const std::vector<PlayerSimple>& players) {
     if (players.empty()) return "The league has no players.";
     const Int first = gameState().initialSeason;
+    std::map<std::string_view, std::pair<Int, Int>> clubs;  // players, of them the first class
     for (std::size_t i = 0; i < players.size(); ++i) {
         const PlayerSimple& p = players[i];
         if (!positionIndex(p.position))
-            return refusal("Player", i, "\"" + p.position + "\" is not a position.");
+            return refusal("Player", i, quotedValue(p.position) + " is not a position.");
         if (p.draftSeason > first + furthestDraftAhead)
             return refusal("Player", i,
                            "his draft in " + std::to_string(p.draftSeason) + " is too far ahead.");
@@ -79,20 +91,43 @@ std::optional<std::string> checkPlayers(const std::vector<PlayerSimple>& players
         // Players of a later draft become prospects whatever their club.
         if (!club && p.teamID != "Free Agent" && p.draftSeason <= first)
             return refusal("Player", i,
-                           "\"" + p.teamID + "\" is neither a club nor \"Free Agent\".");
+                           quotedValue(p.teamID) + " is neither a club nor \"Free Agent\".");
+        if (club && p.draftSeason <= first) {
+            auto& [count, firstClass] = clubs[p.teamID];
+            ++(p.draftSeason == first ? firstClass : count);
+        }
+    }
+    for (const auto& [club, counts] : clubs) {
+        const auto [count, firstClass] = counts;
+        if (count > clubPlayersMost)
+            return std::string(club) + " holds " + std::to_string(count) +
+                   " players besides the first season's draft class; a club holds at most " +
+                   std::to_string(clubPlayersMost) + ".";
+        if (firstClass > clubDraftClassMost)
+            return std::string(club) + " holds " + std::to_string(firstClass) +
+                   " players of the first season's draft class; a club holds at most " +
+                   std::to_string(clubDraftClassMost) + ".";
     }
     return std::nullopt;
 }
 
 std::optional<std::string> checkStaff(const std::vector<StaffSimple>& staff) {
     if (staff.empty()) return "The league has no staff.";
+    const Int first = gameState().initialSeason;
     std::set<std::string> idens;
     for (std::size_t i = 0; i < staff.size(); ++i) {
         try {
-            checkStaffSimple(staff[i], "[" + std::to_string(i) + "]");
+            checkStaffSimple(staff[i], "staff member " + std::to_string(i + 1));
         } catch (const DecodeException& e) {
-            return refusal("Staff member", i, e.error().message());
+            return e.error().message();
         }
+        // His seasons of experience read his growth list from his start on.
+        const Int start = staff[i].startSeason;
+        if (start > first || start < first - staffStartBefore)
+            return refusal("Staff member", i,
+                           "his start in " + std::to_string(start) + " lies outside " +
+                               std::to_string(first - staffStartBefore) + " ... " +
+                               std::to_string(first) + ".");
         // Staff keep their identifiers, which the store holds once each.
         if (staff[i].iden.empty() || !idens.insert(staff[i].iden).second)
             return refusal("Staff member", i, "his identifier is empty or used twice.");

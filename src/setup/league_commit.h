@@ -22,9 +22,13 @@ struct LeagueOutcome {
     bool built() const { return kind == Kind::Built; }
 };
 
+// The furthest draft a league is building towards, in seasons after its first.
+inline constexpr Int furthestDraftAhead = 5;
+
 // Why a league cannot be made of these lists (no players or staff, clubs other than the 32 of
-// the league, a person who is in the lists twice, a value the tables do not know); nullopt
-// when it can.
+// the league, a club with more players than a club holds, a person who is in the lists twice,
+// a value the tables or the field rules do not allow, a staff member who starts after the
+// first season); nullopt when it can. People are counted from 1.
 std::optional<std::string> checkLeagueLists(const SetupRosters& league);
 
 // Checks the lists, then replaces the selected save's league with them in nine writes and

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 
 #include "core/random.h"
@@ -77,6 +78,27 @@ std::string megabytes(std::size_t bytes) {
     return std::to_string(bytes / (1024 * 1024)) + " MB";
 }
 
+// What a transfer that brought nothing ran into. The first address is an http or https one
+// with a host (importAddress), so a protocol or an address refused later came from a redirect.
+Download::NoData noDataOf(CURLcode code) {
+    using N = Download::NoData;
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return N::Unreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return N::TimedOut;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return N::TooManyRedirects;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return N::RedirectNotWeb;
+        default:
+            return N::Broken;
+    }
+}
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -115,8 +137,8 @@ Download downloadFile(const std::string& address, const ImportLimits& limits) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits.totalSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Ostrel");
@@ -135,14 +157,37 @@ Download downloadFile(const std::string& address, const ImportLimits& limits) {
     } else if (code != CURLE_OK) {
         // curl's own message can name the host; its code's text does not.
         out.problem = curl_easy_strerror(code);
+        out.noData = noDataOf(code);
     } else if (status != 200) {
         out.result = Download::Result::Refused;
         out.problem = "the server answered with status " + std::to_string(status);
+    } else if (sink.body.empty()) {
+        out.problem = "the answer was empty";
     } else {
         out.result = Download::Result::Ok;
         out.body = std::move(sink.body);
     }
     return out;
+}
+
+std::string noDataMessage(Download::NoData what, std::string_view file) {
+    using N = Download::NoData;
+    const std::string url = std::string(file == "Roster" ? "ROSTER" : "STAFF") + " URL";
+    switch (what) {
+        case N::Empty:
+            return {};
+        case N::Unreachable:
+            return "IMPORT FAILED - " + url + " COULD NOT BE REACHED";
+        case N::TimedOut:
+            return "IMPORT FAILED - NO ANSWER FROM " + url + " IN TIME";
+        case N::TooManyRedirects:
+            return "IMPORT FAILED - TOO MANY REDIRECTS FROM " + url;
+        case N::RedirectNotWeb:
+            return "IMPORT FAILED - " + url + " REDIRECTED TO AN ADDRESS THAT IS NOT HTTP OR HTTPS";
+        case N::Broken:
+            return "IMPORT FAILED - " + url + " COULD NOT BE DOWNLOADED";
+    }
+    return {};
 }
 
 std::string importDecodeMessage(const DecodeError& error, std::string_view file) {
@@ -160,22 +205,95 @@ std::string importDecodeMessage(const DecodeError& error, std::string_view file)
     return "data found to be corrupted" + where;
 }
 
-void shiftPlayerSeasons(std::vector<PlayerSimple>& players) {
-    std::optional<Int> newest;
-    for (const PlayerSimple& p : players)
-        if (p.teamID != "Rookie") newest = std::max(newest.value_or(p.draftSeason), p.draftSeason);
-    const Int shift = newest.value_or(0) - gameState().initialSeason;
-    if (!newest || shift <= 0) return;
-    for (PlayerSimple& p : players) p.draftSeason -= shift;
+namespace {
+
+// A draft class of a file may not have been drafted yet: its prospects of the season it was
+// exported in reach one draft further than a league builds towards.
+constexpr Int filePlayerAhead = furthestDraftAhead + 1;
+// The years from his draft that a player's growth list follows.
+constexpr Int longestCareer = static_cast<Int>(playerGrowthYears) - 1;
+// The few newest starters of a file from a league's first seasons may lie above the season of
+// most of its staff.
+constexpr Int fileStaffAhead = 3;
+// The seasons a staff member's growth list follows.
+constexpr Int longestStaffCareer = staffGrowthYears - 1;
+
+// The newest season that at least one in fifty of the seasons reach (at least one of them):
+// a few far after the rest leave it where it is.
+Int newestOfMost(std::vector<Int> seasons) {
+    std::sort(seasons.begin(), seasons.end(), std::greater<>());
+    return seasons[seasons.size() / 50];
 }
 
-void shiftStaffSeasons(std::vector<StaffSimple>& staff) {
-    if (staff.empty()) return;
-    Int newest = staff.front().startSeason;
-    for (const StaffSimple& s : staff) newest = std::max(newest, s.startSeason);
-    const Int shift = newest - gameState().initialSeason;
-    if (shift <= 0) return;
+// How the seasons of a file may spread around its newest (of most): `ahead` after it, `back`
+// before it, and how a refusal names them.
+struct SeasonSpread {
+    std::string_view person;  // "Player"
+    std::string_view file;    // "roster"
+    std::string_view verb;    // "was drafted"
+    std::string_view anchor;  // "its newest draft class"
+    Int ahead, back;
+};
+
+struct Latest {
+    Int season = 0;
+    std::optional<std::string> problem;
+};
+
+// The latest of the seasons, or why one of them lies too far from `newest`: the person,
+// counted from 1, and his season as the file has it.
+Latest latestOf(const std::vector<Int>& seasons, Int newest, const SeasonSpread& spread) {
+    Int latest = newest;
+    for (std::size_t i = 0; i < seasons.size(); ++i) {
+        const Int season = seasons[i];
+        const bool after = season > newest + spread.ahead;
+        if (after || season < newest - spread.back)
+            return {0, std::string(spread.person) + " " + std::to_string(i + 1) + " of the " +
+                           std::string(spread.file) + " file " + std::string(spread.verb) + " in " +
+                           std::to_string(season) + ", more than " +
+                           std::to_string(after ? spread.ahead : spread.back) + " seasons " +
+                           (after ? "after " : "before ") + std::string(spread.anchor) + " (" +
+                           std::to_string(newest) +
+                           "): the file cannot be placed in this league's seasons."};
+        latest = std::max(latest, season);
+    }
+    return {latest, std::nullopt};
+}
+
+}  // namespace
+
+SeasonPlacement placePlayerSeasons(std::vector<PlayerSimple>& players) {
+    if (players.empty()) return {};
+    std::vector<Int> seasons, signedUp, prospects;
+    for (const PlayerSimple& p : players) {
+        seasons.push_back(p.draftSeason);
+        (p.teamID == "Rookie" ? prospects : signedUp).push_back(p.draftSeason);
+    }
+    // A file of prospects alone is placed by its furthest class.
+    const Int newest =
+        signedUp.empty() ? newestOfMost(prospects) - filePlayerAhead : newestOfMost(signedUp);
+    const Latest latest = latestOf(seasons, newest,
+                                   {"Player", "roster", "was drafted", "its newest draft class",
+                                    filePlayerAhead, longestCareer});
+    if (latest.problem) return {0, latest.problem};
+    const Int first = gameState().initialSeason;
+    const Int shift =
+        std::max<Int>({0, newest - first, latest.season - (first + furthestDraftAhead)});
+    for (PlayerSimple& p : players) p.draftSeason -= shift;
+    return {shift, std::nullopt};
+}
+
+SeasonPlacement placeStaffSeasons(std::vector<StaffSimple>& staff, Int shiftAtLeast) {
+    if (staff.empty()) return {};
+    std::vector<Int> starts;
+    for (const StaffSimple& s : staff) starts.push_back(s.startSeason);
+    const Latest latest = latestOf(starts, newestOfMost(starts),
+                                   {"Staff member", "staff", "started", "the rest of its staff",
+                                    fileStaffAhead, longestStaffCareer});
+    if (latest.problem) return {0, latest.problem};
+    const Int shift = std::max<Int>({0, shiftAtLeast, latest.season - gameState().initialSeason});
     for (StaffSimple& s : staff) s.startSeason -= shift;
+    return {shift, std::nullopt};
 }
 
 std::vector<PlayerSimple> completeFirstDraftClass(std::vector<PlayerSimple> players) {
@@ -262,7 +380,7 @@ std::optional<std::vector<T>> fetchFile(const std::string& address, std::string_
         // Never the address: it may carry a private link.
         std::fprintf(stderr, "Error: %s data is nil or empty (%s)\n", std::string(file).c_str(),
                      download.problem.c_str());
-        status.set(importNoData);
+        status.set(importNoData, noDataMessage(download.noData, file));
         return std::nullopt;
     }
     if (download.result == Download::Result::Refused) {
@@ -308,29 +426,33 @@ void importRosters(const ImportRequest& request, ImportStatus& status) {
 
     // The staff file first: the roster's commit needs its staff.
     std::optional<std::vector<StaffSimple>> staff;
-    if (staffFile) {
+    if (staffFile)
         staff = fetchFile<StaffSimple>(
             request.staffAddress, "Staff", request.limits, status,
             [](const std::string& text) { return decodeStaffDocument(text); });
-        if (staff) shiftStaffSeasons(*staff);
-    } else {
+    else
         staff = defaultFile<StaffSimple>("staff", status, defaultStaff);
-    }
     if (!staff || setupStopped()) return;
 
     std::optional<std::vector<PlayerSimple>> players;
-    if (rosterFile) {
+    if (rosterFile)
         players = fetchFile<PlayerSimple>(
             request.rosterAddress, "Roster", request.limits, status,
             [](const std::string& text) { return decodePlayerSimpleArray(parseJson(text)); });
-        if (players) {
-            shiftPlayerSeasons(*players);
-            players = freeAgentUnknownTeams(completeFirstDraftClass(std::move(*players)));
-        }
-    } else {
+    else
         players = defaultFile<PlayerSimple>("player", status, defaultPlayers);
-    }
     if (!players || setupStopped()) return;
+
+    // Files shared together come from one season: the staff go back at least as far as the
+    // players, whose draft classes tell that season better than start seasons do.
+    SeasonPlacement placed;
+    if (rosterFile) placed = placePlayerSeasons(*players);
+    if (staffFile && !placed.problem) placed = placeStaffSeasons(*staff, placed.shift);
+    if (placed.problem) {
+        status.set(importUnreadable, *placed.problem);
+        return;
+    }
+    if (rosterFile) *players = freeAgentUnknownTeams(completeFirstDraftClass(std::move(*players)));
 
     if (auto problem = checkLeagueLists({*players, *teams, *staff})) {
         status.set(importUnreadable, *problem);

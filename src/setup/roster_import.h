@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <optional>
@@ -50,8 +51,8 @@ class ImportStatus {
 };
 
 struct ImportLimits {
-    long connectSeconds = 15;
-    long totalSeconds = 60;
+    std::chrono::milliseconds connect{15'000};
+    std::chrono::milliseconds total{60'000};
     std::size_t maxBytes = 16 * 1024 * 1024;
 };
 
@@ -59,25 +60,44 @@ struct ImportLimits {
 // a host; nullopt for anything else.
 std::optional<std::string> importAddress(std::string_view typed);
 
-// One file fetched with GET. Fails without data (no connection, a time-out, the set-up's stop
-// flag) or with a reason (an answer other than 200, a file over the size limit).
+// One file fetched with GET, redirects followed to http and https addresses only. Fails
+// without data, saying what failed (nothing came back, the address could not be reached, no
+// answer in time, too many redirects, a redirect elsewhere than http or https, the set-up's
+// stop flag), or with a reason (an answer other than 200, a file over the size limit).
 struct Download {
     enum class Result { Ok, NoData, Refused };
+    enum class NoData { Empty, Unreachable, TimedOut, TooManyRedirects, RedirectNotWeb, Broken };
     Result result = Result::NoData;
+    NoData noData = NoData::Empty;
     std::string body;
     std::string problem;
 };
 Download downloadFile(const std::string& address, const ImportLimits& limits);
 
+// What the screen says of a download without data; `file` is "Roster" or "Staff". Empty for an
+// answer without a byte, which the screen tells as the file not being JSON.
+std::string noDataMessage(Download::NoData what, std::string_view file);
+
 // The message of a file that cannot be read; `file` is "Roster" or "Staff".
 std::string importDecodeMessage(const DecodeError& error, std::string_view file);
 
 // The players of a shared file, fitted to this league before the commit.
-// A file exported in a later season has its draft seasons moved back by as many seasons as
-// its newest club and free-agent players are ahead of this league's first season.
-void shiftPlayerSeasons(std::vector<PlayerSimple>& players);
-// The same for staff, by their newest start season.
-void shiftStaffSeasons(std::vector<StaffSimple>& staff);
+// A file exported in a later season is moved back to this league's first, by as few seasons as
+// place it: its newest draft class (the newest that one in fifty of its club and free-agent
+// players reach, so a few far ahead of the rest do not count) on the first season at the
+// latest, and its prospects within the drafts a league builds towards. A file whose seasons do
+// not fit together (a player drafted more than six seasons after that class or more than 30
+// before it) is not placed: the reason names the player and his season as the file has it.
+struct SeasonPlacement {
+    Int shift = 0;                       // seasons moved back
+    std::optional<std::string> problem;  // why the file cannot be placed; nothing moved then
+};
+SeasonPlacement placePlayerSeasons(std::vector<PlayerSimple>& players);
+// The same for staff, moved back by `shiftAtLeast` or as few seasons as put the newest start
+// on the first season at the latest: the newest start of all but one in fifty of its staff,
+// and those up to three seasons after it. A member starting further after it, or more than 50
+// seasons before it, is the reason it cannot be placed.
+SeasonPlacement placeStaffSeasons(std::vector<StaffSimple>& staff, Int shiftAtLeast = 0);
 // One more prospect for every position the first season's class lacks (of low potential when
 // less than half of the position is missing).
 std::vector<PlayerSimple> completeFirstDraftClass(std::vector<PlayerSimple> players);
@@ -100,7 +120,8 @@ struct ImportRequest {
 };
 
 // The whole import, off the main thread, reporting through `status` (and the set-up
-// progress): 2 or 3 on a failure, with the save untouched, 5 once the league is built.
+// progress): 2 (with what failed) or 3 on a failure, with the save untouched, 5 once the
+// league is built.
 void importRosters(const ImportRequest& request, ImportStatus& status);
 
 }  // namespace ostrel

@@ -7,6 +7,8 @@
 #include <variant>
 
 #include "league/team_cap.h"
+#include "players/player_simple.h"
+#include "records/field_rules.h"
 #include "records/game_state.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
@@ -72,17 +74,41 @@ template <class List>
 void requireIn(const List& list, const std::string& value, const std::string& path,
                std::string_view key, std::string_view what) {
     if (std::find(std::begin(list), std::end(list), value) == std::end(list))
-        reject(path, key, "\"" + value + "\" is not " + std::string(what));
-}
-
-void requireRange(Int value, Int low, Int high, const std::string& path, std::string_view key) {
-    if (value < low || value > high)
-        reject(path, key,
-               std::to_string(value) + " is outside " + std::to_string(low) + " ... " +
-                   std::to_string(high));
+        reject(path, key, quotedValue(value) + " is not " + std::string(what));
 }
 
 constexpr std::string_view placeholderTeams[] = {"Unallocated", "Free Agent", "Retired"};
+
+// Each whole number of the form with the rule of the stored field it fills.
+const std::vector<FormNumber<S>>& numberRules() {
+    static const std::vector<FormNumber<S>> rules = [] {
+        std::vector<FormNumber<S>> out{
+            {"age", &S::age, fieldRuleOf(&StaffNew::age)},
+            {"rating", &S::rating, fieldRuleOf(&StaffNew::curRatingOVR)},
+            {"potential", &S::potential, fieldRuleOf(&StaffSkill::potential)},
+            {"greed", &S::greed, fieldRuleOf(&StaffSkill::greed)},
+            {"loyalty", &S::loyalty, fieldRuleOf(&StaffSkill::loyalty)},
+            {"ambition", &S::ambition, fieldRuleOf(&StaffSkill::ambition)},
+            // Each year of his contract is paid the form's salary and guarantee.
+            {"length", &S::length, fieldRuleOf(&StaffNew::length)},
+            {"salary", &S::salary, fieldRuleOf(&StaffNew::salary)},
+            {"guarantee", &S::guarantee, fieldRuleOf(&StaffNew::guarantee)},
+            {"eSalary", &S::eSalary, fieldRuleOf(&StaffNew::eSalary)},
+            {"eGuarantee", &S::eGuarantee, fieldRuleOf(&StaffNew::eGuarantee)},
+            {"eLength", &S::eLength, fieldRuleOf(&StaffNew::eLength)},
+            {"startSeason", &S::startSeason, &formSeasonRule},
+        };
+        const std::string_view sheet = tableOf<StaffSkill>().name();
+        for (std::size_t i = 0; i < staffSkillCount; ++i)
+            out.push_back(
+                {staffSkillKeys[i], simpleSkills[i], fieldRule(sheet, staffSkillKeys[i])});
+        for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
+            out.push_back(
+                {staffRatingKeyList[k], simpleRatings[k], fieldRule(sheet, staffRatingKeyList[k])});
+        return formNumbers(std::move(out));
+    }();
+    return rules;
+}
 
 }  // namespace
 
@@ -108,6 +134,10 @@ StaffSimple staffSimpleFromJson(const JsonObjectReader& in) {
 }
 
 void checkStaffSimple(const StaffSimple& form, const std::string& path) {
+    requireIden(form.iden, path);
+    requireFace(form.appearance, path);
+    requireName(form.forename, path, "forename");
+    requireName(form.surname, path, "surname");
     requireIn(staffRoleList, form.role, path, "role", "a staff role");
     if (std::find(placeholderTeams, std::end(placeholderTeams), form.teamID) ==
         std::end(placeholderTeams))
@@ -124,43 +154,20 @@ void checkStaffSimple(const StaffSimple& form, const std::string& path) {
     requireIn(physioStyleList, form.physType, path, "physType", "a physio style");
     requireIn(injuryTypeList, form.physBoost, path, "physBoost", "an injury");
 
-    requireRange(form.rating, 40, 99, path, "rating");
-    requireRange(form.potential, 0, 99, path, "potential");
-    for (std::size_t k = 0; k < staffRatingKeyCount; ++k)
-        requireRange(form.*simpleRatings[k], 0, 99, path, staffRatingKeyList[k]);
-    for (std::size_t i = 0; i < staffSkillCount; ++i)
-        requireRange(form.*simpleSkills[i], 0, 99, path, staffSkillKeys[i]);
-    requireRange(form.greed, 0, 100, path, "greed");
-    requireRange(form.loyalty, 0, 100, path, "loyalty");
-    requireRange(form.ambition, 0, 100, path, "ambition");
-    requireRange(form.age, 0, 120, path, "age");
-    for (auto [value, key] : {std::pair{form.length, "length"},
-                              {form.salary, "salary"},
-                              {form.guarantee, "guarantee"},
-                              {form.eSalary, "eSalary"},
-                              {form.eGuarantee, "eGuarantee"},
-                              {form.eLength, "eLength"}})
-        if (value < 0) reject(path, key, std::to_string(value) + " is below 0");
-
-    if (static_cast<Int>(form.growthType.size()) != staffGrowthYears)
-        reject(path, "growthType",
-               "holds " + std::to_string(form.growthType.size()) + " entries, not " +
-                   std::to_string(staffGrowthYears));
-    // A shared file may come from a later season of another league, so a start season after
-    // this league's first is fine (he then has no growth entry yet); a year a century away is
-    // a damaged value.
-    const Int first = gameState().initialSeason;
-    requireRange(form.startSeason, first - 100, first + 100, path, "startSeason");
+    requireRule(fieldRuleOf(&StaffSkill::growthType), form.growthType, path, "growthType");
+    requireNumbers(form, numberRules(), path);
+    // A member's contract of -1 years marks him retired; the forms carry active members.
+    if (form.length < 0)
+        reject(path, "length", std::to_string(form.length) + " years is no running contract");
 }
 
 std::vector<StaffSimple> decodeStaffDocument(std::string_view text) {
-    Json doc = parseJson(text);
-    std::size_t index = 0;
-    return decodeArray<StaffSimple>(doc, [&](const JsonObjectReader& in) {
-        StaffSimple form = staffSimpleFromJson(in);
-        checkStaffSimple(form, "[" + std::to_string(index++) + "]");
-        return form;
-    });
+    return decodeArray<StaffSimple>(parseJson(text), "staff member",
+                                    [](const JsonObjectReader& in) {
+                                        StaffSimple form = staffSimpleFromJson(in);
+                                        checkStaffSimple(form, in.path());
+                                        return form;
+                                    });
 }
 
 StaffNew& addNewStaffMember(WriteTx& tx, const NewStaffMember& member) {

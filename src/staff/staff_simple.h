@@ -57,11 +57,14 @@ std::string encodeStaffDocument(const std::vector<StaffSimple>& staff);
 // One element, every key required with its type; keys naming no field are ignored. Throws
 // DecodeException.
 StaffSimple staffSimpleFromJson(const JsonObjectReader& in);
-// The values a league can be built from: known role, styles and club, ratings and skills in
-// range, a growth list of 51 entries and a start season that gives an entry of it. Throws
-// DecodeException naming the element and key.
+// The values a league can be built from, as strict as a player's: his identifier, name and
+// face, a known role, styles and club, and every number within the rule of the stored field it
+// fills (a growth list of 51 seasons, a contract of at most seven years). The start season is
+// only a year here: where it lies against the league's seasons is the caller's. Throws a
+// DecodeException naming the element (`path`, "staff member 3"), the key and the value.
 void checkStaffSimple(const StaffSimple& form, const std::string& path);
-// A whole document: one bad element rejects every staff member in it.
+// A whole document, its elements named "staff member 1", ...: one bad element rejects every
+// staff member in it.
 std::vector<StaffSimple> decodeStaffDocument(std::string_view text);
 
 inline constexpr Int staffGrowthYears = 51;

@@ -12,7 +12,7 @@ struct Sample {
 };
 
 std::vector<Sample> decodeSamples(std::string_view text) {
-    return decodeArray<Sample>(parseJson(text), [](const JsonObjectReader& r) {
+    return decodeArray<Sample>(parseJson(text), "sample", [](const JsonObjectReader& r) {
         return Sample{r.text("name"), r.integer("age"), r.integers("salary")};
     });
 }
@@ -44,16 +44,16 @@ TEST(Json, ClassifiesEveryFailure) {
         const char* detail;
     };
     const Case cases[] = {
-        {R"([{"name":"A","salary":[]}])", DecodeError::Kind::KeyNotFound, "[0]", "age"},
-        {R"([{"name":"A","age":null,"salary":[]}])", DecodeError::Kind::ValueNotFound, "[0].age",
-         "Int"},
-        {R"([{"name":"A","age":"old","salary":[]}])", DecodeError::Kind::TypeMismatch, "[0].age",
-         "Int"},
-        {R"([{"name":"A","age":2.5,"salary":[]}])", DecodeError::Kind::TypeMismatch, "[0].age",
+        {R"([{"name":"A","salary":[]}])", DecodeError::Kind::KeyNotFound, "sample 1", "age"},
+        {R"([{"name":"A","age":null,"salary":[]}])", DecodeError::Kind::ValueNotFound,
+         "sample 1.age", "Int"},
+        {R"([{"name":"A","age":"old","salary":[]}])", DecodeError::Kind::TypeMismatch,
+         "sample 1.age", "Int"},
+        {R"([{"name":"A","age":2.5,"salary":[]}])", DecodeError::Kind::TypeMismatch, "sample 1.age",
          "Int"},
         {R"([{"name":"A","age":1,"salary":[1,"x"]}])", DecodeError::Kind::TypeMismatch,
-         "[0].salary", "Array of Int"},
-        {R"([{"name":"A","age":1,"salary":[]}, 4])", DecodeError::Kind::TypeMismatch, "[1]",
+         "sample 1.salary", "Array of Int"},
+        {R"([{"name":"A","age":1,"salary":[]}, 4])", DecodeError::Kind::TypeMismatch, "sample 2",
          "Object"},
         {R"({"name":"A"})", DecodeError::Kind::TypeMismatch, "", "Array"},
         {R"([{"name":"A",)", DecodeError::Kind::DataCorrupted, "", "the data is not valid JSON"},
@@ -66,7 +66,7 @@ TEST(Json, ClassifiesEveryFailure) {
         EXPECT_FALSE(e.message().empty());
     }
     EXPECT_EQ(failureOf(R"([{"age":1,"salary":[]}])").message(),
-              "Key not found: \"name\" is missing at [0].");
+              "Key not found: \"name\" is missing at sample 1.");
 }
 
 struct Form {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/name_rule.h"
+#include "tables/names.h"
+
 namespace ostrel {
 namespace {
 
@@ -72,24 +75,32 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
         const char* expected;
     };
     const Case cases[] = {
-        {"draftNum", nullptr, "Key not found: \"draftNum\" is missing at [1]."},
-        {"age", "27", "Type mismatch at [1].age: expected Int."},
-        {"rating", 23.5, "Type mismatch at [1].rating: expected Int."},
-        {"position", "QBX", "[1].position"},
-        {"teamID", "Sv", "[1].teamID"},
-        {"rating", 120, "[1].rating: a whole number from 40 to 99"},
-        {"greed", -1, "[1].greed"},
-        {"length", 8, "[1].length"},
-        {"draftNum", 225, "[1].draftNum"},
-        {"growthType", Json::array({1, 2, 3, 4, 5, 6, 7}), "[1].growthType"},
-        {"appearance", Json::array({"Head1a", "../../x"}), "[1].appearance"},
+        {"draftNum", nullptr, "Key not found: \"draftNum\" is missing at player 2."},
+        {"age", "27", "Type mismatch at player 2.age: expected Int."},
+        {"rating", 23.5, "Type mismatch at player 2.rating: expected Int."},
+        {"position", "QBX", "player 2.position: \"QBX\" is not a position."},
+        {"teamID", "Sv", "player 2.teamID: \"Sv\" is neither a club nor \"Free Agent\"."},
+        {"rating", 120, "player 2.rating: 120, which is outside 40 ... 99."},
+        {"greed", -1, "player 2.greed: -1, which is outside 0 ... 99."},
+        {"speed", 110, "player 2.speed: 110, which is outside -10 ... 109."},
+        {"age", 61, "player 2.age: 61, which is outside 16 ... 60."},
+        {"length", 8, "player 2.length: 8, which is outside 0 ... 7."},
+        {"salary", INT64_MAX,
+         "player 2.salary: 9223372036854775807, which is outside 0 ... 1000000000."},
+        {"draftNum", 225, "player 2.draftNum: 225, which is outside -1 ... 224."},
+        {"draftSeason", 19000, "player 2.draftSeason: 19000, which is outside 1900 ... 2999."},
+        {"growthType", Json::array({1, 2, 3, 4, 5, 6, 7}),
+         "player 2.growthType: a list which has 7 entries, not 31."},
+        {"appearance", Json::array({"Head1a", "../../x"}),
+         "player 2.appearance: holds 2 face parts, not 9."},
         {"appearance",
          Json::array({"Eyes1c", "Head2b", "Hair3d", "Beard3g", "Eyebrows3a", "Nose2b", "Mouth2a",
                       "Glasses1e", "Clothes1"}),
-         "[1].appearance"},
-        {"forename", "", "[1].forename"},
-        {"surname", "Tab\there", "[1].surname"},
-        {"iden", "a b", "[1].iden"},
+         "player 2.appearance: part 1, \"Eyes1c\", is no Head part the game draws."},
+        {"forename", "", "player 2.forename: a name cannot be empty or only spaces."},
+        {"surname", "Tab\there", "player 2.surname: a name cannot hold line breaks"},
+        {"surname", "Abcdefghijklmnopqrstu", "player 2.surname: a name can be at most 20"},
+        {"iden", "a b", "player 2.iden"},
     };
     for (const Case& c : cases) {
         Json document = Json::array({good, good});
@@ -101,7 +112,21 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
             << c.key << ": " << failureOf(document);
     }
     EXPECT_NE(failureOf(Json::object()).find("expected Array"), std::string::npos);
-    EXPECT_NE(failureOf(Json::array({good, 3})).find("[1]"), std::string::npos);
+    EXPECT_NE(failureOf(Json::array({good, 3})).find("player 2"), std::string::npos);
+    Json growth = Json::array({good});
+    growth[0]["growthType"][30] = INT64_MAX;
+    EXPECT_EQ(failureOf(growth),
+              "Corrupted data at player 1.growthType: a list whose entry 9223372036854775807 is "
+              "outside -9900 ... 9900.");
+}
+
+// Every name the generators draw passes the rule the import reads names by, so a league the
+// game made and shared imports again.
+TEST(PlayerSimpleForm, EveryGeneratedNamePassesTheNameRule) {
+    for (const NamePool* pool :
+         {&firstNamesA1, &firstNamesA2, &firstNamesA3, &firstNamesA4, &firstNamesB1, &firstNamesB2,
+          &firstNamesB3, &firstNamesB4, &surnames1, &surnames2, &surnames3})
+        for (std::string_view name : *pool) EXPECT_EQ(nameRefusal(name), std::nullopt) << name;
 }
 
 TEST(PlayerSimpleForm, PlaceholderTeamsAreAccepted) {

@@ -142,6 +142,17 @@ TEST_F(LeagueCommitTest, FromFreeAgencySomeVeteransContractsHaveRunOut) {
               320);
 }
 
+// Copies of one of HBR's players of the first season's draft class, or of its others, until
+// it holds `count` of them.
+void fillClub(SetupRosters& league, bool firstClass, Int count) {
+    auto ofKind = [&](const PlayerSimple& p) {
+        return p.teamID == "HBR" && (p.draftSeason == 2026) == firstClass;
+    };
+    const auto held = std::count_if(league.players.begin(), league.players.end(), ofKind);
+    const PlayerSimple copy = *std::find_if(league.players.begin(), league.players.end(), ofKind);
+    league.players.insert(league.players.end(), static_cast<std::size_t>(count - held), copy);
+}
+
 TEST_F(LeagueCommitTest, ListsThatCannotMakeALeagueAreRefusedBeforeAnythingIsTouched) {
     useGeneratedLeague(1, startRegularSeason);
     const Int players = store().count<PlayerNew>();
@@ -157,6 +168,12 @@ TEST_F(LeagueCommitTest, ListsThatCannotMakeALeagueAreRefusedBeforeAnythingIsTou
         {"a club outside the league", [](SetupRosters& l) { l.teams[3].name = "XYZ"; }},
         {"a staff member twice", [](SetupRosters& l) { l.staff[5].iden = l.staff[4].iden; }},
         {"a player of no club", [](SetupRosters& l) { l.players[2].teamID = "Retired"; }},
+        {"a club of 107 players besides its draft class",
+         [](SetupRosters& l) { fillClub(l, false, 107); }},
+        {"a club of 54 of the first season's draft class",
+         [](SetupRosters& l) { fillClub(l, true, 54); }},
+        {"a staff member starting after the first season",
+         [](SetupRosters& l) { l.staff[7].startSeason = 2027; }},
     };
     for (const Case& c : cases) {
         SetupRosters league = good;

@@ -1,20 +1,25 @@
-// Importing shared rosters through a local web server: addresses, failed downloads and files
-// that cannot be read (each leaving the save untouched), files from a later season, and a
-// league exported and imported again.
+// Importing shared rosters through a local web server: addresses, failed downloads told by
+// what failed, files that cannot be read and the game's own files with one value changed (each
+// leaving the save untouched), files from a later season, and a league exported and imported
+// again.
 #include "setup/roster_import.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
 
 #include "core/paths.h"
+#include "core/random.h"
+#include "league/era_salaries.h"
 #include "players/roster_generation.h"
 #include "records/news.h"
 #include "setup/default_league.h"
+#include "setup/league_commit.h"
 #include "setup/roster_export.h"
 #include "setup_fixture.h"
 #include "store/slots.h"
@@ -25,22 +30,53 @@
 namespace ostrel::testing {
 namespace {
 
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The roster and staff files the game exports of the generated league of seed 1 with that
+// start, made once.
+struct ExportedFiles {
+    Json roster, staff;
+};
+const ExportedFiles& exportedLeague(Int startDateSel) {
+    static std::map<Int, ExportedFiles> made;
+    if (auto kept = made.find(startDateSel); kept != made.end()) return kept->second;
+    useGeneratedLeague(1, startDateSel);
+    const ExportResult roster = downloadPlayerJSON(0);
+    const ExportResult staff = downloadStaffJSON();
+    EXPECT_TRUE(roster.ok() && staff.ok()) << roster.problem << staff.problem;
+    return made[startDateSel] = {Json::parse(readFile(roster.file)),
+                                 Json::parse(readFile(staff.file))};
+}
+
 class RosterImportTest : public SetupTest {
   protected:
-    // Runs an import of what the server holds at these paths (empty: the default file).
-    void import(const std::string& rosterPath, const std::string& staffPath,
-                ImportLimits limits = {}) {
+    // Runs an import of what the server holds at these paths, or of these addresses (empty:
+    // the default file).
+    void import(const std::string& roster, const std::string& staff, ImportLimits limits = {},
+                Int startDateSel = 2) {
+        auto address = [&](const std::string& at) {
+            return at.empty() || !at.starts_with("/") ? at : server.address(at);
+        };
         ImportRequest request;
-        request.rosterAddress = rosterPath.empty() ? "" : server.address(rosterPath);
-        request.staffAddress = staffPath.empty() ? "" : server.address(staffPath);
+        request.rosterAddress = address(roster);
+        request.staffAddress = address(staff);
         request.limits = limits;
+        request.startDateSel = startDateSel;
         importRosters(request, status);
     }
-    static std::string readFile(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+    // A new save of 2026 to import into.
+    void newSave(const std::string& name) {
+        ASSERT_TRUE(openStoreFile(dataDirectory() / (name + ".sqlite")));
+        resetGameState();
+        gameState().initialSeason = gameState().curSeason = 2026;
+        applySalaryCapEra(2026);
+        store().write([](WriteTx& tx) { tx.add(GameDetails{}); });
+        setSetupStopped(false);
     }
     FileServer server;
     ImportStatus status;
@@ -68,8 +104,12 @@ TEST_F(RosterImportTest, FailedDownloadsAndUnreadableFilesLeaveTheSaveUntouched)
     server.put("/bad.json", badElement);
     server.put("/object.json", "{\"players\": []}");
     server.put("/empty.json", "[]");
+    server.put("/nothing.json", "");
     server.put("/huge.json", std::string(17 * 1024 * 1024, ' '));
     server.put("/staff.json", std::string(defaultStaffDocument()));
+    server.redirect("/loop", server.address("/loop"));
+    server.redirect("/elsewhere", "file:///etc/passwd");
+    const std::string closed = FileServer::closedAddress("/roster.json");
 
     struct Case {
         std::string roster, staff;
@@ -79,25 +119,110 @@ TEST_F(RosterImportTest, FailedDownloadsAndUnreadableFilesLeaveTheSaveUntouched)
     const Case cases[] = {
         {"/bad.json", "", importUnreadable,
          "could not find key forename in Roster JSON: Key not found: \"forename\" is missing at "
-         "[1]."},
+         "player 2."},
         {"/object.json", "", importUnreadable, "type mismatch for type Array in Roster JSON"},
         {"/empty.json", "", importUnreadable, "The roster file holds nobody."},
         {"/missing.json", "", importUnreadable,
          "The roster file could not be downloaded: the server answered with status 404."},
         {"/huge.json", "", importUnreadable,
          "The roster file could not be downloaded: the file is larger than 16 MB."},
-        {"/slow", "", importNoData, ""},
+        // A download that brings nothing says what failed; an empty answer is no JSON.
+        {"/nothing.json", "", importNoData, ""},
+        {closed, "", importNoData, "IMPORT FAILED - ROSTER URL COULD NOT BE REACHED"},
+        {"", closed, importNoData, "IMPORT FAILED - STAFF URL COULD NOT BE REACHED"},
+        {"/slow", "", importNoData, "IMPORT FAILED - NO ANSWER FROM ROSTER URL IN TIME"},
+        {"/loop", "/staff.json", importNoData,
+         "IMPORT FAILED - TOO MANY REDIRECTS FROM ROSTER URL"},
+        {"/elsewhere", "", importNoData,
+         "IMPORT FAILED - ROSTER URL REDIRECTED TO AN ADDRESS THAT IS NOT HTTP OR HTTPS"},
         {"/bad.json", "/staff.json", importUnreadable, "could not find key forename"},
         {"", "/missing.json", importUnreadable, "The staff file could not be downloaded"},
     };
     for (const Case& c : cases) {
         ImportLimits limits;
-        if (c.roster == "/slow") limits.totalSeconds = 1;
+        if (c.roster == "/slow") limits.total = std::chrono::milliseconds(300);
         import(c.roster, c.staff, limits);
         EXPECT_EQ(status.state(), c.state) << c.roster << c.staff;
-        EXPECT_EQ(status.error().substr(0, c.error.size()), c.error) << status.error();
+        EXPECT_EQ(status.error().substr(0, std::max<std::size_t>(c.error.size(), 1)), c.error)
+            << status.error();
         EXPECT_EQ(store().count<PlayerNew>(), 0);
         EXPECT_EQ(store().count<Media>(), 0);
+    }
+}
+
+// The game's own files with one value changed, each refused whole before anything is written,
+// with the element counted from 1 and the value as the file has it.
+TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
+    const ExportedFiles& files = exportedLeague(0);
+    newSave("crafted");
+    // Some of the export, one club whole among them: each case is read in full.
+    auto ofHbr = [](const Json& p) { return p["teamID"] == "HBR"; };
+    Json roster = Json::array(), staff = Json::array();
+    for (std::size_t i = 0; i < files.roster.size(); ++i)
+        if (i < 150 || ofHbr(files.roster[i])) roster.push_back(files.roster[i]);
+    for (std::size_t i = 0; i < 100; ++i) staff.push_back(files.staff[i]);
+    // A club player of the export to copy.
+    const auto veteran = std::find_if(roster.begin(), roster.end(), ofHbr);
+    ASSERT_NE(veteran, roster.end());
+    const auto clubVeterans = std::count_if(roster.begin(), roster.end(), ofHbr);
+    struct Case {
+        std::string what;
+        std::function<void(Json& roster, Json& staff)> change;
+        std::string error;
+    };
+    const std::string corrupted = "data found to be corrupted in ";
+    const Case cases[] = {
+        {"a staff contract of 10^12 years",
+         [](Json&, Json& s) { s[5]["length"] = 1'000'000'000'000; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.length: 1000000000000, "
+                     "which is outside -1 ... 7."},
+        {"a staff salary of 2^63-1", [](Json&, Json& s) { s[5]["salary"] = INT64_MAX; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: 9223372036854775807, "
+                     "which is outside 0 ... 1000000000."},
+        {"a staff name of 100,000 characters",
+         [](Json&, Json& s) { s[5]["surname"] = std::string(100'000, 'x'); },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.surname: a name can be at "
+                     "most 20 characters long."},
+        {"a staff face of file paths",
+         [](Json&, Json& s) { s[5]["appearance"][0] = "/usr/share/x.png"; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.appearance: part 1, "
+                     "\"/usr/share/x.png\", is no Head part the game draws."},
+        {"an empty staff face", [](Json&, Json& s) { s[5]["appearance"] = Json::array(); },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.appearance: holds 0 face "
+                     "parts, not 9."},
+        {"a staff growth of 2^63-1", [](Json&, Json& s) { s[5]["growthType"][2] = INT64_MAX; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.growthType: a list whose "
+                     "entry 9223372036854775807 is outside -9900 ... 9900."},
+        {"a player growth of 2^63-1", [](Json& r, Json&) { r[5]["growthType"][2] = INT64_MAX; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "9223372036854775807 is outside -9900 ... 9900."},
+        {"a growth list of 2^20 entries",
+         [](Json& r, Json&) { r[5]["growthType"] = std::vector<Int>(1 << 20, 0); },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list which has "
+                     "1048576 entries, not 31."},
+        {"one player's draft in 2999", [](Json& r, Json&) { r[5]["draftSeason"] = 2999; },
+         "Player 6 of the roster file was drafted in 2999, more than 6 seasons after its newest "
+         "draft class (2025): the file cannot be placed in this league's seasons."},
+        {"one staff member starting in 2999", [](Json&, Json& s) { s[5]["startSeason"] = 2999; },
+         "Staff member 6 of the staff file started in 2999, more than 3 seasons after the rest "
+         "of its staff (2025): the file cannot be placed in this league's seasons."},
+        {"a club of more players than a club holds",
+         [&](Json& r, Json&) {
+             for (int copy = 0; copy < 61; ++copy) r.push_back(*veteran);
+         },
+         "HBR holds " + std::to_string(clubVeterans + 61) +
+             " players besides the first season's draft class; a club holds at most 106."},
+    };
+    for (const Case& c : cases) {
+        Json r = roster, s = staff;
+        c.change(r, s);
+        server.put("/roster.json", r.dump());
+        server.put("/staff.json", s.dump());
+        import("/roster.json", "/staff.json");
+        EXPECT_EQ(status.state(), importUnreadable) << c.what;
+        EXPECT_EQ(status.error(), c.error) << c.what;
+        EXPECT_EQ(store().count<PlayerNew>(), 0) << c.what;
+        EXPECT_EQ(store().count<StaffNew>(), 0) << c.what;
     }
 }
 
@@ -109,7 +234,7 @@ TEST_F(RosterImportTest, AFileFromALaterSeasonIsMovedBackToThisLeaguesFirst) {
         p.teamID = draftSeason == 2032 ? "Rookie" : "HBR";
         players.push_back(p);
     }
-    shiftPlayerSeasons(players);
+    EXPECT_EQ(placePlayerSeasons(players).shift, 4);
     EXPECT_EQ(players[0].draftSeason, 2016);
     EXPECT_EQ(players[1].draftSeason, 2026);
     EXPECT_EQ(players[2].draftSeason, 2028) << "a prospect two drafts ahead stays two ahead";
@@ -117,15 +242,59 @@ TEST_F(RosterImportTest, AFileFromALaterSeasonIsMovedBackToThisLeaguesFirst) {
     std::vector<StaffSimple> staff = defaultStaff();
     staff.resize(3);
     staff[0].startSeason = 2029, staff[1].startSeason = 2001, staff[2].startSeason = 2020;
-    shiftStaffSeasons(staff);
+    EXPECT_EQ(placeStaffSeasons(staff).shift, 3);
     EXPECT_EQ(staff[0].startSeason, 2026);
     EXPECT_EQ(staff[1].startSeason, 1998);
 
     // A file of this league's own seasons is left alone.
     std::vector<PlayerSimple> own = defaultPlayers();
     const std::vector<PlayerSimple> before = own;
-    shiftPlayerSeasons(own);
+    EXPECT_EQ(placePlayerSeasons(own).shift, 0);
     EXPECT_EQ(own, before);
+
+    // One season far from the rest moves nothing: it is the reason the file is refused, as the
+    // file has it. A few seasons far back are refused the same way.
+    std::vector<PlayerSimple> outlier = defaultPlayers();
+    outlier[9].draftSeason = 2999;
+    EXPECT_EQ(placePlayerSeasons(outlier).problem,
+              "Player 10 of the roster file was drafted in 2999, more than 6 seasons after its "
+              "newest draft class (2026): the file cannot be placed in this league's seasons.");
+    std::vector<PlayerSimple> ancient = defaultPlayers();
+    ancient[0].draftSeason = 1995;
+    EXPECT_EQ(placePlayerSeasons(ancient).problem,
+              "Player 1 of the roster file was drafted in 1995, more than 30 seasons before its "
+              "newest draft class (2026): the file cannot be placed in this league's seasons.");
+}
+
+// An export made before the season's draft, four seasons into a league: its newest class is
+// still at college, a season past its newest players, and its prospects reach a draft further.
+// It is placed as the same export of this league's first season.
+TEST_F(RosterImportTest, TheGamesExportOfALaterSeasonIsPlacedAsTheSameLeague) {
+    const ExportedFiles& files = exportedLeague(0);
+    Json later = files.roster, laterStaff = files.staff;
+    for (Json& p : later) p["draftSeason"] = p["draftSeason"].get<Int>() + 4;
+    for (Json& s : laterStaff) s["startSeason"] = s["startSeason"].get<Int>() + 4;
+    newSave("placed");
+    auto place = [](const Json& roster, const Json& staff) {
+        SetupRosters league{decodePlayerSimpleArray(roster), defaultTeams(),
+                            decodeStaffDocument(staff.dump())};
+        const SeasonPlacement players = placePlayerSeasons(league.players);
+        const SeasonPlacement members = placeStaffSeasons(league.staff, players.shift);
+        EXPECT_EQ(players.problem, std::nullopt);
+        EXPECT_EQ(members.problem, std::nullopt);
+        return std::pair{league, players.shift};
+    };
+    const auto [same, none] = place(files.roster, files.staff);
+    const auto [placed, shift] = place(later, laterStaff);
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(shift, 4);
+    EXPECT_EQ(placed.players, same.players);
+    ASSERT_EQ(placed.staff.size(), same.staff.size());
+    for (std::size_t i = 0; i < placed.staff.size(); ++i)
+        EXPECT_EQ(placed.staff[i].startSeason, same.staff[i].startSeason);
+    SetupRosters league = placed;
+    league.players = freeAgentUnknownTeams(completeFirstDraftClass(std::move(league.players)));
+    EXPECT_EQ(checkLeagueLists(league), std::nullopt);
 }
 
 TEST_F(RosterImportTest, TheFirstClassIsToppedUpAndUnknownClubsBecomeFreeAgents) {

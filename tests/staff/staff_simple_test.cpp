@@ -15,7 +15,8 @@ using StaffSimpleTest = testing::StoreTest;
 StaffSimple sampleForm() {
     StaffSimple f;
     f.iden = newUuid();
-    f.appearance = {"Head2c", "Eyes3"};
+    f.appearance = {"Head2c", "Eyes1b",  "Hair6k",    "Beard6g", "Eyebrows6a",
+                    "Nose2b", "Mouth2a", "Glasses1c", "Clothes2"};
     f.forename = "Rene";
     f.surname = "Okafor";
     f.age = 52;
@@ -68,12 +69,12 @@ TEST_F(StaffSimpleTest, EveryKeyWrittenAndReadBack) {
 TEST_F(StaffSimpleTest, DecodingIsStrict) {
     Json missing = sampleDocument(3);
     missing[1].erase("startSeason");
-    EXPECT_EQ(decodeError(missing), "Key not found: \"startSeason\" is missing at [1].");
+    EXPECT_EQ(decodeError(missing), "Key not found: \"startSeason\" is missing at staff member 2.");
 
     const std::pair<Json, const char*> ages[] = {
-        {45.5, "Type mismatch at [0].age: expected Int."},
-        {"45", "Type mismatch at [0].age: expected Int."},
-        {nullptr, "Value not found at [0].age: expected Int, found null."},
+        {45.5, "Type mismatch at staff member 1.age: expected Int."},
+        {"45", "Type mismatch at staff member 1.age: expected Int."},
+        {nullptr, "Value not found at staff member 1.age: expected Int, found null."},
     };
     for (const auto& [age, message] : ages) {
         Json doc = sampleDocument(1);
@@ -83,7 +84,7 @@ TEST_F(StaffSimpleTest, DecodingIsStrict) {
     Json objectForList = sampleDocument(1);
     objectForList[0]["growthType"] = Json::object();
     EXPECT_EQ(decodeError(objectForList),
-              "Type mismatch at [0].growthType: expected Array of Int.");
+              "Type mismatch at staff member 1.growthType: expected Array of Int.");
     EXPECT_EQ(decodeError(Json::object()), "Type mismatch at the document: expected Array.");
 
     // Empty lists decode; the checks then ask for a full growth list.
@@ -94,34 +95,70 @@ TEST_F(StaffSimpleTest, DecodingIsStrict) {
     EXPECT_TRUE(f.growthType.empty() && f.appearance.empty());
 }
 
-TEST_F(StaffSimpleTest, ChecksNameTheBadElementAndKey) {
+TEST_F(StaffSimpleTest, ChecksNameTheBadElementKeyAndValue) {
     struct Case {
         const char* key;
         Json value;
         const char* message;
     };
+    const std::string tooLong(100'000, 'a');
     const Case cases[] = {
-        {"role", "Waterboy", "Corrupted data at [1].role: \"Waterboy\" is not a staff role."},
-        {"teamID", "XYZQ", "Corrupted data at [1].teamID: \"XYZQ\" is not a club."},
+        {"role", "Waterboy",
+         "Corrupted data at staff member 2.role: \"Waterboy\" is not a staff role."},
+        {"teamID", "XYZQ", "Corrupted data at staff member 2.teamID: \"XYZQ\" is not a club."},
         {"offStyle", "4-3 Man",
-         "Corrupted data at [1].offStyle: \"4-3 Man\" is not an offensive scheme."},
-        {"scoutBoost", "K", "Corrupted data at [1].scoutBoost: \"K\" is not a position."},
+         "Corrupted data at staff member 2.offStyle: \"4-3 Man\" is not an offensive scheme."},
+        {"scoutBoost", "K",
+         "Corrupted data at staff member 2.scoutBoost: \"K\" is not a position."},
         {"physBoost", "Sore Thumb",
-         "Corrupted data at [1].physBoost: \"Sore Thumb\" is not an injury."},
-        {"rating", 120, "Corrupted data at [1].rating: 120 is outside 40 ... 99."},
-        {"DscoutDiamond", -3, "Corrupted data at [1].DscoutDiamond: -3 is outside 0 ... 99."},
-        {"coverage", 140, "Corrupted data at [1].coverage: 140 is outside 0 ... 99."},
+         "Corrupted data at staff member 2.physBoost: \"Sore Thumb\" is not an injury."},
+        {"rating", 120, "Corrupted data at staff member 2.rating: 120, which is outside 0 ... 99."},
+        {"DscoutDiamond", -3,
+         "Corrupted data at staff member 2.DscoutDiamond: -3, which is outside 0 ... 99."},
+        {"coverage", 140,
+         "Corrupted data at staff member 2.coverage: 140, which is outside 0 ... 99."},
         {"growthType", Json::array({1, 2}),
-         "Corrupted data at [1].growthType: holds 2 entries, not 51."},
+         "Corrupted data at staff member 2.growthType: a list which has 2 entries, not 51."},
         {"startSeason", 20260,
-         "Corrupted data at [1].startSeason: 20260 is outside 1926 ... 2126."},
-        {"salary", -5, "Corrupted data at [1].salary: -5 is below 0."},
+         "Corrupted data at staff member 2.startSeason: 20260, which is outside 1900 ... 2999."},
+        // Read as strictly as a player: the name rule, the game's contracts, the faces it
+        // draws and growth within the scale.
+        {"forename", tooLong,
+         "Corrupted data at staff member 2.forename: a name can be at most 20 characters long."},
+        {"surname", "",
+         "Corrupted data at staff member 2.surname: a name cannot be empty or only "
+         "spaces."},
+        {"salary", INT64_MAX,
+         "Corrupted data at staff member 2.salary: 9223372036854775807, which is outside 0 ... "
+         "1000000000."},
+        {"salary", -5,
+         "Corrupted data at staff member 2.salary: -5, which is outside 0 ... 1000000000."},
+        {"length", 1'000'000'000'000,
+         "Corrupted data at staff member 2.length: 1000000000000, which is outside -1 ... 7."},
+        {"length", -1, "Corrupted data at staff member 2.length: -1 years is no running contract."},
+        {"eLength", 8, "Corrupted data at staff member 2.eLength: 8, which is outside 0 ... 7."},
+        {"age", 130, "Corrupted data at staff member 2.age: 130, which is outside 20 ... 80."},
+        {"appearance", Json::array(),
+         "Corrupted data at staff member 2.appearance: holds 0 face parts, not 9."},
+        {"appearance",
+         Json::array({"Head2c", "/etc/passwd", "Hair6k", "Beard6g", "Eyebrows6a", "Nose2b",
+                      "Mouth2a", "Glasses1c", "Clothes2"}),
+         "Corrupted data at staff member 2.appearance: part 2, \"/etc/passwd\", is no Eyes part "
+         "the game draws."},
+        {"iden", "../x",
+         "Corrupted data at staff member 2.iden: an identifier of letters, digits "
+         "and dashes, at most 64 of them."},
     };
     for (const auto& c : cases) {
         Json doc = sampleDocument(2);
         doc[1][c.key] = c.value;
         EXPECT_EQ(decodeError(doc), c.message) << c.key;
     }
+    Json growth = sampleDocument(2);
+    growth[1]["growthType"][7] = INT64_MAX;
+    EXPECT_EQ(decodeError(growth),
+              "Corrupted data at staff member 2.growthType: a list whose entry "
+              "9223372036854775807 is outside -9900 ... 9900.");
     // Club codes and the placeholders are accepted.
     for (auto team :
          {std::string(teamNameList[5]), std::string("Free Agent"), std::string("Retired")}) {

@@ -23,16 +23,18 @@ namespace {
 constexpr double progressTick = 0.2;
 constexpr double ringStep = 0.1;
 
+// What the panel shows of a state; the import's own words of a failure (what failed in a
+// download, why a file cannot be read) come first.
 struct ImportLook {
     int state;
-    const char* outcome;  // nullptr: the error of the last file that could not be read
-    bool failed;          // the import button is ready again
+    const char* outcome;
+    bool failed;  // the import button is ready again
 };
 constexpr ImportLook importLooks[] = {
     {importPending, "Attempting to download. Please wait...", false},
     {importInvalidUrl, "IMPORT FAILED - INVALID URL", true},
     {importNoData, "IMPORT FAILED - NOT VALID JSON", true},
-    {importUnreadable, nullptr, true},
+    {importUnreadable, "", true},
     {importFinalising, "IMPORT SUCCESSFUL - FINALISING ROSTERS. PLEASE WAIT", false},
     {importComplete, "ROSTERS COMPLETE", false},
     {importNoUrl, "IMPORT FAILED - NO URL GIVEN", true},
@@ -372,7 +374,8 @@ void GenRosterVC::showImportState() {
     auto* cont = outlet<Button>("contBut");
     auto* button = outlet<Button>("importBut");
     outcome->hidden = false;
-    outcome->text = look->outcome ? look->outcome : importStatus_->error();
+    const std::string error = importStatus_->error();
+    outcome->text = error.empty() ? look->outcome : error;
     cont->hidden = state != importComplete;
     if (look->failed) {
         button->enabled = true;

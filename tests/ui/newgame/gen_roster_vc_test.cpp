@@ -126,6 +126,7 @@ TEST_F(GenRosterScreen, BackDuringABuildStopsItBeforeAnythingMoreIsWritten) {
 
 TEST_F(GenRosterScreen, ImportsThatFailSayWhyAndCanBeTriedAgain) {
     FileServer server;
+    server.put("/nothing.json", "");
     screen->importRostAct();
     screen->selRosterAct();
     EXPECT_FALSE(get<View>("importView")->hidden);
@@ -143,6 +144,10 @@ TEST_F(GenRosterScreen, ImportsThatFailSayWhyAndCanBeTriedAgain) {
         {"", "example.org", "IMPORT FAILED - INVALID STAFF URL"},
         {" " + server.address("/missing.json") + " ", "",
          "The roster file could not be downloaded: the server answered with status 404."},
+        // A download that brings nothing says what failed; an empty answer is no JSON.
+        {"", FileServer::closedAddress("/staff.json"),
+         "IMPORT FAILED - STAFF URL COULD NOT BE REACHED"},
+        {server.address("/nothing.json"), "", "IMPORT FAILED - NOT VALID JSON"},
     };
     for (const Case& c : cases) {
         roster->text = c.roster;
@@ -157,7 +162,7 @@ TEST_F(GenRosterScreen, ImportsThatFailSayWhyAndCanBeTriedAgain) {
         EXPECT_TRUE(get<Button>("contBut")->hidden);
     }
     // Only the addresses that were fetched are remembered, trimmed.
-    EXPECT_EQ(userDefaults().string("rosterURL"), server.address("/missing.json"));
+    EXPECT_EQ(userDefaults().string("rosterURL"), server.address("/nothing.json"));
     EXPECT_EQ(userDefaults().string("staffURL"), "");
     EXPECT_EQ(store().count<TeamNew>(), 0);
 }
