@@ -485,7 +485,7 @@ void EditorVC::salaryDown(int tick) {
     afterContractControl();
 }
 void EditorVC::salaryUp(int tick) {
-    salAmt += termsMoneyStep(tick);
+    salAmt = raisedTermsMoney(salAmt, tick);
     afterContractControl();
 }
 void EditorVC::bonusDown(int tick) {
@@ -493,7 +493,7 @@ void EditorVC::bonusDown(int tick) {
     afterContractControl();
 }
 void EditorVC::bonusUp(int tick) {
-    bonAmt += termsMoneyStep(tick);
+    bonAmt = raisedTermsMoney(bonAmt, tick);
     afterContractControl();
 }
 void EditorVC::lengthDown(int tick) {

@@ -1,5 +1,6 @@
 #include "ui/look/contract_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -25,6 +26,11 @@ Int termsMoneyStep(int tick) {
     for (const MoneyStep& s : moneySteps)
         if (tick >= s.fromTick) return s.step;
     return 0;
+}
+
+Int raisedTermsMoney(Int amount, int tick) {
+    if (amount >= mostTermsMoney) return amount;
+    return std::min(amount + termsMoneyStep(tick), mostTermsMoney);
 }
 
 Int termsYearStep(int tick) {

@@ -8,6 +8,13 @@
 namespace ostrel {
 
 Int termsMoneyStep(int tick);
+// The most a held plus raises a year's salary or bonus to: far above any club's top salary, and
+// low enough that a distribution moving money between years keeps each year within what a save
+// holds, so no contract the player offers makes his own save unreadable.
+inline constexpr Int mostTermsMoney = 100'000'000;
+// The amount a press of a money plus at this tick gives: one step more, up to mostTermsMoney
+// (an amount already above it stays as it is).
+Int raisedTermsMoney(Int amount, int tick);
 Int termsYearStep(int tick);
 // The distribution choice's explanation, by its segment: front load, even, pro-rated bonus.
 inline constexpr int termsWeightChoices = 3;

@@ -353,7 +353,7 @@ void ContractTalksVC::salaryDown(int tick) {
 }
 
 void ContractTalksVC::salaryUp(int tick) {
-    salAmt += termsMoneyStep(tick);
+    salAmt = raisedTermsMoney(salAmt, tick);
     showTermsAndYears();
 }
 
@@ -363,7 +363,7 @@ void ContractTalksVC::bonusDown(int tick) {
 }
 
 void ContractTalksVC::bonusUp(int tick) {
-    bonAmt += termsMoneyStep(tick);
+    bonAmt = raisedTermsMoney(bonAmt, tick);
     showTermsAndYears();
 }
 
