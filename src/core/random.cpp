@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <thread>
+
+#include "core/save_check.h"
 
 namespace ostrel {
 namespace {
@@ -90,12 +93,13 @@ std::uint64_t belowUnsigned(std::uint64_t bound) {
 }  // namespace
 
 std::int64_t randomBelow(std::int64_t n) {
-    OSTREL_CHECK(n >= 1, "randomBelow needs a bound of at least 1");
+    OSTREL_SAVE_CHECK(n >= 1, "a random draw below " + std::to_string(n));
     return static_cast<std::int64_t>(belowUnsigned(static_cast<std::uint64_t>(n)));
 }
 
 std::int64_t randomInRange(std::int64_t lo, std::int64_t hi) {
-    OSTREL_CHECK(lo <= hi, "randomInRange needs lo <= hi");
+    OSTREL_SAVE_CHECK(lo <= hi,
+                      "a random draw in " + std::to_string(lo) + " ... " + std::to_string(hi));
     const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
     if (span == std::numeric_limits<std::uint64_t>::max())
         return static_cast<std::int64_t>(nextRaw());
@@ -103,7 +107,8 @@ std::int64_t randomInRange(std::int64_t lo, std::int64_t hi) {
 }
 
 double randomFraction(double lo, double hi) {
-    OSTREL_CHECK(lo <= hi && std::isfinite(hi - lo), "randomFraction needs a finite range");
+    OSTREL_SAVE_CHECK(lo <= hi && std::isfinite(hi - lo),
+                      "a random fraction in " + std::to_string(lo) + " ... " + std::to_string(hi));
     constexpr std::uint64_t kSteps = 1ULL << 53;
     const std::uint64_t k = belowUnsigned(kSteps + 1);
     if (k == kSteps) return hi;

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/fatal.h"
+#include "core/save_check.h"
 
 namespace ostrel {
+
+// The bounds of a draw come from stored counts and ratings: a bound no save of the game holds
+// (n below 1, lo above hi, an empty list) is a damaged save (DamagedSave), not a stop.
 
 // Uniform whole number in 0 ... n-1 (no modulo bias). n must be at least 1.
 std::int64_t randomBelow(std::int64_t n);
@@ -50,7 +54,7 @@ class RandomScope {
 
 template <class C>
 auto& randomElement(C& items) {
-    OSTREL_CHECK(!items.empty(), "random element of an empty list");
+    OSTREL_SAVE_CHECK(!items.empty(), "a random element of an empty list");
     return items[static_cast<std::size_t>(randomBelow(static_cast<std::int64_t>(items.size())))];
 }
 

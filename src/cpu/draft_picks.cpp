@@ -46,7 +46,8 @@ void moveProspectSheet(WriteTx& tx, const PlayerNew& player, const std::string& 
     const Int year = gameState().curSeason - player.draftSeason;
     tx.update(*sheet, [&](Skill& s) {
         s.playerTeam = team;
-        s.sznSkillPointsLeft = growthTypeEntry(s.growthType, year);
+        s.sznSkillPointsLeft =
+            storedSkillPoints(growthTypeEntry(s.growthType, year), "Skill.growthType");
         s.userScoutedPotDiff = player.userDraftPotential - player.potRatingOVR;
     });
 }

@@ -29,7 +29,6 @@ constexpr Int mostClubsDrawn = 10;
 constexpr double lowestRoomRatio = 0.9;
 constexpr double lowestFactor = 0.9;
 constexpr double shareSpread = 0.1;
-constexpr Int longestContract = 7;
 // The payment split of every offer: the same amounts each year.
 constexpr double offerWeight = evenOption;
 
@@ -118,7 +117,7 @@ bool offerFreeAgentContract(WriteTx& tx, const PlayerNew& player, const std::str
     const double factor = randomFraction(lowestFactor, std::min(ratio, rules.highestFactor));
     const double share = randomFraction(std::max(expectedShare - shareSpread, 0.0),
                                         std::min(expectedShare + shareSpread, 1.0));
-    const Int longest = std::clamp(player.eLength + 1, Int{1}, longestContract);
+    const Int longest = std::clamp(player.eLength + 1, Int{1}, longestPlayerContract);
     const Int years =
         randomInRange(std::min(std::max(player.eLength - 1, Int{1}), longest), longest);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "cpu/trade_evaluation.h"
 #include "league/era_salaries.h"
 #include "league/season_length.h"
@@ -62,7 +63,7 @@ Query<PlayerNew> freeAgents() {
 // and every change goes through it.
 const TeamNew& current(WriteTx& tx, const TeamNew& team) {
     const TeamNew* club = tx.first<TeamNew>(field(&TeamNew::name) == team.name);
-    OSTREL_CHECK(club, "roster repair of a club that is not stored: " + team.name);
+    OSTREL_SAVE_CHECK(club, "roster repair of a club that is not stored: " + team.name);
     return *club;
 }
 
@@ -281,6 +282,8 @@ void aiValidateRoster(WriteTx& tx, const TeamNew& team) {
     const Schemes schemes{coach.off, coach.def};
     ClubTally tally(team.name);
     const TeamNew& club = current(tx, team);
+    OSTREL_SAVE_CHECK(tally.activeCount() <= clubPlayersReach,
+                      team.name + " has " + std::to_string(tally.activeCount()) + " players");
     signMissingStarters(tx, club, schemes, tally);
 
     for (Int pass = 0; pass < capReleasePasses; ++pass)

@@ -2,6 +2,7 @@
 // cap, 53 players, and the yearly review of their expiring contracts.
 #pragma once
 
+#include "records/draft_pick.h"
 #include "records/team.h"
 #include "store/store.h"
 
@@ -9,6 +10,10 @@ namespace ostrel {
 
 // The roster size every club is brought to.
 inline constexpr Int legalRosterSize = 53;
+// The most active players a club can hold: its roster and a whole draft's picks. The repair
+// releases players one at a time, so more than this, read from a save, is damage (DamagedSave)
+// rather than a roster to trim.
+inline constexpr Int clubPlayersReach = legalRosterSize + picksPerDraft;
 
 // Brings one computer club back to a legal roster, in four steps: free agents signed where a
 // starting place has no fit player, veterans released while it is over the cap, free agents

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "league/team_cap.h"
 #include "league/trade_values.h"
 #include "players/player_trade_value.h"
@@ -155,7 +156,7 @@ OfferNew buildTradePackage(const PlayerNew& player, const TeamNew& buyer) {
     const Int surplus = given.total - value;
     const std::optional<TeamNew> seller =
         store().first<TeamNew>(field(&TeamNew::name) == player.team);
-    OSTREL_CHECK(seller, "a traded player's club is not stored: " + player.team);
+    OSTREL_SAVE_CHECK(seller, "a traded player's club is not stored: " + player.team);
     std::vector<ValuedPick> sellerPicks = unspentPicks(*seller);
     if (sellerPicks.empty()) return {};
     const Taken returned = sellerPicksFor(std::move(sellerPicks), surplus);

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "cpu/roster_legality.h"
 #include "league/contract_cap_split.h"
+#include "players/contract_schedule.h"
 #include "players/roster_upkeep.h"
 #include "records/draft_pick.h"
 #include "records/game_state.h"
@@ -25,7 +27,7 @@ bool stillToCarryOut(Int complete) {
 
 TeamNew tradingClub(const std::string& name) {
     std::optional<TeamNew> club = store().first<TeamNew>(field(&TeamNew::name) == name);
-    OSTREL_CHECK(club, "a trade offer names a club that is not stored: " + name);
+    OSTREL_SAVE_CHECK(club, "a trade offer names a club that is not stored: " + name);
     return *club;
 }
 
@@ -73,7 +75,9 @@ void moveTradedPlayer(WriteTx& tx, const TeamNew& from, const TeamNew& to, Playe
     const Int chemistry = 1 + randomBelow(newChemistryRange);
     tx.update(player, [&](PlayerNew& p) {
         p.team = to.name;
-        p.guarantee.assign(static_cast<std::size_t>(std::max<Int>(p.length, 0)), 0);
+        p.guarantee.assign(static_cast<std::size_t>(
+                               storedContractYears(std::max<Int>(p.length, 0), "PlayerNew.length")),
+                           0);
         // His natural position before any depth order places him there.
         p.position = p.basePosition;
         if (from.name == state.userTeam.name) p.posOrder = 0;

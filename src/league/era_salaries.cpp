@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/save_check.h"
 #include "records/game_state.h"
 #include "tables/salaries.h"
 
@@ -23,8 +24,8 @@ void applySalaryCapEra(Int initialSeasonGame) {
 Int eraMaxSalary(std::string_view position) {
     const auto& table = gameState().positionSalaryRange;
     auto row = table.find(std::string(position));
-    OSTREL_CHECK(row != table.end() && row->second.size() >= 2,
-                 "positionSalaryRange has no entry \"" + std::string(position) + "\"");
+    OSTREL_SAVE_CHECK(row != table.end() && row->second.size() >= 2,
+                      "positionSalaryRange has no entry \"" + std::string(position) + "\"");
     return row->second[1];
 }
 

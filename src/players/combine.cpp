@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/save_check.h"
 #include "players/combine_curves.h"
 #include "records/game_state.h"
 #include "store/store.h"
@@ -40,7 +41,7 @@ const PhysicalWeights& physicalWeights(std::string_view position) {
         return out;
     }();
     const auto index = positionIndex(position);
-    OSTREL_CHECK(index, "Wrong property name - position " + std::string(position));
+    OSTREL_SAVE_CHECK(index, "Wrong property name - position " + std::string(position));
     return table[*index];
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/fatal.h"
 #include "tables/keyed_table.h"
 
 namespace ostrel {

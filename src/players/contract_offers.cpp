@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "league/season_length.h"
+#include "players/contract_schedule.h"
 #include "players/player_contracts.h"
 #include "players/roster_upkeep.h"
 #include "records/game_state.h"
@@ -41,7 +43,8 @@ Signing signingOf(const PlayerNew& player, const TeamNew& club) {
 // Writes the contract years: `salary` and `bonus` hold at least `years` entries.
 void writeContractYears(WriteTx& tx, PlayerNew& player, const TeamNew& club, Signing signing,
                         const std::vector<Int>& salary, const std::vector<Int>& bonus, Int years) {
-    OSTREL_CHECK(years >= 1, "a contract of fewer than 1 year");
+    // An offer's length, as stored.
+    OSTREL_SAVE_CHECK(years >= 1, "a contract of fewer than 1 year");
     const auto count = static_cast<std::size_t>(years);
     OSTREL_CHECK(salary.size() >= count && bonus.size() >= count,
                  "a payment plan shorter than its contract");
@@ -163,7 +166,8 @@ void signPlayerContract(WriteTx& tx, PlayerNew& player, const TeamNew& club, Int
 void signPlayerFlatContract(WriteTx& tx, PlayerNew& player, const TeamNew& club, Int salary,
                             Int guarantee, Int years) {
     const Signing signing = signingOf(player, club);
-    const auto count = static_cast<std::size_t>(std::max<Int>(years, 0));
+    const auto count =
+        static_cast<std::size_t>(storedContractYears(std::max<Int>(years, 0), "PlayerNew.eLength"));
     writeContractYears(tx, player, club, signing, std::vector<Int>(count, salary),
                        std::vector<Int>(count, guarantee), years);
     if (signing != Signing::renewal) tx.update(player, clearMarketFlags);
@@ -172,8 +176,9 @@ void signPlayerFlatContract(WriteTx& tx, PlayerNew& player, const TeamNew& club,
 
 void setContractLists(WriteTx& tx, PlayerNew& player, Int years, const PaymentSchedule& plan) {
     const auto count = static_cast<std::size_t>(std::max<Int>(years, 0));
-    OSTREL_CHECK(plan.salary.size() >= count && plan.bonus.size() >= count,
-                 "a payment plan shorter than its contract");
+    // A restructure keeps the stored lists, which a damaged save may hold shorter.
+    OSTREL_SAVE_CHECK(plan.salary.size() >= count && plan.bonus.size() >= count,
+                      "a payment plan shorter than its contract");
     tx.update(player, [&](PlayerNew& p) {
         p.salary.assign(plan.salary.begin(), plan.salary.begin() + years);
         p.guarantee.assign(plan.bonus.begin(), plan.bonus.begin() + years);

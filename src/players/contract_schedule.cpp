@@ -1,6 +1,9 @@
 #include "players/contract_schedule.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/save_check.h"
 
 namespace ostrel {
 namespace {
@@ -35,6 +38,7 @@ Int frontLoadedYear(Int salary, Int year, Int years) {
 PaymentSchedule newContract(Int salary, Int bonus, Int years, double option) {
     PaymentSchedule plan;
     if (years < 1) return plan;
+    storedContractYears(years, "a new contract");
     if (years == 1) return {{salary}, {bonus}};
     if (option == frontLoadedOption) {
         for (Int year = 0; year < years; ++year)
@@ -85,6 +89,12 @@ PaymentSchedule restructure(const PlayerNew& player, double option) {
 }
 
 }  // namespace
+
+Int storedContractYears(Int years, std::string_view what) {
+    OSTREL_SAVE_CHECK(years >= 0 && years <= longestPlayerContract,
+                      std::string(what) + " of " + std::to_string(years) + " years");
+    return years;
+}
 
 PaymentSchedule playerContractSchedule(const PlayerNew& player, Int salary, Int bonus, Int years,
                                        std::string_view type, double option) {

@@ -17,6 +17,12 @@ struct PaymentSchedule {
     bool operator==(const PaymentSchedule&) const = default;
 };
 
+// The longest contract a player signs. Contract years are listed one entry a year: a length
+// read from a save beyond it is damage (DamagedSave), never a list to build.
+inline constexpr Int longestPlayerContract = 7;
+// `years` (the save's `what`) when it lies within 0 ... longestPlayerContract.
+Int storedContractYears(Int years, std::string_view what);
+
 // The distribution options of a new or extended contract (the contract screen's segment
 // index x 0.5); any other value spreads early salary as pro-rated bonus.
 inline constexpr double frontLoadedOption = 0;

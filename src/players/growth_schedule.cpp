@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "players/generation.h"
 #include "tables/positions.h"
 
@@ -95,6 +97,13 @@ std::vector<Int> growthSchedule(const GrowthShares& shares, Int growthPoints,
         schedule[year] = entry;
     }
     return schedule;
+}
+
+Int storedSkillPoints(Int points, std::string_view what) {
+    OSTREL_SAVE_CHECK(
+        points >= -skillPointsReach && points <= skillPointsReach,
+        std::string(what) + " holds " + std::to_string(points) + " development points");
+    return points;
 }
 
 Int growthTypeEntry(const std::vector<Int>& growthType, Int yearIndex) {

@@ -46,4 +46,12 @@ std::vector<Int> growthSchedule(const GrowthShares& shares, Int growthPoints,
 // counts as its last entry, a year before the draft as entry 0, and an empty list gives 0.
 Int growthTypeEntry(const std::vector<Int>& growthType, Int yearIndex);
 
+// The most development points a season's budget holds either way: a year's growth is at most
+// 100 points a rating point of the 0 to 99 scale, a year's decline far less, with room for the
+// weekly workload's penalty. The weekly steps spend a budget a step at a time: one read from a
+// save beyond this reach is damage (DamagedSave), not a budget to spend for ever.
+inline constexpr Int skillPointsReach = 20'000;
+// `points`, read from the save's `what`, within the reach.
+Int storedSkillPoints(Int points, std::string_view what);
+
 }  // namespace ostrel

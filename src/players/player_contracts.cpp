@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "league/era_salaries.h"
 #include "league/season_length.h"
 #include "records/game_state.h"
@@ -290,6 +291,7 @@ void setExpectedContract(PlayerNew& player, const ExpectedContract& terms) {
 
 void applyExpectedContract(WriteTx& tx, PlayerNew& player) {
     if (player.eLength < 1) return;
+    storedContractYears(player.eLength, "PlayerNew.eLength");
     tx.update(player, [](PlayerNew& p) {
         p.length = p.eLength;
         p.salary.assign(static_cast<std::size_t>(p.eLength), p.eSalary);
@@ -406,8 +408,8 @@ constexpr Int kTagSalary = 700'000;
 
 PaymentSchedule franchiseTagContract(const PlayerNew& player) {
     const auto range = gameState().positionSalaryRange.find(player.basePosition);
-    OSTREL_CHECK(range != gameState().positionSalaryRange.end() && range->second.size() > 1,
-                 "no salary range for " + player.basePosition);
+    OSTREL_SAVE_CHECK(range != gameState().positionSalaryRange.end() && range->second.size() > 1,
+                      "no salary range for " + player.basePosition);
     const Int tags = std::clamp<Int>(player.tagCount, 0, kTagMultipliers.size() - 1);
     const Int amount =
         std::max(kTagSalary, kTagMultipliers[static_cast<std::size_t>(tags)] * range->second[1]);

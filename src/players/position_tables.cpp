@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/save_check.h"
 #include "players/ratings.h"
 #include "tables/positions.h"
 
@@ -54,7 +55,8 @@ const PositionTables& positionTables(std::string_view position) {
         return built;
     }();
     auto index = positionIndex(position);
-    if (!index) OSTREL_FATAL("positionArchetypes has no entry \"" + std::string(position) + "\"");
+    if (!index)
+        OSTREL_SAVE_DAMAGE("positionArchetypes has no entry \"" + std::string(position) + "\"");
     return all[*index];
 }
 

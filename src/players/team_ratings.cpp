@@ -10,8 +10,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "players/position_change.h"
+#include "core/fatal.h"
 #include "league/team_queries.h"
+#include "players/position_change.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/staff.h"

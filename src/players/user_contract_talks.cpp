@@ -5,9 +5,11 @@
 
 #include "core/format.h"
 #include "core/random.h"
+#include "core/save_check.h"
 #include "league/season_length.h"
 #include "league/team_cap.h"
 #include "players/contract_offers.h"
+#include "players/contract_schedule.h"
 #include "players/player_contracts.h"
 #include "records/draft_pick.h"
 #include "records/game_state.h"
@@ -19,7 +21,6 @@
 namespace ostrel {
 namespace {
 
-constexpr Int longestContract = 7;
 // A free agent signed during the season: a rookie of this year's class may sign for up to 3
 // years, anyone else for 1.
 constexpr Int inSeasonRookieYears = 3;
@@ -48,7 +49,7 @@ bool sameAsSeen(const PlayerNew& now, const PlayerNew& seen) {
 
 TeamNew& userClub(WriteTx& tx) {
     TeamNew* club = tx.first<TeamNew>(field(&TeamNew::name) == gameState().userTeam.name);
-    OSTREL_CHECK(club, "the user's club is not in the store");
+    OSTREL_SAVE_CHECK(club, "the user's club is not in the store");
     return *club;
 }
 
@@ -93,7 +94,8 @@ DeclineKind declineOf(const PlayerNew& player, bool farOff) {
 Int contractOfferMaxYears(const PlayerNew& player) {
     const GameState& state = gameState();
     if (player.retiring) return 1;
-    if (state.curWeek < 1 || player.team != "Free Agent") return longestContract - player.length;
+    if (state.curWeek < 1 || player.team != "Free Agent")
+        return longestPlayerContract - player.length;
     return player.draftSeason == state.curSeason ? inSeasonRookieYears : inSeasonVeteranYears;
 }
 

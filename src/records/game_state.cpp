@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/save_check.h"
+#include "records/draft_pick.h"
 #include "records/gm.h"
 
 namespace ostrel {
@@ -26,12 +28,48 @@ std::optional<GameDetails> firstGameDetails() {
 
 void reloadUserTeam() {
     auto gm = store().first<GenMan>();
-    gameState().userTeam = gm ? teamNamed(gm->team) : TeamNew{};
+    TeamNew club = gm ? teamNamed(gm->team) : TeamNew{};
+    // Every screen of the game draws the club's colours: a save they cannot be read from is
+    // refused as it loads, not half-way through a screen.
+    checkColorList(club.color);
+    gameState().userTeam = std::move(club);
 }
 
+namespace {
+
+struct Calendar {
+    Int initialSeason, season, seasonLength, week, stage, draftPickIndex;
+};
+
+// Season 0 is a new game not built yet. A season's weeks, and the rules that walk them,
+// follow the stored length; 0 is a save without a schedule yet.
+void checkReach(const Calendar& c) {
+    const auto within = [](Int value, Int low, Int high) { return value >= low && value <= high; };
+    const auto named = [](const char* what, Int value) {
+        return std::string("GameDetails.") + what + " holds " + std::to_string(value);
+    };
+    OSTREL_SAVE_CHECK(within(c.initialSeason, earliestFirstSeason, latestFirstSeason),
+                      named("initialSeasonGame", c.initialSeason));
+    OSTREL_SAVE_CHECK(c.season == 0 || within(c.season, earliestFirstSeason,
+                                              c.initialSeason + careerSeasonsReach),
+                      named("season", c.season));
+    OSTREL_SAVE_CHECK(within(c.seasonLength, 0, longestRegularSeason),
+                      named("seasonLength", c.seasonLength));
+    const Int length = c.seasonLength > 0 ? c.seasonLength : longestRegularSeason;
+    OSTREL_SAVE_CHECK(within(c.week, 0, length + playoffWeeks + 1), named("week", c.week));
+    OSTREL_SAVE_CHECK(within(c.stage, 0, lastOffSeasonStage), named("preSeasonWeek", c.stage));
+    OSTREL_SAVE_CHECK(within(c.draftPickIndex, 0, picksPerDraft),
+                      named("draftPickIndex", c.draftPickIndex));
+}
+
+}  // namespace
+
 void reloadGameState() {
-    reloadUserTeam();
     auto details = firstGameDetails();
+    if (details)
+        checkReach({details->initialSeasonGame, details->season, details->seasonLength,
+                    details->week, details->preSeasonWeek, details->draftPickIndex});
+    reloadUserTeam();
     if (!details) return;
     GameState& s = gameState();
     s.curPreSeasonWeek = details->preSeasonWeek;

@@ -57,6 +57,17 @@ struct GameState {
 // The first week of a new league.
 inline constexpr Int startWeek = 1;
 
+// How far a save's calendar reaches. The weeks: the regular season's, the four playoff weeks
+// and the week after the final that waits for the roll-over. The off-season's stages end at
+// the draft. A league starts in a season of this era, and no career is played for centuries:
+// every rule that walks the seasons of a career walks at most these.
+inline constexpr Int longestRegularSeason = 18;
+inline constexpr Int playoffWeeks = 4;
+inline constexpr Int lastOffSeasonStage = 6;
+inline constexpr Int earliestFirstSeason = 1900;
+inline constexpr Int latestFirstSeason = 2200;
+inline constexpr Int careerSeasonsReach = 300;
+
 GameState& gameState();
 // Back to the initial values, so nothing of another save leaks into the next one.
 void resetGameState();
@@ -74,6 +85,7 @@ std::optional<GameDetails> firstGameDetails();
 // Sets userTeam to the club the save's GM manages (a blank club when there is none).
 void reloadUserTeam();
 // Reloads the user's club, then the calendar and settings variables from the save's GameDetails.
+// A calendar beyond the game's reach is a damaged save (DamagedSave), and nothing is reloaded.
 void reloadGameState();
 // The eleven gameplay-settings variables from a GameDetails.
 void reloadSettings(const GameDetails& details);

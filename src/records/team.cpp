@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/save_check.h"
 #include "records/game_state.h"
 #include "records/players.h"
 #include "store/store.h"
@@ -28,7 +29,7 @@ namespace {
 
 std::array<double, 3> rgbAt(const std::vector<Int>& color, std::size_t first) {
     if (color.empty()) return {0, 0, 0};
-    OSTREL_CHECK(color.size() >= 7, "a club's colour list holds 7 entries");
+    checkColorList(color);
     return {static_cast<double>(color[first]) / 255, static_cast<double>(color[first + 1]) / 255,
             static_cast<double>(color[first + 2]) / 255};
 }
@@ -70,6 +71,11 @@ Rgba TeamNew::secondaryColor() const {
 }
 Rgba TeamNew::primaryColorFaded() const {
     return colorAt(color, 0, 0.1);
+}
+
+void checkColorList(const std::vector<Int>& color) {
+    OSTREL_SAVE_CHECK(color.empty() || color.size() >= 7,
+                      "a club's colour list holds " + std::to_string(color.size()) + " entries");
 }
 
 Rgba colorFromList(const std::vector<Int>& color) {

@@ -161,6 +161,9 @@ std::string ownerExpectText(Int rank);
 
 // The primary colour of a colour list (a club's, or a placeholder's such as "Free Agent").
 Rgba colorFromList(const std::vector<Int>& color);
+// A club's colour list is empty (drawn grey) or holds its 7 entries; any other is a damaged
+// save (DamagedSave).
+void checkColorList(const std::vector<Int>& color);
 
 struct PlayerNew;
 // The colour of a player's club for faces and badges: gold for the Hall of Fame, grey for

@@ -12,14 +12,15 @@
 namespace ostrel {
 namespace {
 
-// The playoff round each week needs, by its distance from the season's length.
+// The playoff round each week needs, by its distance from the season's length: built in the
+// week advance's write, so a round that cannot be built leaves the week where it was.
 struct PlayoffRoundRow {
     Int weeksAfterSeason;
-    void (*build)();
+    void (*build)(WriteTx&);
 };
-void standingsThenWildcard() {
-    updateStandings();
-    createWildcardRound();
+void standingsThenWildcard(WriteTx& tx) {
+    standingsWriteBody(tx);
+    createWildcardRound(tx);
 }
 constexpr PlayoffRoundRow playoffRounds[] = {
     {1, standingsThenWildcard},
@@ -117,9 +118,11 @@ bool finishWeekAdvance() {
     resetOfferedCounts();
     GameState& state = gameState();
     if (state.curWeek >= finalWeek()) return false;
-    store().write(advanceWeek);
-    for (const PlayoffRoundRow& row : playoffRounds)
-        if (state.curWeek == state.curSeasonLength + row.weeksAfterSeason) row.build();
+    store().write([&](WriteTx& tx) {
+        advanceWeek(tx);
+        for (const PlayoffRoundRow& row : playoffRounds)
+            if (state.curWeek == state.curSeasonLength + row.weeksAfterSeason) row.build(tx);
+    });
     state.slotLoadFlag = false;
     return true;
 }

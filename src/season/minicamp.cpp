@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/random.h"
+#include "players/growth_schedule.h"
 #include "players/player_contracts.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
@@ -61,7 +62,9 @@ void runMinicampDevelopment(WriteTx& tx) {
                       -std::min<Int>(downSwingPerSeason * sheet->playerExperience, swingLimit),
                       swingLimit);
         Int spent = swing >= 1 ? randomInRange(0, swing) : randomInRange(swing, 0);
-        const Int budget = sheet->sznSkillPointsLeft + swing - spent;
+        const Int budget =
+            storedSkillPoints(sheet->sznSkillPointsLeft, "Skill.sznSkillPointsLeft") + swing -
+            spent;
 
         if (player && sheet->playerTeam == state.userTeam.name) {
             MinicampRemark remark = minicampRemark(*player, spent);

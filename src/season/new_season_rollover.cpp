@@ -1,5 +1,6 @@
 #include "season/new_season_rollover.h"
 
+#include "core/save_check.h"
 #include "cpu/draft_picks.h"
 #include "cpu/roster_legality.h"
 #include "cpu/trade_blocks.h"
@@ -38,7 +39,7 @@ void stageWithOwnWrites(Int& stage, Int number, Work work) {
     work();
     store().write([&](WriteTx& tx) {
         GameDetails* details = tx.first<GameDetails>();
-        OSTREL_CHECK(details, "a roll-over without the save's GameDetails");
+        OSTREL_SAVE_CHECK(details, "a roll-over without the save's GameDetails");
         recordRolloverStage(tx, stage, *details, number);
     });
 }
@@ -48,7 +49,7 @@ template <class Work>
 void stageInOneWrite(Work work) {
     store().write([&](WriteTx& tx) {
         GameDetails* details = tx.first<GameDetails>();
-        OSTREL_CHECK(details, "a roll-over without the save's GameDetails");
+        OSTREL_SAVE_CHECK(details, "a roll-over without the save's GameDetails");
         work(tx, *details);
     });
 }
@@ -61,7 +62,7 @@ void startGmSeason(Int& stage) {
     const Int finished = state.curSeason - 1;
     stageInOneWrite([&](WriteTx& tx, GameDetails& details) {
         GenMan* gm = tx.first<GenMan>();
-        OSTREL_CHECK(gm, "a roll-over without the save's GM");
+        OSTREL_SAVE_CHECK(gm, "a roll-over without the save's GM");
         GenManSeason* finishedSeason =
             tx.first<GenManSeason>(field(&GenManSeason::season) == finished);
         // A club season that is missing counts as a season without results.
@@ -106,7 +107,7 @@ void createFutureDraftPicks(WriteTx& tx) {
 
 void runNewSeasonRollover(Int lastStage) {
     auto details = firstGameDetails();
-    OSTREL_CHECK(details, "a roll-over without the save's GameDetails");
+    OSTREL_SAVE_CHECK(details, "a roll-over without the save's GameDetails");
     Int stage = details->seasonProgressStage;
 
     const auto due = [&](Int number) { return stage < number && number <= lastStage; };

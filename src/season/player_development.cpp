@@ -13,6 +13,8 @@
 
 #include "core/fatal.h"
 #include "core/random.h"
+#include "core/save_check.h"
+#include "players/growth_schedule.h"
 #include "players/position_change.h"
 #include "players/ratings.h"
 #include "records/game_state.h"
@@ -225,7 +227,7 @@ const std::vector<const FieldInfo*>& passSheetFields() {
 bool developSheet(WriteTx& tx, ReadSheet& sheet, double factor, bool available, const Injury* injury,
                   Int divisor, SquadPlayer* held = nullptr) {
     SkillTally tally{};
-    Int budget = sheet.sznSkillPointsLeft;
+    Int budget = storedSkillPoints(sheet.sznSkillPointsLeft, "Skill.sznSkillPointsLeft");
     Int allotment = budget / divisor;
     if (!available) {
         if (!injury) {
@@ -505,7 +507,8 @@ void developPlayersWeekly(WriteTx& tx) {
                                 depth, userOwn, offStyle, defStyle);
                 available = place.available;
                 const auto p = positionIndex(sheet->playerPosition);
-                OSTREL_CHECK(p.has_value(), "a sheet of no position: " + sheet->playerPosition);
+                OSTREL_SAVE_CHECK(p.has_value(),
+                                  "a sheet of no position: " + sheet->playerPosition);
                 const double coach = 1 + 2 * static_cast<double>(coachValues[*p]) / 100;
                 const double mentor = static_cast<double>(mentorValues[*p]) / 100;
                 factor = characterFactor(*sheet) * mentor * place.factor * (coach + 1) * 0.5;

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "core/uuid.h"
+#include "players/growth_schedule.h"
 #include "players/roster_upkeep.h"
 #include "records/game_state.h"
 #include "season/new_season_rollover.h"
@@ -53,7 +54,8 @@ std::optional<Skill> newSeasonSheet(WriteTx& tx, const PlayerNew& player,
             sheet.ALLavgHistory.push_back(preDraft->ALLavg);
     sheet.ALLavgHistory.push_back(sheet.ALLavg);
     const Int budget = years >= 0 && years < static_cast<Int>(sheet.growthType.size())
-                           ? sheet.growthType[static_cast<std::size_t>(years)]
+                           ? storedSkillPoints(sheet.growthType[static_cast<std::size_t>(years)],
+                                               "Skill.growthType")
                            : 0;
     sheet.sznSkillPointsLeft = budget + workloadPenalty(tx, player);
     sheet.iden = newUuid();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/save_check.h"
 #include "league/season_length.h"
 #include "records/game.h"
 #include "records/game_state.h"
@@ -48,8 +49,9 @@ const Round champsBowl{4, 4, false, {{1, 0}}};
 void addPairings(WriteTx& tx, const Round& round, Int week, const std::vector<SeasonRecord>& clubs,
                  const std::string& conf) {
     for (auto [away, home] : round.pairings) {
-        OSTREL_CHECK(away < clubs.size() && home < clubs.size(),
-                     "playoff round " + std::to_string(round.number) + " lacks clubs in " + conf);
+        OSTREL_SAVE_CHECK(
+            away < clubs.size() && home < clubs.size(),
+            "playoff round " + std::to_string(round.number) + " lacks clubs in " + conf);
         GameNew game;
         game.season = gameState().curSeason;
         game.week = week;
@@ -61,45 +63,56 @@ void addPairings(WriteTx& tx, const Round& round, Int week, const std::vector<Se
 }
 
 // Builds a round once: a round whose week already has games is left as it is.
-void createRound(const Round& round) {
+void createRound(WriteTx& tx, const Round& round) {
     const Int season = gameState().curSeason;
     const Int week = seasonLengthDivisor() + round.number;
     const auto ofSeason = field(&SeasonRecord::season) == season;
     const auto bySeeding = std::vector<SortKey>{by(&SeasonRecord::seeding)};
-    store().write([&](WriteTx& tx) {
-        if (tx.store().count<GameNew>(field(&GameNew::season) == season &&
-                                      field(&GameNew::week) == week) > 0)
-            return;
-        if (!round.perConference) {
-            auto clubs = store().fetch<SeasonRecord>(
-                ofSeason && field(&SeasonRecord::playoffStatus) == round.playoffStatus, bySeeding);
-            addPairings(tx, round, week, clubs, std::string(bowlConf));
-            return;
-        }
-        for (const Conference& conf : conferences()) {
-            auto inConference = ofSeason && field(&SeasonRecord::division).in(conf.divisions);
-            if (round.playoffStatus != 0)
-                inConference =
-                    inConference && field(&SeasonRecord::playoffStatus) == round.playoffStatus;
-            addPairings(tx, round, week, store().fetch<SeasonRecord>(inConference, bySeeding),
-                        conf.letter);
-        }
-    });
+    if (tx.store().count<GameNew>(field(&GameNew::season) == season &&
+                                  field(&GameNew::week) == week) > 0)
+        return;
+    if (!round.perConference) {
+        auto clubs = store().fetch<SeasonRecord>(
+            ofSeason && field(&SeasonRecord::playoffStatus) == round.playoffStatus, bySeeding);
+        addPairings(tx, round, week, clubs, std::string(bowlConf));
+        return;
+    }
+    for (const Conference& conf : conferences()) {
+        auto inConference = ofSeason && field(&SeasonRecord::division).in(conf.divisions);
+        if (round.playoffStatus != 0)
+            inConference =
+                inConference && field(&SeasonRecord::playoffStatus) == round.playoffStatus;
+        addPairings(tx, round, week, store().fetch<SeasonRecord>(inConference, bySeeding),
+                    conf.letter);
+    }
 }
 
 }  // namespace
 
+void createWildcardRound(WriteTx& tx) {
+    createRound(tx, wildcardRound);
+}
+void createDivisionalRound(WriteTx& tx) {
+    createRound(tx, divisionalRound);
+}
+void createConferenceRound(WriteTx& tx) {
+    createRound(tx, conferenceRound);
+}
+void createChampsBowlGame(WriteTx& tx) {
+    createRound(tx, champsBowl);
+}
+
 void createWildcardRound() {
-    createRound(wildcardRound);
+    store().write([](WriteTx& tx) { createWildcardRound(tx); });
 }
 void createDivisionalRound() {
-    createRound(divisionalRound);
+    store().write([](WriteTx& tx) { createDivisionalRound(tx); });
 }
 void createConferenceRound() {
-    createRound(conferenceRound);
+    store().write([](WriteTx& tx) { createConferenceRound(tx); });
 }
 void createChampsBowlGame() {
-    createRound(champsBowl);
+    store().write([](WriteTx& tx) { createChampsBowlGame(tx); });
 }
 
 }  // namespace ostrel

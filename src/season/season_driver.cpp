@@ -8,6 +8,7 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "core/save_check.h"
 #include "core/stopwatch.h"
 #include "cpu/block_offers.h"
 #include "cpu/computer_trades.h"
@@ -333,8 +334,11 @@ bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds, std::size_t* 
             }
         }
         // The roll-over records each stage with its work; one stage is one unit of the pass.
+        // A stage outside the roll-over's would never be passed.
         for (Int stage = details->seasonProgressStage; stage < rolloverStageCount;
              stage = firstGameDetails()->seasonProgressStage) {
+            OSTREL_SAVE_CHECK(stage >= 0,
+                              "GameDetails.seasonProgressStage holds " + std::to_string(stage));
             if (!budget.take()) return false;
             runNewSeasonRollover(stage + 1);
         }

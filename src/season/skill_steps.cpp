@@ -6,6 +6,7 @@
 
 #include "core/fatal.h"
 #include "core/random.h"
+#include "core/save_check.h"
 #include "players/attributes.h"
 #include "tables/skills.h"
 
@@ -53,7 +54,7 @@ const SkillMembers& skillMembers() {
 
 SkillStep drawSkillStep(std::string_view position, const SkillDrawLists& lists) {
     const auto p = positionIndex(position);
-    OSTREL_CHECK(p.has_value(), "no skill prices for position " + std::string(position));
+    OSTREL_SAVE_CHECK(p.has_value(), "no skill prices for position " + std::string(position));
     const auto& prices = stepPrices()[*p];
     for (;;) {
         const auto& list = randomBelow(lists.oneIn) == 0 ? lists.first : lists.second;

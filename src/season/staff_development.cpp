@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "players/growth_schedule.h"
 #include "records/game_state.h"
 #include "records/staff.h"
 #include "season/player_development.h"
@@ -58,7 +59,7 @@ void developStaffWeekly(WriteTx& tx) {
         const int role = staffRoleIndex(sheet->staffRole);
         const StaffSkillWeights& weights = staffRoleSkillWeights(sheet->staffRole);
         std::array<Int, staffSkillCount> tally{};
-        Int budget = sheet->sznSkillPointsLeft;
+        Int budget = storedSkillPoints(sheet->sznSkillPointsLeft, "StaffSkill.sznSkillPointsLeft");
         Int allotment = budget / divisor;
         if (budget < 1) {
             while (allotment < 0) {

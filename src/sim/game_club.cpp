@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/save_check.h"
 #include "players/team_ratings.h"
 #include "records/game_state.h"
 #include "store/projected_reads.h"
@@ -201,14 +202,15 @@ void loadGameClubs(std::span<GameClub> clubs, std::span<const std::string> names
     selectProjected(field(&TeamNew::name).in(names), teamFields, RowOrder::any,
                     [&](Statement& stmt) {
                         const std::size_t club = clubIndex(names, stmt.columnText(nameColumn));
-                        if (club == names.size() || found[club]) return;
+                        if (club == names.size()) return;
+                        OSTREL_SAVE_CHECK(!found[club], "two clubs named " + names[club]);
                         found[club] = true;
                         readProjectedRow(stmt, teamFields, &clubs[club].team);
                     });
     const GameState& state = gameState();
     const bool playoffs = state.curWeek > state.curSeasonLength;
     for (std::size_t club = 0; club < names.size(); ++club) {
-        OSTREL_CHECK(found[club], "no club named " + names[club]);
+        OSTREL_SAVE_CHECK(found[club], "no club named " + names[club]);
         GameClub& loaded = clubs[club];
         loaded.userClub = names[club] == userClubName;
         loaded.staff = std::move(staff[club]);

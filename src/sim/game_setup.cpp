@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "sim/coach_factors.h"
 #include "sim/engine_services.h"
 #include "sim/game_engine.h"
@@ -59,7 +60,7 @@ void GameEngine::buildGameSetup() {
 void GameEngine::buildTeamFactors(std::size_t side) {
     const GameClub& club = clubs_[side];
     const std::optional<TeamRating>& rating = club.rating;
-    OSTREL_CHECK(rating.has_value(), "club " + club.team.name + " has no rating");
+    OSTREL_SAVE_CHECK(rating.has_value(), "club " + club.team.name + " has no rating");
     const std::array<Int, 5> coach = computeCoachEffects(club, gameTeamNames[1]);
     const std::array<Int, 2> discipline = computeDisciplineFactors(club);
     const Int returns = computeReturnFactor(club);

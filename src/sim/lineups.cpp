@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "players/position_change.h"
 #include "players/sim_units.h"
 #include "sim/game_engine.h"
@@ -76,7 +77,7 @@ const Weights& sackWeightsFor(const std::string& defScheme) {
 
 std::size_t positionSlot(const std::string& position) {
     const auto slot = positionIndex(position);
-    OSTREL_CHECK(slot.has_value(), "no position \"" + position + "\" in a lineup");
+    OSTREL_SAVE_CHECK(slot.has_value(), "no position \"" + position + "\" in a lineup");
     return *slot;
 }
 
@@ -105,7 +106,7 @@ const PlayerGameValues& GameEngine::gameValuesOf(std::size_t side, std::size_t i
     const GameClub& club = clubs_[side];
     const PlayerNew& player = club.players[index];
     const Skill* sheet = club.sheetAt(index);
-    OSTREL_CHECK(sheet, "no sheet of the season for player " + player.iden);
+    OSTREL_SAVE_CHECK(sheet, "no sheet of the season for player " + player.iden);
     if (player.basePosition == player.position) {
         values.ballSecurity = sheet->ballSecurity;
         values.qbIntRating = (sheet->intelligence + sheet->decisions + sheet->vision +

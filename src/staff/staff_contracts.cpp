@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/random.h"
+#include "core/save_check.h"
 #include "league/season_length.h"
 #include "players/scouting.h"
 #include "records/game_state.h"
@@ -123,6 +124,8 @@ StaffContractSchedule staffContractSchedule(const StaffNew& staff, Int salary, I
     StaffContractSchedule out;
     if (kind == "New" || kind == "Extend") {
         if (length < 1) return out;
+        OSTREL_SAVE_CHECK(length <= longestContract,
+                          "a staff contract of " + std::to_string(length) + " years");
         const auto n = static_cast<std::size_t>(length);
         out.salary.assign(n, salary);
         out.bonus.assign(n, guarantee);

@@ -6,6 +6,7 @@
 
 #include "core/fatal.h"
 #include "core/format.h"
+#include "core/save_check.h"
 #include "league/season_length.h"
 #include "league/team_cap.h"
 #include "records/game_state.h"
@@ -27,7 +28,7 @@ Int ownerStaffBudget() {
     const auto record =
         store().first<SeasonRecord>(field(&SeasonRecord::teamName) == userClubName() &&
                                     field(&SeasonRecord::season) == gameState().curSeason);
-    OSTREL_CHECK(
+    OSTREL_SAVE_CHECK(
         record, "the user's club has no season record of " + std::to_string(gameState().curSeason));
     return record->ownerStfBudget;
 }

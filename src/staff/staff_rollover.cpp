@@ -9,6 +9,7 @@
 
 #include "core/random.h"
 #include "news/calendar_news.h"
+#include "players/growth_schedule.h"
 #include "records/game_state.h"
 #include "records/news.h"
 #include "records/players.h"
@@ -159,9 +160,11 @@ void carryIntoNewSeason(WriteTx& tx, StaffNew& h) {
         sheet.season = season;
         sheet.staffExperience = season - h.startYear;
         const Int year = sheet.staffExperience;
-        sheet.sznSkillPointsLeft = year >= 0 && year < static_cast<Int>(sheet.growthType.size())
-                                       ? sheet.growthType[static_cast<std::size_t>(year)]
-                                       : 0;
+        sheet.sznSkillPointsLeft =
+            year >= 0 && year < static_cast<Int>(sheet.growthType.size())
+                ? storedSkillPoints(sheet.growthType[static_cast<std::size_t>(year)],
+                                    "StaffSkill.growthType")
+                : 0;
         if (h.team == "Retired") sheet.staffTeam = "Retired";
         sheetIden = tx.add(std::move(sheet)).iden;
     }

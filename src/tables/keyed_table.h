@@ -1,7 +1,8 @@
 // Rows keyed by a display string (a position code, a skill or archetype key), one column of
 // such rows read like a map, and short lists of varying length kept inside rows. Every lookup
-// assumes its key exists: a missing key is a programming error that stops the program naming
-// the table and the key.
+// assumes its key exists. The keys are mostly names a save holds (a player's position), so a
+// missing key is a save's value the game never wrote: it ends the action as a damaged save,
+// naming the table and the key.
 #pragma once
 
 #include <array>
@@ -11,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/fatal.h"
+#include "core/save_check.h"
 
 namespace ostrel {
 
@@ -45,7 +46,7 @@ const Row* findKeyed(std::span<const Row> rows, std::string_view key) {
 template <class Row>
 const Row& keyedRow(std::span<const Row> rows, std::string_view key, std::string_view table) {
     if (const Row* row = findKeyed(rows, key)) return *row;
-    OSTREL_FATAL(std::string(table) + " has no entry \"" + std::string(key) + "\"");
+    OSTREL_SAVE_DAMAGE(std::string(table) + " has no entry \"" + std::string(key) + "\"");
 }
 
 // One column of keyed rows: positionStarterCounts["QB"] is 1.

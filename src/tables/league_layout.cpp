@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/fatal.h"
+#include "core/save_check.h"
 
 namespace ostrel {
 
@@ -36,7 +36,7 @@ const std::array<TeamColorRow, 36> teamColorTable = colorRows;
 std::vector<Int> teamColors(std::string_view key) {
     for (const TeamColorRow& row : teamColorTable)
         if (row.key == key) return {row.color.begin(), row.color.end()};
-    OSTREL_FATAL("No club colours for " + std::string(key));
+    OSTREL_SAVE_DAMAGE("No club colours for " + std::string(key));
 }
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/save_check.h"
 
 namespace ostrel {
 namespace {
@@ -110,7 +111,7 @@ std::span<const std::string_view> positionsOf(Unit unit) {
 const CountRow& rowOf(std::span<const CountRow> rows, std::string_view style) {
     for (const auto& row : rows)
         if (row.style == style) return row;
-    OSTREL_FATAL("Unknown scheme - " + std::string(style));
+    OSTREL_SAVE_DAMAGE("Unknown scheme - " + std::string(style));
 }
 
 Int countOf(std::span<const CountRow> rows, std::string_view style, std::string_view position) {
@@ -149,7 +150,7 @@ Int rotationCountsByStyle(std::string_view style, std::string_view position) {
 const std::array<Int, 7>& playbookPlayMix(std::string_view offScheme) {
     for (const auto& row : playMixRows)
         if (row.scheme == offScheme) return row.mix;
-    OSTREL_FATAL("Unknown offensive scheme - " + std::string(offScheme));
+    OSTREL_SAVE_DAMAGE("Unknown offensive scheme - " + std::string(offScheme));
 }
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/save_check.h"
 
 namespace ostrel {
 namespace {
@@ -209,7 +210,10 @@ std::span<const std::string_view> staffGroupRoles(std::string_view group) {
 }
 
 int staffRoleIndex(std::string_view role) {
-    return indexIn(staffRoleList, role, "staff role");
+    // A member's role is stored: one the tables do not know is a damaged save.
+    for (std::size_t i = 0; i < std::size(staffRoleList); ++i)
+        if (staffRoleList[i] == role) return static_cast<int>(i);
+    OSTREL_SAVE_DAMAGE("Unknown staff role - " + std::string(role));
 }
 std::string_view staffRoleAbbr(std::string_view role) {
     return roleRow(role).abbr;

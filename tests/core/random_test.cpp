@@ -79,10 +79,21 @@ TEST(Random, SafeFromSeveralThreads) {
     for (auto& t : threads) t.join();
 }
 
-TEST(RandomDeathTest, BadBoundsStop) {
-    EXPECT_DEATH(randomBelow(0), "at least 1");
-    EXPECT_DEATH(randomInRange(3, 2), "lo <= hi");
-    EXPECT_DEATH(randomFraction(0, INFINITY), "finite");
+// The bounds come from stored counts and ratings: one no save of the game holds ends the
+// action as a damaged save, and the source draws on as before.
+TEST(Random, BoundsNoSaveHoldsAreDamage) {
+    seedRandom(4);
+    const std::int64_t first = randomBelow(1000);
+    seedRandom(4);
+    EXPECT_THROW(randomBelow(-5), DamagedSave);
+    EXPECT_THROW(randomBelow(0), DamagedSave);
+    EXPECT_THROW(randomBelow(INT64_MIN), DamagedSave);
+    EXPECT_THROW(randomInRange(3, 2), DamagedSave);
+    EXPECT_THROW(randomFraction(0, INFINITY), DamagedSave);
+    EXPECT_THROW(randomFraction(1, 0), DamagedSave);
+    std::vector<int> none;
+    EXPECT_THROW(randomElement(none), DamagedSave);
+    EXPECT_EQ(randomBelow(1000), first);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/save_check.h"
 #include "draft_league.h"
 #include "league/team_cap.h"
 #include "trade_fixture.h"
@@ -79,6 +80,17 @@ TEST_F(RosterLegalityTest, RepairTrimsALargeRosterToExactly53) {
     EXPECT_EQ(reread(weakestQB).team, "Free Agent");
     EXPECT_GT(club(team.name).deadCap, deadCap);       // these releases charge their dead money
     EXPECT_EQ(playersOf(team.name, "DT").size(), 5u);  // its second release was not needed
+}
+
+// The repair releases one player at a time: a club holding more than any club can, read from a
+// save, is damage, and nobody is released.
+TEST_F(RosterLegalityTest, MorePlayersThanAnyClubHoldsIsADamagedSave) {
+    const TeamNew team = computerClub(1);
+    addPlayers(team.name, "QB", clubPlayersReach - activeCount(team.name) + 1);
+    const Int freeAgents = freeAgentCount();
+    EXPECT_THROW(validate(team), DamagedSave);
+    EXPECT_EQ(activeCount(team.name), clubPlayersReach + 1);
+    EXPECT_EQ(freeAgentCount(), freeAgents);
 }
 
 TEST_F(RosterLegalityTest, AMissingStarterIsSignedOnlyFromFreeAgentsAskingForYears) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/save_check.h"
 #include "league/era_salaries.h"
 #include "power_clubs.h"
 #include "records/game_state.h"
@@ -337,17 +338,26 @@ TEST_F(ContractOffers, ARestructureReplacesTheListsButNotTheYears) {
     EXPECT_EQ(after.length, 3);
 }
 
-TEST_F(ContractOffers, APlanShorterThanTheContractStopsTheProgram) {
+// The stored lists a restructure keeps, and a stored offer's years: a save's values.
+TEST_F(ContractOffers, APlanShorterThanTheContractIsADamagedSave) {
     const PlayerNew p = stored(player("Free Agent"));
-    EXPECT_DEATH(sign(p,
+    EXPECT_THROW(sign(p,
                       [&](WriteTx& tx, PlayerNew& q) {
                           setContractLists(tx, q, 3, {{1, 2}, {1, 2}});
                       }),
-                 "payment plan shorter");
-    EXPECT_DEATH(
+                 DamagedSave);
+    EXPECT_THROW(
         sign(p, [&](WriteTx& tx,
                     PlayerNew& q) { signPlayerFlatContract(tx, q, clubs[3], 1'000'000, 0, 0); }),
-        "fewer than 1 year");
+        DamagedSave);
+    EXPECT_THROW(sign(p,
+                      [&](WriteTx& tx, PlayerNew& q) {
+                          signPlayerFlatContract(tx, q, clubs[3], 1'000'000, 0, 1'000'000'000'000);
+                      }),
+                 DamagedSave);
+    const PlayerNew after = *store().find<PlayerNew>(p.iden);
+    EXPECT_EQ(after.length, p.length);
+    EXPECT_EQ(after.salary, p.salary);
 }
 
 TEST_F(ContractOffers, OfferCountsGoBackToZero) {

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "players/ratings.h"
 #include "development_fixture.h"
+#include "players/growth_schedule.h"
+#include "players/ratings.h"
 #include "tables/schemes.h"
 
 namespace ostrel {
@@ -142,6 +143,17 @@ TEST_F(WeeklyPassTest, FreeAgentsSpendWithoutGainAndDeclineWhenTheBudgetIsNegati
     EXPECT_GE(declined.sznSkillPointsLeft, -1900 + 100);
     EXPECT_LE(declined.sznSkillPointsLeft, 0);
     EXPECT_LT(skillTotal(declined), before);
+}
+
+// The week spends a budget a step at a time: one past any the game gives, read from a save, is
+// damage, and the week's development is undone whole.
+TEST_F(WeeklyPassTest, ABudgetPastTheGamesReachIsADamagedSave) {
+    gameState().curWeek = 2;
+    const PlayerNew within = addPlayer("Free Agent", "WR", skillPointsReach);
+    const PlayerNew past = addPlayer("Free Agent", "WR", -skillPointsReach - 1);
+    EXPECT_THROW(developWeek(), DamagedSave);
+    EXPECT_EQ(sheetOf(within.iden).sznSkillPointsLeft, skillPointsReach);
+    EXPECT_EQ(sheetOf(past.iden).sznSkillPointsLeft, -skillPointsReach - 1);
 }
 
 TEST_F(WeeklyPassTest, AClubWithoutCoachesNeverGains) {

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "core/save_check.h"
 #include "records/draft_pick.h"
 #include "records/game.h"
 #include "records/game_state.h"
@@ -48,6 +49,20 @@ TEST_F(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
     runSeasonDriver();
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
+}
+
+// The roll-over's stages are passed one at a time from the stored one: a stage before the first
+// would never be passed, and is a damaged save rather than a pass that never ends.
+TEST_F(SeasonDriverTest, ARollOverStageBeforeTheFirstIsADamagedSave) {
+    testing::useSeasonLeague(5, 2);
+    gameState().slotLoadFlag = true;
+    store().write([](WriteTx& tx) {
+        updateGameDetails(tx, [](GameDetails& d) {
+            d.seasonProgress = true;
+            d.seasonProgressStage = -1;
+        });
+    });
+    EXPECT_THROW(runSeasonDriverSteps(100), DamagedSave);
 }
 
 // An older version's save can hold lines and plays of a game cut short: they go, those of a

@@ -55,6 +55,11 @@ TEST(StaffSchedule, NewContractShapes) {
     }
     EXPECT_EQ(staffContractSchedule(m, 1000000, 70000, 3, "Extend", 0),
               staffContractSchedule(m, 1000000, 70000, 3, "New", 0));
+    // A length no contract of the game has, as a save may hold one, is never listed a year at
+    // a time.
+    EXPECT_EQ(staffContractSchedule(m, 1000000, 0, longestStaffContract, "New", 0).salary.size(),
+              static_cast<std::size_t>(longestStaffContract));
+    EXPECT_THROW(staffContractSchedule(m, 1000000, 0, 1'000'000'000'000, "New", 0), DamagedSave);
 }
 
 TEST(StaffSchedule, Restructures) {

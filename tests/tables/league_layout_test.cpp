@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "core/save_check.h"
+
 namespace ostrel {
 namespace {
 
@@ -69,7 +71,7 @@ TEST(RefLeague, EveryClubAndPlaceholderHasAColourList) {
     EXPECT_EQ(teamColors("Retired"), grey);
     EXPECT_EQ(teamColors("HOF"), (std::vector<Int>{208, 163, 101, 0, 255, 255, 255}));
     EXPECT_EQ(teamColors(teamNameList[5]).size(), 7u);
-    EXPECT_DEATH(teamColors("Unallocated"), "No club colours for Unallocated");
+    EXPECT_THROW(teamColors("Unallocated"), DamagedSave);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 
+#include "core/save_check.h"
 #include "tables/grades.h"
 #include "tables/positions.h"
 #include "tables/salaries.h"
@@ -74,7 +75,8 @@ TEST(PlayerTables, PerPositionNumbers) {
     EXPECT_EQ(positionArchetypes["MLB"][2], "Dcover");
     EXPECT_EQ(positionIndex("P"), 14u);
     EXPECT_EQ(positionIndex("Free Agent"), std::nullopt);
-    EXPECT_DEATH(positionStarterCounts["LB"], "positionStarterCounts has no entry \"LB\"");
+    // The tables are read by the positions players hold in a save.
+    EXPECT_THROW(positionStarterCounts["LB"], DamagedSave);
 }
 
 TEST(PlayerTables, DepthWeightSums) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/save_check.h"
 #include "tables/staff.h"
 
 namespace ostrel {
@@ -82,8 +83,9 @@ TEST(RefSchemesDeath, KickersOnlyUnderSpecial) {
     EXPECT_EQ(rosterCountsByStyle("Special", "K"), 1);
     EXPECT_DEATH(rosterCountsByStyle("West Coast", "K"), "No count of K");
     EXPECT_DEATH(starterCountsByStyle("4-3 Man", "P"), "No count of P");
-    EXPECT_DEATH(rotationCountsByStyle("Pistol", "QB"), "Unknown scheme");
-    EXPECT_DEATH(playbookPlayMix("4-3 Man"), "Unknown offensive scheme");
+    // A coach's scheme is read from a save.
+    EXPECT_THROW(rotationCountsByStyle("Pistol", "QB"), DamagedSave);
+    EXPECT_THROW(playbookPlayMix("4-3 Man"), DamagedSave);
 }
 
 }  // namespace

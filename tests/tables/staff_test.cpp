@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "core/save_check.h"
+
 namespace ostrel {
 namespace {
 
@@ -94,8 +96,10 @@ TEST(RefStaff, StylesAndDescriptions) {
     for (auto unknown : {"Nickel", "Air Raid", ""}) EXPECT_EQ(defSchemeDesc(unknown), "-");
 }
 
+// A role is read from a save: one the tables do not know is damage. A rating key is the
+// program's own.
 TEST(RefStaffDeath, UnknownKeysStop) {
-    EXPECT_DEATH(staffRoleIndex("Waterboy"), "Unknown staff role - Waterboy");
+    EXPECT_THROW(staffRoleIndex("Waterboy"), DamagedSave);
     EXPECT_DEATH(staffRatingWeights("ALLavg"), "Unknown staff rating key");
 }
 

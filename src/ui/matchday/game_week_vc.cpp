@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/failure.h"
 #include "players/contract_offers.h"
 #include "records/game_state.h"
 #include "records/selection.h"
@@ -19,6 +20,7 @@ namespace ostrel {
 namespace {
 
 constexpr double tickSeconds = 0.1;
+constexpr const char* simGamesTitle = "SIM GAMES";
 
 Query<GameNew> weekQuery() {
     const GameState& gs = gameState();
@@ -49,7 +51,7 @@ void GameWeekVC::loadView() {
     View* buttons = root->add<View>("weekButtons");
     buttons->layout().padding = Insets::symmetric(0, 16);
     buttons->layout().spacing = 8;
-    simGamesDisplay_ = addActionButton(*buttons, "simGamesDisplay", "SIM GAMES", "ThemeGreen");
+    simGamesDisplay_ = addActionButton(*buttons, "simGamesDisplay", simGamesTitle, "ThemeGreen");
     finishWeekDisplay_ =
         addActionButton(*buttons, "finishWeekDisplay", "FINISH WEEK", "ThemeGreen");
     simGamesDisplay_->onTap = [this] { simGames(); };
@@ -136,7 +138,24 @@ void GameWeekVC::updateDisplay() {
     const GameNew& game = unplayed.front();
     gameState().currentGameIden = game.iden;
     GameEngine engine;
-    saveGameSync(engine.playGame(GameSetup::of(game)));
+    try {
+        saveGameSync(engine.playGame(GameSetup::of(game)));
+    } catch (const Failure&) {
+        // A game that cannot be played ends the run: its alert is told once, not every tick.
+        endSimulation();
+        throw;
+    }
+}
+
+void GameWeekVC::endSimulation() {
+    stopTimer();
+    activityIndicator_->stopAnimating();
+    activityIndicator_->hidden = true;
+    navigationItem().hidesBackButton = false;
+    scheduleTable_->userInteractionEnabled = true;
+    simGamesDisplay_->userInteractionEnabled = true;
+    simGamesDisplay_->title = simGamesTitle;
+    simStarted_ = false;
 }
 
 void GameWeekVC::finishWeek() {
@@ -149,7 +168,12 @@ void GameWeekVC::finishWeek() {
         performSegue("toChamps", this);
         return;
     }
-    finishWeekAdvance();
+    try {
+        finishWeekAdvance();
+    } catch (const Failure&) {
+        finished_ = false;  // nothing moved: a press may try again
+        throw;
+    }
     performSegue("unwindToTab", this);
 }
 

@@ -49,6 +49,8 @@ class GameWeekVC : public ViewController, public TableDataSource, public TableDe
 
   private:
     void stopTimer();
+    // Back to the screen before the run started.
+    void endSimulation();
     std::shared_ptr<Timer> timer_;
     bool timerRunning_ = false;
     bool simStarted_ = false;
