@@ -9,8 +9,8 @@ namespace ostrel {
 
 Int termsMoneyStep(int tick);
 // The most a held plus raises a year's salary or bonus to: above every era's whole cap, which an
-// offer may pass, and low enough that a distribution moving money between years keeps each year within what a save
-// holds, so no contract the player offers makes his own save unreadable.
+// offer may pass, and low enough that a distribution moving money between years keeps each
+// year within what a save holds, so no contract the player offers makes his save unreadable.
 inline constexpr Int mostTermsMoney = 300'000'000;
 // The amount a press of a money plus at this tick gives: one step more, up to mostTermsMoney
 // (an amount already above it stays as it is).
