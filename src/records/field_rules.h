@@ -1,31 +1,17 @@
-// The ranges and sizes the game keeps its stored values in, one row a record field: a save is
-// looked at against them before it is opened, and the roster import reads what it will store in
-// a field against the same row. A value outside its row was put there by something else, and
-// would stop or stall whatever rule reads it.
+// The rules the game keeps its stored values in, one row a record field: ranges of numbers,
+// sizes of lists and the keys a text may be. A save is looked at against every row before it is
+// opened, and the roster import reads what it will store in a field against the same row. A
+// value outside its row was put there by something else, and would stop or stall whatever rule
+// reads it. The rule's shape and its breaches are the store's (store/value_check.h).
 #pragma once
 
-#include <cstddef>
-#include <limits>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "store/record.h"
+#include "store/value_check.h"
 
 namespace ostrel {
-
-struct FieldRule {
-    std::string_view record;  // the record class ("StaffNew")
-    std::string_view field;   // its field ("length")
-    // A whole number, or each entry of a list of whole numbers, lies in low ... high.
-    Int low = std::numeric_limits<Int>::min();
-    Int high = std::numeric_limits<Int>::max();
-    // A list holds fewest ... most entries.
-    std::size_t fewest = 0;
-    std::size_t most = std::numeric_limits<std::size_t>::max();
-};
 
 // Every rule.
 std::span<const FieldRule> fieldRules();
@@ -35,10 +21,5 @@ template <class R, class T>
 const FieldRule* fieldRuleOf(T R::*member) {
     return fieldRule(tableOf<R>().name(), tableOf<R>().fieldOf(member).name);
 }
-
-// Why the value breaks the rule, as "12 is outside 0 ... 7", or nothing.
-std::optional<std::string> ruleBreach(const FieldRule& rule, Int value);
-// The same for a list: its size first, then its entries in order.
-std::optional<std::string> ruleBreach(const FieldRule& rule, const std::vector<Int>& values);
 
 }  // namespace ostrel

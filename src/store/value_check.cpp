@@ -86,7 +86,37 @@ std::vector<Column> columnsReadAsText(Database& db, const std::string& table) {
     return columns;
 }
 
+std::string rangeText(const FieldRule& rule) {
+    return std::to_string(rule.low) + " ... " + std::to_string(rule.high);
+}
+
 }  // namespace
+
+std::optional<std::string> ruleBreach(const FieldRule& rule, std::int64_t value) {
+    if (value >= rule.low && value <= rule.high) return std::nullopt;
+    return "which is outside " + rangeText(rule);
+}
+
+std::optional<std::string> ruleBreach(const FieldRule& rule, std::span<const std::int64_t> values) {
+    if (values.size() < rule.fewest || values.size() > rule.most) {
+        const std::string count = std::to_string(values.size()) +
+                                  (values.size() == 1 ? " entry, not " : " entries, not ");
+        if (rule.fewest == rule.most) return "which has " + count + std::to_string(rule.fewest);
+        return "which has " + count + std::to_string(rule.fewest) + " ... " +
+               std::to_string(rule.most);
+    }
+    for (std::int64_t value : values)
+        if (value < rule.low || value > rule.high)
+            return "whose entry " + std::to_string(value) + " is outside " + rangeText(rule);
+    return std::nullopt;
+}
+
+std::optional<std::string> ruleBreach(const FieldRule& rule, std::string_view text) {
+    if (rule.keys.empty() || (rule.emptyAllowed && text.empty())) return std::nullopt;
+    for (std::string_view key : rule.keys)
+        if (key == text) return std::nullopt;
+    return "which is not " + std::string(rule.keysName);
+}
 
 std::string quotedValue(std::string_view value) {
     constexpr std::size_t shown = 24;
