@@ -1,8 +1,9 @@
 // ostrel-bench save-check: the look at a save's values before it is opened, on a league played
 // headless for some seasons (or a save kept by `season --keep`). Beside it, in the same run, the
 // look the slot screen made before reading values (the file's header, its ids and its tables),
-// and the slot screen itself with the save in all three slots. Figures are medians of the
-// rounds, in milliseconds.
+// the look's two parts (the store's pass over every value with the field rules, the game's look
+// at the save as a whole), and the slot screen itself with the save in all three slots. Figures
+// are medians of the rounds, in milliseconds.
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -10,7 +11,8 @@
 #include "bench.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "records/save_keys.h"
+#include "records/field_rules.h"
+#include "records/save_look.h"
 #include "season/season_driver.h"
 #include "season/season_runner.h"
 #include "store/slots.h"
@@ -67,20 +69,21 @@ int runSaveCheck(int seasons, const std::string& saved, int rounds) {
                 medianMs(rounds, [&] { return lookWithoutValues(file); }));
     printFigure("ms_store_values", medianMs(rounds, [&] {
                     auto db = Database::openForReading(file.string());
-                    return !findForeignValue(*db);
+                    return !findForeignValue(*db, fieldRules());
                 }));
-    printFigure("ms_save_keys", medianMs(rounds, [&] {
+    printFigure("ms_save_look", medianMs(rounds, [&] {
                     auto db = Database::openForReading(file.string());
-                    return !findUnknownSaveKey(*db);
+                    return !lookAtSave(*db);
                 }));
     printFigure("ms_inspect", medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
     // The player's wait: the slot screen with the save in each slot.
-    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [] {
-                    application().setRootViewController(std::make_shared<SlotsVC>());
-                    application().treeText().text();
-                    application().reset();
-                    return true;
-                }));
+    const auto showSlots = [] {
+        application().setRootViewController(std::make_shared<SlotsVC>());
+        application().treeText().text();
+        application().reset();
+        return true;
+    };
+    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [&] { return showSlots(); }));
     return 0;
 }
 

@@ -12,12 +12,14 @@
 #include <set>
 
 #include "core/paths.h"
+#include "store/record.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 #include "store/value_check.h"
 
 namespace ostrel {
 
+ServiceHook<std::span<const FieldRule>()> saveFieldRules{"saveFieldRules"};
 ServiceHook<std::optional<std::string>(Database& db)> saveValueRules{"saveValueRules"};
 
 namespace {
@@ -50,6 +52,17 @@ constexpr MigrationStep kMigrationSteps[] = {
     {27, "GameDetails", "plyrDevDisplay", "INTEGER NOT NULL DEFAULT 0",
      "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END"},
 };
+
+// From this version on a class's counters are kept in a table of their own; before it, in its
+// wide table, from where they move on the file's first use.
+constexpr std::int64_t kCountersOwnTableSince = 37;
+
+// Whether opening a file of this version adds the column.
+bool addedByMigration(std::int64_t version, std::string_view table, std::string_view column) {
+    for (const MigrationStep& step : kMigrationSteps)
+        if (version < step.below && table == step.table && column == step.column) return true;
+    return false;
+}
 
 // The files SQLite keeps beside a store file, in the order a removal takes them: the log
 // first, so that no log outlives its file and is replayed into a new one of the same name.
@@ -163,14 +176,15 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     if (!values) return {};
     // Last, as it reads the whole file: a value the game cannot read would stop it later, on
     // whichever screen or week first reads it.
+    std::optional<std::string> found;
     try {
-        std::optional<std::string> found = findForeignValue(*db);
+        found = findForeignValue(*db, saveFieldRules());
         if (!found) found = saveValueRules(*db);
-        if (found)
-            return problem(StoreFileState::Damaged, "The save file is damaged (" + *found + ").");
     } catch (const StoreError& error) {
         return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
     }
+    if (found)
+        return problem(StoreFileState::Damaged, "The save file is damaged (" + *found + ").");
     return {};
 }
 
@@ -178,6 +192,38 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
 
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
     return lookAt(file, true);
+}
+
+std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase& record,
+                                             std::int64_t version) {
+    const auto missing = [&](const std::string& table) -> std::optional<std::string> {
+        if (db.hasTable(table)) return std::nullopt;
+        return table + ": the table is missing";
+    };
+    if (auto table = missing(record.name())) return table;
+    const bool ownCounters = record.hasCounters() && version >= kCountersOwnTableSince;
+    if (ownCounters)
+        if (auto table = missing(record.countersName())) return table;
+    const std::unordered_set<std::string> columns = db.columnNames(record.name());
+    const std::unordered_set<std::string> counters =
+        ownCounters ? db.columnNames(record.countersName()) : std::unordered_set<std::string>{};
+    for (const auto& field : record.fields()) {
+        if (field->kind == FieldKind::RecordList) {
+            const std::string list = record.linkTableName(*field);
+            if (auto table = missing(list)) return table;
+            const std::unordered_set<std::string> entries = db.columnNames(list);
+            for (const char* column : {"_owner", "_pos", "_child"})
+                if (!entries.contains(column))
+                    return list + "." + column + ": the column is missing";
+            continue;
+        }
+        // Counters of an older file may be anywhere: they move, or start at zero, on first use.
+        if (field->counter && !ownCounters) continue;
+        if ((field->counter ? counters : columns).contains(field->name)) continue;
+        if (addedByMigration(version, record.name(), field->name)) continue;
+        return record.name() + "." + field->name + ": the column is missing";
+    }
+    return std::nullopt;
 }
 
 std::filesystem::path defaultStoreFile() {
