@@ -2,8 +2,9 @@
 // headless for some seasons (or a save kept by `season --keep`). Beside it, in the same run, the
 // look the slot screen made before reading values (the file's header, its ids and its tables),
 // the look's two parts (the store's pass over every value with the field rules, the game's look
-// at the save as a whole), and the slot screen itself with the save in all three slots. Figures
-// are medians of the rounds, in milliseconds.
+// at the save as a whole), the look again at a file unchanged since (its kept verdict), and the
+// slot screen itself with the save in all three slots: shown first (each file changed since
+// its last look) and shown again. Figures are medians of the rounds, in milliseconds.
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -75,7 +76,17 @@ int runSaveCheck(int seasons, const std::string& saved, int rounds) {
                     auto db = Database::openForReading(file.string());
                     return !lookAtSave(*db);
                 }));
-    printFigure("ms_inspect", medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
+    // A file changed since its last look is looked at again: its times are set anew.
+    const auto changed = [](int slot) {
+        std::filesystem::last_write_time(slotFile(slot),
+                                         std::filesystem::file_time_type::clock::now());
+    };
+    printFigure("ms_inspect", medianMs(rounds, [&] {
+                    changed(1);
+                    return inspectStoreFile(file).ok;
+                }));
+    printFigure("ms_inspect_unchanged",
+                medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
     // The player's wait: the slot screen with the save in each slot.
     const auto showSlots = [] {
         application().setRootViewController(std::make_shared<SlotsVC>());
@@ -83,7 +94,11 @@ int runSaveCheck(int seasons, const std::string& saved, int rounds) {
         application().reset();
         return true;
     };
-    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [&] { return showSlots(); }));
+    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [&] {
+                    for (int slot : {1, 2, 3}) changed(slot);
+                    return showSlots();
+                }));
+    printFigure("ms_slot_screen_shown_again", medianMs(rounds, showSlots));
     return 0;
 }
 

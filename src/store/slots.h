@@ -64,7 +64,9 @@ std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase
 
 // Looks at a store file without creating, changing or selecting anything. Every value of a
 // save is read: one the store would not have written, or the game's rules refuse, makes the
-// file Damaged with a message naming its record and field.
+// file Damaged with a message naming its record and field. The verdict on a file's values is
+// kept with the file's size and times, so a file looked at once is not read again until it
+// changes.
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // Opens a store file: creates it when missing (unless told not to, which reports Missing),
 // runs the migration steps its schema version needs in one transaction, compacts it when the

@@ -442,6 +442,35 @@ TEST_F(SlotsTest, ASaveHoldsEveryTableAndColumnOfItsVersion) {
     EXPECT_EQ(missing(tableOf<PlayerNew>(), kStoreSchemaVersion - 1), std::nullopt);
 }
 
+TEST_F(SlotsTest, AFileIsLookedAtOnceUntilItChanges) {
+    int looks = 0;
+    const auto counted = saveValueRules.replaceFor([&looks](Database&) {
+        ++looks;
+        return std::optional<std::string>();
+    });
+    const std::filesystem::path file = slotFile(2);
+    ourSave(file);
+    EXPECT_TRUE(inspectStoreFile(file));
+    EXPECT_TRUE(inspectStoreFile(file));
+    ASSERT_TRUE(openSaveSlot(2));  // the slot screen's look is not made again
+    store().count<TestRecord>();   // nor once the file is read, with its log made
+    EXPECT_TRUE(inspectStoreFile(file));
+    EXPECT_EQ(looks, 1);
+    store().write([](WriteTx& tx) { tx.add(testRecord("more", 2)); });
+    EXPECT_TRUE(inspectStoreFile(file));  // changed in its log
+    EXPECT_EQ(looks, 2);
+    releaseStoreFile(file.string());  // the log copied into the file
+    EXPECT_TRUE(inspectStoreFile(file));
+    EXPECT_EQ(looks, 3);
+    // A file changed by hand: the verdict found then is kept in its turn.
+    rawDatabase(file, "UPDATE TestRecord SET count = 'many'");
+    EXPECT_EQ(inspectStoreFile(file).state, StoreFileState::Damaged);
+    EXPECT_EQ(inspectStoreFile(file).state, StoreFileState::Damaged);
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(inspectStoreFile(file).state, StoreFileState::Damaged);
+}
+
 TEST(Utf8Test, WellFormedTextOnly) {
     struct Case {
         const char* bytes;

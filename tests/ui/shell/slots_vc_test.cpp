@@ -14,6 +14,7 @@
 #include "league/save_games.h"
 #include "records/gm.h"
 #include "records/players.h"
+#include "records/save_look.h"
 #include "records/staff.h"
 #include "records/team.h"
 #include "shell_fixture.h"
@@ -137,6 +138,25 @@ TEST_F(SlotsScreen, OnlyAGameCertainlyNeverBuiltIsWipedOrShownEmpty) {
     EXPECT_EQ(slots.slot(3).problem->text,
               "The save file is damaged (GameDetails holds no record, in a save whose league is "
               "built).");
+}
+
+// The slot screen looks at a file's values once, not each time it is shown, and loading the
+// save does not look again; a file changed since is looked at anew.
+TEST_F(SlotsScreen, EachFileIsLookedAtOnceUntilItChanges) {
+    writeSave(1, 31, {});
+    int looks = 0;
+    const auto counted = saveValueRules.replaceFor([&looks](Database& db) {
+        ++looks;
+        return lookAtSave(db);
+    });
+    show();
+    show();
+    EXPECT_EQ(loadSlot(1), SlotLoad::Load);
+    EXPECT_EQ(looks, 1);
+    craft(slotFile(1), "UPDATE PlayerNew SET forename = 'Zed' WHERE rowid = 1");
+    SlotsVC& slots = show();
+    EXPECT_EQ(looks, 2);
+    EXPECT_FALSE(slots.slot(1).load->hidden);
 }
 
 TEST_F(SlotsScreen, SaveWithoutGmShowsWhatItHas) {
