@@ -38,22 +38,28 @@ constexpr std::string_view kClubNames = "(SELECT name FROM TeamNew)";
 // final.
 constexpr std::array<Int, 4> kRoundGames{6, 4, 2, 1};
 
+// The division of a club code of the league, or nothing.
+std::optional<std::string_view> divisionOf(std::string_view code) {
+    for (std::size_t d = 0; d < divisionTeams.size(); ++d)
+        for (std::string_view club : divisionTeams[d])
+            if (club == code) return divisionNames[d];
+    return std::nullopt;
+}
+
 // The league's clubs: one row a code of the league, each in its division.
 std::optional<std::string> findClubFault(Database& db) {
     Statement clubs(db.handle(), "SELECT iden, name, division FROM TeamNew ORDER BY rowid");
     std::unordered_set<std::string> seen;
     while (clubs.step()) {
         const std::string iden(clubs.columnText(0)), name(clubs.columnText(1));
-        const auto code = std::find(teamNameList.begin(), teamNameList.end(), name);
-        if (code == teamNameList.end())
+        const std::optional<std::string_view> division = divisionOf(name);
+        if (!division)
             return holds("TeamNew", "name", iden, name, "which is not a club of the league");
         if (!seen.insert(name).second)
             return holds("TeamNew", "name", iden, name, "which another club holds too");
-        const std::string_view division =
-            divisionNames[static_cast<std::size_t>(code - teamNameList.begin()) / 4];
-        if (clubs.columnText(2) != division)
+        if (clubs.columnText(2) != *division)
             return holds("TeamNew", "division", iden, clubs.columnText(2),
-                         "which is not " + name + "'s division (" + std::string(division) + ")");
+                         "which is not " + name + "'s division (" + std::string(*division) + ")");
     }
     return std::nullopt;
 }
