@@ -3,8 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
+#include <exception>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "core/utf8.h"
@@ -242,8 +246,9 @@ constexpr std::size_t kColumnsPerCall = 100;
 // An iden is told whole: the store's are 36 characters.
 constexpr std::size_t kIdenShown = 40;
 
+// One connection's look: the tables' plans, shared, and its own working space.
 struct Look {
-    std::vector<TablePlan> plans;
+    const std::vector<TablePlan>& plans;
     std::vector<std::int64_t> entries;  // a list's entries, reused from value to value
 };
 
@@ -314,8 +319,82 @@ std::string quotedValue(std::string_view value, std::size_t shown) {
     return "\"" + std::string(value.substr(0, end)) + "...\"";
 }
 
+namespace {
+
+// The first value of one table the store would not have written, or its rule refuses. The
+// rows are looked at inside SQLite, which hands back only a row that fails: a call per row
+// costs less than reading each of its values out.
+std::optional<std::string> lookAtTable(Database& db, Look& look, std::size_t p) {
+    const TablePlan& plan = look.plans[p];
+    if (plan.columns.empty()) return std::nullopt;
+    std::string sql = "SELECT ";
+    sql += plan.idenColumn.empty() ? "NULL" : quoteName(plan.idenColumn);
+    for (const Column& column : plan.columns) sql += ", " + quoteName(column.name);
+    std::string condition;
+    for (std::size_t first = 0; first < plan.columns.size(); first += kColumnsPerCall) {
+        const std::size_t end = std::min(plan.columns.size(), first + kColumnsPerCall);
+        condition += (first ? " OR " : "") + std::string("ostrel_look(") + std::to_string(p) +
+                     ", " + std::to_string(first);
+        for (std::size_t c = first; c < end; ++c)
+            condition += ", " + quoteName(plan.columns[c].name);
+        condition += ")";
+    }
+    sql += " FROM " + quoteName(plan.table) + " WHERE " + condition + " LIMIT 1";
+    Statement found(db.handle(), sql);
+    if (!found.step()) return std::nullopt;
+    // The failing row's values are read out for the message.
+    for (std::size_t c = 0; c < plan.columns.size(); ++c) {
+        const Column& column = plan.columns[c];
+        const SqlArgument value = found.columnArgument(static_cast<int>(c) + 1);
+        const Problem problem = problemOf(column, value, look.entries);
+        if (problem == Problem::None) continue;
+        const std::string& field = plan.listField.empty() ? column.name : plan.listField;
+        const bool named = found.columnArgument(0).kind == SqlArgument::Kind::Text;
+        return (named ? fieldOfRecord(plan.record, field, found.columnText(0))
+                      : plan.record + "." + field) +
+               " holds " + problemText(column, value, problem, look.entries);
+    }
+    return std::nullopt;
+}
+
+void addLookFunction(Database& db, Look& look) {
+    const int rc = sqlite3_create_function_v2(db.handle(), "ostrel_look", -1,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, &look, &lookAtRow,
+                                              nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw StoreError(rc, "the look's function");
+}
+
+// Lookers besides the caller: a save's values are most of the time the player waits for a
+// slot, and its tables are looked at side by side, each looker with a connection of its own.
+constexpr std::size_t kHelpers = 2;
+
+// The values of each table, about: its rows (from the planner's statistics when the file has
+// them) times its columns. The largest are handed out first, so no looker is left with one at
+// the end.
+std::vector<std::size_t> largestFirst(Database& db, const std::vector<TablePlan>& plans) {
+    std::unordered_map<std::string, std::int64_t> rows;
+    if (db.hasTable("sqlite_stat1")) {
+        Statement stats(db.handle(),
+                        "SELECT tbl, max(CAST(stat AS INTEGER)) FROM sqlite_stat1 GROUP BY tbl");
+        while (stats.step()) rows[std::string(stats.columnText(0))] = stats.columnInt(1);
+    }
+    std::vector<std::int64_t> weight(plans.size());
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        const auto found = rows.find(plans[p].table);
+        weight[p] = (found == rows.end() ? 1 : found->second + 1) *
+                    static_cast<std::int64_t>(plans[p].columns.size());
+    }
+    std::vector<std::size_t> order(plans.size());
+    for (std::size_t p = 0; p < order.size(); ++p) order[p] = p;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return weight[a] > weight[b]; });
+    return order;
+}
+
+}  // namespace
+
 std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules) {
-    Look look;
+    std::vector<TablePlan> plans;
     {
         // A virtual table's module would have to be ours to read it; the store makes none.
         Statement names(db.handle(),
@@ -323,44 +402,48 @@ std::optional<std::string> findForeignValue(Database& db, std::span<const FieldR
                         "'sqlite_%' AND sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY rowid");
         std::vector<std::string> tables;
         while (names.step()) tables.emplace_back(names.columnText(0));
-        for (const std::string& table : tables) look.plans.push_back(planOf(db, table, rules));
+        for (const std::string& table : tables) plans.push_back(planOf(db, table, rules));
     }
-    // The rows are looked at inside SQLite, which hands back only a row that fails: a call per
-    // row costs less than reading each of its values out.
-    const int rc = sqlite3_create_function_v2(db.handle(), "ostrel_look", -1,
-                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, &look, &lookAtRow,
-                                              nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw StoreError(rc, "the look's function");
-    for (std::size_t p = 0; p < look.plans.size(); ++p) {
-        const TablePlan& plan = look.plans[p];
-        if (plan.columns.empty()) continue;
-        std::string sql = "SELECT ";
-        sql += plan.idenColumn.empty() ? "NULL" : quoteName(plan.idenColumn);
-        for (const Column& column : plan.columns) sql += ", " + quoteName(column.name);
-        std::string condition;
-        for (std::size_t first = 0; first < plan.columns.size(); first += kColumnsPerCall) {
-            const std::size_t end = std::min(plan.columns.size(), first + kColumnsPerCall);
-            condition += (first ? " OR " : "") + std::string("ostrel_look(") + std::to_string(p) +
-                         ", " + std::to_string(first);
-            for (std::size_t c = first; c < end; ++c)
-                condition += ", " + quoteName(plan.columns[c].name);
-            condition += ")";
+    const std::vector<std::size_t> order = largestFirst(db, plans);
+    // What each table holds, found by whichever looker took it; the first table's in the
+    // file's order is told. A looker passes over tables after one found wrong.
+    std::vector<std::optional<std::string>> found(plans.size());
+    std::vector<std::exception_ptr> failed(plans.size());
+    std::atomic<std::size_t> next{0}, firstWrong{plans.size()};
+    const auto lookAtTables = [&](Database& connection) {
+        Look look{plans, {}};
+        addLookFunction(connection, look);
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            const std::size_t p = order[i];
+            if (p > firstWrong.load()) continue;
+            try {
+                found[p] = lookAtTable(connection, look, p);
+            } catch (...) {
+                failed[p] = std::current_exception();
+            }
+            if (found[p] || failed[p]) {
+                std::size_t seen = firstWrong.load();
+                while (p < seen && !firstWrong.compare_exchange_weak(seen, p)) {
+                }
+            }
         }
-        sql += " FROM " + quoteName(plan.table) + " WHERE " + condition + " LIMIT 1";
-        Statement found(db.handle(), sql);
-        if (!found.step()) continue;
-        // The failing row's values are read out for the message.
-        for (std::size_t c = 0; c < plan.columns.size(); ++c) {
-            const Column& column = plan.columns[c];
-            const SqlArgument value = found.columnArgument(static_cast<int>(c) + 1);
-            const Problem problem = problemOf(column, value, look.entries);
-            if (problem == Problem::None) continue;
-            const std::string& field = plan.listField.empty() ? column.name : plan.listField;
-            const bool named = found.columnArgument(0).kind == SqlArgument::Kind::Text;
-            return (named ? fieldOfRecord(plan.record, field, found.columnText(0))
-                          : plan.record + "." + field) +
-                   " holds " + problemText(column, value, problem, look.entries);
-        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t h = 0; h < std::min(kHelpers, plans.size() / 2); ++h)
+            helpers.emplace_back([&] {
+                try {
+                    const auto connection = Database::openForReading(db.path());
+                    lookAtTables(*connection);
+                } catch (...) {
+                    // A file this looker cannot open: the others look at its tables.
+                }
+            });
+        lookAtTables(db);
+    }
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        if (failed[p]) std::rethrow_exception(failed[p]);
+        if (found[p]) return found[p];
     }
     return std::nullopt;
 }
