@@ -263,8 +263,17 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         {"no column of a field",
          {"ALTER TABLE StaffNew DROP COLUMN eSalary"},
          "StaffNew.eSalary: the column is missing"},
+        // A save of an older schema is looked at as that version's, before its migration runs.
+        {"a save of version 30 with a role no table knows",
+         {"UPDATE StaffNew SET role = 'head coach' WHERE iden = (SELECT iden FROM StaffNew ORDER "
+          "BY "
+          "rowid LIMIT 1); PRAGMA user_version = 30"},
+         "holds \"head coach\", which is not a staff role"},
         // Edits the game takes.
         {"unchanged", {}, ""},
+        {"a save of version 26, without the field its migration converts",
+         {"ALTER TABLE GameDetails DROP COLUMN plyrDevDisplay; PRAGMA user_version = 26"},
+         ""},
         {"a club's colours and a player's name changed",
          {"UPDATE TeamNew SET color = '[10, 20, 30, 4, 250, 250, 250]' WHERE iden = '" + firstClub +
               "'",
