@@ -104,6 +104,8 @@ void addRuleFaults(std::vector<Fault>& faults, const std::filesystem::path& file
         const RecordTableBase* record = recordTableNamed(rule.record);
         ASSERT_TRUE(record) << rule.record;
         const FieldInfo& field = record->named(rule.field);
+        // A class a new league holds no record of has no value to break.
+        if (firstIden(file, record->name()).empty()) continue;
         const Target t = firstRecord(file, *record, field);
         const std::string name = std::string(rule.record) + "." + std::string(rule.field);
         if (!rule.keys.empty()) {
