@@ -1,8 +1,10 @@
 // ostrel-bench save-check: the look at a save's values before it is opened, on a league played
 // headless for some seasons (or a save kept by `season --keep`). Beside it, in the same run, the
 // look the slot screen made before reading values (the file's header, its ids and its tables),
-// and the slot screen itself with the save in all three slots. Figures are medians of the
-// rounds, in milliseconds.
+// the look's two parts (the store's pass over every value with the field rules, the game's look
+// at the save as a whole), the look again at a file unchanged since (its kept verdict), and the
+// slot screen itself with the save in all three slots: shown first (each file changed since
+// its last look) and shown again. Figures are medians of the rounds, in milliseconds.
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -10,7 +12,8 @@
 #include "bench.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "records/save_keys.h"
+#include "records/field_rules.h"
+#include "records/save_look.h"
 #include "season/season_driver.h"
 #include "season/season_runner.h"
 #include "store/slots.h"
@@ -67,20 +70,35 @@ int runSaveCheck(int seasons, const std::string& saved, int rounds) {
                 medianMs(rounds, [&] { return lookWithoutValues(file); }));
     printFigure("ms_store_values", medianMs(rounds, [&] {
                     auto db = Database::openForReading(file.string());
-                    return !findForeignValue(*db);
+                    return !findForeignValue(*db, fieldRules());
                 }));
-    printFigure("ms_save_keys", medianMs(rounds, [&] {
+    printFigure("ms_save_look", medianMs(rounds, [&] {
                     auto db = Database::openForReading(file.string());
-                    return !findUnknownSaveKey(*db);
+                    return !lookAtSave(*db);
                 }));
-    printFigure("ms_inspect", medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
+    // A file changed since its last look is looked at again: its times are set anew.
+    const auto changed = [](int slot) {
+        std::filesystem::last_write_time(slotFile(slot),
+                                         std::filesystem::file_time_type::clock::now());
+    };
+    printFigure("ms_inspect", medianMs(rounds, [&] {
+                    changed(1);
+                    return inspectStoreFile(file).ok;
+                }));
+    printFigure("ms_inspect_unchanged",
+                medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
     // The player's wait: the slot screen with the save in each slot.
-    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [] {
-                    application().setRootViewController(std::make_shared<SlotsVC>());
-                    application().treeText().text();
-                    application().reset();
-                    return true;
+    const auto showSlots = [] {
+        application().setRootViewController(std::make_shared<SlotsVC>());
+        application().treeText().text();
+        application().reset();
+        return true;
+    };
+    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [&] {
+                    for (int slot : {1, 2, 3}) changed(slot);
+                    return showSlots();
                 }));
+    printFigure("ms_slot_screen_shown_again", medianMs(rounds, showSlots));
     return 0;
 }
 

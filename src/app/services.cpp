@@ -3,7 +3,8 @@
 #include "core/service_hook.h"
 #include "news/great_game_posts.h"
 #include "players/services.h"
-#include "records/save_keys.h"
+#include "records/field_rules.h"
+#include "records/save_look.h"
 #include "sim/engine_services.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_vacancies.h"
@@ -21,7 +22,8 @@ ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int 
 }  // namespace
 
 void installServices() {
-    saveValueRules.install(&findUnknownSaveKey);
+    saveFieldRules.install(&fieldRules);
+    saveValueRules.install(&lookAtSave);
     greatGamePostWriter.install(&writeGreatGamePost);
     staffFreeAgentAsk.install(&staffMarketAsk);
 

@@ -214,21 +214,42 @@ std::string encodeList(const std::vector<std::string>& values) {
 }
 
 namespace {
-// Hands each number of a list column to `take`; false when the text is not such a list.
+// Hands each number of a list column to `take`; false when the text is not such a list. The
+// store writes "[1,2,3]"; spaces around the numbers, a bare number (a list of one, as SQLite
+// reads a number kept as a number) and an empty text (no entries) read too. A list of lists, or
+// anything after the list, does not.
 template <class T, class Take>
 bool readNumbers(std::string_view text, Take&& take) {
     const char* p = text.data();
     const char* end = p + text.size();
-    while (p < end && (*p == '[' || *p == ' ')) ++p;
-    while (p < end && *p != ']') {
-        T value{};
-        auto r = std::from_chars(p, end, value);
-        if (r.ec != std::errc()) return false;
-        take(value);
-        p = r.ptr;
-        while (p < end && (*p == ',' || *p == ' ')) ++p;
+    const auto skipSpaces = [&] {
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+    };
+    skipSpaces();
+    const bool bracketed = p < end && *p == '[';
+    if (bracketed) {
+        ++p;
+        skipSpaces();
     }
-    return true;
+    if (p < end && *p != ']') {
+        for (;;) {
+            T value{};
+            auto r = std::from_chars(p, end, value);
+            if (r.ec != std::errc()) return false;
+            take(value);
+            p = r.ptr;
+            skipSpaces();
+            if (p == end || *p != ',') break;
+            ++p;
+            skipSpaces();
+        }
+    }
+    if (bracketed) {
+        if (p == end || *p != ']') return false;
+        ++p;
+        skipSpaces();
+    }
+    return p == end;
 }
 
 template <class T>

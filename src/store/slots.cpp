@@ -7,17 +7,21 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 
 #include "core/paths.h"
+#include "store/record.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 #include "store/value_check.h"
 
 namespace ostrel {
 
+ServiceHook<std::span<const FieldRule>()> saveFieldRules{"saveFieldRules"};
 ServiceHook<std::optional<std::string>(Database& db)> saveValueRules{"saveValueRules"};
 
 namespace {
@@ -50,6 +54,53 @@ constexpr MigrationStep kMigrationSteps[] = {
     {27, "GameDetails", "plyrDevDisplay", "INTEGER NOT NULL DEFAULT 0",
      "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END"},
 };
+
+// From this version on a class's counters are kept in a table of their own; before it, in its
+// wide table, from where they move on the file's first use.
+constexpr std::int64_t kCountersOwnTableSince = 37;
+
+// Whether opening a file of this version adds the column.
+bool addedByMigration(std::int64_t version, std::string_view table, std::string_view column) {
+    for (const MigrationStep& step : kMigrationSteps)
+        if (version < step.below && table == step.table && column == step.column) return true;
+    return false;
+}
+
+// What a file and its log are as the system tells them: any change to either, a copy put in
+// its place, or a change of its permissions gives another stamp.
+struct FileStamp {
+    struct Part {
+        bool present = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modified = 0, changed = 0;  // nanoseconds
+        bool operator==(const Part&) const = default;
+    };
+    Part file, log;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp::Part stampOf(const std::string& path) {
+    struct stat info {};
+    FileStamp::Part part;
+    if (::stat(path.c_str(), &info) != 0) return part;
+    part.present = true;
+    part.device = info.st_dev;
+    part.inode = info.st_ino;
+    part.size = info.st_size;
+    part.modified = std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+    part.changed = std::int64_t{info.st_ctim.tv_sec} * 1'000'000'000 + info.st_ctim.tv_nsec;
+    return part;
+}
+
+// The verdict of the last look at each file's values, with the file's stamp then.
+struct KeptVerdict {
+    FileStamp stamp;
+    std::optional<std::string> found;
+};
+std::mutex keptMutex;
+std::map<std::string, KeptVerdict, std::less<>> keptVerdicts;
 
 // The files SQLite keeps beside a store file, in the order a removal takes them: the log
 // first, so that no log outlives its file and is replayed into a new one of the same name.
@@ -162,15 +213,33 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     if (!writable(file) || !writable(file.parent_path())) return problem(StoreFileState::ReadOnly);
     if (!values) return {};
     // Last, as it reads the whole file: a value the game cannot read would stop it later, on
-    // whichever screen or week first reads it.
+    // whichever screen or week first reads it. A file unchanged since its last look keeps the
+    // verdict of that look.
+    FileStamp stamp{stampOf(file.string()), stampOf(companion(file, "-wal").string())};
+    // A connection makes an empty log as it opens the file: it holds nothing.
+    if (stamp.log.size == 0) stamp.log = {};
+    {
+        std::lock_guard lock(keptMutex);
+        const auto kept = keptVerdicts.find(file.string());
+        if (kept != keptVerdicts.end() && kept->second.stamp == stamp) {
+            if (!kept->second.found) return {};
+            return problem(StoreFileState::Damaged,
+                           "The save file is damaged (" + *kept->second.found + ").");
+        }
+    }
+    std::optional<std::string> found;
     try {
-        std::optional<std::string> found = findForeignValue(*db);
+        found = findForeignValue(*db, saveFieldRules());
         if (!found) found = saveValueRules(*db);
-        if (found)
-            return problem(StoreFileState::Damaged, "The save file is damaged (" + *found + ").");
     } catch (const StoreError& error) {
         return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
     }
+    {
+        std::lock_guard lock(keptMutex);
+        keptVerdicts.insert_or_assign(file.string(), KeptVerdict{stamp, found});
+    }
+    if (found)
+        return problem(StoreFileState::Damaged, "The save file is damaged (" + *found + ").");
     return {};
 }
 
@@ -178,6 +247,38 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
 
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
     return lookAt(file, true);
+}
+
+std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase& record,
+                                             std::int64_t version) {
+    const auto missing = [&](const std::string& table) -> std::optional<std::string> {
+        if (db.hasTable(table)) return std::nullopt;
+        return table + ": the table is missing";
+    };
+    if (auto table = missing(record.name())) return table;
+    const bool ownCounters = record.hasCounters() && version >= kCountersOwnTableSince;
+    if (ownCounters)
+        if (auto table = missing(record.countersName())) return table;
+    const std::unordered_set<std::string> columns = db.columnNames(record.name());
+    const std::unordered_set<std::string> counters =
+        ownCounters ? db.columnNames(record.countersName()) : std::unordered_set<std::string>{};
+    for (const auto& field : record.fields()) {
+        if (field->kind == FieldKind::RecordList) {
+            const std::string list = record.linkTableName(*field);
+            if (auto table = missing(list)) return table;
+            const std::unordered_set<std::string> entries = db.columnNames(list);
+            for (const char* column : {"_owner", "_pos", "_child"})
+                if (!entries.contains(column))
+                    return list + "." + column + ": the column is missing";
+            continue;
+        }
+        // Counters of an older file may be anywhere: they move, or start at zero, on first use.
+        if (field->counter && !ownCounters) continue;
+        if ((field->counter ? counters : columns).contains(field->name)) continue;
+        if (addedByMigration(version, record.name(), field->name)) continue;
+        return record.name() + "." + field->name + ": the column is missing";
+    }
+    return std::nullopt;
 }
 
 std::filesystem::path defaultStoreFile() {
@@ -268,6 +369,10 @@ StoreOpenResult removeStoreFile(const std::filesystem::path& file) {
     if (look.state == StoreFileState::Missing) return {};
     if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged) return look;
     releaseStoreFile(file.string());
+    {
+        std::lock_guard lock(keptMutex);
+        keptVerdicts.erase(file.string());
+    }
     std::error_code error;
     for (const char* suffix : kCompanions) {
         std::filesystem::remove(companion(file, suffix), error);

@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/service_hook.h"
+#include "store/value_check.h"
 
 namespace ostrel {
 
 class Database;
+class RecordTableBase;
 
 // 37: a player's morale, chemistry and season points are kept in a table of their own; an
 // older build would read them as zero from the wide table.
@@ -43,14 +46,27 @@ struct StoreOpenResult {
 std::filesystem::path defaultStoreFile();
 std::filesystem::path slotFile(int slot);
 
-// The game's rules for the values of its records (the keys its tables look up), asked when a
-// file is looked at, after the store's own look at its values: the first value the game cannot
-// use, as "Record.field holds ...", or nothing. The file may be of an older schema version.
+// The game's rules for single values (ranges, sizes of lists, the keys its tables look up),
+// checked on every value in the store's own pass over a file.
+extern ServiceHook<std::span<const FieldRule>()> saveFieldRules;
+// The game's rules for a save as a whole (its tables, its calendar, the records its codes and
+// links name), asked after the store's look at every value: the first thing the game cannot
+// use, as `Record.field of record "iden" holds ...`, or nothing. The file may be of an older
+// schema version.
 extern ServiceHook<std::optional<std::string>(Database& db)> saveValueRules;
+
+// The first table or column that a file of schema `version` holding records of the class has
+// (its table, its counters' and its lists' tables, a column a field), and this file lacks, as
+// "PlayerNew.skill: the table is missing", or nothing. A column a migration step adds to a file
+// of that version is not asked for.
+std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase& record,
+                                             std::int64_t version);
 
 // Looks at a store file without creating, changing or selecting anything. Every value of a
 // save is read: one the store would not have written, or the game's rules refuse, makes the
-// file Damaged with a message naming its record and field.
+// file Damaged with a message naming its record and field. The verdict on a file's values is
+// kept with the file's size and times, so a file looked at once is not read again until it
+// changes.
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // Opens a store file: creates it when missing (unless told not to, which reports Missing),
 // runs the migration steps its schema version needs in one transaction, compacts it when the

@@ -278,6 +278,7 @@ std::string_view Statement::columnText(int column) const {
     return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 bool Statement::columnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
 std::unique_ptr<Database> Database::open(const std::string& path, std::string* error, int* code) {
     sqlite3* db = nullptr;
@@ -353,6 +354,35 @@ void Database::awaitLogCopied() const {
     Checkpointer::instance().awaitIdle(sqlite3_db_filename(db_, "main"));
 }
 
+SqlArgument sqlArgument(sqlite3_value* value) {
+    SqlArgument a;
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            a.kind = SqlArgument::Kind::Integer;
+            a.integer = sqlite3_value_int64(value);
+            break;
+        case SQLITE_FLOAT:
+            a.kind = SqlArgument::Kind::Real;
+            a.real = sqlite3_value_double(value);
+            break;
+        case SQLITE_TEXT:
+            a.kind = SqlArgument::Kind::Text;
+            a.bytes = {reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                       static_cast<std::size_t>(sqlite3_value_bytes(value))};
+            break;
+        case SQLITE_BLOB:
+            a.kind = SqlArgument::Kind::Blob;
+            a.bytes = {static_cast<const char*>(sqlite3_value_blob(value)),
+                       static_cast<std::size_t>(sqlite3_value_bytes(value))};
+            break;
+        default:
+            a.kind = SqlArgument::Kind::Null;
+    }
+    return a;
+}
+
+SqlArgument Statement::columnArgument(int column) const { return sqlArgument(sqlite3_column_value(stmt_, column)); }
+
 struct Database::AddedFunction {
     SqlFunction function;
     std::vector<SqlArgument> arguments;  // reused from call to call
@@ -360,30 +390,7 @@ struct Database::AddedFunction {
     static void call(sqlite3_context* context, int count, sqlite3_value** values) {
         auto* self = static_cast<AddedFunction*>(sqlite3_user_data(context));
         self->arguments.resize(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            SqlArgument& a = self->arguments[static_cast<std::size_t>(i)];
-            a.bytes = {};
-            switch (sqlite3_value_type(values[i])) {
-                case SQLITE_INTEGER:
-                    a.kind = SqlArgument::Kind::Integer;
-                    break;
-                case SQLITE_FLOAT:
-                    a.kind = SqlArgument::Kind::Real;
-                    break;
-                case SQLITE_TEXT:
-                    a.kind = SqlArgument::Kind::Text;
-                    a.bytes = {reinterpret_cast<const char*>(sqlite3_value_text(values[i])),
-                               static_cast<std::size_t>(sqlite3_value_bytes(values[i]))};
-                    break;
-                case SQLITE_BLOB:
-                    a.kind = SqlArgument::Kind::Blob;
-                    a.bytes = {static_cast<const char*>(sqlite3_value_blob(values[i])),
-                               static_cast<std::size_t>(sqlite3_value_bytes(values[i]))};
-                    break;
-                default:
-                    a.kind = SqlArgument::Kind::Null;
-            }
-        }
+        for (int i = 0; i < count; ++i) self->arguments[static_cast<std::size_t>(i)] = sqlArgument(values[i]);
         sqlite3_result_int64(context, self->function(self->arguments));
     }
 };

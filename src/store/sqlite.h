@@ -18,6 +18,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace ostrel {
 
@@ -40,12 +41,18 @@ class StoreError : public Failure {
 // A value bound to or read from SQL.
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
-// A value handed to a function added to SQL: its kind and, for text and blobs, its bytes.
+// A value handed to a function added to SQL, or read as it is stored: its kind, its number, and
+// for text and blobs its bytes.
 struct SqlArgument {
     enum class Kind { Null, Integer, Real, Text, Blob };
     Kind kind = Kind::Null;
     std::string_view bytes;
+    std::int64_t integer = 0;
+    double real = 0;
 };
+// A value of SQL as an argument.
+SqlArgument sqlArgument(sqlite3_value* value);
+
 // A function added to SQL: any number of arguments, an integer.
 using SqlFunction = std::function<std::int64_t(std::span<const SqlArgument>)>;
 
@@ -73,6 +80,9 @@ public:
     double columnDouble(int column) const;
     std::string_view columnText(int column) const;
     bool columnIsNull(int column) const;
+    int columnCount() const;
+    // The value as it is stored, whatever its kind; its bytes last until the next step.
+    SqlArgument columnArgument(int column) const;
 
     // A text of the statement's own for parameter `index`, to fill and bind with bindStatic:
     // it stays until the same parameter's next use, and its memory is reused.

@@ -1,8 +1,14 @@
 #include "store/value_check.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <cstdint>
-#include <span>
+#include <exception>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "core/utf8.h"
@@ -13,81 +19,264 @@ namespace ostrel {
 
 namespace {
 
+// How the store reads a column.
+enum class ReadAs {
+    WholeNumber,   // an Int or Bool field
+    Number,        // a Double or Date field
+    Text,          // a String or Link field, a list of texts, a list's owner and entry
+    WholeNumbers,  // a list of whole numbers
+    Numbers,       // a list of numbers
+    AnyText,       // a column of no field read as text: NULL and numbers pass
+};
+
+struct Column {
+    std::string name;
+    ReadAs readAs;
+    const FieldRule* rule = nullptr;
+};
+
+// One table's columns to look at, with the record class and field that messages name.
+struct TablePlan {
+    std::string table;
+    std::string record;      // the record class, or the table of none
+    std::string listField;   // a list's table: the list field every column is named by
+    std::string idenColumn;  // the column holding the record's iden, or none
+    std::vector<Column> columns;
+};
+
+// What the store cannot read in a value, or what its rule refuses.
+enum class Problem {
+    None,
+    Null,
+    Blob,
+    NotUtf8,
+    NotWholeNumber,
+    NotNumber,
+    NotText,
+    NotWholeNumbers,
+    NotNumbers,
+    RuleBroken,
+};
+
+Problem problemOf(const Column& column, const SqlArgument& value,
+                  std::vector<std::int64_t>& entries) {
+    using Kind = SqlArgument::Kind;
+    if (value.kind == Kind::Blob) return Problem::Blob;
+    if (value.kind == Kind::Null)
+        return column.readAs == ReadAs::AnyText ? Problem::None : Problem::Null;
+    if (value.kind == Kind::Text && !isUtf8(value.bytes)) return Problem::NotUtf8;
+    const FieldRule* rule = column.rule;
+    switch (column.readAs) {
+        case ReadAs::AnyText:
+            return Problem::None;
+        case ReadAs::WholeNumber:
+            if (value.kind != Kind::Integer) return Problem::NotWholeNumber;
+            return rule && ruleBreach(*rule, value.integer) ? Problem::RuleBroken : Problem::None;
+        case ReadAs::Number:
+            return value.kind == Kind::Integer || value.kind == Kind::Real ? Problem::None
+                                                                           : Problem::NotNumber;
+        case ReadAs::Text:
+            if (value.kind != Kind::Text) return Problem::NotText;
+            return rule && ruleBreach(*rule, value.bytes) ? Problem::RuleBroken : Problem::None;
+        case ReadAs::Numbers:
+            // A number kept as a number reads as a list of one.
+            if (value.kind != Kind::Text) return Problem::None;
+            return isNumberList(value.bytes, FieldKind::DoubleList) ? Problem::None
+                                                                    : Problem::NotNumbers;
+        case ReadAs::WholeNumbers:
+            // Read as text, SQLite writes a real with a point: a list of whole numbers stops
+            // there. An integer reads as a list of one.
+            if (value.kind == Kind::Real) return Problem::NotWholeNumbers;
+            if (value.kind == Kind::Text && !isNumberList(value.bytes, FieldKind::IntList))
+                return Problem::NotWholeNumbers;
+            if (!rule) return Problem::None;
+            entries.clear();
+            if (value.kind == Kind::Integer)
+                entries.push_back(value.integer);
+            else
+                decodeList(value.bytes, entries);
+            return ruleBreach(*rule, entries) ? Problem::RuleBroken : Problem::None;
+    }
+    return Problem::None;
+}
+
+// The value as a message quotes it.
+std::string shownValue(const SqlArgument& value) {
+    switch (value.kind) {
+        case SqlArgument::Kind::Integer:
+            return std::to_string(value.integer);
+        case SqlArgument::Kind::Real: {
+            char text[32];
+            return {text, std::to_chars(text, text + sizeof text, value.real).ptr};
+        }
+        default:
+            return quotedValue(value.bytes);
+    }
+}
+
+// What the message says of a value found wrong.
+std::string problemText(const Column& column, const SqlArgument& value, Problem problem,
+                        std::vector<std::int64_t>& entries) {
+    switch (problem) {
+        case Problem::Null:
+            return "no value (NULL)";
+        case Problem::Blob:
+            return "a value that is neither text nor a number";
+        case Problem::NotUtf8:
+            return "text that is not UTF-8";
+        case Problem::NotWholeNumber:
+            return shownValue(value) + ", which is not a whole number";
+        case Problem::NotNumber:
+            return shownValue(value) + ", which is not a number";
+        case Problem::NotText:
+            return shownValue(value) + ", which is not a text";
+        case Problem::NotWholeNumbers:
+            return shownValue(value) + ", which is not a list of whole numbers";
+        case Problem::NotNumbers:
+            return shownValue(value) + ", which is not a list of numbers";
+        case Problem::RuleBroken:
+            break;
+        case Problem::None:
+            return "";
+    }
+    const FieldRule& rule = *column.rule;
+    std::optional<std::string> breach;
+    if (column.readAs == ReadAs::WholeNumber)
+        breach = ruleBreach(rule, value.integer);
+    else if (column.readAs == ReadAs::Text)
+        breach = ruleBreach(rule, value.bytes);
+    else
+        breach = ruleBreach(rule, entries);
+    return shownValue(value) + ", " + breach.value_or("");
+}
+
+ReadAs readAsOf(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int:
+        case FieldKind::Bool:
+            return ReadAs::WholeNumber;
+        case FieldKind::Double:
+        case FieldKind::Date:
+            return ReadAs::Number;
+        case FieldKind::IntList:
+            return ReadAs::WholeNumbers;
+        case FieldKind::DoubleList:
+            return ReadAs::Numbers;
+        default:
+            return ReadAs::Text;
+    }
+}
+
 // Columns of a number type are read as numbers, whatever they hold; the others are read as text.
-bool readAsText(std::string_view declaredType) {
+bool declaredText(std::string_view declaredType) {
     for (std::string_view number : {"INT", "REAL", "FLOA", "DOUB"})
         if (declaredType.find(number) != std::string_view::npos) return false;
     return true;
 }
 
-// How the store reads a column, one letter a column in the look's calls: as text, or as a
-// list of whole numbers or of numbers.
-constexpr char kText = 't', kWholeNumbers = 'i', kNumbers = 'd';
-
-// What the store cannot read in a value.
-enum Problem : std::int64_t { kNone, kBlob, kNotUtf8, kNotNumberList, kProblems };
-
-Problem problemOf(const SqlArgument& value, char readAs) {
-    switch (value.kind) {
-        case SqlArgument::Kind::Blob:
-            return kBlob;
-        case SqlArgument::Kind::Text:
-            if (!isUtf8(value.bytes)) return kNotUtf8;
-            if (readAs == kText) return kNone;
-            return isNumberList(value.bytes,
-                                readAs == kNumbers ? FieldKind::DoubleList : FieldKind::IntList)
-                       ? kNone
-                       : kNotNumberList;
-        case SqlArgument::Kind::Real:
-            // Read as text, SQLite writes a real with a point: a list of whole numbers stops
-            // there. An integer reads as a list of one.
-            return readAs == kWholeNumbers ? kNotNumberList : kNone;
-        default:
-            return kNone;
-    }
+const FieldRule* ruleOf(std::span<const FieldRule> rules, std::string_view record,
+                        std::string_view field) {
+    for (const FieldRule& rule : rules)
+        if (rule.record == record && rule.field == field) return &rule;
+    return nullptr;
 }
 
-// Of the values of one row, the first argument saying how each is read: 0 when the store reads
-// them all; else the place of the first it cannot read (from 0) times kProblems, plus why.
-std::int64_t foreignValueAt(std::span<const SqlArgument> arguments) {
-    const std::string_view readAs = arguments.front().bytes;
-    const auto values = arguments.subspan(1);
-    for (std::size_t i = 0; i < values.size() && i < readAs.size(); ++i)
-        if (const Problem problem = problemOf(values[i], readAs[i]))
-            return static_cast<std::int64_t>(i) * kProblems + problem;
-    return 0;
-}
-
-// Columns a function call takes at most (SQLite allows 127 arguments).
-constexpr std::size_t kColumnsPerCall = 100;
-
-struct Column {
-    std::string name;
-    char readAs;
-};
-
-// The columns of a table the store reads as text, with how it reads them: a list of numbers
-// is known by its record class's field, whatever the column's declared type; the rest by it.
-std::vector<Column> columnsReadAsText(Database& db, const std::string& table) {
+// The columns of one table and how the store reads each: a record class's table, its table of
+// counters or of one of its lists by the class's fields; any other by the columns' types.
+TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRule> rules) {
+    TablePlan plan;
+    plan.table = table;
+    plan.record = table;
     const RecordTableBase* record = recordTableNamed(table);
-    std::vector<Column> columns;
+    const FieldInfo* list = nullptr;
+    bool counters = false;
+    if (!record) {
+        // "PlayerNew+counters", "PlayerNew.skill": named after their class.
+        const std::size_t cut = table.find_first_of("+.");
+        const RecordTableBase* owner =
+            cut == std::string::npos ? nullptr : recordTableNamed(table.substr(0, cut));
+        if (owner && owner->hasCounters() && owner->countersName() == table) {
+            record = owner;
+            counters = true;
+        } else if (owner) {
+            const FieldInfo* field = owner->find(std::string_view(table).substr(cut + 1));
+            if (field && field->kind == FieldKind::RecordList &&
+                owner->linkTableName(*field) == table) {
+                record = owner;
+                list = field;
+            }
+        }
+    }
+    if (record) plan.record = record->name();
+    if (list) plan.listField = list->name;
+
     Statement info(db.handle(), "SELECT name, upper(type) FROM pragma_table_info(?)");
     info.bind(1, table);
     while (info.step()) {
         std::string name(info.columnText(0));
+        if (list) {
+            plan.columns.push_back({name, name == "_pos" ? ReadAs::WholeNumber : ReadAs::Text});
+            if (name == "_owner") plan.idenColumn = name;
+            continue;
+        }
+        if (counters && name == "_iden") {
+            plan.idenColumn = name;
+            plan.columns.push_back({std::move(name), ReadAs::Text});
+            continue;
+        }
         const FieldInfo* field = record ? record->find(name) : nullptr;
-        if (field && field->kind == FieldKind::IntList)
-            columns.push_back({std::move(name), kWholeNumbers});
-        else if (field && field->kind == FieldKind::DoubleList)
-            columns.push_back({std::move(name), kNumbers});
-        else if (readAsText(info.columnText(1)))
-            columns.push_back({std::move(name), kText});
+        if (field && field->isColumn() && field->counter == counters) {
+            if (field == &record->idenField()) plan.idenColumn = name;
+            plan.columns.push_back({name, readAsOf(field->kind), ruleOf(rules, plan.record, name)});
+        } else if (declaredText(info.columnText(1))) {
+            plan.columns.push_back({std::move(name), ReadAs::AnyText});
+        }
     }
-    return columns;
+    return plan;
 }
 
 std::string rangeText(const FieldRule& rule) {
     return std::to_string(rule.low) + " ... " + std::to_string(rule.high);
+}
+
+// The look of one table: a call to the look's function takes at most this many columns
+// (SQLite allows 127 arguments).
+constexpr std::size_t kColumnsPerCall = 100;
+
+// An iden is told whole: the store's are 36 characters.
+constexpr std::size_t kIdenShown = 40;
+
+// One connection's look: the tables' plans, shared, and its own working space.
+struct Look {
+    const std::vector<TablePlan>& plans;
+    std::vector<std::int64_t> entries;  // a list's entries, reused from value to value
+};
+
+// The look's function over some columns of a row: its arguments are the table's plan, the
+// first column of the call, then the values; 1 when one of them is wrong. Numbers, most of
+// the values, are told by their kind alone.
+void lookAtRow(sqlite3_context* context, int count, sqlite3_value** values) {
+    Look& look = *static_cast<Look*>(sqlite3_user_data(context));
+    const TablePlan& plan = look.plans[static_cast<std::size_t>(sqlite3_value_int64(values[0]))];
+    const auto first = static_cast<std::size_t>(sqlite3_value_int64(values[1]));
+    for (int i = 2; i < count; ++i) {
+        const Column& column = plan.columns[first + static_cast<std::size_t>(i - 2)];
+        const int type = sqlite3_value_type(values[i]);
+        bool wrong = false;
+        if (column.readAs == ReadAs::WholeNumber && !column.rule) {
+            wrong = type != SQLITE_INTEGER;
+        } else if (column.readAs == ReadAs::Number) {
+            wrong = type != SQLITE_INTEGER && type != SQLITE_FLOAT;
+        } else if (column.readAs == ReadAs::Text && !column.rule) {
+            wrong = type != SQLITE_TEXT ||
+                    !isUtf8({reinterpret_cast<const char*>(sqlite3_value_text(values[i])),
+                             static_cast<std::size_t>(sqlite3_value_bytes(values[i]))});
+        } else {
+            wrong = problemOf(column, sqlArgument(values[i]), look.entries) != Problem::None;
+        }
+        if (wrong) return sqlite3_result_int(context, 1);
+    }
+    sqlite3_result_int(context, 0);
 }
 
 }  // namespace
@@ -118,56 +307,143 @@ std::optional<std::string> ruleBreach(const FieldRule& rule, std::string_view te
     return "which is not " + std::string(rule.keysName);
 }
 
-std::string quotedValue(std::string_view value) {
-    constexpr std::size_t shown = 24;
+std::string fieldOfRecord(std::string_view record, std::string_view field, std::string_view iden) {
+    return std::string(record) + "." + std::string(field) + " of record " +
+           quotedValue(iden, kIdenShown);
+}
+
+std::string quotedValue(std::string_view value, std::size_t shown) {
     if (value.size() <= shown) return "\"" + std::string(value) + "\"";
     std::size_t end = shown;
     while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
     return "\"" + std::string(value.substr(0, end)) + "...\"";
 }
 
-std::optional<std::string> findForeignValue(Database& db) {
-    // The rows are looked at inside SQLite, which hands back only a row that fails: a call per
-    // row costs less than reading each of its values out.
-    db.addFunction("ostrel_foreign_value", &foreignValueAt);
-    std::vector<std::string> tables;
+namespace {
+
+// The first value of one table the store would not have written, or its rule refuses. The
+// rows are looked at inside SQLite, which hands back only a row that fails: a call per row
+// costs less than reading each of its values out.
+std::optional<std::string> lookAtTable(Database& db, Look& look, std::size_t p) {
+    const TablePlan& plan = look.plans[p];
+    if (plan.columns.empty()) return std::nullopt;
+    std::string sql = "SELECT ";
+    sql += plan.idenColumn.empty() ? "NULL" : quoteName(plan.idenColumn);
+    for (const Column& column : plan.columns) sql += ", " + quoteName(column.name);
+    std::string condition;
+    for (std::size_t first = 0; first < plan.columns.size(); first += kColumnsPerCall) {
+        const std::size_t end = std::min(plan.columns.size(), first + kColumnsPerCall);
+        condition += (first ? " OR " : "") + std::string("ostrel_look(") + std::to_string(p) +
+                     ", " + std::to_string(first);
+        for (std::size_t c = first; c < end; ++c)
+            condition += ", " + quoteName(plan.columns[c].name);
+        condition += ")";
+    }
+    sql += " FROM " + quoteName(plan.table) + " WHERE " + condition + " LIMIT 1";
+    Statement found(db.handle(), sql);
+    if (!found.step()) return std::nullopt;
+    // The failing row's values are read out for the message.
+    for (std::size_t c = 0; c < plan.columns.size(); ++c) {
+        const Column& column = plan.columns[c];
+        const SqlArgument value = found.columnArgument(static_cast<int>(c) + 1);
+        const Problem problem = problemOf(column, value, look.entries);
+        if (problem == Problem::None) continue;
+        const std::string& field = plan.listField.empty() ? column.name : plan.listField;
+        const bool named = found.columnArgument(0).kind == SqlArgument::Kind::Text;
+        return (named ? fieldOfRecord(plan.record, field, found.columnText(0))
+                      : plan.record + "." + field) +
+               " holds " + problemText(column, value, problem, look.entries);
+    }
+    return std::nullopt;
+}
+
+void addLookFunction(Database& db, Look& look) {
+    const int rc = sqlite3_create_function_v2(db.handle(), "ostrel_look", -1,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, &look, &lookAtRow,
+                                              nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw StoreError(rc, "the look's function");
+}
+
+// Lookers besides the caller: a save's values are most of the time the player waits for a
+// slot, and its tables are looked at side by side, each looker with a connection of its own.
+constexpr std::size_t kHelpers = 2;
+
+// The values of each table, about: its rows (from the planner's statistics when the file has
+// them) times its columns. The largest are handed out first, so no looker is left with one at
+// the end.
+std::vector<std::size_t> largestFirst(Database& db, const std::vector<TablePlan>& plans) {
+    std::unordered_map<std::string, std::int64_t> rows;
+    if (db.hasTable("sqlite_stat1")) {
+        Statement stats(db.handle(),
+                        "SELECT tbl, max(CAST(stat AS INTEGER)) FROM sqlite_stat1 GROUP BY tbl");
+        while (stats.step()) rows[std::string(stats.columnText(0))] = stats.columnInt(1);
+    }
+    std::vector<std::int64_t> weight(plans.size());
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        const auto found = rows.find(plans[p].table);
+        weight[p] = (found == rows.end() ? 1 : found->second + 1) *
+                    static_cast<std::int64_t>(plans[p].columns.size());
+    }
+    std::vector<std::size_t> order(plans.size());
+    for (std::size_t p = 0; p < order.size(); ++p) order[p] = p;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return weight[a] > weight[b]; });
+    return order;
+}
+
+}  // namespace
+
+std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules) {
+    std::vector<TablePlan> plans;
     {
         // A virtual table's module would have to be ours to read it; the store makes none.
         Statement names(db.handle(),
                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                         "'sqlite_%' AND sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY rowid");
+        std::vector<std::string> tables;
         while (names.step()) tables.emplace_back(names.columnText(0));
+        for (const std::string& table : tables) plans.push_back(planOf(db, table, rules));
     }
-    for (const std::string& table : tables) {
-        const std::vector<Column> columns = columnsReadAsText(db, table);
-        for (std::size_t first = 0; first < columns.size(); first += kColumnsPerCall) {
-            const std::size_t end = std::min(columns.size(), first + kColumnsPerCall);
-            std::string readAs, names;
-            for (std::size_t c = first; c < end; ++c) {
-                readAs += columns[c].readAs;
-                names += ", " + quoteName(columns[c].name);
+    const std::vector<std::size_t> order = largestFirst(db, plans);
+    // What each table holds, found by whichever looker took it; the first table's in the
+    // file's order is told. A looker passes over tables after one found wrong.
+    std::vector<std::optional<std::string>> found(plans.size());
+    std::vector<std::exception_ptr> failed(plans.size());
+    std::atomic<std::size_t> next{0}, firstWrong{plans.size()};
+    const auto lookAtTables = [&](Database& connection) {
+        Look look{plans, {}};
+        addLookFunction(connection, look);
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            const std::size_t p = order[i];
+            if (p > firstWrong.load()) continue;
+            try {
+                found[p] = lookAtTable(connection, look, p);
+            } catch (...) {
+                failed[p] = std::current_exception();
             }
-            // The row's values follow, for the message: only the failing row's are read out.
-            Statement found(db.handle(), "SELECT ostrel_foreign_value(?" + names + ") AS place" +
-                                             names + " FROM " + quoteName(table) +
-                                             " WHERE place <> 0 LIMIT 1");
-            found.bind(1, readAs);
-            if (!found.step()) continue;
-            const std::int64_t place = found.columnInt(0);
-            const std::size_t at = static_cast<std::size_t>(place / kProblems);
-            const Column& column = columns[first + at];
-            const std::string where = table + "." + column.name + " holds ";
-            switch (place % kProblems) {
-                case kBlob:
-                    return where + "a value that is neither text nor a number";
-                case kNotUtf8:
-                    return where + "text that is not UTF-8";
-                default:
-                    return where + quotedValue(found.columnText(static_cast<int>(at) + 1)) +
-                           (column.readAs == kNumbers ? ", which is not a list of numbers"
-                                                      : ", which is not a list of whole numbers");
+            if (found[p] || failed[p]) {
+                std::size_t seen = firstWrong.load();
+                while (p < seen && !firstWrong.compare_exchange_weak(seen, p)) {
+                }
             }
         }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t h = 0; h < std::min(kHelpers, plans.size() / 2); ++h)
+            helpers.emplace_back([&] {
+                try {
+                    const auto connection = Database::openForReading(db.path());
+                    lookAtTables(*connection);
+                } catch (...) {
+                    // A file this looker cannot open: the others look at its tables.
+                }
+            });
+        lookAtTables(db);
+    }
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        if (failed[p]) std::rethrow_exception(failed[p]);
+        if (found[p]) return found[p];
     }
     return std::nullopt;
 }

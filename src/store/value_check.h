@@ -1,7 +1,8 @@
-// The store's look at the values of a file before it is opened. The store writes numbers and
-// UTF-8 text only, its lists of numbers in the form it reads them: a blob, text that is not
-// UTF-8 or a list of numbers that does not read was put there by something else, and would
-// fail the screen or week that reads it.
+// The store's look at the values of a file before it is opened. The store writes each field's
+// value in its kind only (a whole number, a number, UTF-8 text, a flat list of numbers), never a
+// NULL: a blob, text that is not UTF-8, a list that does not read or a value of another kind was
+// put there by something else, and would fail the screen or week that reads it. The game's
+// rules for its fields (ranges, sizes of lists, keys) are checked in the same pass.
 #pragma once
 
 #include <cstddef>
@@ -42,11 +43,16 @@ std::optional<std::string> ruleBreach(const FieldRule& rule, std::int64_t value)
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::span<const std::int64_t> values);
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::string_view text);
 
-// The first value the store would not have written, as "Table.column holds ...", or nothing.
-// Reads every row of every table; the lists of numbers are known by the record classes' fields.
-std::optional<std::string> findForeignValue(Database& db);
+// The first value the store would not have written, or that breaks one of `rules`, as
+// `Record.field of record "iden" holds value, which ...`, or nothing. Reads every row of every
+// table in one pass a table; what each column holds is known by the record classes' fields
+// (a table of no record class, or a column of no field, by its declared type).
+std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules = {});
 
-// A value as a message about it quotes it: a long one is cut short.
-std::string quotedValue(std::string_view value);
+// `Record.field of record "iden"`, as the look's messages name a record's field.
+std::string fieldOfRecord(std::string_view record, std::string_view field, std::string_view iden);
+
+// A value as a message quotes it: one longer than `shown` bytes is cut short.
+std::string quotedValue(std::string_view value, std::size_t shown = 24);
 
 }  // namespace ostrel

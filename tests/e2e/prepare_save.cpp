@@ -1,6 +1,6 @@
-// Writes a save into slot 2 of a data directory, for the browser walk: a GM of club "ORK" in
-// week 5 of 2027 with two seasons behind him. A second argument "damaged" also leaves a file
-// in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
+// Writes a save into slot 2 of a data directory, for the browser walk: a whole random league, its
+// GM at club "KPT" in week 5 with two seasons behind him. A second argument "damaged" also leaves a
+// file in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
 // day, the GM at the club of the third pick; "week1" writes slot 1: a whole random league in
 // the first week of its regular season, the GM at the away club of the week's first game, with
 // a few results of the season before and the staff the computer clubs let go at its turn.
@@ -30,14 +30,14 @@
 
 namespace {
 
-// A whole random league in slot 1 at a start, with a GM at the club `gmClub` chooses.
-int prepareLeague(ostrel::StartDate start,
+// A whole random league in a slot at a start, with a GM at the club `gmClub` chooses.
+int prepareLeague(int slot, ostrel::StartDate start,
                   const std::function<std::string(ostrel::WriteTx&)>& gmClub) {
     using namespace ostrel;
     installServices();
     // A league prepared before is made again from nothing.
-    removeStoreFile(slotFile(1));
-    if (!openSaveSlot(1)) return 1;
+    removeStoreFile(slotFile(slot));
+    if (!openSaveSlot(slot)) return 1;
     GameState& state = gameState();
     state.initialSeason = state.curSeason = 2026;
     applySalaryCapEra(state.initialSeason);
@@ -62,14 +62,14 @@ int prepareLeague(ostrel::StartDate start,
 
 int prepareDraftDay() {
     using namespace ostrel;
-    return prepareLeague(startDraftDay, [](WriteTx& tx) {
+    return prepareLeague(1, startDraftDay, [](WriteTx& tx) {
         return teamWithIden(draftPickAtIndex(tx, 2)->curTmIden).name;
     });
 }
 
 int prepareFirstWeek() {
     using namespace ostrel;
-    const int built = prepareLeague(startRegularSeason, [](WriteTx& tx) {
+    const int built = prepareLeague(1, startRegularSeason, [](WriteTx& tx) {
         return tx.first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
             ->teamAway;
     });
@@ -129,34 +129,24 @@ int main(int argc, char** argv) {
     setDataDirectory(argv[1]);
     if (argc > 2 && std::string(argv[2]) == "draft") return prepareDraftDay();
     if (argc > 2 && std::string(argv[2]) == "week1") return prepareFirstWeek();
-    if (!openSaveSlot(2)) return 1;
+    if (prepareLeague(2, startRegularSeason, [](WriteTx&) { return std::string("KPT"); }) != 0)
+        return 1;
     store().write([](WriteTx& tx) {
-        GameDetails details;
-        details.season = 2027;
-        details.week = 5;
-        details.date = Date{1773511500};  // 14 March 2026
-        tx.add(details);
-        TeamNew team;
-        team.name = "ORK";
-        team.division = "A East";
-        team.color = {200, 30, 40, 1, 255, 255, 255};
-        tx.add(team);
-        GenMan gm;
-        gm.forename = "Sam";
-        gm.surname = "Hale";
-        gm.team = "ORK";
-        tx.add(gm);
+        updateGameDetails(tx, [](GameDetails& d) {
+            d.week = 5;
+            d.date = Date{1773511500};  // 14 March 2026
+        });
         GenManSeason first;
-        first.team = "ORK";
-        first.season = 2026;
+        first.team = "KPT";
+        first.season = 2025;
         first.regWin = 11;
         first.regLoss = 6;
         first.playoffWin = 2;
         first.playoffLoss = 1;
         tx.add(first);
         GenManSeason second;
-        second.team = "ORK";
-        second.season = 2027;
+        second.team = "KPT";
+        second.season = 2026;
         second.regWin = 3;
         second.regLoss = 1;
         second.regTie = 1;

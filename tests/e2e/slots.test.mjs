@@ -29,7 +29,7 @@ await report(
     await page.locator('[data-screen="SlotsVC"]').waitFor();
     await shot("slots");
 
-    await expectText("slotTwoTeam", "ORK");
+    await expectText("slotTwoTeam", "KPT");
     await expectText("slotTwoRecord", "16-8-1 (1 RINGS)");
     await expectText("slotTwoWeek", "WEEK 5");
     if (!(await visible("slotTwoLoad")) || (await visible("slotTwoNew"))) throw new Error("slot two should offer Load, not New");

@@ -40,6 +40,32 @@ TEST_F(RecordsTest, EveryFieldKindRoundTrips) {
     EXPECT_EQ(json.columnText(1), "\ttab\x01");
 }
 
+// A list column reads only as a flat list of numbers: what the store writes, with spaces, a
+// bare number (a list of one) or nothing (no entries).
+TEST(ListColumnsTest, OnlyFlatListsOfNumbersRead) {
+    struct Case {
+        std::string_view text;
+        bool wholeNumbers, numbers;
+    };
+    const Case cases[] = {
+        {"", true, true},         {"[]", true, true},
+        {"[1,-2,3]", true, true}, {" [ 1 , 2 ] ", true, true},
+        {"7", true, true},        {"[0.5,2e3]", false, true},
+        {"[1,2.5]", false, true}, {"[[1],[2]]", false, false},
+        {"[1,2]x", false, false}, {"[1][2]", false, false},
+        {"[1,,2]", false, false}, {"[1,]", false, false},
+        {"[1 2]", false, false},  {"[1", false, false},
+        {"1]", false, false},     {"[x]", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isNumberList(c.text, FieldKind::IntList), c.wholeNumbers) << c.text;
+        EXPECT_EQ(isNumberList(c.text, FieldKind::DoubleList), c.numbers) << c.text;
+    }
+    std::vector<Int> read;
+    decodeList(" [ 3 , 1 ] ", read);
+    EXPECT_EQ(read, (std::vector<Int>{3, 1}));
+}
+
 // The list columns of one statement are encoded into buffers the statement keeps from row to
 // row: each row keeps its own lists, short or long, through adds and updates.
 TEST_F(RecordsTest, ListColumnsOfSuccessiveRowsKeepTheirOwnValues) {

@@ -11,6 +11,7 @@
 
 #include "core/paths.h"
 #include "core/utf8.h"
+#include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/players.h"
 #include "store/sqlite.h"
@@ -22,7 +23,12 @@
 namespace ostrel {
 namespace {
 
-using SlotsTest = testing::StoreTest;
+// The store's own look: the game's rules over a save as a whole have the records' tests.
+class SlotsTest : public testing::StoreTest {
+  protected:
+    decltype(saveValueRules)::Replacement storeAlone =
+        saveValueRules.replaceFor([](Database&) { return std::optional<std::string>(); });
+};
 
 // A file as an older build of the game left it: tables without the fields added since.
 void writeOldFile(const std::filesystem::path& file, int version) {
@@ -139,7 +145,11 @@ void rawDatabase(const std::filesystem::path& file, const std::string& sql) {
 // One of our saves with a record in it, closed so all of it is in the file.
 void ourSave(const std::filesystem::path& file) {
     ASSERT_TRUE(openStoreFile(file));
-    store().write([](WriteTx& tx) { tx.add(testRecord("saved", 1)); });
+    store().write([](WriteTx& tx) {
+        TestRecord saved = testRecord("saved", 1);
+        saved.iden = "saved-1";
+        tx.add(saved);
+    });
     releaseStoreFile(file.string());
 }
 
@@ -199,7 +209,8 @@ const FileCase kFileCases[] = {
          ourSave(f);
          rawDatabase(f, "UPDATE TestRecord SET count = x'01'");
      },
-     StoreFileState::Usable},
+     StoreFileState::Damaged,
+     "TestRecord.count of record \"saved-1\" holds a value that is neither text nor a number"},
     {"text that is not UTF-8",
      [](const auto& f) {
          ourSave(f);
@@ -213,21 +224,24 @@ const FileCase kFileCases[] = {
          rawDatabase(f, "UPDATE TestRecord SET ints = '[1,x]'");
      },
      StoreFileState::Damaged,
-     "TestRecord.ints holds \"[1,x]\", which is not a list of whole numbers"},
+     "TestRecord.ints of record \"saved-1\" holds \"[1,x]\", which is not a list of whole "
+     "numbers"},
     {"a fraction among whole numbers",
      [](const auto& f) {
          ourSave(f);
          rawDatabase(f, "UPDATE TestRecord SET ints = '[1,2.5]'");
      },
      StoreFileState::Damaged,
-     "TestRecord.ints holds \"[1,2.5]\", which is not a list of whole numbers"},
+     "TestRecord.ints of record \"saved-1\" holds \"[1,2.5]\", which is not a list of whole "
+     "numbers"},
     {"a list of numbers that does not read",
      [](const auto& f) {
          ourSave(f);
          rawDatabase(f, "UPDATE TestRecord SET doubles = '[0.5;1]'");
      },
      StoreFileState::Damaged,
-     "TestRecord.doubles holds \"[0.5;1]\", which is not a list of numbers"},
+     "TestRecord.doubles of record \"saved-1\" holds \"[0.5;1]\", which is not a list of "
+     "numbers"},
     {"lists in each form the store reads",
      [](const auto& f) {
          ourSave(f);
@@ -239,7 +253,11 @@ const FileCase kFileCases[] = {
     {"a fraction kept as a number where whole numbers are read",
      [](const auto& f) { listsOfAnyType(f, "('a', 7, 2.5), ('b', 2.5, 7)"); },
      StoreFileState::Damaged,
-     "TestRecord.ints holds \"2.5\", which is not a list of whole numbers"},
+     "TestRecord.ints of record \"b\" holds 2.5, which is not a list of whole numbers"},
+    // A table made by hand need not refuse a NULL; the store never writes one.
+    {"no value where a field is stored",
+     [](const auto& f) { listsOfAnyType(f, "('a', '[]', '[]'), ('b', NULL, '[]')"); },
+     StoreFileState::Damaged, "TestRecord.ints of record \"b\" holds no value (NULL)"},
     {"another program's file",
      [](const auto& f) {
          rawDatabase(f, "PRAGMA application_id = 1234; CREATE TABLE notes (body TEXT);");
@@ -311,6 +329,146 @@ TEST_F(SlotsTest, EachKindOfFileIsToldApartAndOnlyOursOrDamagedOnesAreChanged) {
             std::filesystem::remove(file);
         }
     }
+}
+
+// A value of another kind than its field's, put there by hand; what it is follows the kind.
+std::string otherKindFor(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int:
+        case FieldKind::Bool:
+            return "2.5";  // a fraction where a whole number is stored
+        case FieldKind::Double:
+        case FieldKind::Date:
+            return "'half'";
+        case FieldKind::IntList:
+            return "'[[1],[2]]'";  // a list of lists
+        case FieldKind::DoubleList:
+            return "'[0.5]x'";
+        default:
+            // A text column turns a number into text: a blob is the other kind it keeps.
+            return "x'00'";
+    }
+}
+
+TEST_F(SlotsTest, EveryStoredFieldRefusesAValueOfAnotherKind) {
+    const std::filesystem::path file = slotFile(2);
+    const auto damagedAt = [&](const std::string& sql, const std::string& found) {
+        ourSave(file);
+        rawDatabase(file, sql);
+        const StoreOpenResult look = inspectStoreFile(file);
+        EXPECT_EQ(look.state, StoreFileState::Damaged);
+        EXPECT_NE(look.message.find(found), std::string::npos) << look.message;
+        ASSERT_TRUE(removeStoreFile(file));
+    };
+    for (const auto& field : tableOf<TestRecord>().fields()) {
+        if (!field->isColumn() || field->name == "iden") continue;
+        SCOPED_TRACE(field->name);
+        damagedAt(
+            "UPDATE TestRecord SET " + quoteName(field->name) + " = " + otherKindFor(field->kind),
+            "(TestRecord." + field->name + " of record \"saved-1\" holds ");
+    }
+    // A list's own table: its entries' places are whole numbers.
+    damagedAt(
+        "INSERT INTO \"TestRecord.children\" VALUES ('saved-1', 'first', 'c1')",
+        "(TestRecord.children of record \"saved-1\" holds \"first\", which is not a whole number)");
+}
+
+TEST_F(SlotsTest, FieldRulesAreLookedAtInTheSamePass) {
+    static constexpr std::string_view names[] = {"saved", "kept"};
+    const FieldRule rules[] = {
+        {.record = "TestRecord", .field = "count", .low = 0, .high = 9},
+        {.record = "TestRecord", .field = "ints", .low = 0, .high = 255, .fewest = 3, .most = 3},
+        {.record = "TestRecord", .field = "name", .keys = names, .keysName = "a name kept"},
+    };
+    struct Case {
+        const char* sql;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"UPDATE TestRecord SET ints = '[1,2,3]'", nullptr},
+        {"UPDATE TestRecord SET ints = '[1,2,3]', count = 10",
+         "count of record \"saved-1\" holds 10, which is outside 0 ... 9"},
+        {"UPDATE TestRecord SET ints = '[1,2]'",
+         "ints of record \"saved-1\" holds \"[1,2]\", which has 2 entries, not 3"},
+        {"UPDATE TestRecord SET ints = '[1,256,3]'",
+         "ints of record \"saved-1\" holds \"[1,256,3]\", whose entry 256 is outside 0 ... 255"},
+        {"UPDATE TestRecord SET ints = '[1,2,3]', name = 'lost'",
+         "name of record \"saved-1\" holds \"lost\", which is not a name kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        ourSave(slotFile(2));
+        rawDatabase(slotFile(2), c.sql);
+        const auto db = Database::openForReading(slotFile(2).string());
+        const std::optional<std::string> found = findForeignValue(*db, rules);
+        if (c.found) {
+            EXPECT_EQ(found, std::string("TestRecord.") + c.found);
+        } else {
+            EXPECT_EQ(found, std::nullopt);
+        }
+        ASSERT_TRUE(removeStoreFile(slotFile(2)));
+    }
+}
+
+TEST_F(SlotsTest, ASaveHoldsEveryTableAndColumnOfItsVersion) {
+    ASSERT_TRUE(openSaveSlot(2));
+    store().count<TestRecord>();
+    store().count<GameDetails>();
+    store().count<PlayerNew>();
+    releaseStoreFile(slotFile(2).string());
+    const auto missing = [](const RecordTableBase& record, std::int64_t version) {
+        return findMissingColumn(*Database::openForReading(slotFile(2).string()), record, version);
+    };
+    const RecordTableBase* whole[] = {&tableOf<TestRecord>(), &tableOf<GameDetails>(),
+                                      &tableOf<PlayerNew>()};
+    for (const RecordTableBase* record : whole)
+        EXPECT_EQ(missing(*record, kStoreSchemaVersion), std::nullopt) << record->name();
+    EXPECT_EQ(missing(tableOf<TestChild>(), kStoreSchemaVersion),
+              "TestChild: the table is missing");
+
+    rawDatabase(slotFile(2), "DROP TABLE \"TestRecord.children\"");
+    EXPECT_EQ(missing(tableOf<TestRecord>(), 3), "TestRecord.children: the table is missing");
+    rawDatabase(slotFile(2),
+                "ALTER TABLE TestRecord DROP COLUMN ratio; ALTER TABLE GameDetails DROP COLUMN "
+                "salaryCap; DROP TABLE \"PlayerNew+counters\"");
+    EXPECT_EQ(missing(tableOf<TestRecord>(), kStoreSchemaVersion),
+              "TestRecord.ratio: the column is missing");
+    // A file of an older version: what its migration adds, and counters kept with the record.
+    EXPECT_EQ(missing(tableOf<GameDetails>(), kStoreSchemaVersion),
+              "GameDetails.salaryCap: the column is missing");
+    EXPECT_EQ(missing(tableOf<GameDetails>(), 3), std::nullopt);
+    EXPECT_EQ(missing(tableOf<PlayerNew>(), kStoreSchemaVersion),
+              "PlayerNew+counters: the table is missing");
+    EXPECT_EQ(missing(tableOf<PlayerNew>(), kStoreSchemaVersion - 1), std::nullopt);
+}
+
+TEST_F(SlotsTest, AFileIsLookedAtOnceUntilItChanges) {
+    int looks = 0;
+    const auto counted = saveValueRules.replaceFor([&looks](Database&) {
+        ++looks;
+        return std::optional<std::string>();
+    });
+    const std::filesystem::path file = slotFile(2);
+    ourSave(file);
+    EXPECT_TRUE(inspectStoreFile(file));
+    EXPECT_TRUE(inspectStoreFile(file));
+    ASSERT_TRUE(openSaveSlot(2));  // the slot screen's look is not made again
+    store().count<TestRecord>();   // nor once the file is read, with its log made
+    EXPECT_TRUE(inspectStoreFile(file));
+    EXPECT_EQ(looks, 1);
+    store().write([](WriteTx& tx) { tx.add(testRecord("more", 2)); });
+    EXPECT_TRUE(inspectStoreFile(file));  // changed in its log
+    EXPECT_EQ(looks, 2);
+    releaseStoreFile(file.string());  // the log copied into the file
+    EXPECT_TRUE(inspectStoreFile(file));
+    EXPECT_EQ(looks, 3);
+    // A file changed by hand: the verdict found then is kept in its turn.
+    rawDatabase(file, "UPDATE TestRecord SET count = 'many'");
+    EXPECT_EQ(inspectStoreFile(file).state, StoreFileState::Damaged);
+    EXPECT_EQ(inspectStoreFile(file).state, StoreFileState::Damaged);
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(inspectStoreFile(file).state, StoreFileState::Damaged);
 }
 
 TEST(Utf8Test, WellFormedTextOnly) {

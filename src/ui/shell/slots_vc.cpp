@@ -169,6 +169,8 @@ void SlotsVC::fillSummary(int n) {
 
 void SlotsVC::fillSaveSummary(int n) {
     const SlotOutlets& o = slot(n);
+    // The look before the file was opened made sure of both: a file without details, or with a
+    // season of 0, holds no season of the GM's, which only a built league holds.
     auto details = firstGameDetails();
     if (!details) return showEmpty(n);
     if (details->season == 0) {

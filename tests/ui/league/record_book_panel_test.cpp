@@ -170,18 +170,19 @@ TEST_F(RecordBookPanel, TheShareOfAPickedScoreIsCutToHundredthsOfAPerCent) {
 
 TEST_F(RecordBookPanel, AJobHandsNothingOverOnceAnotherSaveIsOpen) {
     addPasser();
-    // Slot 2: the same league, its record holder renamed.
+    // Slot 2: the same league, its record holder renamed. The fixture's league is no whole
+    // save, which the slots' look would refuse: the files are selected as they are.
     releaseStoreFile(slotFile(1).string());
     std::filesystem::copy_file(slotFile(1), slotFile(2));
-    ASSERT_TRUE(openSaveSlot(2));
+    selectStoreFile(slotFile(2).string());
     store().write([](WriteTx& tx) {
         tx.update(*tx.first<PlayerNew>(), [](PlayerNew& p) { p.surname = "Lob"; });
     });
-    ASSERT_TRUE(openSaveSlot(1));
+    selectStoreFile(slotFile(1).string());
 
     MyTeamStandingsVC& first = openLeagueTab(5);
     const auto firstTabs = tabs;
-    ASSERT_TRUE(openSaveSlot(2));
+    selectStoreFile(slotFile(2).string());
     first.waitForRecordBooks();
     EXPECT_FALSE(first.recordsUpdated);
     EXPECT_FALSE(first.recordsFailed());
@@ -228,7 +229,7 @@ TEST_F(RecordBookPanel, ASaveTheJobCannotReadSaysSoAndTheNextVisitTriesAgain) {
     // Mended, the save is read when the tab shows again.
     releaseStoreFile(file.string());
     std::filesystem::copy_file(whole, file, std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(openSaveSlot(1));
+    selectStoreFile(file.string());
     const int league = tabs->selectedIndex();
     tabs->setSelectedIndex(0);
     tabs->setSelectedIndex(league);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "built_save.h"
 #include "core/defaults.h"
 #include "core/json.h"
 #include "core/paths.h"
@@ -203,6 +204,7 @@ TEST_F(Menu, ThemeRowsAndTabMarks) {
 }
 
 TEST_F(Menu, LeavingForTheTitleScreenDropsUnsavedSettings) {
+    putBuiltSave(1);  // a save the slot screen opens: a whole built league
     auto home = std::make_shared<HomeVC>();
     application().setRootViewController(home);
     home->LoadGame();

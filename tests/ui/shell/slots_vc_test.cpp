@@ -1,6 +1,6 @@
-// The save-slot screen over real slot files: summaries, unfinished slots, files that are not
-// usable saves (each in its own words, the healthy slots still shown), loading, a new game, and
-// deleting through the alert.
+// The save-slot screen over real slot files: summaries of built saves, unfinished slots wiped
+// only when certainly never built, files that are not usable saves (each in its own words, the
+// healthy slots still shown), loading, a new game, and deleting through the alert.
 #include "ui/shell/slots_vc.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,11 @@
 #include <fstream>
 #include <map>
 
+#include "built_save.h"
 #include "league/save_games.h"
 #include "records/gm.h"
 #include "records/players.h"
+#include "records/save_look.h"
 #include "records/staff.h"
 #include "records/team.h"
 #include "shell_fixture.h"
@@ -25,45 +27,23 @@ namespace {
 
 class SlotsScreen : public ShellTest {
   public:
-    // A save in a slot: a GM of club "ORK" with the given seasons, its head coach and a player,
-    // each with his sheet.
-    void writeSave(int slot, Int versionNum, std::vector<GenManSeason> seasons,
-                   bool withGm = true) {
-        ASSERT_TRUE(openSaveSlot(slot));
-        store().write([&](WriteTx& tx) {
-            GameDetails details;
-            details.season = 2027;
-            details.week = 0;
-            details.versionNum = versionNum;
-            details.initialSeasonGame = 2019;
-            tx.add(details);
-            TeamNew team;
-            team.name = "ORK";
-            team.color = {255, 0, 0, 1, 0, 0, 0};
-            tx.add(team);
-            if (withGm) {
-                GenMan gm;
-                gm.team = "ORK";
-                tx.add(gm);
-            }
-            for (auto& s : seasons) tx.add(s);
-            StaffNew coach;
-            coach.forename = "Ann", coach.surname = "Lee", coach.team = "ORK";
-            coach.role = "Head Coach", coach.offStyle = "West Coast", coach.defStyle = "4-3 Man";
-            StaffSkill coachSheet;
-            coachSheet.staffIden = coach.iden, coachSheet.staffRole = coach.role;
-            coach.skill.append(coachSheet);
-            tx.add(coachSheet);
-            tx.add(coach);
-            PlayerNew player;
-            player.forename = "Bo", player.surname = "Kay", player.team = "ORK";
-            player.position = player.basePosition = "QB";
-            Skill sheet;
-            sheet.playerIden = player.iden, sheet.playerPosition = "QB";
-            player.skill.append(sheet);
-            tx.add(sheet);
-            tx.add(player);
-        });
+    // A built save in a slot, its GM with these seasons besides his first.
+    std::string writeSave(int slot, Int versionNum, const std::vector<GenManSeason>& seasons,
+                          bool withGm = true) {
+        const std::string club = putBuiltSave(slot);
+        std::string sql = "UPDATE GameDetails SET versionNum = " + std::to_string(versionNum) +
+                          ", initialSeasonGame = 2019;";
+        for (const GenManSeason& s : seasons)
+            sql +=
+                "INSERT INTO GenManSeason (iden, team, season, regWin, regLoss, regTie, "
+                "playoffWin, playoffLoss, ring) VALUES ('" +
+                s.iden + "', '" + club + "', 2025, " + std::to_string(s.regWin) + ", " +
+                std::to_string(s.regLoss) + ", " + std::to_string(s.regTie) + ", " +
+                std::to_string(s.playoffWin) + ", " + std::to_string(s.playoffLoss) + ", " +
+                std::to_string(s.ring) + ");";
+        if (!withGm) sql += "DELETE FROM GenMan; DELETE FROM GenManSeason;";
+        craft(slotFile(slot), sql);
+        return club;
     }
     SlotsVC& show() {
         screen = std::make_shared<SlotsVC>();
@@ -81,24 +61,26 @@ GenManSeason season(Int w, Int l, Int t, Int pw, Int pl, Int rings) {
 }
 
 TEST_F(SlotsScreen, SummaryOfEachSlotState) {
-    writeSave(1, 31, {season(40, 25, 1, 5, 5, 1), season(0, 0, 0, 0, 0, 1)});
+    const std::string club =
+        writeSave(1, 31, {season(40, 25, 1, 5, 5, 1), season(0, 0, 0, 0, 0, 1)});
     ASSERT_TRUE(startNewGameInSlot(2));  // started and never built: season 0
     SlotsVC& slots = show();
 
     const auto& one = slots.slot(1);
-    EXPECT_EQ(one.team->text, "ORK");
-    EXPECT_EQ(one.team->textColor, Color::rgb255(255, 0, 0));
-    EXPECT_EQ(one.week->text, "WEEK 0");
-    EXPECT_EQ(one.season->text, "2026/27");
-    EXPECT_EQ(one.record->text, "45-30-1 (2 RINGS)");
+    EXPECT_EQ(one.team->text, club);
+    ASSERT_TRUE(openSaveSlot(1));
+    const TeamNew team = teamNamed(club);
+    EXPECT_EQ(one.team->textColor, Color::rgb255(team.color[0], team.color[1], team.color[2]));
+    EXPECT_EQ(one.week->text, "WEEK 1");
+    EXPECT_EQ(one.season->text, "2025/26");
+    EXPECT_EQ(one.record->text, "45-30-1 (2 RINGS)");  // the first season has no games yet
     EXPECT_TRUE(one.empty->hidden);
     EXPECT_TRUE(one.newButton->hidden);
     EXPECT_FALSE(one.load->hidden);
     EXPECT_FALSE(one.deleteButton->hidden);
 
     // The unfinished slot was wiped and offers only a new game; so does the empty one.
-    ASSERT_TRUE(openSaveSlot(2));
-    EXPECT_EQ(store().count<GameDetails>(), 0);
+    EXPECT_FALSE(std::filesystem::exists(slotFile(2)));
     for (int n : {2, 3}) {
         EXPECT_FALSE(slots.slot(n).empty->hidden) << n;
         EXPECT_FALSE(slots.slot(n).newButton->hidden) << n;
@@ -106,6 +88,75 @@ TEST_F(SlotsScreen, SummaryOfEachSlotState) {
         EXPECT_TRUE(slots.slot(n).deleteButton->hidden) << n;
     }
     EXPECT_EQ(slotRecordText(0, 0, 0, 0), "0-0-0 (0 RINGS)");
+}
+
+// Only a new game that was certainly never built is wiped, and only a file that certainly
+// holds no game is an empty slot: its season stored as the whole number 0, and no season of
+// the GM's, which the new game's last write stores with the season. A build cut short is
+// still wiped; any other file is damaged and kept as it is.
+TEST_F(SlotsScreen, OnlyAGameCertainlyNeverBuiltIsWipedOrShownEmpty) {
+    struct Case {
+        const char* sql;
+        const char* found;  // after the details' iden; nothing: wiped
+    };
+    const Case cases[] = {
+        // A build cut short before the GM took his club.
+        {"UPDATE GameDetails SET season = 0; DELETE FROM GenManSeason; DELETE FROM GenMan",
+         nullptr},
+        {"UPDATE GameDetails SET season = 0", " holds 0, in a save whose league is built"},
+        // A word SQLite reads as 0.
+        {"UPDATE GameDetails SET season = 'zero'", " holds \"zero\", which is not a whole number"},
+        {"UPDATE GameDetails SET season = CAST('0' AS BLOB)",
+         " holds a value that is neither text nor a number"},
+    };
+    putBuiltSave(3);
+    const std::string season =
+        "GameDetails.season of record \"" + firstIden(slotFile(3), "GameDetails") + "\"";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        putBuiltSave(3);
+        craft(slotFile(3), c.sql);
+        const auto before = slotFiles(3);
+        SlotsVC& slots = show();
+        const auto& three = slots.slot(3);
+        if (!c.found) {
+            EXPECT_FALSE(std::filesystem::exists(slotFile(3)));
+            EXPECT_EQ(three.empty->text, "EMPTY SLOT");
+            EXPECT_FALSE(three.newButton->hidden);
+            continue;
+        }
+        EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
+        EXPECT_EQ(three.problem->text, "The save file is damaged (" + season + c.found + ").");
+        EXPECT_TRUE(three.newButton->hidden);
+        EXPECT_TRUE(slotFiles(3) == before) << "the save was changed";
+    }
+    // A file holding a built league without its details is no empty slot either.
+    putBuiltSave(3);
+    craft(slotFile(3), "DELETE FROM GameDetails");
+    SlotsVC& slots = show();
+    EXPECT_EQ(slots.slot(3).empty->text, "DAMAGED SAVE");
+    EXPECT_EQ(slots.slot(3).problem->text,
+              "The save file is damaged (GameDetails holds no record, in a save whose league is "
+              "built).");
+}
+
+// The slot screen looks at a file's values once, not each time it is shown, and loading the
+// save does not look again; a file changed since is looked at anew.
+TEST_F(SlotsScreen, EachFileIsLookedAtOnceUntilItChanges) {
+    writeSave(1, 31, {});
+    int looks = 0;
+    const auto counted = saveValueRules.replaceFor([&looks](Database& db) {
+        ++looks;
+        return lookAtSave(db);
+    });
+    show();
+    show();
+    EXPECT_EQ(loadSlot(1), SlotLoad::Load);
+    EXPECT_EQ(looks, 1);
+    craft(slotFile(1), "UPDATE PlayerNew SET forename = 'Zed' WHERE rowid = 1");
+    SlotsVC& slots = show();
+    EXPECT_EQ(looks, 2);
+    EXPECT_FALSE(slots.slot(1).load->hidden);
 }
 
 TEST_F(SlotsScreen, SaveWithoutGmShowsWhatItHas) {
@@ -134,7 +185,7 @@ TEST_F(SlotsScreen, DamagedSlotIsShownAndCanBeDeleted) {
 }
 
 TEST_F(SlotsScreen, LoadContinuesByVersionAndSetsTheCapEra) {
-    writeSave(1, 31, {});
+    const std::string club = writeSave(1, 31, {});
     writeSave(2, 30, {});
     writeSave(3, 31, {}, false);
     SlotsVC& slots = show();
@@ -143,8 +194,8 @@ TEST_F(SlotsScreen, LoadContinuesByVersionAndSetsTheCapEra) {
     EXPECT_EQ(gameState().salaryCapAmount, 208'000'000);  // first season 2019
     // The save's club is loaded and the between-phase page shown on the way to its tab bar.
     EXPECT_EQ(application().topScreen()->screenName(), "UnwindVC");
-    EXPECT_EQ(gameState().userTeam.name, "ORK");
-    EXPECT_EQ(gameState().curSeason, 2027);
+    EXPECT_EQ(gameState().userTeam.name, club);
+    EXPECT_EQ(gameState().curSeason, 2026);
     slots.dismiss();
 
     // A GM without a club has no tab bar yet.
@@ -224,7 +275,7 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
         {"SAVED BY A NEWER VERSION", false,
          [](SlotsScreen& t) {
              t.writeSave(3, 31, {});
-             store().db().exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion + 1));
+             craft(slotFile(3), "PRAGMA user_version = " + std::to_string(kStoreSchemaVersion + 1));
          }},
         {"READ-ONLY SAVE", false,
          [](SlotsScreen& t) {
@@ -233,12 +284,12 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
              std::filesystem::permissions(slotFile(3), std::filesystem::perms::owner_read);
          }},
     };
-    writeSave(1, 31, {});
+    const std::string club = writeSave(1, 31, {});
     for (const ProblemFile& c : cases) {
         SCOPED_TRACE(c.text);
         c.make(*this);
         SlotsVC& slots = show();
-        EXPECT_EQ(slots.slot(1).team->text, "ORK");
+        EXPECT_EQ(slots.slot(1).team->text, club);
         const auto& three = slots.slot(3);
         EXPECT_EQ(three.empty->text, c.text);
         EXPECT_FALSE(three.empty->hidden);
@@ -261,109 +312,6 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
             for (const char* suffix : {"", "-wal", "-shm"})
                 std::filesystem::remove(slotFile(3).string() + suffix);
         }
-    }
-}
-
-// Runs SQL in a slot's file behind the store's back, as a hand or another program would.
-void craft(const std::filesystem::path& file, const std::string& sql) {
-    releaseStoreFile(file.string());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string why = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << why;
-}
-
-// The files of a slot (its file and any beside it) with their bytes.
-std::map<std::string, std::string> slotFiles(int slot) {
-    const std::string name = slotFile(slot).filename();
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(slotFile(slot).parent_path())) {
-        if (!entry.path().filename().string().starts_with(name)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-
-// A value the game cannot read would stop it on the screen or week that first reads it: the
-// slot says the save is damaged, naming the record and field, and nothing touches the file.
-TEST_F(SlotsScreen, SaveHoldingValuesTheGameCannotReadIsDamagedAndLeftAsItIs) {
-    struct Crafted {
-        const char* sql;
-        const char* found;
-    };
-    const Crafted cases[] = {
-        {"UPDATE StaffNew SET offStyle = '99'",
-         "StaffNew.offStyle holds \"99\", which is not an offensive scheme"},
-        {"UPDATE StaffNew SET defStyle = ''",
-         "StaffNew.defStyle holds \"\", which is not a defensive scheme"},
-        // The bytes of a scheme the tables know, kept as a blob.
-        {"UPDATE StaffNew SET offStyle = CAST('West Coast' AS BLOB)",
-         "StaffNew.offStyle holds a value that is neither text nor a number"},
-        {"UPDATE PlayerNew SET forename = x'426fff'",
-         "PlayerNew.forename holds a value that is neither text nor a number"},
-        {"UPDATE StaffNew SET surname = CAST(x'4c65c3' AS TEXT)",
-         "StaffNew.surname holds text that is not UTF-8"},
-        {"UPDATE GenMan SET team = CAST(x'4f52eda080' AS TEXT)",  // a surrogate's bytes
-         "GenMan.team holds text that is not UTF-8"},
-        {"UPDATE PlayerNew SET position = 'Quarterback'",
-         "PlayerNew.position holds \"Quarterback\", which is not a position"},
-        {"UPDATE Skill SET playerPosition = 'QB '",
-         "Skill.playerPosition holds \"QB \", which is not a position"},
-        {"UPDATE StaffSkill SET staffRole = 'Coach'",
-         "StaffSkill.staffRole holds \"Coach\", which is not a staff role"},
-        // Lists of numbers, each kept in one column.
-        {"UPDATE PlayerNew SET salary = '[1,x]'",
-         "PlayerNew.salary holds \"[1,x]\", which is not a list of whole numbers"},
-        {"UPDATE TeamNew SET color = '[255,0,0,1,0,0,0.5]'",
-         "TeamNew.color holds \"[255,0,0,1,0,0,0.5]\", which is not a list of whole numbers"},
-        {"UPDATE Skill SET growthType = '[10,20,30,40,50,60,70,80,90,x]'",
-         "Skill.growthType holds \"[10,20,30,40,50,60,70,80...\", which is not a list of whole "
-         "numbers"},
-        // A save of an older schema: the migration it is due must not run either.
-        {"UPDATE StaffNew SET role = 'head coach'; PRAGMA user_version = 30",
-         "StaffNew.role holds \"head coach\", which is not a staff role"},
-    };
-    writeSave(1, 31, {});
-    for (const Crafted& c : cases) {
-        SCOPED_TRACE(c.sql);
-        writeSave(3, 31, {});
-        craft(slotFile(3), c.sql);
-        const std::string message = std::string("The save file is damaged (") + c.found + ").";
-        const auto before = slotFiles(3);
-
-        SlotsVC& slots = show();
-        const auto& three = slots.slot(3);
-        EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
-        EXPECT_FALSE(three.problem->hidden);
-        EXPECT_EQ(three.problem->text, message);
-        EXPECT_TRUE(three.load->hidden);
-        EXPECT_FALSE(three.deleteButton->hidden);
-        // The sound save beside it is shown as ever.
-        EXPECT_EQ(slots.slot(1).team->text, "ORK");
-        EXPECT_TRUE(slots.slot(1).problem->hidden);
-
-        std::string why;
-        EXPECT_EQ(loadSlot(3, &why), SlotLoad::Damaged);
-        EXPECT_EQ(why, message);
-        slots.loadSlotGame(3);
-        ASSERT_TRUE(application().currentAlert());
-        EXPECT_EQ(application().currentAlert()->alertTitle(), "Save Cannot Be Opened");
-        EXPECT_EQ(application().currentAlert()->message(), message);
-        application().currentAlert()->tap("OK");
-        EXPECT_EQ(application().topScreen(), screen.get());
-        EXPECT_TRUE(slotFiles(3) == before) << "the damaged save was changed";
-
-        EXPECT_EQ(loadSlot(1), SlotLoad::Load);
-        slots.confirmDeleteSlot(3);
-        application().currentAlert()->tap("Delete");
-        EXPECT_EQ(three.empty->text, "EMPTY SLOT");
-        EXPECT_TRUE(three.problem->hidden);
-        EXPECT_FALSE(std::filesystem::exists(slotFile(3)));
     }
 }
 

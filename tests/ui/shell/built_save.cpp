@@ -1,0 +1,89 @@
+#include "built_save.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/paths.h"
+#include "records/game.h"
+#include "records/gm.h"
+#include "records/team.h"
+#include "setup/user_team.h"
+#include "store/slots.h"
+#include "store/store.h"
+#include "support/generated_league.h"
+
+namespace ostrel::testing {
+
+std::string putBuiltSave(int slot) {
+    static std::string club;
+    const std::filesystem::path built = dataDirectory() / "built-save.sqlite";
+    if (!std::filesystem::exists(built)) {
+        useGeneratedLeague(1, 2);
+        const std::string league = selectedStoreFile();
+        club = store()
+                   .first<GameNew>(field(&GameNew::week) == 1 && field(&GameNew::teamAway) != "Bye")
+                   ->teamAway;
+        store().write(
+            [](WriteTx& tx) { tx.add(createGenMan("Ann", "Lee", "Motivator", {"Head1a"})); });
+        EXPECT_TRUE(takeClub(teamNamed(club)));
+        // Closed, all of it is in the file.
+        releaseStoreFile(league);
+        std::filesystem::rename(league, built);
+    }
+    const std::filesystem::path file = slotFile(slot);
+    releaseStoreFile(file.string());
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    std::filesystem::copy_file(built, file);
+    return club;
+}
+
+void craft(const std::filesystem::path& file, const std::string& sql) {
+    releaseStoreFile(file.string());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string why = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+std::string firstIden(const std::filesystem::path& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    std::string iden;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        const std::string sql = "SELECT iden FROM \"" + table + "\" ORDER BY rowid LIMIT 1";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            iden = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return iden;
+}
+
+std::map<std::string, std::string> slotFiles(int slot) {
+    const std::string name = slotFile(slot).filename();
+    std::map<std::string, std::string> files;
+    std::vector<char> chunk(1 << 20);
+    for (const auto& entry : std::filesystem::directory_iterator(slotFile(slot).parent_path())) {
+        if (!entry.path().filename().string().starts_with(name)) continue;
+        // The bytes by a digest of each megabyte: a whole league twice a case is a lot to keep.
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string digest = std::to_string(entry.file_size());
+        while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+            digest += " " + std::to_string(std::hash<std::string_view>{}(std::string_view(
+                                chunk.data(), static_cast<std::size_t>(in.gcount()))));
+        files[entry.path().filename()] = std::move(digest);
+    }
+    return files;
+}
+
+}  // namespace ostrel::testing

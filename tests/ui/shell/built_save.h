@@ -1,0 +1,26 @@
+// Saves as the game leaves them, for the slot screen's tests: a built league whose GM has taken
+// his club, copied into a slot, and the means to change a slot's file behind the game's back
+// and to read it whole.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace ostrel::testing {
+
+// Copies into the slot's file a league as a new game leaves it once the GM takes his club in
+// its last write: the generated league of seed 1 at the start of its regular season, the GM at
+// the away club of its first game. Made once a test. Returns that club.
+std::string putBuiltSave(int slot);
+
+// Runs SQL in a file behind the store's back, as a hand or another program would.
+void craft(const std::filesystem::path& file, const std::string& sql);
+
+// The iden of a table's first record in a file, read behind the store's back.
+std::string firstIden(const std::filesystem::path& file, const std::string& table);
+
+// The files of a slot (its file and any beside it), each with its size and a digest of its bytes.
+std::map<std::string, std::string> slotFiles(int slot);
+
+}  // namespace ostrel::testing

@@ -1,0 +1,321 @@
+// The faults a hand may leave in a save, one a copy of a built league, each opened as the player
+// opens it: from the slot screen. A copy the game cannot use is shown as damaged, naming the
+// record, field, iden and value; it is not loaded and is left byte for byte as it was. A copy
+// it can use loads and plays a week. The program never stops or freezes on any of them. The
+// rows of a kind of value and of a field rule are made from the record classes' fields and the
+// rules' table, so a field or rule added later has its row.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "built_save.h"
+#include "league/save_games.h"
+#include "records/field_rules.h"
+#include "records/game.h"
+#include "records/game_details.h"
+#include "records/players.h"
+#include "records/staff.h"
+#include "records/team.h"
+#include "season/season_runner.h"
+#include "shell_fixture.h"
+#include "store/slots.h"
+#include "store/store.h"
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/label.h"
+#include "ui/shell/slots_vc.h"
+
+namespace ostrel::testing {
+namespace {
+
+struct Fault {
+    std::string what;
+    std::vector<std::string> sql;  // each run on its own connection: a schema change first
+    // What the damaged save's message says, within "The save file is damaged (...)."; empty
+    // when the game takes the change and plays on.
+    std::string found;
+};
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The first record of a class, for a fault to go in: its table (the counters' for a counter),
+// the condition that picks it, and the message's start for the field.
+struct Target {
+    std::string table, where, field;
+};
+Target firstRecord(const std::filesystem::path& file, const RecordTableBase& record,
+                   const FieldInfo& field) {
+    const std::string iden = firstIden(file, record.name());
+    const bool counter = field.counter;
+    return {quoteName(counter ? record.countersName() : record.name()),
+            std::string(counter ? "\"_iden\"" : "iden") + " = '" + iden + "'",
+            record.name() + "." + field.name + " of record " + quoted(iden) + " holds "};
+}
+
+std::string update(const Target& t, const std::string& field, const std::string& value) {
+    return "UPDATE " + t.table + " SET " + quoteName(field) + " = " + value + " WHERE " + t.where;
+}
+
+// A value of another kind than the field's, and what the message says of it.
+std::pair<std::string, std::string> otherKind(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int:
+        case FieldKind::Bool:
+            return {"2.5", "2.5, which is not a whole number"};
+        case FieldKind::Double:
+        case FieldKind::Date:
+            return {"'half'", "\"half\", which is not a number"};
+        case FieldKind::IntList:
+            return {"'[[1],[2]]'", "\"[[1],[2]]\", which is not a list of whole numbers"};
+        case FieldKind::DoubleList:
+            return {"'[0.5]x'", "\"[0.5]x\", which is not a list of numbers"};
+        default:
+            // A text column turns a number into text: a blob is the other kind it keeps.
+            return {"x'00'", "a value that is neither text nor a number"};
+    }
+}
+
+// One row for each kind of field of these classes: its first field of that kind.
+void addKindFaults(std::vector<Fault>& faults, const std::filesystem::path& file) {
+    const RecordTableBase* classes[] = {&tableOf<GameDetails>(), &tableOf<TeamNew>(),
+                                        &tableOf<PlayerNew>(), &tableOf<StaffNew>()};
+    for (const RecordTableBase* record : classes) {
+        std::vector<FieldKind> done;
+        for (const auto& field : record->fields()) {
+            if (!field->isColumn() || field->name == "iden" ||
+                std::find(done.begin(), done.end(), field->kind) != done.end())
+                continue;
+            done.push_back(field->kind);
+            const Target t = firstRecord(file, *record, *field);
+            const auto [value, said] = otherKind(field->kind);
+            faults.push_back({record->name() + "." + field->name + " of another kind",
+                              {update(t, field->name, value)},
+                              t.field + said});
+        }
+    }
+}
+
+// One row for each field rule: a value just past it.
+void addRuleFaults(std::vector<Fault>& faults, const std::filesystem::path& file) {
+    for (const FieldRule& rule : fieldRules()) {
+        const RecordTableBase* record = recordTableNamed(rule.record);
+        ASSERT_TRUE(record) << rule.record;
+        const FieldInfo& field = record->named(rule.field);
+        // A class a new league holds no record of has no value to break.
+        if (firstIden(file, record->name()).empty()) continue;
+        const Target t = firstRecord(file, *record, field);
+        const std::string name = std::string(rule.record) + "." + std::string(rule.field);
+        if (!rule.keys.empty()) {
+            faults.push_back({name + " not a key",
+                              {update(t, field.name, "'Nobody'")},
+                              t.field + "\"Nobody\", " + *ruleBreach(rule, "Nobody")});
+            continue;
+        }
+        const bool aboveHigh = rule.high != FieldRule{}.high;
+        const Int past = aboveHigh ? rule.high + 1 : rule.low - 1;
+        if (field.kind == FieldKind::Int) {
+            faults.push_back({name + " out of range",
+                              {update(t, field.name, std::to_string(past))},
+                              t.field + std::to_string(past) + ", " + *ruleBreach(rule, past)});
+            continue;
+        }
+        // A list one entry short of its fewest, or one past its most, else with an entry past
+        // its range.
+        std::vector<Int> entries;
+        const Int inRange = std::max<Int>(rule.low, std::min<Int>(0, rule.high));
+        if (rule.fewest > 0)
+            entries.assign(rule.fewest - 1, inRange);
+        else if (rule.most != FieldRule{}.most)
+            entries.assign(rule.most + 1, inRange);
+        else
+            entries.assign(1, past);
+        const std::string list = encodeList(entries);
+        faults.push_back({name + " list",
+                          {update(t, field.name, "'" + list + "'")},
+                          t.field + quoted(list) + ", " + *ruleBreach(rule, entries)});
+    }
+}
+
+// SQL that lets a column hold NULL, as a tool that rebuilds a table would leave it.
+std::string allowNull(const std::string& table, const std::string& column, const char* type) {
+    const std::string declared = "\"" + column + "\" " + type;
+    return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, '" + declared +
+           " NOT NULL', '" + declared + "') WHERE name = '" + table +
+           "'; PRAGMA writable_schema = OFF";
+}
+
+class SaveFaults : public ShellTest {
+  protected:
+    SlotsVC& show() {
+        screen = std::make_shared<SlotsVC>();
+        application().setRootViewController(screen);
+        return *screen;
+    }
+    std::shared_ptr<SlotsVC> screen;
+};
+
+TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek) {
+    const std::filesystem::path file = slotFile(3);
+    const std::string club = putBuiltSave(3);
+    const auto iden = [&](const char* table) { return quoted(firstIden(file, table)); };
+    const std::string details = "GameDetails.season of record " + iden("GameDetails") + " holds ";
+    const std::string week = "GameDetails.week of record " + iden("GameDetails") + " holds ";
+    const std::string firstClub = firstIden(file, "TeamNew");
+    const std::string team = "TeamNew.name of record " + quoted(firstClub) + " holds ";
+    // The first player on a club, and the first fixture that is no bye.
+    const std::string player =
+        "(SELECT iden FROM PlayerNew WHERE team <> 'Free Agent' AND team "
+        "<> 'Rookie' AND team <> 'Retired' ORDER BY rowid LIMIT 1)";
+    const std::string fixture =
+        "(SELECT iden FROM GameNew WHERE teamAway <> 'Bye' ORDER BY rowid LIMIT 1)";
+
+    std::vector<Fault> faults = {
+        // The season a new game's save keeps at 0 until it is built, in forms that read as 0.
+        {"season as a word",
+         {"UPDATE GameDetails SET season = 'twenty'"},
+         details + "\"twenty\", which is not a whole number"},
+        {"season as a blob",
+         {"UPDATE GameDetails SET season = CAST('2026' AS BLOB)"},
+         details + "a value that is neither text nor a number"},
+        {"season as NULL",
+         {allowNull("GameDetails", "season", "INTEGER"), "UPDATE GameDetails SET season = NULL"},
+         details + "no value (NULL)"},
+        {"season 0 in a built league",
+         {"UPDATE GameDetails SET season = 0"},
+         details + "0, in a save whose league is built"},
+        {"season 2^62",
+         {"UPDATE GameDetails SET season = 4611686018427387904"},
+         details + "4611686018427387904, which is outside 0 ... 2999"},
+        {"GameDetails emptied",
+         {"DELETE FROM GameDetails"},
+         "GameDetails holds no record, in a save whose league is built"},
+        {"week -5", {"UPDATE GameDetails SET week = -5"}, week + "-5, which is outside 0 ... 23"},
+        {"week 19 with no wildcard round",
+         {"UPDATE GameDetails SET week = 19"},
+         week + "19, but 0 games are stored of week 19 of season 2026, not 6"},
+        {"week 0 with no stage of the off-season",
+         {"UPDATE GameDetails SET week = 0"},
+         "GameDetails.preSeasonWeek of record " + iden("GameDetails") +
+             " holds 0, which is no stage of the off-season (week 0)"},
+        // Colours, as the club pages read them.
+        {"seven one-number colour lists",
+         {"UPDATE TeamNew SET color = '[[1],[2],[3],[4],[5],[6],[7]]' WHERE iden = '" + firstClub +
+          "'"},
+         "TeamNew.color of record " + quoted(firstClub) +
+             " holds \"[[1],[2],[3],[4],[5],[6]...\", which is not a list of whole numbers"},
+        // The clubs every week follows.
+        {"a fixture naming a club not stored",
+         {"UPDATE GameNew SET teamHome = 'XYZ' WHERE iden = " + fixture},
+         "\"XYZ\", which names no stored club"},
+        {"a club row deleted",
+         {"DELETE FROM TeamNew WHERE iden = '" + firstClub + "'"},
+         ", which names no stored club"},
+        {"a club row doubled",
+         {"CREATE TEMP TABLE copy AS SELECT * FROM TeamNew WHERE iden = '" + firstClub +
+          "'; UPDATE copy SET iden = 'double'; INSERT INTO TeamNew SELECT * FROM copy"},
+         "TeamNew.name of record \"double\" holds"},
+        {"a club of no league",
+         {"UPDATE TeamNew SET name = 'ORK' WHERE iden = '" + firstClub + "'"},
+         team + "\"ORK\", which is not a club of the league"},
+        {"a club in another division",
+         {"UPDATE TeamNew SET division = 'N West' WHERE iden = '" + firstClub + "'"},
+         "TeamNew.division of record " + quoted(firstClub) + " holds \"N West\", which is not "},
+        {"a rating pointing nowhere",
+         {"UPDATE TeamNew SET rating = 'nowhere' WHERE iden = '" + firstClub + "'"},
+         "TeamNew.rating of record " + quoted(firstClub) +
+             " holds \"nowhere\", which names no stored TeamRating"},
+        {"no rating",
+         {"UPDATE TeamNew SET rating = '' WHERE iden = '" + firstClub + "'"},
+         "TeamNew.rating of record " + quoted(firstClub) +
+             " holds \"\", which names no stored TeamRating"},
+        {"a playbook pointing nowhere",
+         {"UPDATE PlayerNew SET playbook = 'nowhere' WHERE iden = " + player},
+         "holds \"nowhere\", which names no stored Playbook"},
+        {"the GM at a club not stored",
+         {"UPDATE GenMan SET team = 'XYZ'"},
+         "GenMan.team of record " + iden("GenMan") + " holds \"XYZ\", which names no stored club"},
+        {"a player at a club not stored",
+         {"UPDATE PlayerNew SET team = 'XYZ' WHERE iden = " + player},
+         "holds \"XYZ\", which names no stored club"},
+        {"a player on a club without the season's sheet",
+         {"DELETE FROM Skill WHERE season = 2026 AND playerIden = " + player},
+         "the club of a player with no Skill sheet of 2026"},
+        {"a coach on a club without the season's sheet",
+         {"DELETE FROM StaffSkill WHERE season = 2026 AND staffIden = (SELECT iden FROM StaffNew "
+          "WHERE team = '" +
+          club + "' ORDER BY rowid LIMIT 1)"},
+         "the club of a staff member with no StaffSkill sheet of 2026"},
+        {"a club without the season's record",
+         {"DELETE FROM SeasonRecord WHERE season = 2026 AND teamName = (SELECT name FROM TeamNew "
+          "WHERE iden = '" +
+          firstClub + "')"},
+         "a club with no SeasonRecord of 2026 in its division"},
+        {"a NULL position",
+         {allowNull("PlayerNew", "position", "TEXT"),
+          "UPDATE PlayerNew SET position = NULL WHERE iden = " + player},
+         "holds no value (NULL)"},
+        // Tables and columns every built save holds.
+        {"no GenMan table", {"DROP TABLE GenMan"}, "GenMan: the table is missing"},
+        {"no list of a player's sheets",
+         {"DROP TABLE \"PlayerNew.skill\""},
+         "PlayerNew.skill: the table is missing"},
+        {"no column of a field",
+         {"ALTER TABLE StaffNew DROP COLUMN eSalary"},
+         "StaffNew.eSalary: the column is missing"},
+        // A save of an older schema is looked at as that version's, before its migration runs.
+        {"a save of version 30 with a role no table knows",
+         {"UPDATE StaffNew SET role = 'head coach' WHERE iden = (SELECT iden FROM StaffNew ORDER "
+          "BY "
+          "rowid LIMIT 1); PRAGMA user_version = 30"},
+         "holds \"head coach\", which is not a staff role"},
+        // Edits the game takes.
+        {"unchanged", {}, ""},
+        {"a save of version 26, without the field its migration converts",
+         {"ALTER TABLE GameDetails DROP COLUMN plyrDevDisplay; PRAGMA user_version = 26"},
+         ""},
+        {"a club's colours and a player's name changed",
+         {"UPDATE TeamNew SET color = '[10, 20, 30, 4, 250, 250, 250]' WHERE iden = '" + firstClub +
+              "'",
+          "UPDATE PlayerNew SET forename = 'Zed' WHERE iden = " + player},
+         ""},
+    };
+    addKindFaults(faults, file);
+    addRuleFaults(faults, file);
+
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        putBuiltSave(3);
+        for (const std::string& sql : fault.sql) craft(file, sql);
+        const auto before = slotFiles(3);
+        SlotsVC& slots = show();
+        const auto& three = slots.slot(3);
+        if (!fault.found.empty()) {
+            EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
+            const std::string& message = three.problem->text;
+            EXPECT_TRUE(message.starts_with("The save file is damaged (") &&
+                        message.ends_with(").") && message.find(fault.found) != std::string::npos)
+                << message;
+            slots.loadSlotGame(3);
+            ASSERT_TRUE(application().currentAlert());
+            EXPECT_EQ(application().currentAlert()->alertTitle(), "Save Cannot Be Opened");
+            EXPECT_EQ(application().currentAlert()->message(), message);
+            application().currentAlert()->tap("OK");
+            EXPECT_FALSE(slots.slot(3).empty->hidden);
+            EXPECT_TRUE(slotFiles(3) == before) << "the refused save was changed";
+            continue;
+        }
+        EXPECT_EQ(three.team->text, club);
+        ASSERT_EQ(loadSlot(3), SlotLoad::Load);
+        reloadGameState();
+        const Int weekBefore = gameState().curWeek;
+        EXPECT_TRUE(advanceLeague());
+        EXPECT_EQ(gameState().curWeek, weekBefore + 1);
+        application().reset();
+    }
+}
+
+}  // namespace
+}  // namespace ostrel::testing
