@@ -135,7 +135,7 @@ void addRuleFaults(std::vector<Fault>& faults, const std::filesystem::path& file
         const std::string list = encodeList(entries);
         faults.push_back({name + " list",
                           {update(t, field.name, "'" + list + "'")},
-                          t.field + quoted(list) + ", " + *ruleBreach(rule, entries)});
+                          t.field + quotedValue(list) + ", " + *ruleBreach(rule, entries)});
     }
 }
 
