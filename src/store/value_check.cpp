@@ -1,7 +1,5 @@
 #include "store/value_check.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -255,28 +253,26 @@ struct Look {
 // The look's function over some columns of a row: its arguments are the table's plan, the
 // first column of the call, then the values; 1 when one of them is wrong. Numbers, most of
 // the values, are told by their kind alone.
-void lookAtRow(sqlite3_context* context, int count, sqlite3_value** values) {
-    Look& look = *static_cast<Look*>(sqlite3_user_data(context));
-    const TablePlan& plan = look.plans[static_cast<std::size_t>(sqlite3_value_int64(values[0]))];
-    const auto first = static_cast<std::size_t>(sqlite3_value_int64(values[1]));
-    for (int i = 2; i < count; ++i) {
-        const Column& column = plan.columns[first + static_cast<std::size_t>(i - 2)];
-        const int type = sqlite3_value_type(values[i]);
+std::int64_t lookAtRow(Look& look, std::span<const SqlArgument> values) {
+    using Kind = SqlArgument::Kind;
+    const TablePlan& plan = look.plans[static_cast<std::size_t>(values[0].integer)];
+    const auto first = static_cast<std::size_t>(values[1].integer);
+    for (std::size_t i = 2; i < values.size(); ++i) {
+        const Column& column = plan.columns[first + i - 2];
+        const SqlArgument& value = values[i];
         bool wrong = false;
         if (column.readAs == ReadAs::WholeNumber && !column.rule) {
-            wrong = type != SQLITE_INTEGER;
+            wrong = value.kind != Kind::Integer;
         } else if (column.readAs == ReadAs::Number) {
-            wrong = type != SQLITE_INTEGER && type != SQLITE_FLOAT;
+            wrong = value.kind != Kind::Integer && value.kind != Kind::Real;
         } else if (column.readAs == ReadAs::Text && !column.rule) {
-            wrong = type != SQLITE_TEXT ||
-                    !isUtf8({reinterpret_cast<const char*>(sqlite3_value_text(values[i])),
-                             static_cast<std::size_t>(sqlite3_value_bytes(values[i]))});
+            wrong = value.kind != Kind::Text || !isUtf8(value.bytes);
         } else {
-            wrong = problemOf(column, sqlArgument(values[i]), look.entries) != Problem::None;
+            wrong = problemOf(column, value, look.entries) != Problem::None;
         }
-        if (wrong) return sqlite3_result_int(context, 1);
+        if (wrong) return 1;
     }
-    sqlite3_result_int(context, 0);
+    return 0;
 }
 
 }  // namespace
@@ -357,13 +353,6 @@ std::optional<std::string> lookAtTable(Database& db, Look& look, std::size_t p) 
     return std::nullopt;
 }
 
-void addLookFunction(Database& db, Look& look) {
-    const int rc = sqlite3_create_function_v2(db.handle(), "ostrel_look", -1,
-                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, &look, &lookAtRow,
-                                              nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) throw StoreError(rc, "the look's function");
-}
-
 // Lookers besides the caller: a save's values are most of the time the player waits for a
 // slot, and its tables are looked at side by side, each looker with a connection of its own.
 constexpr std::size_t kHelpers = 2;
@@ -412,7 +401,9 @@ std::optional<std::string> findForeignValue(Database& db, std::span<const FieldR
     std::atomic<std::size_t> next{0}, firstWrong{plans.size()};
     const auto lookAtTables = [&](Database& connection) {
         Look look{plans, {}};
-        addLookFunction(connection, look);
+        connection.addFunction("ostrel_look", [&look](std::span<const SqlArgument> values) {
+            return lookAtRow(look, values);
+        });
         for (std::size_t i = next++; i < order.size(); i = next++) {
             const std::size_t p = order[i];
             if (p > firstWrong.load()) continue;
