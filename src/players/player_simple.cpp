@@ -39,11 +39,6 @@ bool isFaceCode(std::string_view code) {
            });
 }
 
-[[noreturn]] void reject(const std::string& path, std::string_view key, std::string detail) {
-    throw DecodeException(
-        {DecodeError::Kind::DataCorrupted, path + "." + std::string(key), std::move(detail)});
-}
-
 // The form's keys in its order. Numbers are read against their rules after reading.
 using P = PlayerSimple;
 #define OSTREL_FORM_KEY(name, scouted, shared) OSTREL_WHEN(shared, OSTREL_JSON_KEY(P, name), )
@@ -116,15 +111,20 @@ std::string asDetail(std::string sentence) {
 
 }  // namespace
 
+void rejectFormValue(const std::string& path, std::string_view key, std::string detail) {
+    throw DecodeException(
+        {DecodeError::Kind::DataCorrupted, path + "." + std::string(key), std::move(detail)});
+}
+
 void requireRule(const FieldRule* rule, Int value, const std::string& path, std::string_view key) {
     if (auto breach = ruleBreach(*rule, value))
-        reject(path, key, std::to_string(value) + ", " + *breach);
+        rejectFormValue(path, key, std::to_string(value) + ", " + *breach);
 }
 
 void requireRule(const FieldRule* rule, const std::vector<Int>& values, const std::string& path,
                  std::string_view key) {
     if (auto breach = ruleBreach(*rule, std::span<const Int>(values)))
-        reject(path, key, "a list " + *breach);
+        rejectFormValue(path, key, "a list " + *breach);
 }
 
 void requireRuleFound(std::string_view key) {
@@ -136,24 +136,25 @@ void requireIden(std::string_view iden, const std::string& path) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
     });
     if (iden.empty() || iden.size() > maxIdenLength || !plain)
-        reject(path, "iden", "an identifier of letters, digits and dashes, at most 64 of them");
+        rejectFormValue(path, "iden",
+                        "an identifier of letters, digits and dashes, at most 64 of them");
 }
 
 void requireName(std::string_view name, const std::string& path, std::string_view key) {
-    if (auto refusal = nameRefusal(name)) reject(path, key, asDetail(*refusal));
+    if (auto refusal = nameRefusal(name)) rejectFormValue(path, key, asDetail(*refusal));
 }
 
 void requireFace(const std::vector<std::string>& parts, const std::string& path) {
     if (parts.size() != faceParts.size())
-        reject(path, "appearance",
-               "holds " + std::to_string(parts.size()) + " face parts, not " +
-                   std::to_string(faceParts.size()));
+        rejectFormValue(path, "appearance",
+                        "holds " + std::to_string(parts.size()) + " face parts, not " +
+                            std::to_string(faceParts.size()));
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string_view part = parts[i];
         if (!part.starts_with(faceParts[i]) || !isFaceCode(part.substr(faceParts[i].size())))
-            reject(path, "appearance",
-                   "part " + std::to_string(i + 1) + ", " + quotedValue(part) + ", is no " +
-                       std::string(faceParts[i]) + " part the game draws");
+            rejectFormValue(path, "appearance",
+                            "part " + std::to_string(i + 1) + ", " + quotedValue(part) +
+                                ", is no " + std::string(faceParts[i]) + " part the game draws");
     }
 }
 
@@ -163,10 +164,10 @@ void checkPlayerSimple(const PlayerSimple& player, const std::string& path) {
     requireName(player.forename, path, "forename");
     requireName(player.surname, path, "surname");
     if (!positionIndex(player.position))
-        reject(path, "position", quotedValue(player.position) + " is not a position");
+        rejectFormValue(path, "position", quotedValue(player.position) + " is not a position");
     if (!isKnownTeam(player.teamID))
-        reject(path, "teamID",
-               quotedValue(player.teamID) + " is neither a club nor \"Free Agent\"");
+        rejectFormValue(path, "teamID",
+                        quotedValue(player.teamID) + " is neither a club nor \"Free Agent\"");
     requireRule(fieldRuleOf(&Skill::growthType), player.growthType, path, "growthType");
     requireNumbers(player, numberRules(), path);
 }

@@ -90,6 +90,9 @@ nlohmann::ordered_json encodePlayerSimpleArray(const std::vector<PlayerSimple>& 
 
 // What the player and the staff forms both require of a person, each throwing a
 // DecodeException (DataCorrupted) at `path`.`key` that says why:
+// the value at `key` refused, `detail` saying why;
+[[noreturn]] void rejectFormValue(const std::string& path, std::string_view key,
+                                  std::string detail);
 // a number or list within the rule of the stored field it fills, quoted as the file has it;
 void requireRule(const FieldRule* rule, Int value, const std::string& path, std::string_view key);
 void requireRule(const FieldRule* rule, const std::vector<Int>& values, const std::string& path,

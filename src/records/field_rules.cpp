@@ -1,6 +1,7 @@
 #include "records/field_rules.h"
 
 #include "records/draft_pick.h"
+#include "records/game_state.h"
 #include "tables/positions.h"
 #include "tables/staff.h"
 
@@ -9,9 +10,8 @@ namespace {
 
 // The latest season a save may be in: far past any career, and years of four digits.
 constexpr Int kLatestSeason = 2999;
-// The last week: the final of an 18-week season is week 22; the week after it starts the
-// roll-over.
-constexpr Int kLastWeek = 18 + 5;
+// The last week: the week after the final of the longest season, which starts the roll-over.
+constexpr Int kLastWeek = longestRegularSeason + playoffWeeks + 1;
 // More steps than any calendar position's driver or weekly processing has.
 constexpr Int kMostSteps = 100;
 
@@ -139,8 +139,8 @@ const FieldRule kFieldRules[] = {
     {.record = "GameDetails", .field = "season", .low = 0, .high = kLatestSeason},
     {.record = "GameDetails", .field = "initialSeasonGame", .low = 1900, .high = kLatestSeason},
     {.record = "GameDetails", .field = "week", .low = 0, .high = kLastWeek},
-    {.record = "GameDetails", .field = "preSeasonWeek", .low = 0, .high = 6},
-    {.record = "GameDetails", .field = "seasonLength", .low = 17, .high = 18},
+    {.record = "GameDetails", .field = "preSeasonWeek", .low = 0, .high = lastOffSeasonStage},
+    {.record = "GameDetails", .field = "seasonLength", .low = 17, .high = longestRegularSeason},
     {.record = "GameDetails", .field = "seasonProgressStage", .low = 0, .high = 16},
     {.record = "GameDetails", .field = "draftPickIndex", .low = 0, .high = picksPerDraft},
     // The step markers: the position whose steps are done (-1 before the first), and how many.
@@ -149,7 +149,7 @@ const FieldRule kFieldRules[] = {
     {.record = "GameDetails", .field = "weeklyStepsDone", .low = 0, .high = kMostSteps},
     {.record = "GameDetails", .field = "driverStepSeason", .low = 0, .high = kLatestSeason},
     {.record = "GameDetails", .field = "driverStepWeek", .low = -1, .high = kLastWeek},
-    {.record = "GameDetails", .field = "driverStepStage", .low = -1, .high = 6},
+    {.record = "GameDetails", .field = "driverStepStage", .low = -1, .high = lastOffSeasonStage},
     {.record = "GameDetails", .field = "driverStepsDone", .low = 0, .high = kMostSteps},
 
     // Keys the tables look up.
@@ -173,9 +173,7 @@ std::span<const FieldRule> fieldRules() {
 }
 
 const FieldRule* fieldRule(std::string_view record, std::string_view field) {
-    for (const FieldRule& rule : kFieldRules)
-        if (rule.record == record && rule.field == field) return &rule;
-    return nullptr;
+    return findRule(kFieldRules, record, field);
 }
 
 }  // namespace ostrel

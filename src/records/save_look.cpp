@@ -5,6 +5,7 @@
 #include "records/draft_pick.h"
 #include "records/game.h"
 #include "records/game_details.h"
+#include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
 #include "records/offer.h"
@@ -105,7 +106,7 @@ std::optional<std::string> lookAtSave(Database& db) {
     }
     // Week 0 is the off-season, at one of its stages; the season's weeks have none. The week
     // after the final starts the roll-over.
-    if (calendar.week > calendar.seasonLength + 5)
+    if (calendar.week > calendar.seasonLength + playoffWeeks + 1)
         return fieldOfRecord(details, "week", iden) + " holds " + whole(calendar.week) +
                ", which is past the roll-over of a " + whole(calendar.seasonLength) +
                "-week season";

@@ -66,15 +66,11 @@ static_assert(std::size(simpleRatings) == staffRatingKeyCount);
 
 // ---- checks ----
 
-[[noreturn]] void reject(const std::string& path, std::string_view key, const std::string& why) {
-    throw DecodeException({DecodeError::Kind::DataCorrupted, path + "." + std::string(key), why});
-}
-
 template <class List>
 void requireIn(const List& list, const std::string& value, const std::string& path,
                std::string_view key, std::string_view what) {
     if (std::find(std::begin(list), std::end(list), value) == std::end(list))
-        reject(path, key, quotedValue(value) + " is not " + std::string(what));
+        rejectFormValue(path, key, quotedValue(value) + " is not " + std::string(what));
 }
 
 constexpr std::string_view placeholderTeams[] = {"Unallocated", "Free Agent", "Retired"};
@@ -158,7 +154,8 @@ void checkStaffSimple(const StaffSimple& form, const std::string& path) {
     requireNumbers(form, numberRules(), path);
     // A member's contract of -1 years marks him retired; the forms carry active members.
     if (form.length < 0)
-        reject(path, "length", std::to_string(form.length) + " years is no running contract");
+        rejectFormValue(path, "length",
+                        std::to_string(form.length) + " years is no running contract");
 }
 
 std::vector<StaffSimple> decodeStaffDocument(std::string_view text) {

@@ -172,13 +172,6 @@ bool declaredText(std::string_view declaredType) {
     return true;
 }
 
-const FieldRule* ruleOf(std::span<const FieldRule> rules, std::string_view record,
-                        std::string_view field) {
-    for (const FieldRule& rule : rules)
-        if (rule.record == record && rule.field == field) return &rule;
-    return nullptr;
-}
-
 // The columns of one table and how the store reads each: a record class's table, its table of
 // counters or of one of its lists by the class's fields; any other by the columns' types.
 TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRule> rules) {
@@ -225,7 +218,8 @@ TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRu
         const FieldInfo* field = record ? record->find(name) : nullptr;
         if (field && field->isColumn() && field->counter == counters) {
             if (field == &record->idenField()) plan.idenColumn = name;
-            plan.columns.push_back({name, readAsOf(field->kind), ruleOf(rules, plan.record, name)});
+            plan.columns.push_back(
+                {name, readAsOf(field->kind), findRule(rules, plan.record, name)});
         } else if (declaredText(info.columnText(1))) {
             plan.columns.push_back({std::move(name), ReadAs::AnyText});
         }
@@ -276,6 +270,13 @@ std::int64_t lookAtRow(Look& look, std::span<const SqlArgument> values) {
 }
 
 }  // namespace
+
+const FieldRule* findRule(std::span<const FieldRule> rules, std::string_view record,
+                          std::string_view field) {
+    for (const FieldRule& rule : rules)
+        if (rule.record == record && rule.field == field) return &rule;
+    return nullptr;
+}
 
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::int64_t value) {
     if (value >= rule.low && value <= rule.high) return std::nullopt;

@@ -36,6 +36,10 @@ struct FieldRule {
     bool emptyAllowed = false;
 };
 
+// The rule of one record field among `rules`, or nullptr.
+const FieldRule* findRule(std::span<const FieldRule> rules, std::string_view record,
+                          std::string_view field);
+
 // Why a value breaks its rule, as a clause that follows the value in a message ("which is
 // outside 0 ... 7", "which has 6 entries, not 7", "whose entry 300 is outside 0 ... 255",
 // "which is not a position"), or nothing.
