@@ -1,6 +1,9 @@
 #include "core/defaults.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/paths.h"
@@ -8,19 +11,88 @@
 namespace ostrel {
 namespace {
 std::filesystem::path defaultsFile() { return dataDirectory() / "defaults.json"; }
+
+// Settings are one flat object of a few values: a file nested deeper than this was not
+// written by the game, and is not read into memory at all.
+constexpr std::size_t kDeepestSettings = 32;
+
+// A first pass over the text that only follows its nesting, in one pass and without building
+// anything: it stops at the first value past kDeepestSettings.
+struct NestingCheck : nlohmann::json_sax<Json> {
+    std::size_t depth = 0;
+    bool tooDeep = false;
+    bool deeper() {
+        tooDeep = ++depth > kDeepestSettings;
+        return !tooDeep;
+    }
+    bool shallower() {
+        --depth;
+        return true;
+    }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return deeper(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return shallower(); }
+    bool start_array(std::size_t) override { return deeper(); }
+    bool end_array() override { return shallower(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+};
+
+// Why the settings' text cannot be used, or nothing.
+std::optional<std::string> settingsFault(const std::string& text, Json& parsed) {
+    NestingCheck nesting;
+    if (!Json::sax_parse(text, &nesting, Json::input_format_t::json, false))
+        return nesting.tooDeep
+                   ? "it is nested more than " + std::to_string(kDeepestSettings) + " deep"
+                   : std::string("it is not valid JSON");
+    parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return "it is not valid JSON";
+    if (!parsed.is_object()) return "it holds no settings";
+    return std::nullopt;
+}
+
+// The name the unreadable file keeps beside the new one: the first one free.
+std::filesystem::path keptName(const std::filesystem::path& file) {
+    std::filesystem::path kept = file.string() + ".unreadable";
+    for (int n = 2; std::filesystem::exists(kept); ++n)
+        kept = file.string() + ".unreadable-" + std::to_string(n);
+    return kept;
+}
 }  // namespace
 
 void UserDefaults::loadLocked() {
     if (loaded_) return;
     loaded_ = true;
     values_ = Json::object();
-    std::ifstream in(defaultsFile(), std::ios::binary);
+    const std::filesystem::path file = defaultsFile();
+    std::ifstream in(file, std::ios::binary);
     if (!in) return;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Json parsed = Json::parse(buffer.str(), nullptr, false);
-    // A damaged file is treated as empty; it is replaced on the next change.
-    if (!parsed.is_discarded() && parsed.is_object()) values_ = std::move(parsed);
+    Json parsed;
+    const std::optional<std::string> fault = settingsFault(buffer.str(), parsed);
+    if (!fault) {
+        values_ = std::move(parsed);
+        return;
+    }
+    // The game starts on the defaults; the player's file is kept as it was, under another
+    // name, rather than replaced by the next change.
+    std::error_code error;
+    const std::filesystem::path kept = keptName(file);
+    std::filesystem::rename(file, kept, error);
+    std::fprintf(stderr,
+                 "Ostrel cannot read its settings file %s (%s): %s, and the defaults are used.\n",
+                 file.c_str(), fault->c_str(),
+                 error ? ("it is left as it is (" + error.message() + ")").c_str()
+                       : ("it is kept as " + kept.filename().string()).c_str());
 }
 
 bool UserDefaults::contains(const std::string& key) {

@@ -29,14 +29,26 @@ TEST(UserDefaults, KeepsValuesAcrossReloadsInItsFile) {
     EXPECT_FALSE(defaults.contains("flag"));
 }
 
-TEST(UserDefaults, DamagedFileReadsAsEmpty) {
-    testing::TempDataDir dir;
-    std::ofstream(dir.path() / "defaults.json") << "{not json";
-    userDefaults().reload();
-    EXPECT_FALSE(userDefaults().contains("colorIndex"));
-    userDefaults().set("rosterURL", "");
-    userDefaults().reload();
-    EXPECT_EQ(userDefaults().string("rosterURL"), "");
+// A settings file that cannot be read leaves the defaults in force and is kept beside the new
+// one, whatever it holds: nested far deeper than any settings (a deep file once stopped the
+// program as it started), or no JSON at all.
+TEST(UserDefaults, AnUnreadableFileIsKeptAsideAndTheDefaultsAreUsed) {
+    constexpr std::size_t depth = 100'000;
+    const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+    const std::string deepInKey = "{\"colorIndex\": " + deep + "}";
+    for (const std::string& text :
+         {std::string("{not json"), std::string("[1, 2]"), deep, deepInKey}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        testing::TempDataDir dir;
+        std::ofstream(dir.path() / "defaults.json") << text;
+        userDefaults().reload();
+        EXPECT_FALSE(userDefaults().contains("colorIndex"));
+        userDefaults().set("rosterURL", "");
+        userDefaults().reload();
+        EXPECT_EQ(userDefaults().string("rosterURL"), "");
+        std::ifstream kept(dir.path() / "defaults.json.unreadable");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
+    }
 }
 
 TEST(UserDefaults, AChangeTheDiskRefusesIsReportedAndNotKept) {
