@@ -141,7 +141,7 @@ const FieldRule kFieldRules[] = {
     {.record = "GameDetails", .field = "week", .low = 0, .high = kLastWeek},
     {.record = "GameDetails", .field = "preSeasonWeek", .low = 0, .high = lastOffSeasonStage},
     {.record = "GameDetails", .field = "seasonLength", .low = 17, .high = longestRegularSeason},
-    {.record = "GameDetails", .field = "seasonProgressStage", .low = 0, .high = 16},
+    {.record = "GameDetails", .field = "seasonProgressStage", .low = 0, .high = rolloverLastStage},
     {.record = "GameDetails", .field = "draftPickIndex", .low = 0, .high = picksPerDraft},
     // The step markers: the position whose steps are done (-1 before the first), and how many.
     {.record = "GameDetails", .field = "weeklyStepSeason", .low = 0, .high = kLatestSeason},

@@ -67,6 +67,10 @@ inline constexpr Int lastOffSeasonStage = 6;
 inline constexpr Int earliestFirstSeason = 1900;
 inline constexpr Int latestFirstSeason = 2200;
 inline constexpr Int careerSeasonsReach = 300;
+// The roll-over's stage that moves the calendar into the new season's off-season, and its
+// last stage.
+inline constexpr Int rolloverCalendarStage = 2;
+inline constexpr Int rolloverLastStage = 16;
 
 GameState& gameState();
 // Back to the initial values, so nothing of another save leaks into the next one.

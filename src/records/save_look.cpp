@@ -38,30 +38,102 @@ const std::array<const RecordTableBase*, 23>& builtSaveClasses() {
 
 // Saves of data versions before 17 have no social-media accounts yet: their upgrade makes them.
 constexpr Int kMediaSinceDataVersion = 17;
+// Data version 25's upgrade drew every player's character; before it, each was 0, or the 50
+// the schema's migration set.
+constexpr Int kCharactersSinceDataVersion = 25;
 
-bool holdsRecords(Database& db, const std::string& table) {
+bool holdsRecords(Database& db, const std::string& table, const std::string& where = "") {
     if (!db.hasTable(table)) return false;
-    Statement any(db.handle(), "SELECT 1 FROM " + quoteName(table) + " LIMIT 1");
+    Statement any(db.handle(), "SELECT 1 FROM " + quoteName(table) +
+                                   (where.empty() ? "" : " WHERE " + where) + " LIMIT 1");
     return any.step();
+}
+
+bool hasColumn(Database& db, const std::string& table, const std::string& column) {
+    return db.columnNames(table).contains(column);
 }
 
 std::string whole(Int value) {
     return std::to_string(value);
 }
 
+// What only a built league holds: its GM on a club, which he takes in the new game's last
+// write with his first season's row; a season row of the GM's; a game played. A file with none
+// of them is a new game never built, or an empty slot, whatever else a build cut short left in
+// it; one with any of them is a league, however much else of it is missing.
+bool holdsBuiltLeague(Database& db) {
+    if (holdsRecords(db, tableOf<GenManSeason>().name())) return true;
+    if (hasColumn(db, "GenMan", "team") && holdsRecords(db, "GenMan", "team <> ''")) return true;
+    return hasColumn(db, "GameNew", "complete") && holdsRecords(db, "GameNew", "complete <> 0");
+}
+
+// The first record's whole number in a column of GameDetails.
+Int detailsValue(Database& db, const char* column) {
+    Statement value(db.handle(),
+                    "SELECT " + quoteName(column) + " FROM GameDetails ORDER BY rowid LIMIT 1");
+    value.step();
+    return value.columnInt(0);  // a whole number: the store's look saw to it
+}
+
+// The roll-over's and the week's markers against the calendar: the roll-over runs from the
+// week after the final, which only it has, until its GM stage starts the new season's
+// off-season at its first stage; a week's processing is due only in a week of the season.
+std::optional<std::string> findMarkerFault(Database& db, const SaveCalendar& calendar,
+                                           Int preSeasonWeek) {
+    const std::string& iden = calendar.iden;
+    const Int rollover = detailsValue(db, "seasonProgress");
+    const Int stage = detailsValue(db, "seasonProgressStage");
+    const Int weekProgress = detailsValue(db, "weekProgress");
+    const Int afterFinal = calendar.seasonLength + playoffWeeks + 1;
+    const std::string where =
+        ", at week " + whole(calendar.week) + " and stage " + whole(preSeasonWeek);
+    if (rollover == 0 && stage != 0)
+        return fieldOfRecord("GameDetails", "seasonProgressStage", iden) + " holds " +
+               whole(stage) + ", but no roll-over is under way";
+    if (rollover == 0 && calendar.week == afterFinal)
+        return fieldOfRecord("GameDetails", "week", iden) + " holds " + whole(afterFinal) +
+               ", the week after the final, but no roll-over is under way";
+    if (rollover != 0) {
+        // The GM's stage moves the calendar on in the write that records it.
+        const bool moved = stage >= rolloverCalendarStage;
+        if (moved ? calendar.week != 0 || preSeasonWeek != 1 : calendar.week != afterFinal)
+            return fieldOfRecord("GameDetails", "seasonProgress", iden) + " holds " +
+                   whole(rollover) + " with the roll-over at its stage " + whole(stage) + where +
+                   ", where no roll-over stands";
+    }
+    if (weekProgress != 0 && (rollover != 0 || calendar.week < 1 || calendar.week >= afterFinal))
+        return fieldOfRecord("GameDetails", "weekProgress", iden) + " holds " +
+               whole(weekProgress) + where + ", which no week's processing follows";
+    return std::nullopt;
+}
+
+// The data version against what the save holds: an upgrade step run again on a league that
+// has its work doubles or redraws it.
+std::optional<std::string> findDataVersionFault(Database& db, const std::string& iden,
+                                                Int dataVersion) {
+    const auto fault = [&](Int since, const char* what) {
+        return fieldOfRecord("GameDetails", "versionNum", iden) + " holds " + whole(dataVersion) +
+               ", but the save holds " + what + ", which data version " + whole(since) + " made";
+    };
+    if (dataVersion < kMediaSinceDataVersion && holdsRecords(db, tableOf<Media>().name()))
+        return fault(kMediaSinceDataVersion, "social-media accounts");
+    if (dataVersion < kCharactersSinceDataVersion &&
+        holdsRecords(db, tableOf<Skill>().name(), "personality NOT IN (0, 50)"))
+        return fault(kCharactersSinceDataVersion, "players' drawn characters");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> lookAtSave(Database& db) {
     const std::string& details = tableOf<GameDetails>().name();
-    // The GM's first season row is written with the season, when he takes his club: the last
-    // write of a new game. Only a built league holds one.
-    const bool built = holdsRecords(db, tableOf<GenManSeason>().name());
+    const bool built = holdsBuiltLeague(db);
     if (!holdsRecords(db, details)) {
         if (built) return details + " holds no record, in a save whose league is built";
         return std::nullopt;  // an empty slot
     }
     for (const char* column : {"iden", "season"})
-        if (!db.columnNames(details).contains(column))
+        if (!hasColumn(db, details, column))
             return details + "." + column + ": the column is missing";
     std::string iden;
     Int season = 0;
@@ -80,30 +152,23 @@ std::optional<std::string> lookAtSave(Database& db) {
 
     const std::int64_t version = db.pragmaInt("user_version");
     Int dataVersion = 0;
-    if (db.columnNames(details).contains("versionNum")) {
-        Statement data(db.handle(), "SELECT versionNum FROM GameDetails ORDER BY rowid LIMIT 1");
-        data.step();
-        dataVersion = data.columnInt(0);
-    }
+    if (hasColumn(db, details, "versionNum")) dataVersion = detailsValue(db, "versionNum");
     for (const RecordTableBase* record : builtSaveClasses()) {
         if (record == &tableOf<Media>() && dataVersion < kMediaSinceDataVersion) continue;
         if (auto missing = findMissingColumn(db, *record, version)) return missing;
     }
+    // An older file may lack columns the rest reads: it is looked at again as a save of this
+    // version in its migration's write, before the migration is kept.
+    if (version < kStoreSchemaVersion) return std::nullopt;
 
     SaveCalendar calendar;
     calendar.iden = iden;
     calendar.season = season;
-    Int stage = 0;
-    {
-        Statement now(db.handle(),
-                      "SELECT week, preSeasonWeek, seasonLength, seasonProgress, "
-                      "seasonProgressStage FROM GameDetails ORDER BY rowid LIMIT 1");
-        now.step();
-        calendar.week = now.columnInt(0);
-        stage = now.columnInt(1);
-        calendar.seasonLength = now.columnInt(2);
-        calendar.rollover = now.columnInt(3) != 0 && now.columnInt(4) >= 1;
-    }
+    calendar.week = detailsValue(db, "week");
+    calendar.seasonLength = detailsValue(db, "seasonLength");
+    const Int stage = detailsValue(db, "preSeasonWeek");
+    calendar.rollover =
+        detailsValue(db, "seasonProgress") != 0 && detailsValue(db, "seasonProgressStage") >= 1;
     // Week 0 is the off-season, at one of its stages; the season's weeks have none. The week
     // after the final starts the roll-over.
     if (calendar.week > calendar.seasonLength + playoffWeeks + 1)
@@ -116,6 +181,8 @@ std::optional<std::string> lookAtSave(Database& db) {
     if (calendar.week > 0 && stage != 0)
         return fieldOfRecord(details, "preSeasonWeek", iden) + " holds " + whole(stage) +
                ", which no week of the season has (week " + whole(calendar.week) + ")";
+    if (auto found = findMarkerFault(db, calendar, stage)) return found;
+    if (auto found = findDataVersionFault(db, iden, dataVersion)) return found;
     return findUnknownSaveKey(db, calendar, builtSaveClasses());
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/paths.h"
 #include "store/record.h"
+#include "store/schema.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 #include "store/value_check.h"
@@ -34,6 +35,9 @@ struct MigrationStep {
     const char* column;
     const char* columnType;
     const char* value;  // SQL expression
+    // The column was there before, holding another kind; every other step's column is new in
+    // its version, so a file of an earlier one holding it is not of that version.
+    bool converts = false;
 };
 
 constexpr MigrationStep kMigrationSteps[] = {
@@ -52,18 +56,22 @@ constexpr MigrationStep kMigrationSteps[] = {
     {26, "Skill", "workEthic", "INTEGER NOT NULL DEFAULT 0", "50"},
     // plyrDevDisplay was an on/off flag; it became a mode 0 to 2.
     {27, "GameDetails", "plyrDevDisplay", "INTEGER NOT NULL DEFAULT 0",
-     "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END"},
+     "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END", true},
 };
 
 // From this version on a class's counters are kept in a table of their own; before it, in its
-// wide table, from where they move on the file's first use.
+// wide table, from where they move in the file's migration.
 constexpr std::int64_t kCountersOwnTableSince = 37;
 
-// Whether opening a file of this version adds the column.
-bool addedByMigration(std::int64_t version, std::string_view table, std::string_view column) {
+// A column a later version's step adds, found in a file of an earlier version: the file is
+// not what its version says, and its migration would overwrite the column.
+std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
     for (const MigrationStep& step : kMigrationSteps)
-        if (version < step.below && table == step.table && column == step.column) return true;
-    return false;
+        if (version < step.below && !step.converts &&
+            db.columnNames(step.table).contains(step.column))
+            return std::string(step.table) + "." + step.column + ": a column of schema version " +
+                   std::to_string(step.below) + ", in a save of version " + std::to_string(version);
+    return std::nullopt;
 }
 
 // What a file and its log are as the system tells them: any change to either, a copy put in
@@ -94,10 +102,12 @@ FileStamp::Part stampOf(const std::string& path) {
     return part;
 }
 
-// The verdict of the last look at each file's values, with the file's stamp then.
+// The verdict of the last look at each file's values, with the file's stamp then: what was
+// found, and whether it was found before the file's migration or after it.
 struct KeptVerdict {
     FileStamp stamp;
     std::optional<std::string> found;
+    StoreFileState state = StoreFileState::Damaged;
 };
 std::mutex keptMutex;
 std::map<std::string, KeptVerdict, std::less<>> keptVerdicts;
@@ -126,6 +136,8 @@ const char* stateMessage(StoreFileState state) {
             return "This file is not a save of this game; it is left as it is.";
         case StoreFileState::Newer:
             return "The save file was written by a newer version of the game.";
+        case StoreFileState::Older:
+            return "The save file was made by an older version that cannot be opened.";
         case StoreFileState::ReadOnly:
             return "The save file is read-only.";
         case StoreFileState::Unreadable:
@@ -136,6 +148,27 @@ const char* stateMessage(StoreFileState state) {
 
 StoreOpenResult problem(StoreFileState state) {
     return problem(state, stateMessage(state));
+}
+
+// What a look found, in the player's words: the state's sentence with the finding.
+StoreOpenResult verdictProblem(StoreFileState state, const std::string& found) {
+    std::string message = stateMessage(state);
+    message.insert(message.size() - 1, " (" + found + ")");
+    return problem(state, std::move(message));
+}
+
+void keepVerdict(const std::filesystem::path& file, const FileStamp& stamp,
+                 const std::optional<std::string>& found, StoreFileState state) {
+    std::lock_guard lock(keptMutex);
+    keptVerdicts.insert_or_assign(file.string(), KeptVerdict{stamp, found, state});
+}
+
+// The stamp a look keeps its verdict under.
+FileStamp stampOfFile(const std::filesystem::path& file) {
+    FileStamp stamp{stampOf(file.string()), stampOf(companion(file, "-wal").string())};
+    // A connection makes an empty log as it opens the file: it holds nothing.
+    if (stamp.log.size == 0) stamp.log = {};
+    return stamp;
 }
 
 // A file marked read-only counts as one even where the system would let us write it (as root).
@@ -215,32 +248,36 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     // Last, as it reads the whole file: a value the game cannot read would stop it later, on
     // whichever screen or week first reads it. A file unchanged since its last look keeps the
     // verdict of that look.
-    FileStamp stamp{stampOf(file.string()), stampOf(companion(file, "-wal").string())};
-    // A connection makes an empty log as it opens the file: it holds nothing.
-    if (stamp.log.size == 0) stamp.log = {};
+    const FileStamp stamp = stampOfFile(file);
     {
         std::lock_guard lock(keptMutex);
         const auto kept = keptVerdicts.find(file.string());
         if (kept != keptVerdicts.end() && kept->second.stamp == stamp) {
             if (!kept->second.found) return {};
-            return problem(StoreFileState::Damaged,
-                           "The save file is damaged (" + *kept->second.found + ").");
+            return verdictProblem(kept->second.state, *kept->second.found);
         }
     }
     std::optional<std::string> found;
     try {
-        found = findForeignValue(*db, saveFieldRules());
+        // Its schema first: an object the game did not make acts on every write.
+        found = findForeignSchemaObject(*db);
+        if (!found) found = findLaterColumn(*db, version);
+        if (!found) found = findForeignValue(*db, saveFieldRules());
         if (!found) found = saveValueRules(*db);
     } catch (const StoreError& error) {
         return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
     }
-    {
-        std::lock_guard lock(keptMutex);
-        keptVerdicts.insert_or_assign(file.string(), KeptVerdict{stamp, found});
-    }
-    if (found)
-        return problem(StoreFileState::Damaged, "The save file is damaged (" + *found + ").");
+    keepVerdict(file, stamp, found, StoreFileState::Damaged);
+    if (found) return verdictProblem(StoreFileState::Damaged, *found);
     return {};
+}
+
+// The look at a file brought up to the current version inside its migration's write, on the
+// migration's own connection: what it finds, the write is rolled back.
+std::optional<std::string> lookAtMigrated(Database& db) {
+    if (auto found = findForeignSchemaObject(db)) return found;
+    if (auto found = findForeignValue(db, saveFieldRules(), LookAlongside::No)) return found;
+    return saveValueRules(db);
 }
 
 }  // namespace
@@ -256,10 +293,16 @@ std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase
         return table + ": the table is missing";
     };
     if (auto table = missing(record.name())) return table;
-    const bool ownCounters = record.hasCounters() && version >= kCountersOwnTableSince;
+    const std::unordered_set<std::string> columns = db.columnNames(record.name());
+    // A file stamped before its counters moved (as the slot screen once did) keeps them in its
+    // wide table: they move in its migration, as an older file's do.
+    bool ownCounters = record.hasCounters() && version >= kCountersOwnTableSince;
+    if (ownCounters && !db.hasTable(record.countersName()))
+        ownCounters = !std::ranges::all_of(record.fields(), [&](const auto& field) {
+            return !field->counter || columns.contains(field->name);
+        });
     if (ownCounters)
         if (auto table = missing(record.countersName())) return table;
-    const std::unordered_set<std::string> columns = db.columnNames(record.name());
     const std::unordered_set<std::string> counters =
         ownCounters ? db.columnNames(record.countersName()) : std::unordered_set<std::string>{};
     for (const auto& field : record.fields()) {
@@ -272,10 +315,11 @@ std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase
                     return list + "." + column + ": the column is missing";
             continue;
         }
-        // Counters of an older file may be anywhere: they move, or start at zero, on first use.
-        if (field->counter && !ownCounters) continue;
+        // An older file's columns are what its build made: the migration adds the others at
+        // their zero values, and the file is looked at again as a current one before it keeps
+        // them. Counters of an older file may be anywhere: they move there too.
+        if (version < kStoreSchemaVersion || (field->counter && !ownCounters)) continue;
         if ((field->counter ? counters : columns).contains(field->name)) continue;
-        if (addedByMigration(version, record.name(), field->name)) continue;
         return record.name() + "." + field->name + ": the column is missing";
     }
     return std::nullopt;
@@ -302,6 +346,16 @@ void migrateStore(Database& db, std::int64_t oldVersion) {
                     quoteName(step.column) + " " + step.columnType);
         db.exec("UPDATE " + quoteName(step.table) + " SET " + quoteName(step.column) + " = " +
                 step.value);
+    }
+    // The columns of fields no step sets start at their zero values, as the store would add
+    // them at their first use; the counters move to their own tables.
+    for (const RecordTableBase* table : recordTables()) {
+        if (!db.hasTable(table->name())) continue;
+        std::vector<const FieldInfo*> columns;
+        for (const auto& field : table->fields())
+            if (field->isColumn() && !field->counter) columns.push_back(field.get());
+        addMissingColumns(db, table->name(), columns);
+        if (table->hasCounters()) ensureCountersTable(db, *table);
     }
 }
 
@@ -330,17 +384,29 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
         const std::int64_t version = db->pragmaInt("user_version");
         if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
         const bool stamped = db->pragmaInt("application_id") == kStoreApplicationId;
-        if (version < kStoreSchemaVersion || !stamped) {
+        const bool migrate = version < kStoreSchemaVersion || countersAwaitMove(*db);
+        if (migrate || !stamped) {
+            // The whole migration is one write, and what it leaves is looked at as a save of
+            // the current version before it is kept: a file is never stamped unmigrated, and
+            // one that cannot be brought up is left as it was.
+            std::optional<std::string> found;
             try {
                 db->exec("BEGIN IMMEDIATE");
-                migrateStore(*db, version);
+                const bool saved = db->hasTable("GameDetails");
+                if (migrate) migrateStore(*db, version);
                 db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
                 db->exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
-                db->exec("COMMIT");
+                if (migrate && saved) found = lookAtMigrated(*db);
+                db->exec(found ? "ROLLBACK" : "COMMIT");
             } catch (const StoreError&) {
                 db->tryExec("ROLLBACK", nullptr);
                 // Only the id missing: the save is whole and is stamped at a later opening.
-                if (version < kStoreSchemaVersion) throw;
+                if (migrate) throw;
+            }
+            if (found) {
+                db.reset();
+                keepVerdict(file, stampOfFile(file), found, StoreFileState::Older);
+                return verdictProblem(StoreFileState::Older, *found);
             }
         }
         const std::int64_t pageSize = db->pragmaInt("page_size");

@@ -1,8 +1,8 @@
 // Save slots: one store file per slot (1.sqlite, 2.sqlite, 3.sqlite beside default.sqlite in
 // the data directory). Selecting a slot migrates and compacts its file; every later store()
-// call, on any thread, lands in it. A file is looked at before it is opened: one that is not a
-// save of this game, or is newer, read-only or damaged (values included), is reported and never
-// changed.
+// call, on any thread, lands in it. A file is looked at before it is opened, as a save of its
+// own version: one that is not a save of this game, or is newer, read-only or damaged (values
+// included), is reported and never changed. Looking changes nothing: only opening migrates.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,7 @@ enum class StoreFileState {
     Damaged,     // not a database any more, or damage was found in it
     Foreign,     // not a save of this game: another program's file, never changed
     Newer,       // written by a newer version of the game
+    Older,       // written by an older version that cannot be brought up to this one
     ReadOnly,    // one of our saves that may not be written
     Unreadable,  // it cannot be read now (permissions, an error of the disk)
 };
@@ -57,8 +58,8 @@ extern ServiceHook<std::optional<std::string>(Database& db)> saveValueRules;
 
 // The first table or column that a file of schema `version` holding records of the class has
 // (its table, its counters' and its lists' tables, a column a field), and this file lacks, as
-// "PlayerNew.skill: the table is missing", or nothing. A column a migration step adds to a file
-// of that version is not asked for.
+// "PlayerNew.skill: the table is missing", or nothing. An older file's columns are not asked
+// for: its migration adds those it lacks.
 std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase& record,
                                              std::int64_t version);
 
@@ -69,9 +70,10 @@ std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase
 // changes.
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // Opens a store file: creates it when missing (unless told not to, which reports Missing),
-// runs the migration steps its schema version needs in one transaction, compacts it when the
-// rule says so, and selects it. A file that cannot be used is reported, never selected, and
-// left untouched.
+// runs the migration steps its schema version needs in one transaction (the counters' move
+// among them), looks at the result as a save of the current version before it commits,
+// compacts it when the rule says so, and selects it. A file that cannot be used, or brought
+// up, is reported, never selected, and left untouched.
 enum class WhenMissing { Create, Report };
 StoreOpenResult openStoreFile(const std::filesystem::path& file,
                               WhenMissing missing = WhenMissing::Create);

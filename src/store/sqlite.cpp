@@ -46,10 +46,20 @@ const FileFailure* fileFailure(int code) {
     return nullptr;
 }
 
+// Constraints the store never declares: one that fails was put in the file by something else
+// (a trigger that aborts, a check or a foreign key), and the file is damaged, not the program.
+constexpr int kForeignConstraints[] = {SQLITE_CONSTRAINT_CHECK, SQLITE_CONSTRAINT_TRIGGER,
+                                       SQLITE_CONSTRAINT_FOREIGNKEY, SQLITE_CONSTRAINT_NOTNULL};
+
 [[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {
     std::string message = "store failure (" + std::to_string(code) + ") in " + std::string(what) +
                           ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     if (fileFailure(code)) throw StoreError(code, std::move(message));
+    if ((code & 0xFF) == SQLITE_CONSTRAINT && db) {
+        const int extended = sqlite3_extended_errcode(db);
+        for (int foreign : kForeignConstraints)
+            if (extended == foreign) throw StoreError(SQLITE_CORRUPT, std::move(message));
+    }
     fatalStop(message, file, line);
 }
 // Process-wide set-up before the first connection; returns the file layer every connection uses.

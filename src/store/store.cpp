@@ -5,6 +5,7 @@
 
 #include "core/fatal.h"
 #include "store/projected_reads.h"
+#include "store/schema.h"
 
 namespace ostrel {
 namespace {
@@ -20,36 +21,6 @@ thread_local Store* borrowedStore = nullptr;
 // Every open store of every thread, so a writer can end the others' idle snapshots.
 std::mutex registryMutex;
 std::vector<Store*> openStores;
-
-const char* columnType(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Int:
-        case FieldKind::Bool: return "INTEGER NOT NULL DEFAULT 0";
-        case FieldKind::Double:
-        case FieldKind::Date: return "REAL NOT NULL DEFAULT 0";
-        case FieldKind::IntList:
-        case FieldKind::DoubleList:
-        case FieldKind::StringList: return "TEXT NOT NULL DEFAULT '[]'";
-        case FieldKind::String:
-        case FieldKind::Link:
-        case FieldKind::RecordList: return "TEXT NOT NULL DEFAULT ''";
-    }
-    return "";
-}
-
-// Whether the column has an index of its own: an indexed field, the iden and every link.
-bool hasIndex(const FieldInfo& field) {
-    return field.indexed || field.name == "iden" || field.kind == FieldKind::Link;
-}
-
-// Columns a newer build added to a table start at their zero value.
-void addMissingColumns(Database& db, const std::string& table, const std::vector<const FieldInfo*>& fields) {
-    const std::unordered_set<std::string> existing = db.columnNames(table);
-    for (const FieldInfo* field : fields)
-        if (!existing.contains(field->name))
-            db.exec("ALTER TABLE " + quoteName(table) + " ADD COLUMN " + quoteName(field->name) + " " +
-                    columnType(field->kind));
-}
 
 // Binds every column of the record but its counters from parameter `index` on; the next
 // free index.
@@ -252,20 +223,9 @@ void Store::ensureTable(const RecordTableBase& table) {
               "target TEXT NOT NULL, isList INTEGER NOT NULL, PRIMARY KEY (ownerTable, field))");
     for (const auto& field : table.fields()) {
         const bool isList = field->kind == FieldKind::RecordList;
-        // A unique iden index also stops a record being stored twice.
-        if (hasIndex(*field))
-            db_->exec(std::string(field->name == "iden" ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
-                      quoteName(table.name() + ".by." + field->name) + " ON " + name + " (" + quoteName(field->name) +
-                      ")");
-        if (isList) {
-            const std::string link = quoteName(table.linkTableName(*field));
-            db_->exec("CREATE TABLE IF NOT EXISTS " + link +
+        if (isList)
+            db_->exec("CREATE TABLE IF NOT EXISTS " + quoteName(table.linkTableName(*field)) +
                       " (_owner TEXT NOT NULL, _pos INTEGER NOT NULL, _child TEXT NOT NULL)");
-            db_->exec("CREATE INDEX IF NOT EXISTS " + quoteName(table.linkTableName(*field) + ".by.owner") + " ON " +
-                      link + " (_owner, _pos)");
-            db_->exec("CREATE INDEX IF NOT EXISTS " + quoteName(table.linkTableName(*field) + ".by.child") + " ON " +
-                      link + " (_child)");
-        }
         if (isList || field->kind == FieldKind::Link) {
             StatementUse put(*db_, "INSERT OR IGNORE INTO _links (ownerTable, field, target, isList) VALUES (?, ?, ?, ?)");
             put->bind(1, std::string_view(table.name()));
@@ -276,6 +236,7 @@ void Store::ensureTable(const RecordTableBase& table) {
             inbound_.clear();
         }
     }
+    for (const SchemaObject& index : storeIndexes(table)) db_->exec(ifNotExists(index.sql));
     auto state = std::make_unique<TableState>();
     state->insert = &db_->prepare(table.insertSql());
     if (table.hasCounters()) state->insertCounters = &db_->prepare(table.countersInsertSql());
@@ -286,44 +247,7 @@ void Store::ensureTable(const RecordTableBase& table) {
 }
 
 void Store::ensureCounters(const RecordTableBase& table) {
-    const std::unordered_set<std::string> mainColumns = db_->columnNames(table.name());
-    const std::string name = quoteName(table.name());
-    const std::string counters = quoteName(table.countersName());
-    const std::string iden = quoteName(table.idenField().name);
-    std::vector<const FieldInfo*> fields, moved;
-    for (const auto& field : table.fields()) {
-        if (!field->counter) continue;
-        fields.push_back(field.get());
-        if (mainColumns.contains(field->name)) moved.push_back(field.get());
-    }
-    const bool exists = db_->hasTable(table.countersName());
-    // One write: a file left half moved would lose the counters or read them twice.
-    db_->exec("SAVEPOINT counters");
-    try {
-        std::string create = "CREATE TABLE IF NOT EXISTS " + counters + " (\"_iden\" TEXT PRIMARY KEY NOT NULL";
-        for (const FieldInfo* field : fields) create += ", " + quoteName(field->name) + " " + columnType(field->kind);
-        db_->exec(create + ") WITHOUT ROWID");
-        addMissingColumns(*db_, table.countersName(), fields);
-        // A file of an older build keeps the counters in the wide table: they move here.
-        if (!moved.empty() || !exists) {
-            std::string columns;
-            for (const FieldInfo* field : moved) columns += ", " + quoteName(field->name);
-            db_->exec("INSERT OR IGNORE INTO " + counters + " (\"_iden\"" + columns + ") SELECT " + iden + columns +
-                      " FROM " + name);
-            for (const FieldInfo* field : moved)
-                db_->exec("ALTER TABLE " + name + " DROP COLUMN " + quoteName(field->name));
-        }
-        // A record's counters go with it, and follow a new iden.
-        db_->exec("CREATE TRIGGER IF NOT EXISTS " + quoteName(table.countersName() + ".drop") + " AFTER DELETE ON " +
-                  name + " BEGIN DELETE FROM " + counters + " WHERE \"_iden\" = OLD." + iden + "; END");
-        db_->exec("CREATE TRIGGER IF NOT EXISTS " + quoteName(table.countersName() + ".rename") + " AFTER UPDATE OF " +
-                  iden + " ON " + name + " BEGIN UPDATE " + counters + " SET \"_iden\" = NEW." + iden +
-                  " WHERE \"_iden\" = OLD." + iden + "; END");
-        db_->exec("RELEASE counters");
-    } catch (...) {
-        db_->tryExec("ROLLBACK TO counters; RELEASE counters", nullptr);
-        throw;
-    }
+    ensureCountersTable(*db_, table);
 }
 
 void Store::select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,

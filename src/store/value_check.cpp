@@ -383,7 +383,8 @@ std::vector<std::size_t> largestFirst(Database& db, const std::vector<TablePlan>
 
 }  // namespace
 
-std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules) {
+std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules,
+                                            LookAlongside alongside) {
     std::vector<TablePlan> plans;
     {
         // A virtual table's module would have to be ours to read it; the store makes none.
@@ -422,7 +423,8 @@ std::optional<std::string> findForeignValue(Database& db, std::span<const FieldR
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t h = 0; h < std::min(kHelpers, plans.size() / 2); ++h)
+        const std::size_t lookers = alongside == LookAlongside::Yes ? kHelpers : 0;
+        for (std::size_t h = 0; h < std::min(lookers, plans.size() / 2); ++h)
             helpers.emplace_back([&] {
                 try {
                     const auto connection = Database::openForReading(db.path());

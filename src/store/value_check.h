@@ -51,7 +51,11 @@ std::optional<std::string> ruleBreach(const FieldRule& rule, std::string_view te
 // `Record.field of record "iden" holds value, which ...`, or nothing. Reads every row of every
 // table in one pass a table; what each column holds is known by the record classes' fields
 // (a table of no record class, or a column of no field, by its declared type).
-std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules = {});
+// Other connections read the file beside the caller's, unless told not to: inside a write,
+// they would not see what it has changed.
+enum class LookAlongside { Yes, No };
+std::optional<std::string> findForeignValue(Database& db, std::span<const FieldRule> rules = {},
+                                            LookAlongside alongside = LookAlongside::Yes);
 
 // `Record.field of record "iden"`, as the look's messages name a record's field.
 std::string fieldOfRecord(std::string_view record, std::string_view field, std::string_view iden);

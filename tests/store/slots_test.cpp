@@ -28,24 +28,48 @@ class SlotsTest : public testing::StoreTest {
   protected:
     decltype(saveValueRules)::Replacement storeAlone =
         saveValueRules.replaceFor([](Database&) { return std::optional<std::string>(); });
+    decltype(saveFieldRules)::Replacement noFieldRules =
+        saveFieldRules.replaceFor([] { return std::span<const FieldRule>(); });
 };
 
-// A file as an older build of the game left it: tables without the fields added since.
+// A file as an older build of the game left it: tables with the columns of its version, and
+// none of the fields added since.
 void writeOldFile(const std::filesystem::path& file, int version) {
+    struct Column {
+        int since;
+        const char *table, *name, *value;
+    };
+    const Column columns[] = {
+        {0, "GameDetails", "iden", "'g1'"},
+        {0, "GameDetails", "season", "2023"},
+        {0, "GameDetails", "plyrDevDisplay", "1"},
+        {0, "GameDetails", "versionNum", "31"},
+        {4, "GameDetails", "salaryCap", "0"},
+        {4, "GameDetails", "quickResignDisplay", "0"},
+        {6, "GameDetails", "staffCap", "0"},
+        {0, "StaffNew", "iden", "'s1'"},
+        {5, "StaffNew", "hofInductYear", "2020"},
+        {5, "StaffNew", "hofPoints", "12.5"},
+        {5, "StaffNew", "hofUser", "1"},
+        {0, "PlayerNew", "iden", "'p1'"},
+        {15, "PlayerNew", "projDraftScore", "77"},
+        {16, "PlayerNew", "seriousInj", "4"},
+        {0, "Skill", "iden", "'k1'"},
+        {26, "Skill", "personality", "10"},
+    };
     std::string error;
     auto db = Database::open(file.string(), &error);
     ASSERT_TRUE(db) << error;
-    db->exec(R"(
-        CREATE TABLE GameDetails (iden TEXT, season INTEGER, salaryCap INTEGER, quickResignDisplay INTEGER,
-                                  staffCap INTEGER, plyrDevDisplay INTEGER, versionNum INTEGER);
-        INSERT INTO GameDetails VALUES ('g1', 2023, 0, 0, 0, 1, 31);
-        CREATE TABLE StaffNew (iden TEXT, hofInductYear INTEGER, hofPoints REAL, hofUser INTEGER);
-        INSERT INTO StaffNew VALUES ('s1', 2020, 12.5, 1);
-        CREATE TABLE PlayerNew (iden TEXT, projDraftScore INTEGER, seriousInj INTEGER);
-        INSERT INTO PlayerNew VALUES ('p1', 77, 4);
-        CREATE TABLE Skill (iden TEXT, personality INTEGER);
-        INSERT INTO Skill VALUES ('k1', 10);
-    )");
+    for (const char* table : {"GameDetails", "StaffNew", "PlayerNew", "Skill"}) {
+        std::string names, values;
+        for (const Column& c : columns) {
+            if (c.table != std::string_view(table) || c.since > version) continue;
+            names += std::string(names.empty() ? "" : ", ") + c.name;
+            values += std::string(values.empty() ? "" : ", ") + c.value;
+        }
+        db->exec("CREATE TABLE " + std::string(table) + " (" + names + "); INSERT INTO " + table +
+                 " VALUES (" + values + ")");
+    }
     db->exec("PRAGMA user_version = " + std::to_string(version));
 }
 

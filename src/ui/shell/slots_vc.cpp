@@ -31,6 +31,7 @@ constexpr ProblemText kProblemTexts[] = {
     {StoreFileState::Damaged, "DAMAGED SAVE", true},
     {StoreFileState::Foreign, "NOT A SAVE OF THIS GAME", false},
     {StoreFileState::Newer, "SAVED BY A NEWER VERSION", false},
+    {StoreFileState::Older, "MADE BY AN OLDER VERSION", false},
     {StoreFileState::ReadOnly, "READ-ONLY SAVE", false},
     {StoreFileState::Unreadable, "SAVE CANNOT BE READ", false},
 };
@@ -153,13 +154,13 @@ void SlotsVC::viewWillAppear() {
 }
 
 void SlotsVC::fillSummary(int n) {
-    // A look at the file first: an empty slot gets no file, and one that is not a usable save
-    // of ours is shown as what it is without being opened.
-    StoreOpenResult opened = openSaveSlot(n, WhenMissing::Report);
-    if (opened.state == StoreFileState::Missing) return showEmpty(n);
-    if (!opened) return showProblem(n, opened.state, opened.message);
+    // The slot screen only reads: a look at the file first, then its summary, and nothing
+    // is written to it (a save of an older version is brought up when it is loaded).
+    StoreOpenResult look = inspectStoreFile(slotFile(n));
+    if (look.state == StoreFileState::Missing) return showEmpty(n);
+    if (!look) return showProblem(n, look.state, look.message);
     try {
-        fillSaveSummary(n);
+        fillSaveSummary(n, readSlotSummary(n));
     } catch (const StoreError& failure) {
         // Damage found in the pages the summary reads.
         showProblem(n, failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
@@ -167,38 +168,26 @@ void SlotsVC::fillSummary(int n) {
     }
 }
 
-void SlotsVC::fillSaveSummary(int n) {
+void SlotsVC::fillSaveSummary(int n, const SlotSummary& summary) {
     const SlotOutlets& o = slot(n);
-    // The look before the file was opened made sure of both: a file without details, or with a
-    // season of 0, holds no season of the GM's, which only a built league holds.
-    auto details = firstGameDetails();
-    if (!details) return showEmpty(n);
-    if (details->season == 0) {
+    if (summary.kind == SlotSummary::Kind::Empty) return showEmpty(n);
+    if (summary.kind == SlotSummary::Kind::NeverBuilt) {
         // A new game that was started and never built: wiped, so the slot is free again.
         o.empty->hidden = false;
         if (StoreOpenResult wiped = removeStoreFile(slotFile(n)); !wiped)
             return showProblem(n, wiped.state, wiped.message);
         return showEmpty(n);
     }
-    auto gm = store().first<GenMan>();
-    const std::string team = gm ? gm->team : "";
-    const std::optional<Color> teamColor = slotTeamColor(team);
-    long wins = 0, losses = 0, ties = 0, rings = 0;
-    for (const GenManSeason& s : store().fetch<GenManSeason>()) {
-        wins += s.regWin + s.playoffWin;
-        losses += s.regLoss + s.playoffLoss;
-        ties += s.regTie;
-        rings += s.ring;
-    }
-    // Everything is read before anything is shown, so a read that fails shows no half summary.
+    const std::vector<Int>& colour = summary.teamColor;
     o.empty->hidden = true;
     o.problem->hidden = true;
-    o.team->text = team;
-    o.team->textColor = teamColor.value_or(Color::named("CustomBlack"));
-    o.week->text = "WEEK " + std::to_string(details->week);
-    o.season->text = sznYearLabel(details->season);
-    o.last->text = slotDateText(details->date);
-    o.record->text = slotRecordText(wins, losses, ties, rings);
+    o.team->text = summary.team;
+    o.team->textColor = colour.size() >= 3 ? Color::rgb255(colour[0], colour[1], colour[2])
+                                           : Color::named("CustomBlack");
+    o.week->text = "WEEK " + std::to_string(summary.week);
+    o.season->text = sznYearLabel(summary.season);
+    o.last->text = slotDateText(summary.date);
+    o.record->text = slotRecordText(summary.wins, summary.losses, summary.ties, summary.rings);
     showSummaryLabels(n, true);
     o.newButton->hidden = true;
     o.load->hidden = false;
@@ -233,12 +222,6 @@ void SlotsVC::showProblem(int n, StoreFileState state, const std::string& messag
     o.newButton->hidden = true;
     o.load->hidden = true;
     o.deleteButton->hidden = !row.deletable;
-}
-
-std::optional<Color> SlotsVC::slotTeamColor(const std::string& teamCode) {
-    auto team = store().first<TeamNew>(field(&TeamNew::name) == teamCode);
-    if (!team || team->color.size() < 3) return std::nullopt;
-    return Color::rgb255(team->color[0], team->color[1], team->color[2]);
 }
 
 void SlotsVC::loadSlotGame(int n) {

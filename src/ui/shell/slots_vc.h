@@ -1,14 +1,15 @@
 // The three save slots: each shows a summary of its save or that it is empty, and offers to
 // load the save, start a new game in an empty slot, or delete the save after asking. A slot
-// whose file cannot be used says why (damaged, not a save of the game, newer, read-only), with
-// the store's message beneath (for a damaged save, what was found where); only a damaged one
-// can be deleted.
+// whose file cannot be used says why (damaged, not a save of the game, newer, older and beyond
+// bringing up, read-only), with the store's message beneath (for a damaged save, what was found
+// where); only a damaged one can be deleted. Showing the slots writes nothing to their files.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "core/clock.h"
+#include "league/save_games.h"
 #include "store/slots.h"
 #include "ui/kit/view_controller.h"
 
@@ -50,8 +51,6 @@ class SlotsVC : public ViewController {
     void confirmDeleteSlot(int slot);
     void deleteSlotGame(int slot);
     void backToMain();
-    // The colour of a club's code in the selected slot; nullopt when no club has it.
-    static std::optional<Color> slotTeamColor(const std::string& teamCode);
 
   protected:
     void loadView() override;
@@ -60,7 +59,7 @@ class SlotsVC : public ViewController {
 
   private:
     void fillSummary(int slot);
-    void fillSaveSummary(int slot);
+    void fillSaveSummary(int slot, const SlotSummary& summary);
     void showSummaryLabels(int slot, bool shown);
     void showEmpty(int slot);
     void showProblem(int slot, StoreFileState state, const std::string& message);

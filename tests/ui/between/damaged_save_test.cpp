@@ -63,6 +63,10 @@ const Fault faults[] = {
     {"RatingOfNoRecord", When::NextWeek,
      "UPDATE TeamNew SET rating = 'nowhere' WHERE name = " HOME_CLUB},
     {"PlayoffWeekWithoutItsRound", When::NextWeek, "UPDATE GameDetails SET week = 19"},
+    // A write the file refuses: a trigger put in after the look.
+    {"TriggerAbortingAResult", When::NextWeek,
+     "CREATE TRIGGER stopper BEFORE UPDATE OF complete ON GameNew BEGIN SELECT RAISE(ABORT, "
+     "'no'); END"},
 };
 
 // The league in its first week, its pass done, the user's GM at the away club of the first game:

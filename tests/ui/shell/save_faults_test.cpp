@@ -271,6 +271,44 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
           "BY "
           "rowid LIMIT 1); PRAGMA user_version = 30"},
          "holds \"head coach\", which is not a staff role"},
+        // What acts on the game's writes: only what the game made.
+        {"a trigger that aborts a write",
+         {"CREATE TRIGGER stopper BEFORE UPDATE ON GameDetails BEGIN SELECT RAISE(ABORT, 'no'); "
+          "END"},
+         "GameDetails holds the trigger \"stopper\", which the game did not make"},
+        {"a trigger that deletes players",
+         {"CREATE TRIGGER thief AFTER UPDATE ON GameNew BEGIN DELETE FROM PlayerNew; END"},
+         "GameNew holds the trigger \"thief\", which the game did not make"},
+        {"a unique index of another's",
+         {"CREATE UNIQUE INDEX \"PlayerNew.by.forename\" ON PlayerNew (forename, surname, iden)"},
+         "PlayerNew holds the index \"PlayerNew.by.forename\", which the game did not make"},
+        // The markers of a calendar move against the calendar and the file's versions: each
+        // would replay work done, or never end it.
+        {"a roll-over marked in the season's first week",
+         {"UPDATE GameDetails SET seasonProgress = 1"},
+         "GameDetails.seasonProgress of record " + iden("GameDetails") +
+             " holds 1 with the roll-over at its stage 0, at week 1 and stage 0, where no "
+             "roll-over stands"},
+        {"a roll-over marker of 7",
+         {"UPDATE GameDetails SET seasonProgress = 7"},
+         "GameDetails.seasonProgress of record " + iden("GameDetails") + " holds 7"},
+        {"a roll-over stage with no roll-over",
+         {"UPDATE GameDetails SET seasonProgressStage = 7"},
+         "GameDetails.seasonProgressStage of record " + iden("GameDetails") +
+             " holds 7, but no roll-over is under way"},
+        {"the week after the final with no roll-over",
+         {"UPDATE GameDetails SET week = seasonLength + 5"},
+         "the week after the final, but no roll-over is under way"},
+        {"a data version of 0",
+         {"UPDATE GameDetails SET versionNum = 0"},
+         "GameDetails.versionNum of record " + iden("GameDetails") +
+             " holds 0, but the save holds social-media accounts, which data version 17 made"},
+        {"a data version before the players' characters",
+         {"UPDATE GameDetails SET versionNum = 20"},
+         "holds 20, but the save holds players' drawn characters, which data version 25 made"},
+        {"a schema version lowered below the first season's",
+         {"PRAGMA user_version = 21"},
+         "GameDetails.initialSeasonGame: a column of schema version 22, in a save of version 21"},
         // Edits the game takes.
         {"unchanged", {}, ""},
         {"a save of version 26, without the field its migration converts",

@@ -104,6 +104,12 @@ TEST_F(SlotsScreen, OnlyAGameCertainlyNeverBuiltIsWipedOrShownEmpty) {
         {"UPDATE GameDetails SET season = 0; DELETE FROM GenManSeason; DELETE FROM GenMan",
          nullptr},
         {"UPDATE GameDetails SET season = 0", " holds 0, in a save whose league is built"},
+        // Each mark only a built league holds: the GM on a club, a game played.
+        {"UPDATE GameDetails SET season = 0; DELETE FROM GenManSeason",
+         " holds 0, in a save whose league is built"},
+        {"UPDATE GameDetails SET season = 0; DELETE FROM GenManSeason; UPDATE GenMan SET team = "
+         "''; UPDATE GameNew SET complete = 1 WHERE rowid = (SELECT min(rowid) FROM GameNew)",
+         " holds 0, in a save whose league is built"},
         // A word SQLite reads as 0.
         {"UPDATE GameDetails SET season = 'zero'", " holds \"zero\", which is not a whole number"},
         {"UPDATE GameDetails SET season = CAST('0' AS BLOB)",
@@ -130,14 +136,18 @@ TEST_F(SlotsScreen, OnlyAGameCertainlyNeverBuiltIsWipedOrShownEmpty) {
         EXPECT_TRUE(three.newButton->hidden);
         EXPECT_TRUE(slotFiles(3) == before) << "the save was changed";
     }
-    // A file holding a built league without its details is no empty slot either.
-    putBuiltSave(3);
-    craft(slotFile(3), "DELETE FROM GameDetails");
-    SlotsVC& slots = show();
-    EXPECT_EQ(slots.slot(3).empty->text, "DAMAGED SAVE");
-    EXPECT_EQ(slots.slot(3).problem->text,
-              "The save file is damaged (GameDetails holds no record, in a save whose league is "
-              "built).");
+    // A file holding a built league without its details is no empty slot either, even
+    // without the GM's seasons.
+    for (const char* sql :
+         {"DELETE FROM GameDetails", "DELETE FROM GameDetails; DELETE FROM GenManSeason"}) {
+        putBuiltSave(3);
+        craft(slotFile(3), sql);
+        SlotsVC& slots = show();
+        EXPECT_EQ(slots.slot(3).empty->text, "DAMAGED SAVE") << sql;
+        EXPECT_EQ(slots.slot(3).problem->text,
+                  "The save file is damaged (GameDetails holds no record, in a save whose league "
+                  "is built).");
+    }
 }
 
 // The slot screen looks at a file's values once, not each time it is shown, and loading the

@@ -1,0 +1,185 @@
+#include "store/schema.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "store/sqlite.h"
+#include "store/value_check.h"
+
+namespace ostrel {
+
+const char* columnType(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int:
+        case FieldKind::Bool:
+            return "INTEGER NOT NULL DEFAULT 0";
+        case FieldKind::Double:
+        case FieldKind::Date:
+            return "REAL NOT NULL DEFAULT 0";
+        case FieldKind::IntList:
+        case FieldKind::DoubleList:
+        case FieldKind::StringList:
+            return "TEXT NOT NULL DEFAULT '[]'";
+        case FieldKind::String:
+        case FieldKind::Link:
+        case FieldKind::RecordList:
+            return "TEXT NOT NULL DEFAULT ''";
+    }
+    return "";
+}
+
+bool hasIndex(const FieldInfo& field) {
+    return field.indexed || field.name == "iden" || field.kind == FieldKind::Link;
+}
+
+void addMissingColumns(Database& db, const std::string& table,
+                       const std::vector<const FieldInfo*>& fields) {
+    const std::unordered_set<std::string> existing = db.columnNames(table);
+    for (const FieldInfo* field : fields)
+        if (!existing.contains(field->name))
+            db.exec("ALTER TABLE " + quoteName(table) + " ADD COLUMN " + quoteName(field->name) +
+                    " " + columnType(field->kind));
+}
+
+namespace {
+
+std::string indexSql(bool unique, const std::string& name, const std::string& table,
+                     const std::string& columns) {
+    return std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoteName(name) +
+           " ON " + quoteName(table) + " (" + columns + ")";
+}
+
+// An iden's index as the first builds made it, before it was unique.
+std::string plainIdenIndex(const RecordTableBase& table) {
+    return indexSql(false, table.name() + ".by.iden", table.name(), quoteName("iden"));
+}
+
+}  // namespace
+
+std::vector<SchemaObject> storeIndexes(const RecordTableBase& table) {
+    std::vector<SchemaObject> indexes;
+    for (const auto& field : table.fields()) {
+        // A unique iden index also stops a record being stored twice.
+        if (hasIndex(*field)) {
+            const std::string name = table.name() + ".by." + field->name;
+            indexes.push_back({name, indexSql(field->name == "iden", name, table.name(),
+                                              quoteName(field->name))});
+        }
+        if (field->kind == FieldKind::RecordList) {
+            const std::string list = table.linkTableName(*field);
+            indexes.push_back(
+                {list + ".by.owner", indexSql(false, list + ".by.owner", list, "_owner, _pos")});
+            indexes.push_back(
+                {list + ".by.child", indexSql(false, list + ".by.child", list, "_child")});
+        }
+    }
+    return indexes;
+}
+
+std::vector<SchemaObject> storeTriggers(const RecordTableBase& table) {
+    if (!table.hasCounters()) return {};
+    const std::string name = quoteName(table.name());
+    const std::string counters = quoteName(table.countersName());
+    const std::string iden = quoteName(table.idenField().name);
+    // A record's counters go with it, and follow a new iden.
+    return {
+        {table.countersName() + ".drop",
+         "CREATE TRIGGER " + quoteName(table.countersName() + ".drop") + " AFTER DELETE ON " +
+             name + " BEGIN DELETE FROM " + counters + " WHERE \"_iden\" = OLD." + iden + "; END"},
+        {table.countersName() + ".rename",
+         "CREATE TRIGGER " + quoteName(table.countersName() + ".rename") + " AFTER UPDATE OF " +
+             iden + " ON " + name + " BEGIN UPDATE " + counters + " SET \"_iden\" = NEW." + iden +
+             " WHERE \"_iden\" = OLD." + iden + "; END"},
+    };
+}
+
+std::string ifNotExists(const std::string& sql) {
+    // Every name the store gives is quoted: the name starts at the first quote.
+    std::string out = sql;
+    out.insert(out.find('"'), "IF NOT EXISTS ");
+    return out;
+}
+
+void ensureCountersTable(Database& db, const RecordTableBase& table) {
+    const std::unordered_set<std::string> mainColumns = db.columnNames(table.name());
+    const std::string name = quoteName(table.name());
+    const std::string counters = quoteName(table.countersName());
+    const std::string iden = quoteName(table.idenField().name);
+    std::vector<const FieldInfo*> fields, moved;
+    for (const auto& field : table.fields()) {
+        if (!field->counter) continue;
+        fields.push_back(field.get());
+        if (mainColumns.contains(field->name)) moved.push_back(field.get());
+    }
+    const bool exists = db.hasTable(table.countersName());
+    // One write: a file left half moved would lose the counters or read them twice.
+    db.exec("SAVEPOINT counters");
+    try {
+        std::string create =
+            "CREATE TABLE IF NOT EXISTS " + counters + " (\"_iden\" TEXT PRIMARY KEY NOT NULL";
+        for (const FieldInfo* field : fields)
+            create += ", " + quoteName(field->name) + " " + columnType(field->kind);
+        db.exec(create + ") WITHOUT ROWID");
+        addMissingColumns(db, table.countersName(), fields);
+        // A file of an older build keeps the counters in the wide table: they move here.
+        if (!moved.empty() || !exists) {
+            std::string columns;
+            for (const FieldInfo* field : moved) columns += ", " + quoteName(field->name);
+            db.exec("INSERT OR IGNORE INTO " + counters + " (\"_iden\"" + columns + ") SELECT " +
+                    iden + columns + " FROM " + name);
+            for (const FieldInfo* field : moved)
+                db.exec("ALTER TABLE " + name + " DROP COLUMN " + quoteName(field->name));
+        }
+        for (const SchemaObject& trigger : storeTriggers(table)) db.exec(ifNotExists(trigger.sql));
+        db.exec("RELEASE counters");
+    } catch (...) {
+        db.tryExec("ROLLBACK TO counters; RELEASE counters", nullptr);
+        throw;
+    }
+}
+
+bool countersAwaitMove(Database& db) {
+    for (const RecordTableBase* table : recordTables()) {
+        if (!table->hasCounters() || !db.hasTable(table->name())) continue;
+        if (!db.hasTable(table->countersName())) return true;
+        const std::unordered_set<std::string> columns = db.columnNames(table->name());
+        for (const auto& field : table->fields())
+            if (field->counter && columns.contains(field->name)) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> findForeignSchemaObject(Database& db) {
+    // Every object the store makes, by name, with the forms its SQL has had.
+    static const auto own = [] {
+        std::unordered_map<std::string, std::vector<std::string>> objects;
+        for (const RecordTableBase* table : recordTables()) {
+            for (SchemaObject& index : storeIndexes(*table))
+                objects[index.name].push_back(std::move(index.sql));
+            for (SchemaObject& trigger : storeTriggers(*table))
+                objects[trigger.name].push_back(std::move(trigger.sql));
+            objects[table->name() + ".by.iden"].push_back(plainIdenIndex(*table));
+        }
+        return objects;
+    }();
+    Statement objects(
+        db.handle(),
+        "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
+        "ORDER BY rowid");
+    while (objects.step()) {
+        const std::string type(objects.columnText(0)), name(objects.columnText(1)),
+            table(objects.columnText(2));
+        // A constraint's own index (no SQL of its own): the store declares only the links' key.
+        const bool constraint = objects.columnArgument(3).kind == SqlArgument::Kind::Null;
+        bool ours = constraint && type == "index" && table == "_links";
+        if (const auto found = own.find(name); !constraint && found != own.end())
+            for (const std::string& sql : found->second)
+                ours = ours || sql == objects.columnText(3);
+        if (!ours)
+            return table + " holds the " + type + " " + quotedValue(name, 64) +
+                   ", which the game did not make";
+    }
+    return std::nullopt;
+}
+
+}  // namespace ostrel

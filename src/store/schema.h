@@ -1,0 +1,49 @@
+// The tables, indexes and triggers the store makes for its record classes, stated once: the
+// store makes them from here, and the look at a file tells the store's own objects from any
+// other by them. An index or trigger the store did not make acts on the game's writes (a
+// trigger may abort or undo them), so a file holding one is not a save the game can play.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/record.h"
+
+namespace ostrel {
+
+class Database;
+
+// A column's type as the store declares it: its kind, NOT NULL, and the kind's zero value.
+const char* columnType(FieldKind kind);
+
+// Whether the column has an index of its own: an indexed field, the iden and every link.
+bool hasIndex(const FieldInfo& field);
+
+// Columns a newer build added to a table start at their zero value.
+void addMissingColumns(Database& db, const std::string& table,
+                       const std::vector<const FieldInfo*>& fields);
+
+// An index or trigger the store makes: its name and its SQL as SQLite keeps it, which is the
+// statement the store runs without its "IF NOT EXISTS".
+struct SchemaObject {
+    std::string name, sql;
+};
+// The class's indexes (its own and its lists'), and the triggers of its counters table.
+std::vector<SchemaObject> storeIndexes(const RecordTableBase& table);
+std::vector<SchemaObject> storeTriggers(const RecordTableBase& table);
+// The statement that makes an object only when it is missing.
+std::string ifNotExists(const std::string& sql);
+
+// The class's counters table and its triggers, inside the caller's transaction: the counters
+// of an older file, kept in the wide table, move there in one step.
+void ensureCountersTable(Database& db, const RecordTableBase& table);
+// Whether some class's counters are still where an older file keeps them: in its wide table,
+// or nowhere yet.
+bool countersAwaitMove(Database& db);
+
+// The first index or trigger in the file that the store did not make, as
+// `PlayerNew holds the trigger "x", which the game did not make`, or nothing.
+std::optional<std::string> findForeignSchemaObject(Database& db);
+
+}  // namespace ostrel
