@@ -85,8 +85,9 @@ std::optional<std::string> findMarkerFault(Database& db, const SaveCalendar& cal
     const Int stage = detailsValue(db, "seasonProgressStage");
     const Int weekProgress = detailsValue(db, "weekProgress");
     const Int afterFinal = calendar.seasonLength + playoffWeeks + 1;
-    const std::string where =
-        ", at week " + whole(calendar.week) + " and stage " + whole(preSeasonWeek);
+    const std::string position = calendar.week > 0
+                                     ? "week " + whole(calendar.week)
+                                     : "the off-season's stage " + whole(preSeasonWeek);
     if (rollover == 0 && stage != 0)
         return fieldOfRecord("GameDetails", "seasonProgressStage", iden) + " holds " +
                whole(stage) + ", but no roll-over is under way";
@@ -98,12 +99,13 @@ std::optional<std::string> findMarkerFault(Database& db, const SaveCalendar& cal
         const bool moved = stage >= rolloverCalendarStage;
         if (moved ? calendar.week != 0 || preSeasonWeek != 1 : calendar.week != afterFinal)
             return fieldOfRecord("GameDetails", "seasonProgress", iden) + " holds " +
-                   whole(rollover) + " with the roll-over at its stage " + whole(stage) + where +
-                   ", where no roll-over stands";
+                   whole(rollover) + ", a roll-over at its stage " + whole(stage) +
+                   ", but the calendar stands at " + position + ", where no roll-over does";
     }
     if (weekProgress != 0 && (rollover != 0 || calendar.week < 1 || calendar.week >= afterFinal))
         return fieldOfRecord("GameDetails", "weekProgress", iden) + " holds " +
-               whole(weekProgress) + where + ", which no week's processing follows";
+               whole(weekProgress) + ", but the calendar stands at " + position +
+               (rollover != 0 ? " in a roll-over" : "") + ", which no week's processing follows";
     return std::nullopt;
 }
 
@@ -153,13 +155,18 @@ std::optional<std::string> lookAtSave(Database& db) {
     const std::int64_t version = db.pragmaInt("user_version");
     Int dataVersion = 0;
     if (hasColumn(db, details, "versionNum")) dataVersion = detailsValue(db, "versionNum");
-    for (const RecordTableBase* record : builtSaveClasses()) {
-        if (record == &tableOf<Media>() && dataVersion < kMediaSinceDataVersion) continue;
-        if (auto missing = findMissingColumn(db, *record, version)) return missing;
-    }
-    // An older file may lack columns the rest reads: it is looked at again as a save of this
-    // version in its migration's write, before the migration is kept.
-    if (version < kStoreSchemaVersion) return std::nullopt;
+    const auto missingColumn = [&](std::int64_t asVersion) -> std::optional<std::string> {
+        for (const RecordTableBase* record : builtSaveClasses()) {
+            if (record == &tableOf<Media>() && dataVersion < kMediaSinceDataVersion) continue;
+            if (auto missing = findMissingColumn(db, *record, asVersion)) return missing;
+        }
+        return std::nullopt;
+    };
+    if (auto missing = missingColumn(version)) return missing;
+    // An older file lacking columns the rest reads is looked at again as a save of this
+    // version in its migration's write, before the migration is kept; one that has them all
+    // (as a save of the last version has) is looked at whole now.
+    if (version < kStoreSchemaVersion && missingColumn(kStoreSchemaVersion)) return std::nullopt;
 
     SaveCalendar calendar;
     calendar.iden = iden;

@@ -287,8 +287,13 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         {"a roll-over marked in the season's first week",
          {"UPDATE GameDetails SET seasonProgress = 1"},
          "GameDetails.seasonProgress of record " + iden("GameDetails") +
-             " holds 1 with the roll-over at its stage 0, at week 1 and stage 0, where no "
-             "roll-over stands"},
+             " holds 1, a roll-over at its stage 0, but the calendar stands at week 1, where no "
+             "roll-over does"},
+        {"a week's processing due in the off-season",
+         {"UPDATE GameDetails SET week = 0, preSeasonWeek = 3, weekProgress = 1"},
+         "GameDetails.weekProgress of record " + iden("GameDetails") +
+             " holds 1, but the calendar stands at the off-season's stage 3, which no week's "
+             "processing follows"},
         {"a roll-over marker of 7",
          {"UPDATE GameDetails SET seasonProgress = 7"},
          "GameDetails.seasonProgress of record " + iden("GameDetails") + " holds 7"},
