@@ -104,5 +104,26 @@ TEST_F(OlderSave, ASaveStampedBeforeItsCountersMovedStillOpens) {
     EXPECT_EQ(readNumber(slotFile(1), counters + "\"PlayerNew+counters\""), kept);
 }
 
+// A save of an older version that its migration cannot bring up (a field no step sets, whose
+// zero the game cannot use) is told so when it is loaded, and on its slot, and left as it was.
+TEST_F(OlderSave, ASaveThatCannotBeBroughtUpIsToldSoAndLeftAsItWas) {
+    putOlderSave();
+    craft(slotFile(1), "ALTER TABLE GameDetails DROP COLUMN seasonLength");
+    const auto before = slotFiles(1);
+    std::string why;
+    EXPECT_EQ(loadSlot(1, &why), SlotLoad::Damaged);
+    EXPECT_TRUE(
+        why.starts_with("The save file was made by an older version that cannot be opened "
+                        "(GameDetails.seasonLength of record"))
+        << why;
+    EXPECT_NE(why.find("holds 0, which is outside"), std::string::npos) << why;
+    EXPECT_TRUE(slotFiles(1) == before) << "the save was changed";
+    const auto& one = show().slot(1);
+    EXPECT_EQ(one.empty->text, "MADE BY AN OLDER VERSION");
+    EXPECT_EQ(one.problem->text, why);
+    EXPECT_TRUE(one.load->hidden);
+    EXPECT_TRUE(slotFiles(1) == before) << "the save was changed";
+}
+
 }  // namespace
 }  // namespace ostrel::testing
