@@ -1,8 +1,10 @@
 #include "core/defaults.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -114,8 +116,15 @@ std::optional<std::int64_t> UserDefaults::integer(const std::string& key) {
     loadLocked();
     auto it = values_.find(key);
     if (it == values_.end() || !it->is_number()) return std::nullopt;
-    return it->is_number_integer() ? it->get<std::int64_t>()
-                                   : static_cast<std::int64_t>(it->get<double>());
+    // A number no whole number of the game holds is no setting of its.
+    if (it->is_number_unsigned())
+        return it->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()
+                   ? std::nullopt
+                   : std::optional<std::int64_t>(it->get<std::int64_t>());
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    const double number = it->get<double>();
+    if (!(std::fabs(number) < 9.2e18)) return std::nullopt;
+    return static_cast<std::int64_t>(number);
 }
 
 std::optional<bool> UserDefaults::boolean(const std::string& key) {

@@ -51,6 +51,18 @@ TEST(UserDefaults, AnUnreadableFileIsKeptAsideAndTheDefaultsAreUsed) {
     }
 }
 
+// A number no whole number holds reads as no setting, never as a wrapped one.
+TEST(UserDefaults, ANumberPastAWholeNumberIsNoSetting) {
+    testing::TempDataDir dir;
+    std::ofstream(dir.path() / "defaults.json")
+        << R"({"a": 18446744073709551615, "b": 1e30, "c": 9223372036854775807, "d": 2.0})";
+    userDefaults().reload();
+    EXPECT_EQ(userDefaults().integer("a"), std::nullopt);
+    EXPECT_EQ(userDefaults().integer("b"), std::nullopt);
+    EXPECT_EQ(userDefaults().integer("c"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(userDefaults().integer("d"), 2);
+}
+
 TEST(UserDefaults, AChangeTheDiskRefusesIsReportedAndNotKept) {
     testing::TempDataDir dir;
     UserDefaults& defaults = userDefaults();
