@@ -127,6 +127,16 @@ void requireRule(const FieldRule* rule, const std::vector<Int>& values, const st
         rejectFormValue(path, key, "a list " + *breach);
 }
 
+void requireHeld(const JsonObjectReader& in, std::string_view key, const FieldRule* rule) {
+    const std::optional<std::string> unheld = in.unheldNumber(key);
+    if (!unheld) return;
+    const std::string outside =
+        "outside " + std::to_string(rule->low) + " ... " + std::to_string(rule->high);
+    rejectFormValue(in.path(), key,
+                    in.member(key).is_array() ? "a list whose entry " + *unheld + " is " + outside
+                                              : *unheld + ", which is " + outside);
+}
+
 void requireRuleFound(std::string_view key) {
     OSTREL_FATAL("no field rule for the form's " + std::string(key));
 }
@@ -173,6 +183,9 @@ void checkPlayerSimple(const PlayerSimple& player, const std::string& path) {
 }
 
 PlayerSimple decodePlayerSimple(const JsonObjectReader& object) {
+    static const FieldRule* const growthRule = fieldRuleOf(&Skill::growthType);
+    requireHeld(object, "growthType", growthRule);
+    requireHeldNumbers(object, numberRules());
     PlayerSimple player = decodeJsonForm<PlayerSimple>(object, playerSimpleKeys);
     checkPlayerSimple(player, object.path());
     return player;

@@ -87,6 +87,9 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
         {"length", 8, "player 2.length: 8, which is outside 0 ... 7."},
         {"salary", INT64_MAX,
          "player 2.salary: 9223372036854775807, which is outside 0 ... 1000000000."},
+        {"draftNum", UINT64_MAX,
+         "player 2.draftNum: 18446744073709551615, which is outside -1 ... 224."},
+        {"speed", 1e19, "player 2.speed: 1e+19, which is outside -10 ... 109."},
         {"draftNum", 225, "player 2.draftNum: 225, which is outside -1 ... 224."},
         {"draftSeason", 19000, "player 2.draftSeason: 19000, which is outside 1900 ... 2999."},
         {"growthType", Json::array({1, 2, 3, 4, 5, 6, 7}),
@@ -117,6 +120,10 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
     growth[0]["growthType"][30] = INT64_MAX;
     EXPECT_EQ(failureOf(growth),
               "Corrupted data at player 1.growthType: a list whose entry 9223372036854775807 is "
+              "outside -9900 ... 9900.");
+    growth[0]["growthType"][30] = UINT64_MAX;
+    EXPECT_EQ(failureOf(growth),
+              "Corrupted data at player 1.growthType: a list whose entry 18446744073709551615 is "
               "outside -9900 ... 9900.");
 }
 

@@ -150,6 +150,17 @@ TEST_F(RosterImportTest, FailedDownloadsAndUnreadableFilesLeaveTheSaveUntouched)
     }
 }
 
+// A number the file writes as it is, where a crafted value "#raw 1e19" stands quoted.
+std::string withRawNumbers(std::string text) {
+    const std::string mark = "\"#raw ";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        const std::size_t end = text.find('"', at + mark.size());
+        text = text.substr(0, at) + text.substr(at + mark.size(), end - at - mark.size()) +
+               text.substr(end + 1);
+    }
+    return text;
+}
+
 // The game's own files with one value changed, each refused whole before anything is written,
 // with the element counted from 1 and the value as the file has it.
 TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
@@ -212,12 +223,37 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
          },
          "HBR holds " + std::to_string(clubVeterans + 61) +
              " players besides the first season's draft class; a club holds at most 106."},
+        // Whole numbers no Int holds, quoted as the file writes them, never as their wrap.
+        {"a draft number of 2^64-1", [](Json& r, Json&) { r[5]["draftNum"] = UINT64_MAX; },
+         corrupted + "Roster JSON: Corrupted data at player 6.draftNum: 18446744073709551615, "
+                     "which is outside -1 ... 224."},
+        {"a player growth of 2^64-9900",
+         [](Json& r, Json&) { r[5]["growthType"][3] = UINT64_MAX - 9899; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "18446744073709541716 is outside -9900 ... 9900."},
+        {"a staff contract of 2^64-1 years", [](Json&, Json& s) { s[5]["length"] = UINT64_MAX; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.length: "
+                     "18446744073709551615, which is outside -1 ... 7."},
+        {"a contract of 2^64+7 years",
+         [](Json& r, Json&) { r[5]["length"] = "#raw 18446744073709551623"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.length: 18446744073709551623, "
+                     "which is outside 0 ... 7."},
+        {"a staff salary of -2^63-1",
+         [](Json&, Json& s) { s[5]["salary"] = "#raw -9223372036854775809"; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: "
+                     "-9223372036854775809, which is outside 0 ... 1000000000."},
+        {"a growth of -1e19", [](Json& r, Json&) { r[5]["growthType"][0] = "#raw -1E19"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "-1E19 is outside -9900 ... 9900."},
+        {"a number past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
+         corrupted + "Roster JSON: Corrupted data at the document: the number 1e400 is past "
+                     "every number the game holds."},
     };
     for (const Case& c : cases) {
         Json r = roster, s = staff;
         c.change(r, s);
-        server.put("/roster.json", r.dump());
-        server.put("/staff.json", s.dump());
+        server.put("/roster.json", withRawNumbers(r.dump()));
+        server.put("/staff.json", withRawNumbers(s.dump()));
         import("/roster.json", "/staff.json");
         EXPECT_EQ(status.state(), importUnreadable) << c.what;
         EXPECT_EQ(status.error(), c.error) << c.what;
