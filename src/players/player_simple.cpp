@@ -7,23 +7,12 @@
 #include "core/fatal.h"
 #include "core/name_rule.h"
 #include "records/players.h"
-#include "tables/league_layout.h"
 #include "tables/positions.h"
 
 namespace ostrel {
 namespace {
 
 constexpr std::size_t maxIdenLength = 64;
-
-// The few places a player can be when a roster is shared or generated.
-constexpr std::array<std::string_view, 4> placeholderTeams{"Free Agent", "Unallocated", "Rookie",
-                                                           "Retired"};
-
-bool isKnownTeam(std::string_view team) {
-    return std::find(teamNameList.begin(), teamNameList.end(), team) != teamNameList.end() ||
-           std::find(placeholderTeams.begin(), placeholderTeams.end(), team) !=
-               placeholderTeams.end();
-}
 
 // The face's parts in order, as the generators and the face builders name them.
 constexpr std::array<std::string_view, 9> faceParts{
@@ -175,9 +164,6 @@ void checkPlayerSimple(const PlayerSimple& player, const std::string& path) {
     requireName(player.surname, path, "surname");
     if (!positionIndex(player.position))
         rejectFormValue(path, "position", quotedValue(player.position) + " is not a position");
-    if (!isKnownTeam(player.teamID))
-        rejectFormValue(path, "teamID",
-                        quotedValue(player.teamID) + " is neither a club nor \"Free Agent\"");
     requireRule(fieldRuleOf(&Skill::growthType), player.growthType, path, "growthType");
     requireNumbers(player, numberRules(), path);
 }

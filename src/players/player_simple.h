@@ -27,7 +27,8 @@ struct PlayerSimple {
     Int age = 0;
     // His base position, one of the 15 codes.
     std::string position;
-    // A club code, "Free Agent", or "Unallocated" from the generator.
+    // A club code, "Free Agent", "Rookie" or "Unallocated" from the generator; in a shared
+    // file any text, which the import turns into "Free Agent" unless it names a club.
     std::string teamID;
     Int teamNum = 0;
     // Rating points between his rating and his ceiling at the start of his career.

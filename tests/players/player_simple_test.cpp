@@ -79,7 +79,6 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
         {"age", "27", "Type mismatch at player 2.age: expected Int."},
         {"rating", 23.5, "Type mismatch at player 2.rating: expected Int."},
         {"position", "QBX", "player 2.position: \"QBX\" is not a position."},
-        {"teamID", "Sv", "player 2.teamID: \"Sv\" is neither a club nor \"Free Agent\"."},
         {"rating", 120, "player 2.rating: 120, which is outside 40 ... 99."},
         {"greed", -1, "player 2.greed: -1, which is outside 0 ... 99."},
         {"speed", 110, "player 2.speed: 110, which is outside -10 ... 109."},
@@ -136,8 +135,9 @@ TEST(PlayerSimpleForm, EveryGeneratedNamePassesTheNameRule) {
         for (std::string_view name : *pool) EXPECT_EQ(nameRefusal(name), std::nullopt) << name;
 }
 
-TEST(PlayerSimpleForm, PlaceholderTeamsAreAccepted) {
-    for (const char* team : {"Free Agent", "Unallocated", "Rookie", "Retired", "HBR"}) {
+// A club outside the league is the reader's to place: the import makes him a free agent.
+TEST(PlayerSimpleForm, AnyTeamIsAccepted) {
+    for (const char* team : {"Free Agent", "Unallocated", "Rookie", "Retired", "HBR", "Hbr", ""}) {
         Json document = Json::array({Json::parse(encodePlayerSimple(samplePlayer()).dump())});
         document[0]["teamID"] = team;
         EXPECT_EQ(decodePlayerSimpleArray(document)[0].teamID, team);

@@ -1,7 +1,7 @@
 // Importing shared rosters through a local web server: addresses, failed downloads told by
 // what failed, files that cannot be read and the game's own files with one value changed (each
-// leaving the save untouched), files from a later season, and a league exported and imported
-// again.
+// refused one leaving the save untouched), files from a later season, and a league exported and
+// imported again.
 #include "setup/roster_import.h"
 
 #include <gtest/gtest.h>
@@ -161,9 +161,10 @@ std::string withRawNumbers(std::string text) {
     return text;
 }
 
-// The game's own files with one value changed, each refused whole before anything is written,
-// with the element counted from 1 and the value as the file has it.
-TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
+// The game's own files with one value changed: each bad one refused whole before anything is
+// written, with the element counted from 1 and the value as the file has it; the others
+// imported.
+TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
     const ExportedFiles& files = exportedLeague(0);
     newSave("crafted");
     // Some of the export, one club whole among them: each case is read in full.
@@ -176,10 +177,12 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
     const auto veteran = std::find_if(roster.begin(), roster.end(), ofHbr);
     ASSERT_NE(veteran, roster.end());
     const auto clubVeterans = std::count_if(roster.begin(), roster.end(), ofHbr);
+    const auto veteranAt = static_cast<std::size_t>(veteran - roster.begin());
     struct Case {
         std::string what;
         std::function<void(Json& roster, Json& staff)> change;
-        std::string error;
+        std::string error;  // empty: the files import
+        std::function<void()> imported = [] {};
     };
     const std::string corrupted = "data found to be corrupted in ";
     const Case cases[] = {
@@ -248,13 +251,33 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
         {"a number past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
          corrupted + "Roster JSON: Corrupted data at the document: the number 1e400 is past "
                      "every number the game holds."},
+        // A player of a club outside the league comes in as a free agent.
+        {"a player of a misspelled club",
+         [&](Json& r, Json&) {
+             r[veteranAt]["teamID"] = "HBX";
+             r[veteranAt]["surname"] = "Misfiled";
+         },
+         "",
+         [] {
+             const auto player =
+                 store().first<PlayerNew>(field(&PlayerNew::surname) == std::string("Misfiled"));
+             ASSERT_TRUE(player);
+             EXPECT_EQ(player->team, "Free Agent");
+         }},
     };
+    int saves = 0;
     for (const Case& c : cases) {
         Json r = roster, s = staff;
         c.change(r, s);
         server.put("/roster.json", withRawNumbers(r.dump()));
         server.put("/staff.json", withRawNumbers(s.dump()));
         import("/roster.json", "/staff.json");
+        if (c.error.empty()) {
+            EXPECT_EQ(status.state(), importComplete) << c.what << ": " << status.error();
+            c.imported();
+            newSave("crafted" + std::to_string(++saves));
+            continue;
+        }
         EXPECT_EQ(status.state(), importUnreadable) << c.what;
         EXPECT_EQ(status.error(), c.error) << c.what;
         EXPECT_EQ(store().count<PlayerNew>(), 0) << c.what;
