@@ -1,7 +1,7 @@
 // Importing shared rosters through a local web server: addresses, failed downloads told by
 // what failed, files that cannot be read and the game's own files with one value changed (each
-// refused one leaving the save untouched), files from a later season, and a league exported and
-// imported again.
+// refused one leaving the save untouched), compressed answers, files from a later season, and a
+// league exported and imported again.
 #include "setup/roster_import.h"
 
 #include <gtest/gtest.h>
@@ -182,9 +182,13 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
         std::string what;
         std::function<void(Json& roster, Json& staff)> change;
         std::string error;  // empty: the files import
+        bool gzip = false;  // the roster file sent compressed
         std::function<void()> imported = [] {};
+        std::string after = "";  // what the roster file holds after its document
     };
     const std::string corrupted = "data found to be corrupted in ";
+    const std::string tooLarge =
+        "The roster file could not be downloaded: the file is larger than 16 MB.";
     const Case cases[] = {
         {"a staff contract of 10^12 years",
          [](Json&, Json& s) { s[5]["length"] = 1'000'000'000'000; },
@@ -257,19 +261,34 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
              r[veteranAt]["teamID"] = "HBX";
              r[veteranAt]["surname"] = "Misfiled";
          },
-         "",
+         "", false,
          [] {
              const auto player =
                  store().first<PlayerNew>(field(&PlayerNew::surname) == std::string("Misfiled"));
              ASSERT_TRUE(player);
              EXPECT_EQ(player->team, "Free Agent");
          }},
+        // A compressed answer is decoded, and its decoded size is held to the limit.
+        {"a roster sent compressed", [&](Json& r, Json&) { r[veteranAt]["surname"] = "Deflated"; },
+         "", true,
+         [] {
+             const auto player =
+                 store().first<PlayerNew>(field(&PlayerNew::surname) == std::string("Deflated"));
+             ASSERT_TRUE(player);
+             EXPECT_EQ(player->team, "HBR");
+         }},
+        {"a compressed roster that grows past the limit", [](Json&, Json&) {}, tooLarge, true,
+         [] {}, std::string(17 << 20, ' ')},
     };
     int saves = 0;
     for (const Case& c : cases) {
         Json r = roster, s = staff;
         c.change(r, s);
-        server.put("/roster.json", withRawNumbers(r.dump()));
+        const std::string text = withRawNumbers(r.dump()) + c.after;
+        if (c.gzip)
+            server.putGzip("/roster.json", text);
+        else
+            server.put("/roster.json", text);
         server.put("/staff.json", withRawNumbers(s.dump()));
         import("/roster.json", "/staff.json");
         if (c.error.empty()) {
