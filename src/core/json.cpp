@@ -1,6 +1,8 @@
 #include "core/json.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace ostrel {
 
@@ -22,11 +24,84 @@ std::string DecodeError::message() const {
 DecodeException::DecodeException(DecodeError error)
     : error_(std::move(error)), text_(error_.message()) {}
 
+namespace {
+
+// 2^63, the first whole number past an Int.
+constexpr double intReach = 9223372036854775808.0;
+// Where a refusal says an Int reaches.
+std::string intRange() {
+    return std::to_string(std::numeric_limits<std::int64_t>::min()) + " ... " +
+           std::to_string(std::numeric_limits<std::int64_t>::max());
+}
+
+// The parser keeps a number past an unsigned 64-bit one as a double, which cannot say what the
+// text wrote. Such a whole number is kept as its text, in a binary value of this subtype: JSON
+// text has no binary values, so one of a parsed document is always such a number.
+constexpr std::uint8_t writtenNumber = 0x23;
+
+bool isWrittenNumber(const Json& v) {
+    return v.is_binary() && v.get_binary().has_subtype() &&
+           v.get_binary().subtype() == writtenNumber;
+}
+
+// A number as a message quotes it: a long one cut short.
+std::string shownNumber(std::string_view text) {
+    constexpr std::size_t shown = 40;
+    return text.size() <= shown ? std::string(text) : std::string(text.substr(0, shown)) + "...";
+}
+
+// Builds the document as the library's own parser does, keeping the text of a whole number past
+// an Int and of a number past a double.
+class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  public:
+    explicit DocumentBuilder(Json& root) : json_sax_dom_parser(root, false) {}
+
+    bool number_float(double value, const std::string& text) {
+        // Written without a point or exponent, it is a whole number past 64 bits.
+        if (text.find_first_of(".eE") != std::string::npos && std::fabs(value) < intReach)
+            return json_sax_dom_parser::number_float(value, text);
+        Json::binary_t kept(std::vector<std::uint8_t>(text.begin(), text.end()), writtenNumber);
+        return binary(kept);
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        // The library's code for a number past a double.
+        if (error.id == 406) pastDouble = token;
+        return json_sax_dom_parser::parse_error(position, token, error);
+    }
+
+    std::optional<std::string> pastDouble;
+};
+
+}  // namespace
+
 Json parseJson(std::string_view text) {
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded())
-        throw DecodeException({DecodeError::Kind::DataCorrupted, "", "the data is not valid JSON"});
-    return value;
+    Json value;
+    DocumentBuilder builder(value);
+    if (Json::sax_parse(text, &builder)) return value;
+    if (builder.pastDouble)
+        throw DecodeException({DecodeError::Kind::DataCorrupted, "",
+                               "the number " + shownNumber(*builder.pastDouble) +
+                                   " is past every number the game holds"});
+    throw DecodeException({DecodeError::Kind::DataCorrupted, "", "the data is not valid JSON"});
+}
+
+std::optional<std::string> unheldWholeNumber(const Json& value) {
+    if (isWrittenNumber(value)) {
+        const auto& bytes = value.get_binary();
+        return shownNumber(std::string(bytes.begin(), bytes.end()));
+    }
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        return std::to_string(value.get<std::uint64_t>());
+    // A document made in code holds no text of its numbers.
+    if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+        std::fabs(value.get<double>()) >= intReach) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, value.get<double>()).ptr);
+    }
+    return std::nullopt;
 }
 
 JsonObjectReader::JsonObjectReader(const Json& value, std::string path)
@@ -52,31 +127,45 @@ const Json& JsonObjectReader::member(std::string_view key) const {
 }
 
 namespace {
-bool isWholeNumber(const Json& v) {
-    if (v.is_number_integer()) return true;
-    if (!v.is_number_float()) return false;
-    double d = v.get<double>();
-    return std::isfinite(d) && std::trunc(d) == d && std::fabs(d) < 9.2e18;
-}
-std::int64_t wholeNumber(const Json& v) {
-    if (v.is_number_unsigned()) return static_cast<std::int64_t>(v.get<std::uint64_t>());
+// A whole number an Int holds, or nothing.
+std::optional<std::int64_t> heldWholeNumber(const Json& v) {
+    if (v.is_number_unsigned()) {
+        const std::uint64_t u = v.get<std::uint64_t>();
+        if (u > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
     if (v.is_number_integer()) return v.get<std::int64_t>();
-    return static_cast<std::int64_t>(v.get<double>());
+    if (!v.is_number_float()) return std::nullopt;
+    const double d = v.get<double>();
+    if (std::trunc(d) != d || d < -intReach || d >= intReach) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+// Any number, or nothing.
+std::optional<double> anyNumber(const Json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (!isWrittenNumber(v)) return std::nullopt;
+    const auto& bytes = v.get_binary();
+    double d = 0;
+    const auto* first = reinterpret_cast<const char*>(bytes.data());
+    std::from_chars(first, first + bytes.size(), d);
+    return d;
 }
 }  // namespace
 
 std::int64_t JsonObjectReader::integer(std::string_view key) const {
     const Json& v = member(key);
     if (v.is_null()) fail(DecodeError::Kind::ValueNotFound, key, "Int");
-    if (!isWholeNumber(v)) fail(DecodeError::Kind::TypeMismatch, key, "Int");
-    return wholeNumber(v);
+    if (auto held = heldWholeNumber(v)) return *held;
+    if (auto unheld = unheldWholeNumber(v))
+        fail(DecodeError::Kind::DataCorrupted, key, *unheld + ", which is outside " + intRange());
+    fail(DecodeError::Kind::TypeMismatch, key, "Int");
 }
 
 double JsonObjectReader::number(std::string_view key) const {
     const Json& v = member(key);
     if (v.is_null()) fail(DecodeError::Kind::ValueNotFound, key, "Double");
-    if (!v.is_number()) fail(DecodeError::Kind::TypeMismatch, key, "Double");
-    return v.get<double>();
+    if (auto number = anyNumber(v)) return *number;
+    fail(DecodeError::Kind::TypeMismatch, key, "Double");
 }
 
 bool JsonObjectReader::boolean(std::string_view key) const {
@@ -100,8 +189,14 @@ std::vector<std::int64_t> JsonObjectReader::integers(std::string_view key) const
     std::vector<std::int64_t> out;
     out.reserve(v.size());
     for (const Json& e : v) {
-        if (!isWholeNumber(e)) fail(DecodeError::Kind::TypeMismatch, key, "Array of Int");
-        out.push_back(wholeNumber(e));
+        if (auto held = heldWholeNumber(e)) {
+            out.push_back(*held);
+            continue;
+        }
+        if (auto unheld = unheldWholeNumber(e))
+            fail(DecodeError::Kind::DataCorrupted, key,
+                 "a list whose entry " + *unheld + " is outside " + intRange());
+        fail(DecodeError::Kind::TypeMismatch, key, "Array of Int");
     }
     return out;
 }
@@ -113,8 +208,9 @@ std::vector<double> JsonObjectReader::numbers(std::string_view key) const {
     std::vector<double> out;
     out.reserve(v.size());
     for (const Json& e : v) {
-        if (!e.is_number()) fail(DecodeError::Kind::TypeMismatch, key, "Array of Double");
-        out.push_back(e.get<double>());
+        const auto number = anyNumber(e);
+        if (!number) fail(DecodeError::Kind::TypeMismatch, key, "Array of Double");
+        out.push_back(*number);
     }
     return out;
 }
@@ -155,6 +251,15 @@ std::map<std::string, std::vector<std::int64_t>> JsonObjectReader::integerListsB
     std::map<std::string, std::vector<std::int64_t>> out;
     for (const auto& [name, list] : value.items()) out[name] = inner.integers(name);
     return out;
+}
+
+std::optional<std::string> JsonObjectReader::unheldNumber(std::string_view key) const {
+    const auto it = value_.find(key);
+    if (it == value_.end()) return std::nullopt;
+    if (!it->is_array()) return unheldWholeNumber(*it);
+    for (const Json& e : *it)
+        if (auto unheld = unheldWholeNumber(e)) return unheld;
+    return std::nullopt;
 }
 
 }  // namespace ostrel

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,8 +39,14 @@ class DecodeException : public std::exception {
     std::string text_;
 };
 
-// Parses a whole document; invalid text is DataCorrupted.
+// Parses a whole document; invalid text is DataCorrupted, and so is a number no double holds,
+// quoted as the text writes it. A whole number past an Int either way keeps its text, so the
+// readers can quote it so when they refuse it.
 Json parseJson(std::string_view text);
+
+// A whole number no Int holds (2^63 or more either way), as the document writes it (cut short
+// when long); nothing for any other value.
+std::optional<std::string> unheldWholeNumber(const Json& value);
 
 // Reads the members of one JSON object strictly.
 class JsonObjectReader {
@@ -58,6 +65,10 @@ class JsonObjectReader {
     std::vector<std::vector<std::int64_t>> integerRows(std::string_view key) const;
     // An object whose every member is an array of whole numbers.
     std::map<std::string, std::vector<std::int64_t>> integerListsByName(std::string_view key) const;
+    // The whole number at `key`, or the first entry of its list, that no Int holds, as
+    // unheldWholeNumber gives it; nothing when there is none (or no such key). The readers above
+    // refuse one by the reach of an Int; a form checks first to refuse it by its own rule.
+    std::optional<std::string> unheldNumber(std::string_view key) const;
 
     // Where the object lies ("player 3"), and where one of its keys does ("player 3.age").
     const std::string& path() const { return path_; }

@@ -7,23 +7,12 @@
 #include "core/fatal.h"
 #include "core/name_rule.h"
 #include "records/players.h"
-#include "tables/league_layout.h"
 #include "tables/positions.h"
 
 namespace ostrel {
 namespace {
 
 constexpr std::size_t maxIdenLength = 64;
-
-// The few places a player can be when a roster is shared or generated.
-constexpr std::array<std::string_view, 4> placeholderTeams{"Free Agent", "Unallocated", "Rookie",
-                                                           "Retired"};
-
-bool isKnownTeam(std::string_view team) {
-    return std::find(teamNameList.begin(), teamNameList.end(), team) != teamNameList.end() ||
-           std::find(placeholderTeams.begin(), placeholderTeams.end(), team) !=
-               placeholderTeams.end();
-}
 
 // The face's parts in order, as the generators and the face builders name them.
 constexpr std::array<std::string_view, 9> faceParts{
@@ -127,6 +116,16 @@ void requireRule(const FieldRule* rule, const std::vector<Int>& values, const st
         rejectFormValue(path, key, "a list " + *breach);
 }
 
+void requireHeld(const JsonObjectReader& in, std::string_view key, const FieldRule* rule) {
+    const std::optional<std::string> unheld = in.unheldNumber(key);
+    if (!unheld) return;
+    const std::string outside =
+        "outside " + std::to_string(rule->low) + " ... " + std::to_string(rule->high);
+    rejectFormValue(in.path(), key,
+                    in.member(key).is_array() ? "a list whose entry " + *unheld + " is " + outside
+                                              : *unheld + ", which is " + outside);
+}
+
 void requireRuleFound(std::string_view key) {
     OSTREL_FATAL("no field rule for the form's " + std::string(key));
 }
@@ -165,14 +164,14 @@ void checkPlayerSimple(const PlayerSimple& player, const std::string& path) {
     requireName(player.surname, path, "surname");
     if (!positionIndex(player.position))
         rejectFormValue(path, "position", quotedValue(player.position) + " is not a position");
-    if (!isKnownTeam(player.teamID))
-        rejectFormValue(path, "teamID",
-                        quotedValue(player.teamID) + " is neither a club nor \"Free Agent\"");
     requireRule(fieldRuleOf(&Skill::growthType), player.growthType, path, "growthType");
     requireNumbers(player, numberRules(), path);
 }
 
 PlayerSimple decodePlayerSimple(const JsonObjectReader& object) {
+    static const FieldRule* const growthRule = fieldRuleOf(&Skill::growthType);
+    requireHeld(object, "growthType", growthRule);
+    requireHeldNumbers(object, numberRules());
     PlayerSimple player = decodeJsonForm<PlayerSimple>(object, playerSimpleKeys);
     checkPlayerSimple(player, object.path());
     return player;

@@ -27,7 +27,8 @@ struct PlayerSimple {
     Int age = 0;
     // His base position, one of the 15 codes.
     std::string position;
-    // A club code, "Free Agent", or "Unallocated" from the generator.
+    // A club code, "Free Agent", "Rookie" or "Unallocated" from the generator; in a shared
+    // file any text, which the import turns into "Free Agent" unless it names a club.
     std::string teamID;
     Int teamNum = 0;
     // Rating points between his rating and his ceiling at the start of his career.
@@ -116,6 +117,13 @@ template <class Form>
 void requireNumbers(const Form& form, const std::vector<FormNumber<Form>>& numbers,
                     const std::string& path) {
     for (const FormNumber<Form>& n : numbers) requireRule(n.rule, form.*n.member, path, n.key);
+}
+// a whole number at `key` of the element, or an entry of its list, that no Int holds refused by
+// the rule of the field it fills and quoted as the file writes it, before the form is read;
+void requireHeld(const JsonObjectReader& in, std::string_view key, const FieldRule* rule);
+template <class Form>
+void requireHeldNumbers(const JsonObjectReader& in, const std::vector<FormNumber<Form>>& numbers) {
+    for (const FormNumber<Form>& n : numbers) requireHeld(in, n.key, n.rule);
 }
 // an identifier of letters, digits and dashes, at most 64 characters;
 void requireIden(std::string_view iden, const std::string& path);

@@ -58,6 +58,7 @@ struct Sink {
     bool tooLarge = false;
 };
 
+// Keeps the answer as curl hands it over, decoded, while it stays within the limit.
 std::size_t keep(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t bytes = size * count;
@@ -140,6 +141,10 @@ Download downloadFile(const std::string& address, const ImportLimits& limits) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    // Offers every encoding curl decodes, and decodes the answer: hosts often compress files.
+    // The size limit holds for the decoded file too (keep), so a small compressed answer cannot
+    // grow past it.
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Ostrel");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keep);

@@ -60,10 +60,11 @@ struct ImportLimits {
 // a host; nullopt for anything else.
 std::optional<std::string> importAddress(std::string_view typed);
 
-// One file fetched with GET, redirects followed to http and https addresses only. Fails
-// without data, saying what failed (nothing came back, the address could not be reached, no
-// answer in time, too many redirects, a redirect elsewhere than http or https, the set-up's
-// stop flag), or with a reason (an answer other than 200, a file over the size limit).
+// One file fetched with GET, redirects followed to http and https addresses only, a compressed
+// answer decoded. Fails without data, saying what failed (nothing came back, the address could
+// not be reached, no answer in time, too many redirects, a redirect elsewhere than http or
+// https, the set-up's stop flag), or with a reason (an answer other than 200, a file over the
+// size limit, sent or decoded).
 struct Download {
     enum class Result { Ok, NoData, Refused };
     enum class NoData { Empty, Unreachable, TimedOut, TooManyRedirects, RedirectNotWeb, Broken };

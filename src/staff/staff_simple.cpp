@@ -126,6 +126,9 @@ std::string encodeStaffDocument(const std::vector<StaffSimple>& staff) {
 }
 
 StaffSimple staffSimpleFromJson(const JsonObjectReader& in) {
+    static const FieldRule* const growthRule = fieldRuleOf(&StaffSkill::growthType);
+    requireHeld(in, "growthType", growthRule);
+    requireHeldNumbers(in, numberRules());
     return decodeJsonForm<StaffSimple>(in, simpleFields);
 }
 

@@ -54,8 +54,8 @@ Int StaffSimple::*staffSimpleRating(int keyIndex);
 Json staffSimpleToJson(const StaffSimple& form);
 std::string encodeStaffDocument(const std::vector<StaffSimple>& staff);
 
-// One element, every key required with its type; keys naming no field are ignored. Throws
-// DecodeException.
+// One element, every key required with its type; keys naming no field are ignored, and a whole
+// number no Int holds is refused by the rule of its field. Throws DecodeException.
 StaffSimple staffSimpleFromJson(const JsonObjectReader& in);
 // The values a league can be built from, as strict as a player's: his identifier, name and
 // face, a known role, styles and club, and every number within the rule of the stored field it

@@ -69,6 +69,47 @@ TEST(Json, ClassifiesEveryFailure) {
               "Key not found: \"name\" is missing at sample 1.");
 }
 
+// A whole number no Int holds is refused as the text writes it, never as its wrap; one no
+// double holds stops the parse, quoted the same way.
+TEST(Json, NumbersPastAnIntAreQuotedAsWritten) {
+    const std::string outside = ", which is outside -9223372036854775808 ... 9223372036854775807";
+    struct Case {
+        std::string age;
+        const char* salary;
+        const char* path;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"18446744073709551615", "[]", "sample 1.age", "18446744073709551615" + outside},
+        {"9223372036854775808", "[]", "sample 1.age", "9223372036854775808" + outside},
+        {"-9223372036854775809", "[]", "sample 1.age", "-9223372036854775809" + outside},
+        {"18446744073709551623", "[]", "sample 1.age", "18446744073709551623" + outside},
+        {"1.5E19", "[]", "sample 1.age", "1.5E19" + outside},
+        {"1", "[3, 100000000000000000000000]", "sample 1.salary",
+         "a list whose entry 100000000000000000000000 is outside -9223372036854775808 ... "
+         "9223372036854775807"},
+        {std::string(60, '9'), "[]", "sample 1.age", std::string(40, '9') + "..." + outside},
+        {"-1e400", "[]", "", "the number -1e400 is past every number the game holds"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            R"([{"name":"A","age":)" + c.age + R"(,"salary":)" + c.salary + "}]";
+        const DecodeError e = failureOf(text);
+        EXPECT_EQ(e.kind, DecodeError::Kind::DataCorrupted) << text;
+        EXPECT_EQ(e.path, c.path) << text;
+        EXPECT_EQ(e.detail, c.detail) << text;
+    }
+    // The edges an Int holds are read exactly, and a number past one is still a number.
+    const Json edges = parseJson(
+        R"({"low":-9223372036854775808,"high":9223372036854775807,"past":[18446744073709551616, 1e19]})");
+    const JsonObjectReader reader(edges, "");
+    EXPECT_EQ(reader.integer("low"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(reader.integer("high"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(reader.numbers("past"), (std::vector<double>{18446744073709551616.0, 1e19}));
+    EXPECT_EQ(reader.unheldNumber("past"), "18446744073709551616");
+    EXPECT_EQ(reader.unheldNumber("high"), std::nullopt);
+}
+
 struct Form {
     std::string name;
     std::int64_t age = 0;

@@ -79,7 +79,6 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
         {"age", "27", "Type mismatch at player 2.age: expected Int."},
         {"rating", 23.5, "Type mismatch at player 2.rating: expected Int."},
         {"position", "QBX", "player 2.position: \"QBX\" is not a position."},
-        {"teamID", "Sv", "player 2.teamID: \"Sv\" is neither a club nor \"Free Agent\"."},
         {"rating", 120, "player 2.rating: 120, which is outside 40 ... 99."},
         {"greed", -1, "player 2.greed: -1, which is outside 0 ... 99."},
         {"speed", 110, "player 2.speed: 110, which is outside -10 ... 109."},
@@ -87,6 +86,9 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
         {"length", 8, "player 2.length: 8, which is outside 0 ... 7."},
         {"salary", INT64_MAX,
          "player 2.salary: 9223372036854775807, which is outside 0 ... 1000000000."},
+        {"draftNum", UINT64_MAX,
+         "player 2.draftNum: 18446744073709551615, which is outside -1 ... 224."},
+        {"speed", 1e19, "player 2.speed: 1e+19, which is outside -10 ... 109."},
         {"draftNum", 225, "player 2.draftNum: 225, which is outside -1 ... 224."},
         {"draftSeason", 19000, "player 2.draftSeason: 19000, which is outside 1900 ... 2999."},
         {"growthType", Json::array({1, 2, 3, 4, 5, 6, 7}),
@@ -118,6 +120,10 @@ TEST(PlayerSimpleForm, ABadElementRejectsTheDocumentNamingElementAndKey) {
     EXPECT_EQ(failureOf(growth),
               "Corrupted data at player 1.growthType: a list whose entry 9223372036854775807 is "
               "outside -9900 ... 9900.");
+    growth[0]["growthType"][30] = UINT64_MAX;
+    EXPECT_EQ(failureOf(growth),
+              "Corrupted data at player 1.growthType: a list whose entry 18446744073709551615 is "
+              "outside -9900 ... 9900.");
 }
 
 // Every name the generators draw passes the rule the import reads names by, so a league the
@@ -129,8 +135,9 @@ TEST(PlayerSimpleForm, EveryGeneratedNamePassesTheNameRule) {
         for (std::string_view name : *pool) EXPECT_EQ(nameRefusal(name), std::nullopt) << name;
 }
 
-TEST(PlayerSimpleForm, PlaceholderTeamsAreAccepted) {
-    for (const char* team : {"Free Agent", "Unallocated", "Rookie", "Retired", "HBR"}) {
+// A club outside the league is the reader's to place: the import makes him a free agent.
+TEST(PlayerSimpleForm, AnyTeamIsAccepted) {
+    for (const char* team : {"Free Agent", "Unallocated", "Rookie", "Retired", "HBR", "Hbr", ""}) {
         Json document = Json::array({Json::parse(encodePlayerSimple(samplePlayer()).dump())});
         document[0]["teamID"] = team;
         EXPECT_EQ(decodePlayerSimpleArray(document)[0].teamID, team);

@@ -1,7 +1,7 @@
 // Importing shared rosters through a local web server: addresses, failed downloads told by
 // what failed, files that cannot be read and the game's own files with one value changed (each
-// leaving the save untouched), files from a later season, and a league exported and imported
-// again.
+// refused one leaving the save untouched), compressed answers, files from a later season, and a
+// league exported and imported again.
 #include "setup/roster_import.h"
 
 #include <gtest/gtest.h>
@@ -150,9 +150,21 @@ TEST_F(RosterImportTest, FailedDownloadsAndUnreadableFilesLeaveTheSaveUntouched)
     }
 }
 
-// The game's own files with one value changed, each refused whole before anything is written,
-// with the element counted from 1 and the value as the file has it.
-TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
+// A number the file writes as it is, where a crafted value "#raw 1e19" stands quoted.
+std::string withRawNumbers(std::string text) {
+    const std::string mark = "\"#raw ";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        const std::size_t end = text.find('"', at + mark.size());
+        text = text.substr(0, at) + text.substr(at + mark.size(), end - at - mark.size()) +
+               text.substr(end + 1);
+    }
+    return text;
+}
+
+// The game's own files with one value changed: each bad one refused whole before anything is
+// written, with the element counted from 1 and the value as the file has it; the others
+// imported.
+TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
     const ExportedFiles& files = exportedLeague(0);
     newSave("crafted");
     // Some of the export, one club whole among them: each case is read in full.
@@ -165,12 +177,18 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
     const auto veteran = std::find_if(roster.begin(), roster.end(), ofHbr);
     ASSERT_NE(veteran, roster.end());
     const auto clubVeterans = std::count_if(roster.begin(), roster.end(), ofHbr);
+    const auto veteranAt = static_cast<std::size_t>(veteran - roster.begin());
     struct Case {
         std::string what;
         std::function<void(Json& roster, Json& staff)> change;
-        std::string error;
+        std::string error;  // empty: the files import
+        bool gzip = false;  // the roster file sent compressed
+        std::function<void()> imported = [] {};
+        std::string after = "";  // what the roster file holds after its document
     };
     const std::string corrupted = "data found to be corrupted in ";
+    const std::string tooLarge =
+        "The roster file could not be downloaded: the file is larger than 16 MB.";
     const Case cases[] = {
         {"a staff contract of 10^12 years",
          [](Json&, Json& s) { s[5]["length"] = 1'000'000'000'000; },
@@ -212,13 +230,73 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneBadValueAreRefusedWhole) {
          },
          "HBR holds " + std::to_string(clubVeterans + 61) +
              " players besides the first season's draft class; a club holds at most 106."},
+        // Whole numbers no Int holds, quoted as the file writes them, never as their wrap.
+        {"a draft number of 2^64-1", [](Json& r, Json&) { r[5]["draftNum"] = UINT64_MAX; },
+         corrupted + "Roster JSON: Corrupted data at player 6.draftNum: 18446744073709551615, "
+                     "which is outside -1 ... 224."},
+        {"a player growth of 2^64-9900",
+         [](Json& r, Json&) { r[5]["growthType"][3] = UINT64_MAX - 9899; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "18446744073709541716 is outside -9900 ... 9900."},
+        {"a staff contract of 2^64-1 years", [](Json&, Json& s) { s[5]["length"] = UINT64_MAX; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.length: "
+                     "18446744073709551615, which is outside -1 ... 7."},
+        {"a contract of 2^64+7 years",
+         [](Json& r, Json&) { r[5]["length"] = "#raw 18446744073709551623"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.length: 18446744073709551623, "
+                     "which is outside 0 ... 7."},
+        {"a staff salary of -2^63-1",
+         [](Json&, Json& s) { s[5]["salary"] = "#raw -9223372036854775809"; },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: "
+                     "-9223372036854775809, which is outside 0 ... 1000000000."},
+        {"a growth of -1e19", [](Json& r, Json&) { r[5]["growthType"][0] = "#raw -1E19"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "-1E19 is outside -9900 ... 9900."},
+        {"a number past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
+         corrupted + "Roster JSON: Corrupted data at the document: the number 1e400 is past "
+                     "every number the game holds."},
+        // A player of a club outside the league comes in as a free agent.
+        {"a player of a misspelled club",
+         [&](Json& r, Json&) {
+             r[veteranAt]["teamID"] = "HBX";
+             r[veteranAt]["surname"] = "Misfiled";
+         },
+         "", false,
+         [] {
+             const auto player =
+                 store().first<PlayerNew>(field(&PlayerNew::surname) == std::string("Misfiled"));
+             ASSERT_TRUE(player);
+             EXPECT_EQ(player->team, "Free Agent");
+         }},
+        // A compressed answer is decoded, and its decoded size is held to the limit.
+        {"a roster sent compressed", [&](Json& r, Json&) { r[veteranAt]["surname"] = "Deflated"; },
+         "", true,
+         [] {
+             const auto player =
+                 store().first<PlayerNew>(field(&PlayerNew::surname) == std::string("Deflated"));
+             ASSERT_TRUE(player);
+             EXPECT_EQ(player->team, "HBR");
+         }},
+        {"a compressed roster that grows past the limit", [](Json&, Json&) {}, tooLarge, true,
+         [] {}, std::string(17 << 20, ' ')},
     };
+    int saves = 0;
     for (const Case& c : cases) {
         Json r = roster, s = staff;
         c.change(r, s);
-        server.put("/roster.json", r.dump());
-        server.put("/staff.json", s.dump());
+        const std::string text = withRawNumbers(r.dump()) + c.after;
+        if (c.gzip)
+            server.putGzip("/roster.json", text);
+        else
+            server.put("/roster.json", text);
+        server.put("/staff.json", withRawNumbers(s.dump()));
         import("/roster.json", "/staff.json");
+        if (c.error.empty()) {
+            EXPECT_EQ(status.state(), importComplete) << c.what << ": " << status.error();
+            c.imported();
+            newSave("crafted" + std::to_string(++saves));
+            continue;
+        }
         EXPECT_EQ(status.state(), importUnreadable) << c.what;
         EXPECT_EQ(status.error(), c.error) << c.what;
         EXPECT_EQ(store().count<PlayerNew>(), 0) << c.what;

@@ -1,6 +1,7 @@
 // A local web server for download tests, on a free port of 127.0.0.1: serves files by path,
-// redirects by path, a 404 for anything else, and a path that answers too slowly. Header only:
-// link the test program with cpp-httplib.
+// each exactly as put (plain, or compressed with its Content-Encoding), redirects by path, a 404
+// for anything else, and a path that answers too slowly. Header only: link the test program
+// with cpp-httplib.
 #pragma once
 
 #include <arpa/inet.h>
@@ -9,9 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -37,7 +40,21 @@ class FileServer {
                 res.set_content("<html>Not Found</html>", "text/html");
                 return;
             }
-            res.set_content(file->second, "application/json");
+            if (!file->second.encoding.empty())
+                res.set_header("Content-Encoding", file->second.encoding);
+            if (file->second.body.empty()) {
+                res.set_content("", "application/json");
+                return;
+            }
+            // cpp-httplib compresses a body it is handed whole for a client that accepts an
+            // encoding; one from a provider of known length goes out as it is.
+            auto body = std::make_shared<const std::string>(file->second.body);
+            res.set_content_provider(
+                body->size(), "application/json",
+                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    return sink.write(body->data() + offset,
+                                      std::min(length, body->size() - offset));
+                });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -49,7 +66,18 @@ class FileServer {
         thread_.join();
     }
     // Serves `text` at `path` ("/roster.json"); set before the download starts.
-    void put(const std::string& path, std::string text) { files_[path] = std::move(text); }
+    void put(const std::string& path, std::string text) { files_[path] = {std::move(text), ""}; }
+    // Serves `text` gzip-compressed at `path`, with "Content-Encoding: gzip", as hosts send
+    // files.
+    void putGzip(const std::string& path, const std::string& text) {
+        std::string compressed;
+        httplib::detail::gzip_compressor().compress(text.data(), text.size(), true,
+                                                    [&](const char* data, std::size_t size) {
+                                                        compressed.append(data, size);
+                                                        return true;
+                                                    });
+        files_[path] = {std::move(compressed), "gzip"};
+    }
     // Answers `path` with a redirect to `location`, any address at all.
     void redirect(const std::string& path, std::string location) {
         redirects_[path] = std::move(location);
@@ -71,8 +99,12 @@ class FileServer {
     }
 
   private:
+    struct File {
+        std::string body;
+        std::string encoding;
+    };
     httplib::Server server_;
-    std::map<std::string, std::string> files_;
+    std::map<std::string, File> files_;
     std::map<std::string, std::string> redirects_;
     std::atomic<bool> stopping_{false};
     int port_ = 0;
