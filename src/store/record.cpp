@@ -43,6 +43,14 @@ const RecordTableBase* recordTableNamed(std::string_view name) {
     return nullptr;
 }
 
+std::vector<const RecordTableBase*> recordTables() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::vector<const RecordTableBase*> tables;
+    for (const auto table : r.tables) tables.push_back(&table());
+    return tables;
+}
+
 RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
     : name_(std::move(name)), fields_(std::move(fields)), slot_(tableCount++) {
     int column = 0;

@@ -449,6 +449,8 @@ const RecordTableBase& erasedTableOf() {
 bool registerRecordTable(const RecordTableBase& (*table)());
 // The field table of the class kept in the table of this name, or nullptr.
 const RecordTableBase* recordTableNamed(std::string_view name);
+// Every class's field table, in the order the classes were added.
+std::vector<const RecordTableBase*> recordTables();
 
 // Value of a field by name; "Wrong property name" when the class has no such field.
 template <class R>
