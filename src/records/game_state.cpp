@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "core/fatal.h"
 #include "core/save_check.h"
 #include "records/draft_pick.h"
+#include "records/field_rules.h"
 #include "records/gm.h"
 
 namespace ostrel {
@@ -42,24 +44,32 @@ struct Calendar {
 };
 
 // Season 0 is a new game not built yet. A season's weeks, and the rules that walk them,
-// follow the stored length; 0 is a save without a schedule yet.
+// follow the stored length. Each value keeps the rule the save's look holds it to (a file
+// changed since its look is caught here), and the season and week their reach from the first
+// season and the season's length.
 void checkReach(const Calendar& c) {
-    const auto within = [](Int value, Int low, Int high) { return value >= low && value <= high; };
-    const auto named = [](const char* what, Int value) {
-        return std::string("GameDetails.") + what + " holds " + std::to_string(value);
+    const auto check = [](Int GameDetails::*member, Int value) {
+        const FieldRule* rule = fieldRuleOf(member);
+        OSTREL_CHECK(rule, "no field rule for a GameDetails field of the calendar");
+        if (auto breach = ruleBreach(*rule, value))
+            OSTREL_SAVE_DAMAGE("GameDetails." + std::string(rule->field) + " holds " +
+                               std::to_string(value) + ", " + *breach);
     };
-    OSTREL_SAVE_CHECK(within(c.initialSeason, earliestFirstSeason, latestFirstSeason),
-                      named("initialSeasonGame", c.initialSeason));
-    OSTREL_SAVE_CHECK(c.season == 0 || within(c.season, earliestFirstSeason,
-                                              c.initialSeason + careerSeasonsReach),
-                      named("season", c.season));
-    OSTREL_SAVE_CHECK(within(c.seasonLength, 0, longestRegularSeason),
-                      named("seasonLength", c.seasonLength));
-    const Int length = c.seasonLength > 0 ? c.seasonLength : longestRegularSeason;
-    OSTREL_SAVE_CHECK(within(c.week, 0, length + playoffWeeks + 1), named("week", c.week));
-    OSTREL_SAVE_CHECK(within(c.stage, 0, lastOffSeasonStage), named("preSeasonWeek", c.stage));
-    OSTREL_SAVE_CHECK(within(c.draftPickIndex, 0, picksPerDraft),
-                      named("draftPickIndex", c.draftPickIndex));
+    check(&GameDetails::initialSeasonGame, c.initialSeason);
+    check(&GameDetails::season, c.season);
+    OSTREL_SAVE_CHECK(c.season == 0 || (c.season >= earliestFirstSeason &&
+                                        c.season <= c.initialSeason + careerSeasonsReach),
+                      "GameDetails.season holds " + std::to_string(c.season) +
+                          ", which is outside the reach of a league first played in " +
+                          std::to_string(c.initialSeason));
+    check(&GameDetails::seasonLength, c.seasonLength);
+    check(&GameDetails::week, c.week);
+    OSTREL_SAVE_CHECK(c.week <= c.seasonLength + playoffWeeks + 1,
+                      "GameDetails.week holds " + std::to_string(c.week) +
+                          ", which is past the roll-over of a " + std::to_string(c.seasonLength) +
+                          "-week season");
+    check(&GameDetails::preSeasonWeek, c.stage);
+    check(&GameDetails::draftPickIndex, c.draftPickIndex);
 }
 
 }  // namespace

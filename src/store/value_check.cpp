@@ -17,6 +17,34 @@ namespace ostrel {
 
 namespace {
 
+std::string rangeText(const FieldRule& rule) {
+    return std::to_string(rule.low) + " ... " + std::to_string(rule.high);
+}
+
+// A real as a message shows it: its shortest form that reads back the same.
+std::string realText(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+std::string realRangeText(const FieldRule& rule) {
+    return realText(rule.lowReal) + " ... " + realText(rule.highReal);
+}
+
+bool withinReal(const FieldRule& rule, double value) {
+    return value >= rule.lowReal && value <= rule.highReal;
+}
+
+// Why a list's count of entries breaks its rule, or nothing.
+std::optional<std::string> countBreach(const FieldRule& rule, std::size_t count) {
+    if (count >= rule.fewest && count <= rule.most) return std::nullopt;
+    const std::string counted =
+        std::to_string(count) + (count == 1 ? " entry, not " : " entries, not ");
+    if (rule.fewest == rule.most) return "which has " + counted + std::to_string(rule.fewest);
+    return "which has " + counted + std::to_string(rule.fewest) + " ... " +
+           std::to_string(rule.most);
+}
+
 // How the store reads a column.
 enum class ReadAs {
     WholeNumber,   // an Int or Bool field
@@ -56,8 +84,19 @@ enum class Problem {
     RuleBroken,
 };
 
-Problem problemOf(const Column& column, const SqlArgument& value,
-                  std::vector<std::int64_t>& entries) {
+// A number's value as a real: a whole number stands for the real it equals.
+double realOf(const SqlArgument& value) {
+    return value.kind == SqlArgument::Kind::Integer ? static_cast<double>(value.integer)
+                                                    : value.real;
+}
+
+// A list's entries, reused from value to value.
+struct Entries {
+    std::vector<std::int64_t> whole;
+    std::vector<double> real;
+};
+
+Problem problemOf(const Column& column, const SqlArgument& value, Entries& entries) {
     using Kind = SqlArgument::Kind;
     if (value.kind == Kind::Blob) return Problem::Blob;
     if (value.kind == Kind::Null)
@@ -71,16 +110,23 @@ Problem problemOf(const Column& column, const SqlArgument& value,
             if (value.kind != Kind::Integer) return Problem::NotWholeNumber;
             return rule && ruleBreach(*rule, value.integer) ? Problem::RuleBroken : Problem::None;
         case ReadAs::Number:
-            return value.kind == Kind::Integer || value.kind == Kind::Real ? Problem::None
-                                                                           : Problem::NotNumber;
+            if (value.kind != Kind::Integer && value.kind != Kind::Real) return Problem::NotNumber;
+            return rule && realRuleBreach(*rule, realOf(value)) ? Problem::RuleBroken
+                                                                : Problem::None;
         case ReadAs::Text:
             if (value.kind != Kind::Text) return Problem::NotText;
             return rule && ruleBreach(*rule, value.bytes) ? Problem::RuleBroken : Problem::None;
         case ReadAs::Numbers:
             // A number kept as a number reads as a list of one.
-            if (value.kind != Kind::Text) return Problem::None;
-            return isNumberList(value.bytes, FieldKind::DoubleList) ? Problem::None
-                                                                    : Problem::NotNumbers;
+            if (value.kind == Kind::Text && !isNumberList(value.bytes, FieldKind::DoubleList))
+                return Problem::NotNumbers;
+            if (!rule) return Problem::None;
+            entries.real.clear();
+            if (value.kind == Kind::Text)
+                decodeList(value.bytes, entries.real);
+            else
+                entries.real.push_back(realOf(value));
+            return realRuleBreach(*rule, entries.real) ? Problem::RuleBroken : Problem::None;
         case ReadAs::WholeNumbers:
             // Read as text, SQLite writes a real with a point: a list of whole numbers stops
             // there. An integer reads as a list of one.
@@ -88,12 +134,12 @@ Problem problemOf(const Column& column, const SqlArgument& value,
             if (value.kind == Kind::Text && !isNumberList(value.bytes, FieldKind::IntList))
                 return Problem::NotWholeNumbers;
             if (!rule) return Problem::None;
-            entries.clear();
+            entries.whole.clear();
             if (value.kind == Kind::Integer)
-                entries.push_back(value.integer);
+                entries.whole.push_back(value.integer);
             else
-                decodeList(value.bytes, entries);
-            return ruleBreach(*rule, entries) ? Problem::RuleBroken : Problem::None;
+                decodeList(value.bytes, entries.whole);
+            return ruleBreach(*rule, entries.whole) ? Problem::RuleBroken : Problem::None;
     }
     return Problem::None;
 }
@@ -103,10 +149,8 @@ std::string shownValue(const SqlArgument& value) {
     switch (value.kind) {
         case SqlArgument::Kind::Integer:
             return std::to_string(value.integer);
-        case SqlArgument::Kind::Real: {
-            char text[32];
-            return {text, std::to_chars(text, text + sizeof text, value.real).ptr};
-        }
+        case SqlArgument::Kind::Real:
+            return realText(value.real);
         default:
             return quotedValue(value.bytes);
     }
@@ -114,7 +158,7 @@ std::string shownValue(const SqlArgument& value) {
 
 // What the message says of a value found wrong.
 std::string problemText(const Column& column, const SqlArgument& value, Problem problem,
-                        std::vector<std::int64_t>& entries) {
+                        const Entries& entries) {
     switch (problem) {
         case Problem::Null:
             return "no value (NULL)";
@@ -139,12 +183,22 @@ std::string problemText(const Column& column, const SqlArgument& value, Problem 
     }
     const FieldRule& rule = *column.rule;
     std::optional<std::string> breach;
-    if (column.readAs == ReadAs::WholeNumber)
-        breach = ruleBreach(rule, value.integer);
-    else if (column.readAs == ReadAs::Text)
-        breach = ruleBreach(rule, value.bytes);
-    else
-        breach = ruleBreach(rule, entries);
+    switch (column.readAs) {
+        case ReadAs::WholeNumber:
+            breach = ruleBreach(rule, value.integer);
+            break;
+        case ReadAs::Number:
+            breach = realRuleBreach(rule, realOf(value));
+            break;
+        case ReadAs::Text:
+            breach = ruleBreach(rule, value.bytes);
+            break;
+        case ReadAs::Numbers:
+            breach = realRuleBreach(rule, entries.real);
+            break;
+        default:
+            breach = ruleBreach(rule, entries.whole);
+    }
     return shownValue(value) + ", " + breach.value_or("");
 }
 
@@ -227,10 +281,6 @@ TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRu
     return plan;
 }
 
-std::string rangeText(const FieldRule& rule) {
-    return std::to_string(rule.low) + " ... " + std::to_string(rule.high);
-}
-
 // The look of one table: a call to the look's function takes at most this many columns
 // (SQLite allows 127 arguments).
 constexpr std::size_t kColumnsPerCall = 100;
@@ -241,12 +291,12 @@ constexpr std::size_t kIdenShown = 40;
 // One connection's look: the tables' plans, shared, and its own working space.
 struct Look {
     const std::vector<TablePlan>& plans;
-    std::vector<std::int64_t> entries;  // a list's entries, reused from value to value
+    Entries entries;
 };
 
 // The look's function over some columns of a row: its arguments are the table's plan, the
 // first column of the call, then the values; 1 when one of them is wrong. Numbers, most of
-// the values, are told by their kind alone.
+// the values, are told here by their kind and range.
 std::int64_t lookAtRow(Look& look, std::span<const SqlArgument> values) {
     using Kind = SqlArgument::Kind;
     const TablePlan& plan = look.plans[static_cast<std::size_t>(values[0].integer)];
@@ -255,10 +305,14 @@ std::int64_t lookAtRow(Look& look, std::span<const SqlArgument> values) {
         const Column& column = plan.columns[first + i - 2];
         const SqlArgument& value = values[i];
         bool wrong = false;
-        if (column.readAs == ReadAs::WholeNumber && !column.rule) {
-            wrong = value.kind != Kind::Integer;
-        } else if (column.readAs == ReadAs::Number) {
+        if (column.readAs == ReadAs::WholeNumber) {
+            wrong = value.kind != Kind::Integer ||
+                    (column.rule &&
+                     (value.integer < column.rule->low || value.integer > column.rule->high));
+        } else if (column.readAs == ReadAs::Number && !column.rule) {
             wrong = value.kind != Kind::Integer && value.kind != Kind::Real;
+        } else if (column.readAs == ReadAs::Number && value.kind == Kind::Real) {
+            wrong = !withinReal(*column.rule, value.real);
         } else if (column.readAs == ReadAs::Text && !column.rule) {
             wrong = value.kind != Kind::Text || !isUtf8(value.bytes);
         } else {
@@ -284,16 +338,23 @@ std::optional<std::string> ruleBreach(const FieldRule& rule, std::int64_t value)
 }
 
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::span<const std::int64_t> values) {
-    if (values.size() < rule.fewest || values.size() > rule.most) {
-        const std::string count = std::to_string(values.size()) +
-                                  (values.size() == 1 ? " entry, not " : " entries, not ");
-        if (rule.fewest == rule.most) return "which has " + count + std::to_string(rule.fewest);
-        return "which has " + count + std::to_string(rule.fewest) + " ... " +
-               std::to_string(rule.most);
-    }
+    if (auto count = countBreach(rule, values.size())) return count;
     for (std::int64_t value : values)
         if (value < rule.low || value > rule.high)
             return "whose entry " + std::to_string(value) + " is outside " + rangeText(rule);
+    return std::nullopt;
+}
+
+std::optional<std::string> realRuleBreach(const FieldRule& rule, double value) {
+    if (withinReal(rule, value)) return std::nullopt;
+    return "which is outside " + realRangeText(rule);
+}
+
+std::optional<std::string> realRuleBreach(const FieldRule& rule, std::span<const double> values) {
+    if (auto count = countBreach(rule, values.size())) return count;
+    for (double value : values)
+        if (!withinReal(rule, value))
+            return "whose entry " + realText(value) + " is outside " + realRangeText(rule);
     return std::nullopt;
 }
 

@@ -18,14 +18,18 @@ namespace ostrel {
 class Database;
 
 // A rule the stored values of one record field keep beyond their kind: a range of whole
-// numbers, a count of list entries, or the keys a text may be. Rows are written with designated
-// initializers, naming only what the rule asks.
+// numbers or of real numbers, a count of list entries, or the keys a text may be. Rows are
+// written with designated initializers, naming only what the rule asks.
 struct FieldRule {
     std::string_view record;  // the record class ("StaffNew")
     std::string_view field;   // its field ("length")
     // A whole number, or each entry of a list of whole numbers, lies in low ... high.
     std::int64_t low = std::numeric_limits<std::int64_t>::min();
     std::int64_t high = std::numeric_limits<std::int64_t>::max();
+    // A real number (a Double or Date field), or each entry of a list of them, lies in
+    // lowReal ... highReal: a rule with a range of its own refuses every infinity.
+    double lowReal = -std::numeric_limits<double>::infinity();
+    double highReal = std::numeric_limits<double>::infinity();
     // A list holds fewest ... most entries.
     std::size_t fewest = 0;
     std::size_t most = std::numeric_limits<std::size_t>::max();
@@ -46,6 +50,10 @@ const FieldRule* findRule(std::span<const FieldRule> rules, std::string_view rec
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::int64_t value);
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::span<const std::int64_t> values);
 std::optional<std::string> ruleBreach(const FieldRule& rule, std::string_view text);
+// The same of a real number, and of a list of them. A whole number stored in a real field is
+// read as the real it stands for.
+std::optional<std::string> realRuleBreach(const FieldRule& rule, double value);
+std::optional<std::string> realRuleBreach(const FieldRule& rule, std::span<const double> values);
 
 // The first value the store would not have written, or that breaks one of `rules`, as
 // `Record.field of record "iden" holds value, which ...`, or nothing. Reads every row of every

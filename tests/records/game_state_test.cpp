@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/save_check.h"
 #include "league/save_games.h"
+#include "records/field_rules.h"
 #include "support/temp_store.h"
 
 namespace ostrel {
@@ -92,6 +94,44 @@ TEST_F(GameStateTest, CalendarStepsWriteTheirMirror) {
     EXPECT_EQ(d->scout, 2);
     EXPECT_FALSE(d->salaryCap);
     EXPECT_EQ(gameState().curDraftPickIndex, 224);
+}
+
+// The load holds the calendar to the rules the save's look holds it to: a value the look lets
+// through loads, and one past it is damage to both.
+TEST_F(GameStateTest, TheLoadKeepsTheCalendarToTheLooksRules) {
+    ASSERT_TRUE(startNewGameInSlot(1).ok);
+    const FieldRule* first = fieldRuleOf(&GameDetails::initialSeasonGame);
+    const FieldRule* season = fieldRuleOf(&GameDetails::season);
+    ASSERT_TRUE(first && season);
+    struct Case {
+        Int initial, season;
+        bool loads;
+    };
+    const Case cases[] = {
+        {first->low, first->low, true},
+        {first->high, season->high, true},
+        {first->high + 1, first->high + 1, false},
+        {first->low - 1, first->low, false},
+        {first->high, season->high + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.initial) + " " + std::to_string(c.season));
+        store().write([&](WriteTx& tx) {
+            updateGameDetails(tx, [&](GameDetails& d) {
+                d.initialSeasonGame = c.initial;
+                d.season = c.season;
+            });
+        });
+        const GameDetails details = *firstGameDetails();
+        EXPECT_EQ(
+            !ruleBreach(*first, details.initialSeasonGame) && !ruleBreach(*season, details.season),
+            c.loads);
+        if (c.loads) {
+            EXPECT_NO_THROW(reloadGameState());
+        } else {
+            EXPECT_THROW(reloadGameState(), DamagedSave);
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class OldSave : public ShellTest {
             MailSocial post;
             post.type = "Social";
             post.detail = "Great Game";
+            post.season = gameState().curSeason;
             tx.add(post);
             for (Int play = 0; play < 3; ++play) {
                 GameLogNew line;

@@ -98,9 +98,51 @@ void addKindFaults(std::vector<Fault>& faults, const std::filesystem::path& file
     }
 }
 
-// One row for each field rule: a value just past it.
+// The rules opened from the slot screen, a row each: those of the colours, the calendar, the
+// keys, and the fields the roster import and the editors' forms read. Every rule's breach, these
+// among them, is found on a small file of its class in tests/records/field_rule_breaches_test.cpp:
+// a copy of a built league for each of the hundreds of rules would cost minutes.
+// clang-format off
+constexpr std::pair<std::string_view, std::string_view> kSlotScreenRules[] = {
+    {"TeamNew", "color"},
+    {"GameDetails", "season initialSeasonGame week preSeasonWeek seasonLength seasonProgressStage "
+                    "draftPickIndex weeklyStepSeason weeklyStepWeek weeklyStepsDone "
+                    "driverStepSeason driverStepWeek driverStepStage driverStepsDone"},
+    {"PlayerNew", "age teamNum length salary guarantee eSalary eGuarantee eLength draftNum "
+                  "position basePosition"},
+    {"Skill", "potential growthType playerPosition discipline greed loyalty ambition "
+              "intelligence vision decisions burst speed power agility stamina jumping "
+              "injuryProne ballSecurity ballStrip skillMove sPassAcc mPassAcc dPassAcc throwOnRun "
+              "catching routeRun releaseLine trucking elusiveness passBlock rushBlock tackle "
+              "blockShedding manCover zoneCover kickAccuracy"},
+    {"StaffNew", "age length salary guarantee eSalary eGuarantee eLength curRatingOVR role "
+                 "prevRole offStyle defStyle"},
+    {"StaffSkill", "potential growthType staffRole greed loyalty ambition motivation management "
+                   "discipline playcalling playDesign quarterbacks rushing receivers blocking "
+                   "passRush coverage kicking reInjuryRisk injPrevent rehabMuscle rehabBone "
+                   "HCcoach OCcoach DCcoach STcoach Hscout Oscout Dscout Hphysio Aphysio "
+                   "HCcoachDev HCcoachMatch OCcoachDev OCcoachMatch DCcoachDev DCcoachMatch "
+                   "STcoachDev STcoachMatch HscoutEval HscoutDiamond OscoutEval OscoutDiamond "
+                   "DscoutEval DscoutDiamond HphysioRehab HphysioPrev AphysioRehab AphysioPrev"},
+};
+// clang-format on
+
+bool openedFromTheSlotScreen(const FieldRule& rule) {
+    for (const auto& [record, fields] : kSlotScreenRules) {
+        if (record != rule.record) continue;
+        for (std::size_t at = 0; at < fields.size();) {
+            const std::size_t end = std::min(fields.find(' ', at), fields.size());
+            if (fields.substr(at, end - at) == rule.field) return true;
+            at = end + 1;
+        }
+    }
+    return false;
+}
+
+// One row for each of those rules: a value just past it.
 void addRuleFaults(std::vector<Fault>& faults, const std::filesystem::path& file) {
     for (const FieldRule& rule : fieldRules()) {
+        if (!openedFromTheSlotScreen(rule)) continue;
         const RecordTableBase* record = recordTableNamed(rule.record);
         ASSERT_TRUE(record) << rule.record;
         const FieldInfo& field = record->named(rule.field);
@@ -188,7 +230,7 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          details + "0, in a save whose league is built"},
         {"season 2^62",
          {"UPDATE GameDetails SET season = 4611686018427387904"},
-         details + "4611686018427387904, which is outside 0 ... 2999"},
+         details + "4611686018427387904, which is outside 0 ... 2500"},
         {"GameDetails emptied",
          {"DELETE FROM GameDetails"},
          "GameDetails holds no record, in a save whose league is built"},

@@ -62,7 +62,9 @@ GenManSeason season(Int w, Int l, Int t, Int pw, Int pl, Int rings) {
 
 TEST_F(SlotsScreen, SummaryOfEachSlotState) {
     const std::string club =
-        writeSave(1, 31, {season(40, 25, 1, 5, 5, 1), season(0, 0, 0, 0, 0, 1)});
+        writeSave(1, 31,
+                  {season(12, 5, 0, 4, 0, 1), season(11, 6, 0, 1, 1, 0), season(9, 7, 1, 0, 1, 0),
+                   season(8, 7, 0, 0, 1, 0), season(0, 0, 0, 0, 2, 1)});
     ASSERT_TRUE(startNewGameInSlot(2));  // started and never built: season 0
     SlotsVC& slots = show();
 
