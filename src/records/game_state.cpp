@@ -37,6 +37,14 @@ void reloadUserTeam() {
     gameState().userTeam = std::move(club);
 }
 
+std::optional<std::string> seasonReachBreach(Int initialSeason, Int season) {
+    if (season == 0 ||
+        (season >= earliestFirstSeason && season <= initialSeason + careerSeasonsReach))
+        return std::nullopt;
+    return "which is outside the reach of a league first played in " +
+           std::to_string(initialSeason);
+}
+
 namespace {
 
 struct Calendar {
@@ -57,11 +65,8 @@ void checkReach(const Calendar& c) {
     };
     check(&GameDetails::initialSeasonGame, c.initialSeason);
     check(&GameDetails::season, c.season);
-    OSTREL_SAVE_CHECK(c.season == 0 || (c.season >= earliestFirstSeason &&
-                                        c.season <= c.initialSeason + careerSeasonsReach),
-                      "GameDetails.season holds " + std::to_string(c.season) +
-                          ", which is outside the reach of a league first played in " +
-                          std::to_string(c.initialSeason));
+    if (auto breach = seasonReachBreach(c.initialSeason, c.season))
+        OSTREL_SAVE_DAMAGE("GameDetails.season holds " + std::to_string(c.season) + ", " + *breach);
     check(&GameDetails::seasonLength, c.seasonLength);
     check(&GameDetails::week, c.week);
     OSTREL_SAVE_CHECK(c.week <= c.seasonLength + playoffWeeks + 1,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ inline constexpr Int careerSeasonsReach = 300;
 // last stage.
 inline constexpr Int rolloverCalendarStage = 2;
 inline constexpr Int rolloverLastStage = 16;
+
+// Why a current season lies outside the reach of a league first played in `initialSeason`, as
+// a clause that follows it ("which is outside ..."), or nothing; season 0 is a new game.
+std::optional<std::string> seasonReachBreach(Int initialSeason, Int season);
 
 GameState& gameState();
 // Back to the initial values, so nothing of another save leaks into the next one.

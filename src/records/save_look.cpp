@@ -174,6 +174,8 @@ std::optional<std::string> lookAtSave(Database& db) {
     calendar.week = detailsValue(db, "week");
     calendar.seasonLength = detailsValue(db, "seasonLength");
     const Int stage = detailsValue(db, "preSeasonWeek");
+    if (auto breach = seasonReachBreach(detailsValue(db, "initialSeasonGame"), season))
+        return fieldOfRecord(details, "season", iden) + " holds " + whole(season) + ", " + *breach;
     calendar.rollover =
         detailsValue(db, "seasonProgress") != 0 && detailsValue(db, "seasonProgressStage") >= 1;
     // Week 0 is the off-season, at one of its stages; the season's weeks have none. The week
