@@ -112,6 +112,19 @@ public:
         if (worker_.joinable()) worker_.join();
     }
 
+    // Before a file is let go (to be removed, or replaced by another of its name): no copy of
+    // its log runs any more, so none opens the next file of that name by it.
+    void forget(const std::string& path) {
+        std::error_code ignored;
+        const std::filesystem::path file = std::filesystem::weakly_canonical(path, ignored);
+        const auto same = [&](const std::string& other) {
+            return std::filesystem::weakly_canonical(other, ignored) == file;
+        };
+        std::unique_lock lock(mutex_);
+        std::erase_if(pending_, same);
+        idle_.wait(lock, [&] { return stopping_ || running_.empty() || !same(running_); });
+    }
+
 private:
     void run() {
         std::unique_lock lock(mutex_);
@@ -358,6 +371,10 @@ std::unique_ptr<Database> Database::openForReading(const std::string& path) {
 void Database::awaitCheckpoint() const {
     // Below the bound the copy goes on beside the write; past it the log is let start over.
     if (logPages_ >= kLogPagesBeforeWait) awaitLogCopied();
+}
+
+void forgetLogCopies(const std::string& path) {
+    Checkpointer::instance().forget(path);
 }
 
 void Database::awaitLogCopied() const {

@@ -152,6 +152,10 @@ private:
     std::vector<std::unique_ptr<AddedFunction>> functions_;
 };
 
+// Drops the copies of a file's log still due, and waits for one under way: a file let go is
+// never opened again by them, nor the next file of its name.
+void forgetLogCopies(const std::string& path);
+
 // The store's statement profile, for the bench: once started, every statement that runs on a
 // connection opened afterwards is counted by its SQL, with its runs and the time SQLite spent
 // in it.

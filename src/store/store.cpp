@@ -70,6 +70,7 @@ std::string selectedStoreFile() {
 }
 
 void releaseStoreFile(const std::string& path) {
+    forgetLogCopies(path);
     {
         std::lock_guard lock(selectionMutex);
         if (selectedPath == path) {
