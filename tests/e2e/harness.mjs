@@ -230,22 +230,44 @@ export function controls(page) {
     await byId("GameControlView").waitFor({ state: "visible" });
     for (let i = 0; i < 3; i++) await press("quickBut");
   };
+  // The boxes of the controls `selectors` name (the first of each), measured together on one
+  // drawing once every one of them is drawn. A tree that arrives meanwhile draws the screen
+  // anew, its controls for a moment not there: the measure waits for the new drawing.
+  const drawnBoxes = async (selectors, timeout = 30000) => {
+    const measure = (selectors) => {
+      const boxes = selectors.map((selector) => {
+        const e = document.querySelector(selector);
+        const b = e?.getBoundingClientRect();
+        return b && (b.width > 0 || b.height > 0) ? { x: b.x, y: b.y, width: b.width, height: b.height } : null;
+      });
+      return boxes.every(Boolean) ? boxes : null;
+    };
+    const drawn = await page.waitForFunction(measure, selectors, { timeout }).catch((error) => {
+      if (error.name !== "TimeoutError") throw error;
+      return null;
+    });
+    if (drawn) return drawn.jsonValue();
+    const missing = await page.evaluate((selectors) => {
+      const drawn = (b) => b && (b.width > 0 || b.height > 0);
+      return selectors.filter((selector) => !drawn(document.querySelector(selector)?.getBoundingClientRect()));
+    }, selectors);
+    throw new Error(`${missing.join(", ")} ${missing.length === 1 ? "is" : "are"} not drawn`);
+  };
+  const idSelector = (id) => `[data-id="${id}"]`;
   // Layout checks by the boxes the browser drew: a view that lies wholly inside another, and
   // labels, buttons and text fields that show all their text (none cut short or clipped, none
   // running past its box).
-  const box = async (id) => {
-    const b = await byId(id).boundingBox();
-    if (!b) throw new Error(`${id} is not drawn`);
-    return b;
-  };
   const liesInside = async (id, outerId) => {
-    const [inner, outer] = [await box(id), await box(outerId)];
+    const [inner, outer] = await drawnBoxes([idSelector(id), idSelector(outerId)]);
     const inside = inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 &&
       inner.x + inner.width <= outer.x + outer.width + 0.5 && inner.y + inner.height <= outer.y + outer.height + 0.5;
     if (!inside) throw new Error(`${id} ${JSON.stringify(inner)} runs past ${outerId} ${JSON.stringify(outer)}`);
   };
   const showsAllText = async (selector = ".label, .nav-title, button, input") => {
-    const cut = await page.evaluate((selector) => {
+    // Measured once the page's fonts have come: text measured in a stand-in font is cut short
+    // or not by another width. The measure itself is of one drawing.
+    const cut = await page.evaluate(async (selector) => {
+      await document.fonts.ready;
       const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${(e.matches("input") ? e.value : e.textContent).trim().slice(0, 40)}"`;
       const cut = [];
       for (const e of document.querySelectorAll(selector)) {
@@ -261,7 +283,8 @@ export function controls(page) {
   };
   // No view runs past the screen's right edge, but in a list that scrolls sideways.
   const staysOnScreen = async () => {
-    const past = await page.evaluate(() => {
+    const past = await page.evaluate(async () => {
+      await document.fonts.ready;
       const phone = document.querySelector(".phone");
       if (!phone) return [];
       const edge = phone.getBoundingClientRect().right + 1;
@@ -362,7 +385,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, doubleClick };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, doubleClick };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

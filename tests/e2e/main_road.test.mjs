@@ -251,8 +251,7 @@ async function newGameToWeekOne() {
   await showsAllText('[data-id^="psBox"], [data-id="psDetail"]');
   // In a desktop window shorter than the phone, the phone's screen fits it, tab bar and all.
   await page.setViewportSize({ width: 1280, height: 700 });
-  const frame = await page.locator("#phone").boundingBox();
-  const tabs = await page.locator(".tab-bar").boundingBox();
+  const [frame, tabs] = await c.drawnBoxes(["#phone", ".tab-bar"]);
   if (frame.y < 0 || frame.y + frame.height > 700 || tabs.y + tabs.height > frame.y + frame.height)
     throw new Error(`the phone ${JSON.stringify(frame)} with its tab bar ${JSON.stringify(tabs)} does not fit a window 700 high`);
   await page.setViewportSize(phoneSize);
