@@ -3,7 +3,7 @@
 // standings and switched to its power rankings, each view tree built and turned into JSON; the
 // player statistics re-sorted by a column; the record book and final-score counts read over the
 // ten seasons and again over twenty. The figures are medians over the rounds. With fewer seasons
-// before the tab (screen --seasons), the book is read over that many and one, then twice as many.
+// before the tab (screen --seasons N), the book is read in season N + 1, then in season 2N + 2.
 #include <algorithm>
 #include <vector>
 

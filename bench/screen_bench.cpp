@@ -252,8 +252,8 @@ bool measureRosterTab(int rounds) {
 }
 
 // How many rounds each screen is built, and the most seasons a league plays before its screen:
-// the league tab's plays that many (nine: into its tenth season), the player lists' and the
-// college pool's three and two at most.
+// the league tab's plays that many (nine: into its tenth season; none: in its first), the player
+// lists' and the college pool's three and two at most.
 struct ScreenSizes {
     int rounds = 50;
     int seasons = 9;
@@ -326,9 +326,10 @@ Command screenCommand(
         app.add_option("--rounds", sizes->rounds, "Times the screen is built")
             ->check(CLI::PositiveNumber);
         app.add_option("--seasons", sizes->seasons,
-                       "Seasons the league tab's league plays first (the player lists' and the "
-                       "college pool's play three and two, or this many if fewer)")
-            ->check(CLI::Range(1, 30));
+                       "Seasons the league tab's league plays first, 0 for the tab in its first "
+                       "season (the player lists' and the college pool's play three and two, or "
+                       "this many if fewer)")
+            ->check(CLI::Range(0, 30));
         auto only = std::make_shared<std::vector<std::string>>();
         app.add_option("--only", *only,
                        "Measure only these: roster, player_lists, league, college_pool")
