@@ -108,6 +108,32 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
   });
+  // The page counts the events it has sent the game that are not yet answered and drawn: an
+  // answer's tree is drawn in the task its body is read in, so the count drops a task later.
+  await context.addInitScript(() => {
+    window.ostrelEventsUnanswered = 0;
+    const fetched = window.fetch;
+    window.fetch = function (resource, ...rest) {
+      if (!String(resource?.url ?? resource).includes("/api/event")) return fetched.call(this, resource, ...rest);
+      window.ostrelEventsUnanswered++;
+      const answered = () => setTimeout(() => window.ostrelEventsUnanswered--);
+      return fetched.call(this, resource, ...rest).then(
+        (reply) => {
+          if (!reply.ok) {
+            answered();
+            return reply;
+          }
+          const read = reply.json.bind(reply);
+          reply.json = () => read().finally(answered);
+          return reply;
+        },
+        (error) => {
+          answered();
+          throw error;
+        },
+      );
+    };
+  });
   const page = context.pages()[0] || (await context.newPage());
   page.on("pageerror", (error) => fail(`script error on the page: ${error.message}`));
   page.on("console", (message) => {
@@ -335,10 +361,13 @@ export function controls(page) {
     }
     throw new Error(`${locator} is not drawn`);
   };
+  // Waits until the game has answered every event the page has sent it and the page has drawn
+  // the answers: what a tap led to is on show, however slow the game is to answer.
+  const answered = () => page.waitForFunction(() => window.ostrelEventsUnanswered === 0);
   // A person's double-click: two presses of the mouse at the middle of the control, 150 ms
   // apart, the browser counting the second as the second click of a run. The second is made
-  // wherever the first left the pointer, on whatever the first click drew there. Then a moment
-  // for a second click that was not dropped to be answered.
+  // wherever the first left the pointer, on whatever the first click drew there. Then both
+  // clicks' answers are awaited: a second click that was not dropped is answered too.
   const doubleClick = async (locator) => {
     const b = await drawnBox(locator);
     await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
@@ -347,7 +376,7 @@ export function controls(page) {
     await page.waitForTimeout(150);
     await page.mouse.down({ clickCount: 2 });
     await page.mouse.up({ clickCount: 2 });
-    await page.waitForTimeout(300);
+    await answered();
   };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
     // A tree that arrives meanwhile draws the table anew: the handle is found again.
@@ -385,7 +414,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, doubleClick };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, answered, doubleClick };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

@@ -132,7 +132,7 @@ export default async function visit(walk) {
   await page.keyboard.press("Enter");
   await walk.alert.waitFor({ state: "detached" });
   await page
-    .waitForFunction((was) => document.querySelector('[data-screen="EditStaffVC"] input[data-id="surnameField"]')?.value === was, surname0, { timeout: 5000 })
+    .waitForFunction((was) => document.querySelector('[data-screen="EditStaffVC"] input[data-id="surnameField"]')?.value === was, surname0)
     .catch(() => {
       throw new Error("the refused surname did not go back");
     });
