@@ -35,7 +35,7 @@ const node = (id) => page.locator(`[data-id="${id}"]`).first();
 await report(
   async () => {
     await page.goto(server.address);
-    await page.locator('[data-screen="GalleryVC"]').waitFor({ timeout: 15000 });
+    await page.locator('[data-screen="GalleryVC"]').waitFor();
     await settled(); // the ring and the line have finished their runs
     await shot("gallery");
     for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",

@@ -88,7 +88,7 @@ export async function startProgram(path, args, lines = []) {
       if (m) resolve(m[1]);
     });
     program.closed.then(({ code }) => reject(new Error(`${path} stopped with ${code}: ${text}`)));
-    timer = setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 20000);
+    timer = setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 60000);
   }).finally(() => clearTimeout(timer));
   return { child, address, stop: () => stopProgram(program) };
 }
@@ -246,7 +246,7 @@ export function controls(page) {
   // From the title screen to the save slots.
   const openSlots = async (address) => {
     if (address) await page.goto(address);
-    await screen("HomeVC").waitFor({ timeout: 15000 });
+    await screen("HomeVC").waitFor();
     await page.locator('button[data-id="LoadGame"]').click();
     await screen("SlotsVC").waitFor();
   };

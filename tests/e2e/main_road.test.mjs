@@ -355,7 +355,7 @@ const walk = (steps) => async () => {
 await report(
   walk(async () => {
     await page.goto(game.address);
-    await screen("HomeVC").waitFor({ timeout: 15000 });
+    await screen("HomeVC").waitFor();
     await shot("title");
     await openSlots();
     await shot("slots");

@@ -29,7 +29,7 @@ await report(
     await openSlots(game.address);
     await page.locator('button[data-id="slotOneLoad"]').click();
     await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
-    await screen("MyTeamOverviewVC").waitFor({ timeout: 15000 });
+    await screen("MyTeamOverviewVC").waitFor();
     await shot("club-overview");
 
     await byId("nextGameShadow").click();

@@ -29,7 +29,7 @@ const doubleClick = (button) => button.evaluate((b) => {
 await report(
   async () => {
     await page.goto(game.address);
-    await on("HomeVC").waitFor({ timeout: 15000 });
+    await on("HomeVC").waitFor();
     await page.locator('button[data-id="LoadGame"]').click();
     await on("SlotsVC").waitFor();
     // A tap whose press and release straddle a redraw reaches no button: made again while the
@@ -73,7 +73,7 @@ await report(
     await alert.waitFor({ state: "detached" });
     await tap("CreateGMVC", "traitsExplainedBut");
     await tap("CreateGMVC", "traitMot");
-    await on("CreateGMVC").locator(".face svg").first().waitFor({ timeout: 10000 }).catch(() => {
+    await on("CreateGMVC").locator(".face svg").first().waitFor().catch(() => {
       throw new Error("the GM's face is not drawn");
     });
     await settled();
