@@ -184,6 +184,7 @@ const quickResign = async () => {
       await back.waitFor({ state: "detached" });
       continue;
     }
+    await waitText("quickPlyrTotalHit", "t.length > 0");
     const hit = (await byId("quickPlyrTotalHit").textContent()).replace(/m$/, "M");
     await shot("quick-re-sign");
     await byId("quickSignBut").click();
@@ -236,7 +237,8 @@ async function newGameToWeekOne() {
     cells.map((cell) => Number(cell.querySelector('[data-id="tmOvr"]')?.textContent || 999)),
   );
   await clubs.nth(ratings.indexOf(Math.min(...ratings))).click();
-  await screen("SelectTeamDetailVC").waitFor();
+  // The roster's names, checked once they are drawn.
+  await screen("SelectTeamDetailVC").locator('[data-id$="playerNameLabel"]').first().waitFor();
   await shot("club-preview");
   await showsAllText('[data-screen="SelectTeamDetailVC"] [data-id$="playerNameLabel"]');
   await byId("userTeamSetDisplay").click();
