@@ -48,17 +48,15 @@ const enterClub = async () => {
   await byId("continueButton").click();
   await page.locator(".tab-bar").waitFor();
 };
-// A click whose press and release straddle a redraw reaches no button: it is made again.
+// A click whose press and release straddle a redraw reaches no button: once the game has
+// answered, a click that did not bring the tab's screen is made again.
 const openTab = async (title, screenName) => {
-  for (let attempt = 1; ; attempt++) {
+  for (let attempt = 1; attempt <= 3; attempt++) {
     await page.locator(".tab-item", { hasText: title }).click();
-    try {
-      await screen(screenName).waitFor({ timeout: 10000 });
-      return;
-    } catch (error) {
-      if (attempt === 3) throw error;
-    }
+    await c.answered();
+    if ((await screen(screenName).count()) > 0) break;
   }
+  await screen(screenName).waitFor();
 };
 const visible = (id) => byId(id).isVisible();
 // A tap whose press and release straddle a redraw reaches no button: while nothing has moved a

@@ -59,16 +59,14 @@ export default async function visit(walk) {
   await swipeTo("gamesView");
   step("player card tabs walked");
 
-  // A click whose press and release straddle a redraw of the card reaches nothing: made again.
-  for (let attempt = 1; ; attempt++) {
+  // A click whose press and release straddle a redraw of the card reaches nothing: once the
+  // game has answered, a click that brought no question is made again.
+  for (let attempt = 1; attempt <= 3; attempt++) {
     await byId("ReleaseButtonView").click();
-    try {
-      await walk.alert.waitFor({ timeout: 5000 });
-      break;
-    } catch (error) {
-      if (attempt === 3) throw error;
-    }
+    await walk.answered();
+    if (await walk.alert.isVisible()) break;
   }
+  await walk.alert.waitFor();
   await answer("Release / Trade", "Release (");
   await answer("will become a Free Agent", "Release");
   await byId("ReleaseButtonView").waitFor({ state: "hidden" });
