@@ -12,6 +12,10 @@
 #include "core/stopwatch.h"
 #include "store/sqlite.h"
 
+namespace ostrel {
+struct LeagueOutcome;
+}
+
 namespace ostrel::bench {
 
 // Adds a command to the program; `setup` declares its options and returns what runs it.
@@ -22,11 +26,35 @@ struct Command {
 
 void printFigure(const std::string& name, double value);
 
+// Says on standard error why the command cannot go on, as "ostrel-bench COMMAND: why", and
+// returns false; the command then exits with 1.
+bool cannotGoOn(const std::string& why);
+
+// Selects the slot's save (made when missing), or says why it cannot.
+bool openSlot(int slot);
+
+// Removes the slot's save, or says why it cannot.
+bool clearSlot(int slot);
+
+// Where the league's calendar stands ("season 2027, week 3, off-season stage 0"), for a message.
+std::string calendarPosition();
+
+// The league played on headless by `seasons` seasons, or by one move of the calendar; or says
+// where it stopped.
+bool playSeasons(int seasons);
+bool playMove();
+
+// A new game started in the slot (startNewGameInSlot), or says why it cannot.
+bool startGame(int slot);
+
+// Whether a league was built into the slot; when not, says why.
+bool leagueBuilt(const LeagueOutcome& outcome, int slot);
+
 // A new league in `slot` at the start of its regular season, the user's GM in charge of its
-// first club, ready to be played on headless.
+// first club, ready to be played on headless; or says why it cannot be made.
 bool newHeadlessLeague(int slot);
 
-// A temporary data directory for the command's slot, removed at exit.
+// A temporary data directory for the command's slots, removed at exit.
 void useTemporaryDataDirectory();
 
 // The middle sample (the mean of the two middle ones for an even count); 0 for none.

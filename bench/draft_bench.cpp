@@ -3,6 +3,7 @@
 // tests build: 32 clubs with coaches and full rosters, the picks and a class of 320.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "bench.h"
 #include "core/random.h"
@@ -17,7 +18,7 @@ namespace {
 
 int runDraft(std::uint64_t seed) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     seedRandom(seed);
     resetGameState();
     testing::buildDraftLeague();
@@ -27,7 +28,12 @@ int runDraft(std::uint64_t seed) {
     while (gameState().curDraftPickIndex < picksPerDraft) made += makeComputerDraftPick() ? 1 : 0;
     printFigure("ms_full_draft", clock.seconds() * 1000);
     printFigure("picks_made", made);
-    return made == picksPerDraft ? 0 : 1;
+    if (made != picksPerDraft) {
+        cannotGoOn("the computer made " + std::to_string(made) + " of the draft's " +
+                   std::to_string(picksPerDraft) + " picks");
+        return 1;
+    }
+    return 0;
 }
 
 Command draftCommand("draft", "the computer's 224 draft picks with their writes",

@@ -12,7 +12,7 @@ namespace {
 
 int runEngine(Int games, std::uint64_t seed, bool save, std::size_t statements) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     seedRandom(seed);
     resetGameState();
     GameState& state = gameState();

@@ -88,7 +88,7 @@ double userOfferMilliseconds() {
 
 int runFreeAgency(std::uint64_t seed) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     seedRandom(seed);
     resetGameState();
     testing::buildDraftLeague();

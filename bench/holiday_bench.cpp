@@ -1,5 +1,7 @@
 #include "holiday_bench.h"
 
+#include <string>
+
 #include "bench.h"
 #include "core/random.h"
 #include "records/game_state.h"
@@ -19,7 +21,12 @@ double holidayEightWeeksSeconds(int slot, std::uint64_t seed) {
     reloadGameState();
     runSeasonDriver();
     const double seconds = watch.seconds();
-    return outcome.weeksPlayed == weeks ? seconds : -1;
+    if (outcome.weeksPlayed == weeks) return seconds;
+    std::string why = "the holiday stopped after " + std::to_string(outcome.weeksPlayed) + " of " +
+                      std::to_string(weeks) + " weeks";
+    if (outcome.refusal) why += ": " + outcome.refusal->title + ": " + outcome.refusal->message;
+    cannotGoOn(why);
+    return -1;
 }
 
 }  // namespace ostrel::bench

@@ -2,7 +2,8 @@
 // the third week of its tenth (the seeds then project a bracket), then the tab opened on its
 // standings and switched to its power rankings, each view tree built and turned into JSON; the
 // player statistics re-sorted by a column; the record book and final-score counts read over the
-// ten seasons and again over twenty. The figures are medians over the rounds.
+// ten seasons and again over twenty. The figures are medians over the rounds. With fewer seasons
+// before the tab (screen --seasons N), the book is read in season N + 1, then in season 2N + 2.
 #include <algorithm>
 #include <vector>
 
@@ -20,28 +21,29 @@
 namespace ostrel::bench {
 namespace {
 
-constexpr int seasonsBefore = 9;
 constexpr Int tenthSeasonWeek = 3;
 
-// A new league played on headless into week `tenthSeasonWeek` of its tenth season.
-bool playTenSeasons(int slot) {
-    deleteSlot(slot);
-    if (!newHeadlessLeague(slot)) return false;
-    runSeasonDriver();
-    if (!runSeasons(seasonsBefore)) return false;
+// A league played on headless through `seasons` more seasons into week `tenthSeasonWeek` of the
+// next.
+bool playInto(int seasons) {
+    if (!playSeasons(seasons)) return false;
     while (gameState().curWeek < tenthSeasonWeek)
-        if (!advanceLeague()) return false;
+        if (!playMove()) return false;
     return true;
 }
 
-// The record-book job's work, as its thread does it: the median of a few reads.
+// The record-book job's work, as its thread does it: the median of a few reads; negative, said
+// why, when the book holds no season's records.
 double recordBooksMs() {
     std::vector<double> times;
     for (int i = 0; i < 5; ++i) {
         Stopwatch read;
         const LeagueRecords records = readLeagueRecords();
         times.push_back(read.seconds() * 1000);
-        if (records.season.empty()) return -1;
+        if (records.season.empty()) {
+            cannotGoOn("the record book holds no season's records");
+            return -1;
+        }
     }
     return median(times);
 }
@@ -64,10 +66,12 @@ double statsSortMs(int rounds) {
 }  // namespace
 
 // Prints ms_league_tab_tree, the slower of the two panels' medians, and each panel's.
-bool measureLeagueTab(int rounds) {
+bool measureLeagueTab(int rounds, int seasonsBefore) {
     seedRandom(1);
     Stopwatch setup;
-    if (!playTenSeasons(3)) return false;
+    if (!clearSlot(3) || !newHeadlessLeague(3)) return false;
+    runSeasonDriver();
+    if (!playInto(seasonsBefore)) return false;
     printFigure("s_league_tab_setup", setup.seconds());
     std::vector<double> standings, power;
     for (int i = 0; i < rounds; ++i) {
@@ -91,11 +95,11 @@ bool measureLeagueTab(int rounds) {
     // The record book over ten seasons, then over twenty: its cost must grow no faster than
     // the seasons.
     const double tenSeasons = recordBooksMs();
+    if (tenSeasons < 0) return false;
     printFigure("ms_record_books", tenSeasons);
-    if (!runSeasons(10)) return false;
-    while (gameState().curWeek < tenthSeasonWeek)
-        if (!advanceLeague()) return false;
+    if (!playInto(seasonsBefore + 1)) return false;
     const double twentySeasons = recordBooksMs();
+    if (twentySeasons < 0) return false;
     printFigure("ms_record_books_20_seasons", twentySeasons);
     printFigure("record_books_20_over_10", twentySeasons / std::max(tenSeasons, 1e-3));
     return true;

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +12,10 @@
 #include "app/services.h"
 #include "bench.h"
 #include "core/paths.h"
+#include "league/save_games.h"
+#include "records/game_state.h"
+#include "season/season_runner.h"
+#include "store/slots.h"
 #include "store/sqlite.h"
 
 namespace ostrel::bench {
@@ -23,15 +30,54 @@ std::vector<Entry>& registry() {
     return entries;
 }
 std::filesystem::path temporaryDirectory;
+// The command being run, for its messages.
+std::string commandName = "ostrel-bench";
 }  // namespace
 
-Command::Command(const char* name, const char* description, std::function<std::function<int()>(CLI::App&)> setup) {
+std::string calendarPosition() {
+    const GameState& state = gameState();
+    return "season " + std::to_string(state.curSeason) + ", week " + std::to_string(state.curWeek) +
+           ", off-season stage " + std::to_string(state.curPreSeasonWeek);
+}
+
+Command::Command(const char* name, const char* description,
+                 std::function<std::function<int()>(CLI::App&)> setup) {
     registry().push_back({name, description, std::move(setup)});
 }
 
 void printFigure(const std::string& name, double value) {
     std::printf("%s: %.6g\n", name.c_str(), value);
     std::fflush(stdout);
+}
+
+bool cannotGoOn(const std::string& why) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s\n", commandName.c_str(), why.c_str());
+    return false;
+}
+
+bool openSlot(int slot) {
+    const StoreOpenResult opened = openSaveSlot(slot);
+    return opened.ok ||
+           cannotGoOn("slot " + std::to_string(slot) + " cannot be opened: " + opened.message);
+}
+
+bool clearSlot(int slot) {
+    const StoreOpenResult removed = deleteSlot(slot);
+    return removed.ok ||
+           cannotGoOn("slot " + std::to_string(slot) + " cannot be removed: " + removed.message);
+}
+
+bool playMove() {
+    const std::string before = calendarPosition();
+    return advanceLeague() || cannotGoOn("the league did not move on from " + before);
+}
+
+bool playSeasons(int seasons) {
+    const Int last = gameState().curSeason + seasons;
+    while (gameState().curSeason < last)
+        if (!playMove()) return false;
+    return true;
 }
 
 double median(std::vector<double> values) {
@@ -44,7 +90,11 @@ double median(std::vector<double> values) {
 void useTemporaryDataDirectory() {
     char pattern[] = "/tmp/ostrel-bench-XXXXXX";
     const char* made = mkdtemp(pattern);
-    if (!made) std::abort();
+    if (!made) {
+        cannotGoOn(std::string("no temporary data directory could be made: ") +
+                   std::strerror(errno));
+        std::exit(1);
+    }
     temporaryDirectory = made;
     setDataDirectory(temporaryDirectory);
     std::atexit([] {
@@ -90,9 +140,19 @@ int main(int argc, char** argv) {
     for (auto& entry : registry()) {
         CLI::App* sub = app.add_subcommand(entry.name, entry.description);
         auto run = std::make_shared<std::function<int()>>(entry.setup(*sub));
-        sub->callback([run, &chosen] { chosen = *run; });
+        sub->callback([run, &chosen, name = std::string(entry.name)] {
+            chosen = *run;
+            commandName = "ostrel-bench " + name;
+        });
     }
     CLI11_PARSE(app, argc, argv);
     ostrel::installServices();
-    return chosen ? chosen() : 1;
+    // A command that fails says why on its own; one the game's code stops with an exception says
+    // what it was.
+    try {
+        return chosen();
+    } catch (const std::exception& error) {
+        cannotGoOn(std::string("stopped by an exception: ") + error.what());
+        return 1;
+    }
 }

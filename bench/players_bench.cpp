@@ -27,13 +27,14 @@ namespace {
 
 // The time to rate all 32 clubs of a generated league: each club carries a full roster of
 // generated players with their sheets and playbooks and a head coach of random schemes; free
-// agents and five college intakes are stored beside them, as in a game.
+// agents and five college intakes are stored beside them, as in a game. Negative, said why,
+// when the slot cannot be opened.
 double msToRate32Clubs(std::uint64_t seed) {
     useTemporaryDataDirectory();
     seedRandom(seed);
     resetGameState();
     applySalaryCapEra(2026);
-    openSaveSlot(1);
+    if (!openSlot(1)) return -1;
     const Int season = gameState().curSeason;
     auto addPlayer = [&](WriteTx& tx, const std::string& team, std::string_view position,
                          Int sheetSeason) {
@@ -113,7 +114,9 @@ int runPlayers(int count, std::uint64_t seed) {
         printFigure("ovr_mean." + std::string(position), s.overall / s.players);
     }
     printFigure("us_per_player", count > 0 ? seconds * 1e6 / count : 0);
-    printFigure("ms_rate_32_clubs", msToRate32Clubs(seed));
+    const double rating = msToRate32Clubs(seed);
+    if (rating < 0) return 1;
+    printFigure("ms_rate_32_clubs", rating);
     return checksum >= 0 ? 0 : 1;
 }
 

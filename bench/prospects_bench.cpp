@@ -49,7 +49,7 @@ void hireScouts(WriteTx& tx, const std::string& club) {
 
 int runProspects(int classes, std::uint64_t seed) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     seedRandom(seed);
     store().write([](WriteTx& tx) { hireScouts(tx, std::string(teamNameList[0])); });
 

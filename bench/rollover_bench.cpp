@@ -67,11 +67,11 @@ void endSeason() {
 int runRollover(std::uint64_t seed) {
     useTemporaryDataDirectory();
     seedRandom(seed);
-    if (!startNewGameInSlot(1)) return 1;
+    if (!startGame(1)) return 1;
     applyStartDateCalendar(startRegularSeason);
     setSetupStopped(false);
     const SetupRosters league = generateRandomLeague();
-    if (!commitLeague(league.players, league.teams, league.staff).built()) return 1;
+    if (!leagueBuilt(commitLeague(league.players, league.teams, league.staff), 1)) return 1;
     Stopwatch played;
     playRegularSeason();
     const double seasonSeconds = played.seconds();

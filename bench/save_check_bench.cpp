@@ -6,7 +6,9 @@
 // slot screen itself with the save in all three slots: shown first (each file changed since
 // its last look) and shown again. Figures are medians of the rounds, in milliseconds.
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "bench.h"
@@ -25,15 +27,23 @@
 namespace ostrel::bench {
 namespace {
 
+// The median of the rounds of `work`, printed as `name`; false when a round failed (it says
+// why).
 template <class Work>
-double medianMs(int rounds, Work work) {
+bool printMedianMs(const char* name, int rounds, Work work) {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
         Stopwatch clock;
-        if (!work()) return -1;
+        if (!work()) return false;
         times.push_back(clock.seconds() * 1000);
     }
-    return median(times);
+    printFigure(name, median(times));
+    return true;
+}
+
+// Whether a look found nothing; when it found something, says what.
+bool foundNothing(const char* look, const std::optional<std::string>& found) {
+    return !found || cannotGoOn(std::string(look) + " refuses the league's save: " + *found);
 }
 
 // What the look read before it read values: the reader's open, the ids and the table names.
@@ -55,38 +65,64 @@ int runSaveCheck(int seasons, const std::string& saved, int rounds) {
     if (saved.empty()) {
         if (!newHeadlessLeague(1)) return 1;
         runSeasonDriver();
-        if (!runSeasons(seasons)) return 1;
+        if (!playSeasons(seasons)) return 1;
     } else {
-        std::filesystem::copy_file(saved, slotFile(1));
+        std::error_code error;
+        std::filesystem::copy_file(saved, slotFile(1), error);
+        if (error) {
+            cannotGoOn(saved + " cannot be copied: " + error.message());
+            return 1;
+        }
     }
     // The save as the slot screen finds it after the game: closed, all of it in the file.
     releaseStoreFile(slotFile(1).string());
-    for (int slot : {2, 3}) std::filesystem::copy_file(slotFile(1), slotFile(slot));
+    for (int slot : {2, 3}) {
+        std::error_code error;
+        std::filesystem::copy_file(slotFile(1), slotFile(slot), error);
+        if (error) {
+            cannotGoOn("the save cannot be copied to slot " + std::to_string(slot) + ": " +
+                       error.message());
+            return 1;
+        }
+    }
     const std::filesystem::path file = slotFile(1);
     printFigure("save_mb",
                 static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0));
 
-    printFigure("ms_look_without_values",
-                medianMs(rounds, [&] { return lookWithoutValues(file); }));
-    printFigure("ms_store_values", medianMs(rounds, [&] {
-                    auto db = Database::openForReading(file.string());
-                    return !findForeignValue(*db, fieldRules());
-                }));
-    printFigure("ms_save_look", medianMs(rounds, [&] {
-                    auto db = Database::openForReading(file.string());
-                    return !lookAtSave(*db);
-                }));
+    const bool looked =
+        printMedianMs("ms_look_without_values", rounds,
+                      [&] {
+                          return lookWithoutValues(file) ||
+                                 cannotGoOn("the save's header, ids or tables are not a save's");
+                      }) &&
+        printMedianMs("ms_store_values", rounds,
+                      [&] {
+                          auto db = Database::openForReading(file.string());
+                          return foundNothing("the store's look",
+                                              findForeignValue(*db, fieldRules()));
+                      }) &&
+        printMedianMs("ms_save_look", rounds, [&] {
+            auto db = Database::openForReading(file.string());
+            return foundNothing("the game's look", lookAtSave(*db));
+        });
+    if (!looked) return 1;
     // A file changed since its last look is looked at again: its times are set anew.
     const auto changed = [](int slot) {
         std::filesystem::last_write_time(slotFile(slot),
                                          std::filesystem::file_time_type::clock::now());
     };
-    printFigure("ms_inspect", medianMs(rounds, [&] {
-                    changed(1);
-                    return inspectStoreFile(file).ok;
-                }));
-    printFigure("ms_inspect_unchanged",
-                medianMs(rounds, [&] { return inspectStoreFile(file).ok; }));
+    const auto inspected = [&] {
+        const StoreOpenResult result = inspectStoreFile(file);
+        return result.ok ||
+               cannotGoOn("the slot screen's look refuses the save: " + result.message);
+    };
+    if (!printMedianMs("ms_inspect", rounds,
+                       [&] {
+                           changed(1);
+                           return inspected();
+                       }) ||
+        !printMedianMs("ms_inspect_unchanged", rounds, inspected))
+        return 1;
     // The player's wait: the slot screen with the save in each slot.
     const auto showSlots = [] {
         application().setRootViewController(std::make_shared<SlotsVC>());
@@ -94,12 +130,13 @@ int runSaveCheck(int seasons, const std::string& saved, int rounds) {
         application().reset();
         return true;
     };
-    printFigure("ms_slot_screen_three_saves", medianMs(rounds, [&] {
-                    for (int slot : {1, 2, 3}) changed(slot);
-                    return showSlots();
-                }));
-    printFigure("ms_slot_screen_shown_again", medianMs(rounds, showSlots));
-    return 0;
+    const bool shown = printMedianMs("ms_slot_screen_three_saves", rounds,
+                                     [&] {
+                                         for (int slot : {1, 2, 3}) changed(slot);
+                                         return showSlots();
+                                     }) &&
+                       printMedianMs("ms_slot_screen_shown_again", rounds, showSlots);
+    return shown ? 0 : 1;
 }
 
 Command saveCheckCommand(

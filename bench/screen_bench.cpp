@@ -1,5 +1,5 @@
 // ostrel-bench screen: the time to build a screen's view tree and turn it into the JSON the
-// browser gets. The slot screen reads three slot files, two of them holding saves; the inbox
+// browser gets. The slot screen reads three slot files, two of them holding a new league; the inbox
 // shows a social feed of 2,000 posts by the 35 accounts; a tick of the live game is one engine
 // step, the screen's redraw and the tree sent, beside the same steps of a bare engine; the
 // roster tab shows a club of 53 players six weeks into a season, each of its five panels. The
@@ -40,46 +40,35 @@
 
 namespace ostrel::bench {
 
-// The league tab of a league in its tenth season (league_tab_bench.cpp).
-bool measureLeagueTab(int rounds);
+// The league tab of a league after `seasonsBefore` seasons, nine for its tenth season
+// (league_tab_bench.cpp).
+bool measureLeagueTab(int rounds, int seasonsBefore);
 
 namespace {
 
-bool writeSave(int slot) {
-    if (!openSaveSlot(slot)) return false;
-    store().write([](WriteTx& tx) {
-        GameDetails details;
-        details.season = 2028;
-        details.week = 7;
-        tx.add(details);
-        TeamNew team;
-        team.name = "ORK";
-        team.color = {200, 30, 40, 1, 255, 255, 255};
-        tx.add(team);
-        GenMan gm;
-        gm.team = "ORK";
-        tx.add(gm);
-        for (int s = 0; s < 3; ++s) {
-            GenManSeason season;
-            season.season = 2026 + s;
-            season.regWin = 9;
-            season.regLoss = 8;
-            tx.add(season);
-        }
-    });
-    return true;
+// The slot screen's two saves: a new league made as a new game makes it, in slot 1 and, copied
+// once the game has let go of it, in slot 3. Slot 2 stays empty.
+bool writeSaves() {
+    if (!newHeadlessLeague(1)) return false;
+    releaseStoreFile(slotFile(1).string());
+    std::error_code error;
+    std::filesystem::copy_file(slotFile(1), slotFile(3), error);
+    return !error || cannotGoOn("slot 1's save cannot be copied to slot 3: " + error.message());
 }
 
-// A feed of `posts` posts in the save of slot 1, spread over the season's weeks.
-void writeFeed(int posts) {
-    store().write([posts](WriteTx& tx) {
-        seedMediaAccounts(tx);
+// A feed of `posts` posts by the league's media accounts in the save of slot 1, spread over the
+// weeks of the season before.
+bool writeFeed(int posts) {
+    const Int season = gameState().curSeason - 1;
+    bool written = false;
+    store().write([&](WriteTx& tx) {
         std::vector<Media*> authors = tx.query<Media>();
+        if (authors.empty()) return;
         for (int i = 0; i < posts; ++i) {
             MailSocial post;
             post.type = "Social";
             post.detail = i % 3 == 0 ? "Injury" : "GreatGame";
-            post.season = 2028;
+            post.season = season;
             post.week = 1 + i % 18;
             post.senderIden = authors[static_cast<std::size_t>(i) % authors.size()]->iden;
             post.body = "Post number " + std::to_string(i) + " about the week's big game.";
@@ -89,13 +78,15 @@ void writeFeed(int posts) {
             post.comments = i;
             tx.add(post);
         }
+        written = true;
     });
+    return written || cannotGoOn("the league of slot 1 has no media accounts to post");
 }
 
 // Live games between two exhibition clubs in slot 2: the mean time of a tick (engine step,
 // redraw, tree as JSON) and of the same number of steps of a bare engine.
 bool measureLiveGame(int games) {
-    if (!openSaveSlot(2)) return false;
+    if (!openSlot(2)) return false;
     seedRandom(1);
     resetGameState();
     GameState& state = gameState();
@@ -141,10 +132,10 @@ bool measureLiveGame(int games) {
 // The league player lists in slot 3, over a league played on for three seasons: the list of
 // every player narrowed to the wide receivers (sorted by rating) built and serialised, and a
 // search for a surname typed a letter at a time, each letter's list and tree.
-bool measurePlayerLists(int rounds) {
-    // The slot screen's save in slot 3 makes way for the league.
-    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
-    if (!runSeasons(3)) return false;
+bool measurePlayerLists(int rounds, int seasons) {
+    // Slot 3 makes way for a league of its own.
+    if (!clearSlot(3) || !newHeadlessLeague(3)) return false;
+    if (!playSeasons(seasons)) return false;
     reloadGameState();
     printFigure("player_list_players", static_cast<double>(store().count<PlayerNew>()));
     std::vector<double> builds;
@@ -182,12 +173,12 @@ bool measurePlayerLists(int rounds) {
 
 // The college pool of a league in its third season (two played headless), sorted by the
 // scouts' rating: the median time of the screen's pool read, its rows drawn and the tree sent.
-bool measureCollegePool(int rounds) {
+bool measureCollegePool(int rounds, int seasons) {
     seedRandom(3);
     // Slot 3 makes way again, for a league of its own.
-    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
+    if (!clearSlot(3) || !newHeadlessLeague(3)) return false;
     runSeasonDriver();
-    if (!runSeasons(2)) return false;
+    if (!playSeasons(seasons)) return false;
     std::vector<double> samples;
     std::size_t bytes = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -208,9 +199,9 @@ bool measureCollegePool(int rounds) {
 // tree and serialise it; and the roster panel's when a write came before each opening.
 bool measureRosterTab(int rounds) {
     seedRandom(1);
-    if (!deleteSlot(3) || !newHeadlessLeague(3)) return false;
+    if (!clearSlot(3) || !newHeadlessLeague(3)) return false;
     for (int week = 0; week < 6; ++week)
-        if (!advanceLeague()) return false;
+        if (!playMove()) return false;
     constexpr Int squad = 53;
     const std::string club = gameState().userTeam.name;
     store().write([&](WriteTx& tx) {
@@ -260,28 +251,42 @@ bool measureRosterTab(int rounds) {
     return true;
 }
 
+// How many rounds each screen is built, and the most seasons a league plays before its screen:
+// the league tab's plays that many (nine: into its tenth season; none: in its first), the player
+// lists' and the college pool's three and two at most.
+struct ScreenSizes {
+    int rounds = 50;
+    int seasons = 9;
+    int playerListSeasons() const { return std::min(seasons, 3); }
+    int collegePoolSeasons() const { return std::min(seasons, 2); }
+};
+
 // The measurements `--only` picks by name; the others print nothing.
-bool measureNamed(const std::string& name, int rounds) {
-    if (name == "roster") return measureRosterTab(rounds);
-    if (name == "player_lists") return measurePlayerLists(rounds);
-    if (name == "league") return measureLeagueTab(rounds);
-    if (name == "college_pool") return measureCollegePool(rounds);
-    std::fprintf(stderr, "ostrel-bench screen: no measurement named %s\n", name.c_str());
-    return false;
+bool measureNamed(const std::string& name, const ScreenSizes& sizes) {
+    if (name == "roster") return measureRosterTab(sizes.rounds);
+    if (name == "player_lists") return measurePlayerLists(sizes.rounds, sizes.playerListSeasons());
+    if (name == "league") return measureLeagueTab(sizes.rounds, sizes.seasons);
+    if (name == "college_pool") return measureCollegePool(sizes.rounds, sizes.collegePoolSeasons());
+    return cannotGoOn("no measurement is named " + name);
 }
 
-int runScreen(int rounds, const std::vector<std::string>& only) {
+int runScreen(const ScreenSizes& sizes, const std::vector<std::string>& only) {
+    const int rounds = sizes.rounds;
     useTemporaryDataDirectory();
     if (!only.empty()) {
         mainRunLoop().useVirtualClock();
         registerStoryboard();
         for (const std::string& name : only)
-            if (!measureNamed(name, rounds)) return 1;
+            if (!measureNamed(name, sizes)) return 1;
         return 0;
     }
-    if (!writeSave(1) || !writeSave(3)) return 1;
+    if (!writeSaves()) return 1;
     mainRunLoop().useVirtualClock();
     registerStoryboard();
+    // Shown once first: the look at the two files is save-check's figure, and the screen shown
+    // again reads each file's kept verdict.
+    application().setRootViewController(std::make_shared<SlotsVC>());
+    application().treeText();
     std::size_t bytes = 0;
     Stopwatch clock;
     for (int i = 0; i < rounds; ++i) {
@@ -292,9 +297,9 @@ int runScreen(int rounds, const std::vector<std::string>& only) {
     printFigure("slots_tree_bytes", static_cast<double>(bytes) / rounds);
 
     // The inbox's social tab: its rows read, a window of them drawn, the tree serialised.
-    if (!openSaveSlot(1)) return 1;
-    writeFeed(2'000);
+    if (!openSlot(1)) return 1;
     reloadGameState();
+    if (!writeFeed(2'000)) return 1;
     bytes = 0;
     Stopwatch newsClock;
     for (int i = 0; i < rounds; ++i) {
@@ -307,10 +312,9 @@ int runScreen(int rounds, const std::vector<std::string>& only) {
     printFigure("news_tree_bytes", static_cast<double>(bytes) / rounds);
     application().reset();
     if (!measureLiveGame(std::max(1, rounds / 10))) return 1;
-    if (!measureRosterTab(rounds)) return 1;
-    if (!measurePlayerLists(rounds)) return 1;
-    if (!measureLeagueTab(rounds)) return 1;
-    return measureCollegePool(rounds) ? 0 : 1;
+    for (const char* name : {"roster", "player_lists", "league", "college_pool"})
+        if (!measureNamed(name, sizes)) return 1;
+    return 0;
 }
 
 Command screenCommand(
@@ -318,13 +322,19 @@ Command screenCommand(
     "build and serialise the view trees of the slot screen, the inbox, the live game, the "
     "roster tab, the league player lists, the league tab and the college pool",
     [](CLI::App& app) {
-        auto rounds = std::make_shared<int>(50);
-        app.add_option("--rounds", *rounds, "Times the screen is built");
+        auto sizes = std::make_shared<ScreenSizes>();
+        app.add_option("--rounds", sizes->rounds, "Times the screen is built")
+            ->check(CLI::PositiveNumber);
+        app.add_option("--seasons", sizes->seasons,
+                       "Seasons the league tab's league plays first, 0 for the tab in its first "
+                       "season (the player lists' and the college pool's play three and two, or "
+                       "this many if fewer)")
+            ->check(CLI::Range(0, 30));
         auto only = std::make_shared<std::vector<std::string>>();
         app.add_option("--only", *only,
                        "Measure only these: roster, player_lists, league, college_pool")
             ->delimiter(',');
-        return [rounds, only] { return runScreen(*rounds, *only); };
+        return [sizes, only] { return runScreen(*sizes, *only); };
     });
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench.h"
-#include "holiday_bench.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "holiday_bench.h"
 #include "records/game_state.h"
 #include "records/team.h"
 #include "season/season_driver.h"
@@ -94,6 +94,8 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep,
     std::vector<double> seasonSeconds, seasonMegabytes;
     std::uint64_t signature = 14695981039346656037ULL;
     int played = 0;
+    // Where a season that stopped short stopped, told after the figures of the seasons played.
+    std::string stoppedAt;
     for (; played < seasons; ++played) {
         const Int season = gameState().curSeason;
         const double before = fileMegabytes(file);
@@ -104,9 +106,11 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep,
         signature = standingsSignature(signature, season);
         if (!rolledOver) {
             ++played;
+            stoppedAt = calendarPosition();
             break;
         }
     }
+
     double total = 0;
     for (double s : seasonSeconds) total += s;
     printFigure("seasons_played", played);
@@ -134,7 +138,13 @@ int runSeasonBench(int seasons, std::uint64_t seed, const std::string& keep,
     if (!keep.empty()) std::printf("save: %s\n", file.c_str());
     printStatements(statements);
     // An eight-week holiday from week 1 of a league of its own, beside ms_per_week.
-    printFigure("s_holiday_8_weeks", holidayEightWeeksSeconds(2, seed));
+    if (!stoppedAt.empty()) {
+        cannotGoOn("the league did not move on from " + stoppedAt);
+        return 1;
+    }
+    const double holiday = holidayEightWeeksSeconds(2, seed);
+    if (holiday < 0) return 1;
+    printFigure("s_holiday_8_weeks", holiday);
     return 0;
 }
 

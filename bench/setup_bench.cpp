@@ -23,7 +23,8 @@ int runSetup(int runs, std::uint64_t seed) {
     double generating = 0, committing = 0;
     Int players = 0;
     for (int run = 0; run < runs; ++run) {
-        if (!startNewGameInSlot(1 + run % 3)) return 1;
+        const int slot = 1 + run % 3;
+        if (!startGame(slot)) return 1;
         applyStartDateCalendar(startRegularSeason);
         setSetupStopped(false);
         Stopwatch made;
@@ -32,7 +33,7 @@ int runSetup(int runs, std::uint64_t seed) {
         Stopwatch stored;
         const LeagueOutcome outcome = commitLeague(league.players, league.teams, league.staff);
         committing += stored.seconds();
-        if (!outcome.built()) return 1;
+        if (!leagueBuilt(outcome, slot)) return 1;
         players = store().count<PlayerNew>();
     }
     printFigure("ms_random_league", generating * 1000 / runs);

@@ -15,8 +15,8 @@ struct BenchRecord {
     double score = 0;
     std::vector<Int> history;
 };
-OSTREL_RECORD(BenchRecord, OSTREL_FIELD(iden), OSTREL_INDEXED(team), OSTREL_FIELD(value), OSTREL_FIELD(score),
-              OSTREL_FIELD(history))
+OSTREL_RECORD(BenchRecord, OSTREL_FIELD(iden), OSTREL_INDEXED(team), OSTREL_FIELD(value),
+              OSTREL_FIELD(score), OSTREL_FIELD(history))
 OSTREL_RECORD_TABLE(BenchRecord)
 
 namespace bench {
@@ -24,7 +24,7 @@ namespace {
 
 int runStore(int count) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     std::vector<BenchRecord> records(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         records[i].team = "T" + std::to_string(i % 32);
@@ -45,10 +45,10 @@ int runStore(int count) {
     for (const auto& iden : idens) sum += store().find<BenchRecord>(iden)->value;
     printFigure("point_queries_per_s", count / querying.seconds());
 
-
     Stopwatch updating;
     store().write([&](WriteTx& tx) {
-        for (BenchRecord* r : tx.query<BenchRecord>()) tx.update(*r, [](BenchRecord& b) { b.score += 1; });
+        for (BenchRecord* r : tx.query<BenchRecord>())
+            tx.update(*r, [](BenchRecord& b) { b.score += 1; });
     });
     printFigure("updates_per_s", count / updating.seconds());
     return sum >= 0 ? 0 : 1;

@@ -91,7 +91,7 @@ int runTradeValues(int rounds, std::uint64_t seed) {
     seedRandom(seed);
     resetGameState();
     applySalaryCapEra(2026);
-    openSaveSlot(1);
+    if (!openSlot(1)) return 1;
     GameState& state = gameState();
     state.curWeek = 5;
     state.curSeasonLength = 18;

@@ -38,16 +38,18 @@ double medianMs(std::vector<double> values) {
 }
 
 // The user asks another club for its best player and adds his own players one at a time; each
-// return to the screen values the whole offer again.
-void measureTradeScreen(int rounds) {
+// return to the screen values the whole offer again. False, said why, without the players.
+bool measureTradeScreen(int rounds) {
     const std::string user = gameState().userTeam.name;
-    const std::vector<PlayerNew> others =
-        store().fetch<PlayerNew>(field(&PlayerNew::team) != user &&
-                                 field(&PlayerNew::team) != "Free Agent" &&
-                                 field(&PlayerNew::length) > Int{0});
+    const std::vector<PlayerNew> others = store().fetch<PlayerNew>(
+        field(&PlayerNew::team) != user && field(&PlayerNew::team) != "Free Agent" &&
+        field(&PlayerNew::length) > Int{0});
     const std::vector<PlayerNew> mine = store().fetch<PlayerNew>(
         field(&PlayerNew::team) == user && field(&PlayerNew::length) > Int{0});
-    if (others.empty() || mine.empty()) return;
+    if (others.empty() || mine.empty())
+        return cannotGoOn(
+            "the trade screen needs a player under contract at the user's club and "
+            "at another");
     OfferNew offer;
     offer.season = gameState().curSeason;
     offer.week = gameState().curWeek;
@@ -72,11 +74,12 @@ void measureTradeScreen(int rounds) {
     }
     printFigure("ms_trade_screen_eval", medianMs(times));
     application().reset();
+    return true;
 }
 
 // The clubs asked for offers for each of the first picks in turn, the offers removed between.
 bool measureDraftDayOffers(int rounds) {
-    if (!openSaveSlot(2)) return false;
+    if (!openSlot(2)) return false;
     resetGameState();
     testing::buildDraftLeague();
     std::vector<double> times;
@@ -85,7 +88,8 @@ bool measureDraftDayOffers(int rounds) {
         Stopwatch clock;
         made += requestDraftDayOffers(i % picksPerDraft);
         times.push_back(clock.seconds() * 1000);
-        store().write([](WriteTx& tx) { tx.removeAll<OfferNew>(field(&OfferNew::complete) >= Int{0}); });
+        store().write(
+            [](WriteTx& tx) { tx.removeAll<OfferNew>(field(&OfferNew::complete) >= Int{0}); });
     }
     printFigure("ms_draft_day_offers", medianMs(times));
     printFigure("draft_day_offers_made", made);
@@ -94,7 +98,7 @@ bool measureDraftDayOffers(int rounds) {
 
 int runTrades(std::uint64_t seed, int rounds) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     seedRandom(seed);
     resetGameState();
     testing::buildTradeLeague(deadlineWeek);
@@ -106,8 +110,7 @@ int runTrades(std::uint64_t seed, int rounds) {
     printFigure("ms_trade_round", clock.seconds() * 1000 / rounds);
     printFigure("rounds", rounds);
     printFigure("trades_made", made);
-    measureTradeScreen(rounds);
-    return measureDraftDayOffers(rounds) ? 0 : 1;
+    return measureTradeScreen(rounds) && measureDraftDayOffers(rounds) ? 0 : 1;
 }
 
 Command tradesCommand(

@@ -22,12 +22,13 @@ namespace {
 
 int runWeekly(std::uint64_t seed, std::size_t statements) {
     useTemporaryDataDirectory();
-    if (!openSaveSlot(1)) return 1;
+    if (!openSlot(1)) return 1;
     seedRandom(seed);
     resetGameState();
     testing::buildWeeklyLeague(5);
     // The profile shows the week alone, not the league's build.
-    const std::vector<StatementCost> built = statements > 0 ? statementProfile() : std::vector<StatementCost>{};
+    const std::vector<StatementCost> built =
+        statements > 0 ? statementProfile() : std::vector<StatementCost>{};
 
     const auto steps = weeklySteps(gameState().curWeek);
     Stopwatch whole;
@@ -39,7 +40,12 @@ int runWeekly(std::uint64_t seed, std::size_t statements) {
     printFigure("ms_weekly_processing", whole.seconds() * 1000);
     printStatements(statements, built);
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(leagueSignature()));
-    return weeklyStepsDone() == steps.size() ? 0 : 1;
+    if (weeklyStepsDone() != steps.size()) {
+        cannotGoOn("the week stopped after " + std::to_string(weeklyStepsDone()) + " of its " +
+                   std::to_string(steps.size()) + " steps");
+        return 1;
+    }
+    return 0;
 }
 
 Command weeklyCommand("weekly", "the weekly processing of a 32-club league at week 5",

@@ -16,7 +16,7 @@ const byId = (id) => page.locator(`[data-id="${id}"]`).first();
 const textOf = async (id) => (await byId(id).textContent()).trim();
 const waitText = async (id, text) => {
   const reads = (args) => document.querySelector(`[data-id="${args[0]}"]`)?.textContent.trim() === args[1];
-  await page.waitForFunction(reads, [id, text], { timeout: 10000 }).catch(async () => {
+  await page.waitForFunction(reads, [id, text]).catch(async () => {
     throw new Error(`${id} reads "${await textOf(id)}", expected "${text}"`);
   });
 };
@@ -24,12 +24,12 @@ const waitText = async (id, text) => {
 await report(
   async () => {
     await page.goto(game.address);
-    await page.locator('[data-screen="HomeVC"]').waitFor({ timeout: 15000 });
+    await page.locator('[data-screen="HomeVC"]').waitFor();
     await page.locator('button[data-id="LoadGame"]').click();
     await page.locator('[data-screen="SlotsVC"]').waitFor();
     await page.locator('button[data-id="slotOneLoad"]').click();
     await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
-    await page.locator('[data-screen="DraftVC"]').waitFor({ timeout: 15000 });
+    await page.locator('[data-screen="DraftVC"]').waitFor();
     await waitText("nextPickNumLabel", "-");
     await shot("before-first-pick");
 

@@ -65,17 +65,15 @@ const shot = async (name) => {
   await shootAt(name);
   spent.pictures += performance.now() - checked;
 };
-// A click whose press and release straddle a redraw reaches no button: it is made again.
+// A click whose press and release straddle a redraw reaches no button: once the game has
+// answered, a click that did not bring the tab's screen is made again.
 const openTab = async (title, screenName) => {
-  for (let attempt = 1; ; attempt++) {
+  for (let attempt = 1; attempt <= 3; attempt++) {
     await page.locator(".tab-item", { hasText: title }).click();
-    try {
-      await c.screen(screenName).waitFor({ timeout: 10000 });
-      return;
-    } catch (error) {
-      if (attempt === 3) throw error;
-    }
+    await c.answered();
+    if ((await c.screen(screenName).count()) > 0) break;
   }
+  await c.screen(screenName).waitFor();
 };
 const backToRoot = () => backToRootOf(page);
 const betweenPhases = (timeout = 120000) =>

@@ -12,7 +12,7 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-gallery-"));
 const server = await startProgram(args.gallery, ["0", args.web, dataDir], lines);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "gallery"));
-const { settled, drawnBox } = controls(page);
+const { settled, drawnBox, answered } = controls(page);
 
 const heard = async (what) => {
   for (let i = 0; i < 400; ++i) {
@@ -35,7 +35,7 @@ const node = (id) => page.locator(`[data-id="${id}"]`).first();
 await report(
   async () => {
     await page.goto(server.address);
-    await page.locator('[data-screen="GalleryVC"]').waitFor({ timeout: 15000 });
+    await page.locator('[data-screen="GalleryVC"]').waitFor();
     await settled(); // the ring and the line have finished their runs
     await shot("gallery");
     for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",
@@ -59,8 +59,9 @@ await report(
     await heard("release");
     const alert = page.locator('[role="alertdialog"]');
     // The tap ends the press; a redraw that straddled it (a slow game) can lose the click, which
-    // a player would make again.
-    await alert.waitFor({ timeout: 10000 }).catch(() => hold.click());
+    // a player would make again once the game has answered.
+    await answered();
+    if (!(await alert.isVisible())) await hold.click();
     await alert.waitFor();
     await shot("alert");
     await alert.locator("button", { hasText: "Fine" }).click();

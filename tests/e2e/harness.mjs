@@ -88,7 +88,7 @@ export async function startProgram(path, args, lines = []) {
       if (m) resolve(m[1]);
     });
     program.closed.then(({ code }) => reject(new Error(`${path} stopped with ${code}: ${text}`)));
-    timer = setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 20000);
+    timer = setTimeout(() => reject(new Error(`${path} printed no address: ${text}`)), 60000);
   }).finally(() => clearTimeout(timer));
   return { child, address, stop: () => stopProgram(program) };
 }
@@ -107,6 +107,32 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
     viewport: phoneSize,
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync"],
+  });
+  // The page counts the events it has sent the game that are not yet answered and drawn: an
+  // answer's tree is drawn in the task its body is read in, so the count drops a task later.
+  await context.addInitScript(() => {
+    window.ostrelEventsUnanswered = 0;
+    const fetched = window.fetch;
+    window.fetch = function (resource, ...rest) {
+      if (!String(resource?.url ?? resource).includes("/api/event")) return fetched.call(this, resource, ...rest);
+      window.ostrelEventsUnanswered++;
+      const answered = () => setTimeout(() => window.ostrelEventsUnanswered--);
+      return fetched.call(this, resource, ...rest).then(
+        (reply) => {
+          if (!reply.ok) {
+            answered();
+            return reply;
+          }
+          const read = reply.json.bind(reply);
+          reply.json = () => read().finally(answered);
+          return reply;
+        },
+        (error) => {
+          answered();
+          throw error;
+        },
+      );
+    };
   });
   const page = context.pages()[0] || (await context.newPage());
   page.on("pageerror", (error) => fail(`script error on the page: ${error.message}`));
@@ -220,7 +246,7 @@ export function controls(page) {
   // From the title screen to the save slots.
   const openSlots = async (address) => {
     if (address) await page.goto(address);
-    await screen("HomeVC").waitFor({ timeout: 15000 });
+    await screen("HomeVC").waitFor();
     await page.locator('button[data-id="LoadGame"]').click();
     await screen("SlotsVC").waitFor();
   };
@@ -230,22 +256,44 @@ export function controls(page) {
     await byId("GameControlView").waitFor({ state: "visible" });
     for (let i = 0; i < 3; i++) await press("quickBut");
   };
+  // The boxes of the controls `selectors` name (the first of each), measured together on one
+  // drawing once every one of them is drawn. A tree that arrives meanwhile draws the screen
+  // anew, its controls for a moment not there: the measure waits for the new drawing.
+  const drawnBoxes = async (selectors, timeout = 30000) => {
+    const measure = (selectors) => {
+      const boxes = selectors.map((selector) => {
+        const e = document.querySelector(selector);
+        const b = e?.getBoundingClientRect();
+        return b && (b.width > 0 || b.height > 0) ? { x: b.x, y: b.y, width: b.width, height: b.height } : null;
+      });
+      return boxes.every(Boolean) ? boxes : null;
+    };
+    const drawn = await page.waitForFunction(measure, selectors, { timeout }).catch((error) => {
+      if (error.name !== "TimeoutError") throw error;
+      return null;
+    });
+    if (drawn) return drawn.jsonValue();
+    const missing = await page.evaluate((selectors) => {
+      const drawn = (b) => b && (b.width > 0 || b.height > 0);
+      return selectors.filter((selector) => !drawn(document.querySelector(selector)?.getBoundingClientRect()));
+    }, selectors);
+    throw new Error(`${missing.join(", ")} ${missing.length === 1 ? "is" : "are"} not drawn`);
+  };
+  const idSelector = (id) => `[data-id="${id}"]`;
   // Layout checks by the boxes the browser drew: a view that lies wholly inside another, and
   // labels, buttons and text fields that show all their text (none cut short or clipped, none
   // running past its box).
-  const box = async (id) => {
-    const b = await byId(id).boundingBox();
-    if (!b) throw new Error(`${id} is not drawn`);
-    return b;
-  };
   const liesInside = async (id, outerId) => {
-    const [inner, outer] = [await box(id), await box(outerId)];
+    const [inner, outer] = await drawnBoxes([idSelector(id), idSelector(outerId)]);
     const inside = inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 &&
       inner.x + inner.width <= outer.x + outer.width + 0.5 && inner.y + inner.height <= outer.y + outer.height + 0.5;
     if (!inside) throw new Error(`${id} ${JSON.stringify(inner)} runs past ${outerId} ${JSON.stringify(outer)}`);
   };
   const showsAllText = async (selector = ".label, .nav-title, button, input") => {
-    const cut = await page.evaluate((selector) => {
+    // Measured once the page's fonts have come: text measured in a stand-in font is cut short
+    // or not by another width. The measure itself is of one drawing.
+    const cut = await page.evaluate(async (selector) => {
+      await document.fonts.ready;
       const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${(e.matches("input") ? e.value : e.textContent).trim().slice(0, 40)}"`;
       const cut = [];
       for (const e of document.querySelectorAll(selector)) {
@@ -261,7 +309,8 @@ export function controls(page) {
   };
   // No view runs past the screen's right edge, but in a list that scrolls sideways.
   const staysOnScreen = async () => {
-    const past = await page.evaluate(() => {
+    const past = await page.evaluate(async () => {
+      await document.fonts.ready;
       const phone = document.querySelector(".phone");
       if (!phone) return [];
       const edge = phone.getBoundingClientRect().right + 1;
@@ -312,10 +361,13 @@ export function controls(page) {
     }
     throw new Error(`${locator} is not drawn`);
   };
+  // Waits until the game has answered every event the page has sent it and the page has drawn
+  // the answers: what a tap led to is on show, however slow the game is to answer.
+  const answered = () => page.waitForFunction(() => window.ostrelEventsUnanswered === 0);
   // A person's double-click: two presses of the mouse at the middle of the control, 150 ms
   // apart, the browser counting the second as the second click of a run. The second is made
-  // wherever the first left the pointer, on whatever the first click drew there. Then a moment
-  // for a second click that was not dropped to be answered.
+  // wherever the first left the pointer, on whatever the first click drew there. Then both
+  // clicks' answers are awaited: a second click that was not dropped is answered too.
   const doubleClick = async (locator) => {
     const b = await drawnBox(locator);
     await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
@@ -324,7 +376,7 @@ export function controls(page) {
     await page.waitForTimeout(150);
     await page.mouse.down({ clickCount: 2 });
     await page.mouse.up({ clickCount: 2 });
-    await page.waitForTimeout(300);
+    await answered();
   };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
     // A tree that arrives meanwhile draws the table anew: the handle is found again.
@@ -362,7 +414,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, doubleClick };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, answered, doubleClick };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

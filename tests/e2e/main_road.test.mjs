@@ -48,17 +48,15 @@ const enterClub = async () => {
   await byId("continueButton").click();
   await page.locator(".tab-bar").waitFor();
 };
-// A click whose press and release straddle a redraw reaches no button: it is made again.
+// A click whose press and release straddle a redraw reaches no button: once the game has
+// answered, a click that did not bring the tab's screen is made again.
 const openTab = async (title, screenName) => {
-  for (let attempt = 1; ; attempt++) {
+  for (let attempt = 1; attempt <= 3; attempt++) {
     await page.locator(".tab-item", { hasText: title }).click();
-    try {
-      await screen(screenName).waitFor({ timeout: 10000 });
-      return;
-    } catch (error) {
-      if (attempt === 3) throw error;
-    }
+    await c.answered();
+    if ((await screen(screenName).count()) > 0) break;
   }
+  await screen(screenName).waitFor();
 };
 const visible = (id) => byId(id).isVisible();
 // A tap whose press and release straddle a redraw reaches no button: while nothing has moved a
@@ -184,6 +182,7 @@ const quickResign = async () => {
       await back.waitFor({ state: "detached" });
       continue;
     }
+    await waitText("quickPlyrTotalHit", "t.length > 0");
     const hit = (await byId("quickPlyrTotalHit").textContent()).replace(/m$/, "M");
     await shot("quick-re-sign");
     await byId("quickSignBut").click();
@@ -236,7 +235,8 @@ async function newGameToWeekOne() {
     cells.map((cell) => Number(cell.querySelector('[data-id="tmOvr"]')?.textContent || 999)),
   );
   await clubs.nth(ratings.indexOf(Math.min(...ratings))).click();
-  await screen("SelectTeamDetailVC").waitFor();
+  // The roster's names, checked once they are drawn.
+  await screen("SelectTeamDetailVC").locator('[data-id$="playerNameLabel"]').first().waitFor();
   await shot("club-preview");
   await showsAllText('[data-screen="SelectTeamDetailVC"] [data-id$="playerNameLabel"]');
   await byId("userTeamSetDisplay").click();
@@ -251,8 +251,7 @@ async function newGameToWeekOne() {
   await showsAllText('[data-id^="psBox"], [data-id="psDetail"]');
   // In a desktop window shorter than the phone, the phone's screen fits it, tab bar and all.
   await page.setViewportSize({ width: 1280, height: 700 });
-  const frame = await page.locator("#phone").boundingBox();
-  const tabs = await page.locator(".tab-bar").boundingBox();
+  const [frame, tabs] = await c.drawnBoxes(["#phone", ".tab-bar"]);
   if (frame.y < 0 || frame.y + frame.height > 700 || tabs.y + tabs.height > frame.y + frame.height)
     throw new Error(`the phone ${JSON.stringify(frame)} with its tab bar ${JSON.stringify(tabs)} does not fit a window 700 high`);
   await page.setViewportSize(phoneSize);
@@ -356,7 +355,7 @@ const walk = (steps) => async () => {
 await report(
   walk(async () => {
     await page.goto(game.address);
-    await screen("HomeVC").waitFor({ timeout: 15000 });
+    await screen("HomeVC").waitFor();
     await shot("title");
     await openSlots();
     await shot("slots");

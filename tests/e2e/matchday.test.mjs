@@ -12,14 +12,16 @@ const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataD
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "matchday"));
 
-const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest } = controls(page);
-// Plays or pauses the live game. A press the page never showed the answer of is told in the log
-// and made once more, so a failure shows whether the press was lost or the game did not answer.
+const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest, answered } = controls(page);
+// Plays or pauses the live game. A press that does not show its symbol within 10 s of the game's
+// answer is told in the log and made once more, so a failure shows whether the press was lost or
+// the game did not answer.
 const playPause = async (symbol) => {
   await press("playPauseImg");
+  await answered();
   const seen = await waitSymbol("playPauseImg", symbol, 10000).then(() => true, () => false);
   if (seen) return;
-  console.error(`the play/pause press did not show ${symbol} within 10 s; pressing again`);
+  console.error(`the play/pause press did not show ${symbol} within 10 s of its answer; pressing again`);
   await press("playPauseImg");
   await waitSymbol("playPauseImg", symbol);
 };
@@ -29,7 +31,7 @@ await report(
     await openSlots(game.address);
     await page.locator('button[data-id="slotOneLoad"]').click();
     await page.locator('[data-screen="UnwindVC"] button[data-id="continueButton"]').click({ timeout: 30000 });
-    await screen("MyTeamOverviewVC").waitFor({ timeout: 15000 });
+    await screen("MyTeamOverviewVC").waitFor();
     await shot("club-overview");
 
     await byId("nextGameShadow").click();

@@ -12,7 +12,7 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "new-game"));
-const { settled, doubleClick: realDoubleClick } = controls(page);
+const { settled, answered, doubleClick: realDoubleClick } = controls(page);
 
 const on = (screen) => page.locator(`[data-screen="${screen}"]`);
 // Taps go to the button as drawn at that instant: a pointer's press and release straddling a
@@ -29,15 +29,16 @@ const doubleClick = (button) => button.evaluate((b) => {
 await report(
   async () => {
     await page.goto(game.address);
-    await on("HomeVC").waitFor({ timeout: 15000 });
+    await on("HomeVC").waitFor();
     await page.locator('button[data-id="LoadGame"]').click();
     await on("SlotsVC").waitFor();
-    // A tap whose press and release straddle a redraw reaches no button: made again while the
-    // button still shows.
+    // A tap whose press and release straddle a redraw reaches no button: once the game has
+    // answered, made again while the button still shows.
     const slot = on("SlotsVC").locator('button[data-id="slotOneNew"]').first();
     for (let attempt = 1; attempt < 3 && (await slot.isVisible()); attempt++) {
       await slot.click();
-      if (await on("GenRosterVC").waitFor({ timeout: 10000 }).then(() => true, () => false)) break;
+      await answered();
+      if ((await on("GenRosterVC").count()) > 0) break;
     }
     await on("GenRosterVC").waitFor();
     await shot("set-up");
@@ -57,12 +58,12 @@ await report(
     await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");
     await on("CreateGMVC").locator('input[data-id="surnameField"]').fill("Quill");
     // Without a trait the GM cannot continue. A tap whose press and release straddle a redraw
-    // reaches no button: it is made again.
+    // reaches no button: once the game has answered, it is made again.
     const alert = page.locator('[role="alertdialog"]');
     for (let attempt = 1; ; attempt++) {
       await tap("CreateGMVC", "contBut");
-      const shown = await alert.waitFor({ timeout: 10000 }).then(() => true, () => false);
-      if (shown) break;
+      await answered();
+      if (await alert.isVisible()) break;
       if (attempt === 3) throw new Error("no alert for the missing trait");
     }
     const asks = await alert.textContent();
@@ -73,7 +74,7 @@ await report(
     await alert.waitFor({ state: "detached" });
     await tap("CreateGMVC", "traitsExplainedBut");
     await tap("CreateGMVC", "traitMot");
-    await on("CreateGMVC").locator(".face svg").first().waitFor({ timeout: 10000 }).catch(() => {
+    await on("CreateGMVC").locator(".face svg").first().waitFor().catch(() => {
       throw new Error("the GM's face is not drawn");
     });
     await settled();
@@ -81,8 +82,8 @@ await report(
     // The continue tap is made again when a redraw straddled it and it reached no button.
     for (let attempt = 1; ; attempt++) {
       await tap("CreateGMVC", "contBut").catch(() => {});
-      const shown = await on("SelectDifficultyVC").waitFor({ timeout: 10000 }).then(() => true, () => false);
-      if (shown) break;
+      await answered();
+      if ((await on("SelectDifficultyVC").count()) > 0) break;
       if (attempt === 3) throw new Error("the continue button did not lead to the difficulty");
     }
     if (!(await readText("SelectDifficultyVC", "gmName")).includes("Ada Quill")) throw new Error("the GM's name is missing");

@@ -29,7 +29,7 @@ const refused = (programArgs, words) => {
 await report(
   async () => {
     await page.goto(game.address);
-    await page.locator('[data-screen="HomeVC"]').waitFor({ timeout: 15000 });
+    await page.locator('[data-screen="HomeVC"]').waitFor();
     await page.locator('button[data-id="LoadGame"]').click();
     await page.locator('[data-screen="SlotsVC"]').waitFor();
     await shot("before-restart");

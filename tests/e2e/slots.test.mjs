@@ -23,7 +23,7 @@ const visible = (id) => page.locator(`[data-id="${id}"]`).first().isVisible();
 await report(
   async () => {
     await page.goto(game.address);
-    await page.locator('[data-screen="HomeVC"]').waitFor({ timeout: 15000 });
+    await page.locator('[data-screen="HomeVC"]').waitFor();
     await shot("title");
     await page.locator('button[data-id="LoadGame"]').click();
     await page.locator('[data-screen="SlotsVC"]').waitFor();

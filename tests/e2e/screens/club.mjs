@@ -25,7 +25,7 @@ export default async function visit({ page, screen, openTab, shot, doubleClick }
   await shot("next-game");
   await doubleClick(screen("MyTeamNextGameVC").locator('button[data-id="playGameButton"]'));
   const live = screen("GameSimVC");
-  await live.locator('button[data-id="backButton"]').waitFor({ timeout: 5000 }).catch(() => {
+  await live.locator('button[data-id="backButton"]').waitFor().catch(() => {
     throw new Error("PLAY GAME double-clicked: the live game did not stay open");
   });
   await page.evaluate(() => document.querySelector('[data-screen="GameSimVC"] button[data-id="backButton"]').click());

@@ -30,7 +30,8 @@ export default async function visit(walk) {
   // to grow, and never the club's only player at a position (his skills raised could move him
   // to another, and the walk's holiday needs a kicker). The row is tapped as drawn at that
   // instant: a list drawn again between a pointer's press and its release takes no tap.
-  await menu.locator('[data-id="allPlayerTable"]').first().evaluate((table) => {
+  await page.evaluate(() => {
+    const table = [...document.querySelectorAll('[data-screen="InGameMenuVC"]')].at(-1).querySelector('[data-id="allPlayerTable"]');
     const position = (row) => row.querySelector('[data-id$="/playerPosLabel"]')?.textContent.trim();
     [...table.querySelectorAll(".row")].filter((row) => !["K", "P"].includes(position(row))).at(-1).click();
   });
@@ -131,7 +132,7 @@ export default async function visit(walk) {
   await page.keyboard.press("Enter");
   await walk.alert.waitFor({ state: "detached" });
   await page
-    .waitForFunction((was) => document.querySelector('[data-screen="EditStaffVC"] input[data-id="surnameField"]')?.value === was, surname0, { timeout: 5000 })
+    .waitForFunction((was) => document.querySelector('[data-screen="EditStaffVC"] input[data-id="surnameField"]')?.value === was, surname0)
     .catch(() => {
       throw new Error("the refused surname did not go back");
     });

@@ -25,6 +25,8 @@ async function fromCard(walk, row, button, next) {
   await byId(`allPlayerTable:0.${row}/playerNameLabel`).click();
   await screen("PlayerVC").waitFor();
   await walk.waitText("playerPosition", "t.length > 0");
+  // His card as the game answered the tap: whether it offers the button.
+  await walk.answered();
   if (await byId(button).isVisible()) {
     await byId(button).click();
     await Promise.race([next.waitFor(), alert.waitFor()]);

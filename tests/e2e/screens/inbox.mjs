@@ -1,7 +1,7 @@
 // The inbox: the GM's mail, a row opened where it leads, the social feed and a search over it.
 const rowsOf = (screen) => screen("NewsVC").locator('[data-id="mailSocialTable"] .row');
 
-export default async function visit({ page, byId, screen, openTab, shot, step }) {
+export default async function visit({ page, byId, screen, openTab, shot, step, answered }) {
   await openTab("Inbox", "NewsVC");
   const rows = rowsOf(screen);
   // The inbox may be empty early in a season.
@@ -12,13 +12,13 @@ export default async function visit({ page, byId, screen, openTab, shot, step })
   await hasRows();
   await shot("inbox-mail");
   if ((await rows.count()) > 0) {
-    // Where the newest mail leads, if anywhere: a screen pushed over the inbox.
+    // Where the newest mail leads, if anywhere: a screen pushed over the inbox, read once the
+    // game has answered the tap.
     await rows.first().click();
-    const opened = await page
-      .locator(".nav-back")
-      .waitFor({ timeout: 5000 })
-      .then(() => page.evaluate(() => [...document.querySelectorAll("[data-screen]")].at(-1).dataset.screen))
-      .catch(() => null);
+    await answered();
+    const opened = await page.evaluate(() =>
+      document.querySelector(".nav-back") ? [...document.querySelectorAll("[data-screen]")].at(-1).dataset.screen : null,
+    );
     step(`the first mail opens ${opened ?? "nothing"}`);
     if (opened) {
       await shot(`inbox-mail-opens-${opened}`);

@@ -28,7 +28,15 @@ export default async function visit(walk) {
   await shot("menu-gameplay");
   // Another injury level than the saved one, then back: the question, and the change dropped.
   const injuries = menu.locator('[data-id="injSeg"] button');
-  const chosen = await injuries.evaluateAll((buttons) => buttons.findIndex((b) => b.style.backgroundColor));
+  // The level chosen, read once the segments are drawn with one of them chosen.
+  const chosenLevel = async () => {
+    const chosen = await page.waitForFunction(() => {
+      const index = [...document.querySelectorAll('[data-id="injSeg"] button')].findIndex((b) => b.style.backgroundColor);
+      return index >= 0 ? index + 1 : null;
+    });
+    return (await chosen.jsonValue()) - 1;
+  };
+  const chosen = await chosenLevel();
   const other = chosen === 0 ? 1 : 0;
   await injuries.nth(other).click();
   await page.waitForFunction((other) => document.querySelectorAll('[data-id="injSeg"] button')[other]?.style.backgroundColor, other);
@@ -39,7 +47,7 @@ export default async function visit(walk) {
   await screen("MyTeamOverviewVC").waitFor();
 
   await openMenu();
-  const kept = await menu.locator('[data-id="injSeg"] button').evaluateAll((buttons) => buttons.findIndex((b) => b.style.backgroundColor));
+  const kept = await chosenLevel();
   if (kept !== chosen) throw new Error(`a dropped setting was kept: injuries at ${kept}, not ${chosen}`);
   await panel("disp");
   await shot("menu-display");

@@ -4,9 +4,10 @@ const tabs = ["skillsView", "developView", "contractView", "gamesView", "careerV
 
 // A sideways swipe across the card, its press and release given in one go to the card as drawn
 // at that instant: a tree arriving between a real pointer's press and release draws the card
-// anew and the gesture finds no start.
-async function swipe(card, direction) {
-  await card.evaluate((e, direction) => {
+// anew and the gesture finds no start. The card is found and measured in the same instant too.
+async function swipe(page, direction) {
+  await page.evaluate((direction) => {
+    const e = [...document.querySelectorAll('[data-screen="PlayerVC"]')].at(-1);
     const b = e.getBoundingClientRect();
     const y = b.y + b.height * 0.7;
     const [from, to] = direction === "left" ? [b.x + b.width * 0.8, b.x + b.width * 0.2] : [b.x + b.width * 0.2, b.x + b.width * 0.8];
@@ -46,7 +47,7 @@ export default async function visit(walk) {
         await page.waitForTimeout(1000);
         continue;
       }
-      await swipe(card, now > wanted ? "right" : "left");
+      await swipe(page, now > wanted ? "right" : "left");
       if (await byId(to).waitFor({ state: "visible", timeout: 15000 }).then(() => true, () => false)) return;
     }
     await byId(to).waitFor({ state: "visible" });
@@ -58,16 +59,14 @@ export default async function visit(walk) {
   await swipeTo("gamesView");
   step("player card tabs walked");
 
-  // A click whose press and release straddle a redraw of the card reaches nothing: made again.
-  for (let attempt = 1; ; attempt++) {
+  // A click whose press and release straddle a redraw of the card reaches nothing: once the
+  // game has answered, a click that brought no question is made again.
+  for (let attempt = 1; attempt <= 3; attempt++) {
     await byId("ReleaseButtonView").click();
-    try {
-      await walk.alert.waitFor({ timeout: 5000 });
-      break;
-    } catch (error) {
-      if (attempt === 3) throw error;
-    }
+    await walk.answered();
+    if (await walk.alert.isVisible()) break;
   }
+  await walk.alert.waitFor();
   await answer("Release / Trade", "Release (");
   await answer("will become a Free Agent", "Release");
   await byId("ReleaseButtonView").waitFor({ state: "hidden" });

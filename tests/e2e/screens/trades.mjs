@@ -3,7 +3,7 @@
 // trade mode until the other club is keen, the trade made, shown among the league's trades, and
 // both clubs checked afterwards on the players' cards.
 export default async function visit(walk) {
-  const { page, byId, screen, segment, shot, step, answer, openTab, waitText, backToRoot } = walk;
+  const { page, byId, screen, segment, shot, step, answer, answered, openTab, waitText, backToRoot } = walk;
   await openTab("Roster", "MyTeamRosterVC");
   await byId("tradeCenterButton").click();
   await screen("TradeCenterVC").waitFor();
@@ -33,6 +33,8 @@ export default async function visit(walk) {
   for (let row = 0; row < 30 && !found; row++) {
     await byId(`allPlayerTable:0.${row}/playerNameLabel`).click();
     await screen("PlayerVC").waitFor();
+    // His card as the game answered the tap: whether it offers a trade.
+    await answered();
     if (await byId("tradePlayerView").isVisible()) {
       found = true;
     } else {
