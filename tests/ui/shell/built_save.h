@@ -1,13 +1,28 @@
 // Saves as the game leaves them, for the slot screen's tests: a built league whose GM has taken
-// his club, copied into a slot, and the means to change a slot's file behind the game's back
-// and to read it whole.
+// his club, copied into a slot, the means to change a slot's file behind the game's back and to
+// read it whole, and the slot screen shown over them.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "shell_fixture.h"
+#include "ui/shell/slots_vc.h"
+
 namespace ostrel::testing {
+
+// The slot screen's tests: the screen shown anew, as the player opens it.
+class SlotScreenTest : public ShellTest {
+  protected:
+    SlotsVC& show() {
+        screen = std::make_shared<SlotsVC>();
+        application().setRootViewController(screen);
+        return *screen;
+    }
+    std::shared_ptr<SlotsVC> screen;
+};
 
 // Copies into the slot's file a league as a new game leaves it once the GM takes his club in
 // its last write: the generated league of seed 1 at the start of its regular season, the GM at

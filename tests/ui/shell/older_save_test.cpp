@@ -39,15 +39,8 @@ Int readNumber(const std::filesystem::path& file, const std::string& sql) {
     return value;
 }
 
-class OlderSave : public ShellTest {
+class OlderSave : public SlotScreenTest {
   protected:
-    SlotsVC& show() {
-        screen = std::make_shared<SlotsVC>();
-        application().setRootViewController(screen);
-        return *screen;
-    }
-    std::shared_ptr<SlotsVC> screen;
-
     // The fixture in slot 1.
     void putOlderSave() {
         ASSERT_TRUE(std::filesystem::exists(kSchema36));

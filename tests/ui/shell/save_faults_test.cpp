@@ -189,15 +189,7 @@ std::string allowNull(const std::string& table, const std::string& column, const
            "'; PRAGMA writable_schema = OFF";
 }
 
-class SaveFaults : public ShellTest {
-  protected:
-    SlotsVC& show() {
-        screen = std::make_shared<SlotsVC>();
-        application().setRootViewController(screen);
-        return *screen;
-    }
-    std::shared_ptr<SlotsVC> screen;
-};
+using SaveFaults = SlotScreenTest;
 
 TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek) {
     const std::filesystem::path file = slotFile(3);

@@ -25,7 +25,7 @@
 namespace ostrel::testing {
 namespace {
 
-class SlotsScreen : public ShellTest {
+class SlotsScreen : public SlotScreenTest {
   public:
     // A built save in a slot, its GM with these seasons besides his first.
     std::string writeSave(int slot, Int versionNum, const std::vector<GenManSeason>& seasons,
@@ -45,12 +45,6 @@ class SlotsScreen : public ShellTest {
         craft(slotFile(slot), sql);
         return club;
     }
-    SlotsVC& show() {
-        screen = std::make_shared<SlotsVC>();
-        application().setRootViewController(screen);
-        return *screen;
-    }
-    std::shared_ptr<SlotsVC> screen;
 };
 
 GenManSeason season(Int w, Int l, Int t, Int pw, Int pl, Int rings) {
