@@ -713,18 +713,7 @@ const FieldRule kFieldRules[] = {
 const std::vector<FieldRule>& allRules() {
     static const std::vector<FieldRule> rules = [] {
         std::vector<FieldRule> out(std::begin(kFieldRules), std::end(kFieldRules));
-        const RecordTableBase* classes[] = {
-            &tableOf<GameDetails>(), &tableOf<GenMan>(),       &tableOf<GenManSeason>(),
-            &tableOf<TeamNew>(),     &tableOf<TeamRating>(),   &tableOf<SeasonRecord>(),
-            &tableOf<PlayerNew>(),   &tableOf<Skill>(),        &tableOf<GameStat>(),
-            &tableOf<Injury>(),      &tableOf<Award>(),        &tableOf<SeasonAwardsMark>(),
-            &tableOf<Playbook>(),    &tableOf<PlayerOffer>(),  &tableOf<StaffNew>(),
-            &tableOf<StaffSkill>(),  &tableOf<StaffSeason>(),  &tableOf<StaffAward>(),
-            &tableOf<GameNew>(),     &tableOf<GameLogNew>(),   &tableOf<GamePlayByPlay>(),
-            &tableOf<Play>(),        &tableOf<DraftPickNew>(), &tableOf<OfferNew>(),
-            &tableOf<MailSocial>(),  &tableOf<Media>(),
-        };
-        for (const RecordTableBase* record : classes)
+        for (const RecordTableBase* record : recordTables())
             for (const auto& field : record->fields())
                 if (field->kind == FieldKind::Bool)
                     out.push_back(
