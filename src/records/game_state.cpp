@@ -45,6 +45,11 @@ std::optional<std::string> seasonReachBreach(Int initialSeason, Int season) {
            std::to_string(initialSeason);
 }
 
+std::optional<std::string> weekReachBreach(Int seasonLength, Int week) {
+    if (week <= seasonLength + playoffWeeks + 1) return std::nullopt;
+    return "which is past the roll-over of a " + std::to_string(seasonLength) + "-week season";
+}
+
 namespace {
 
 struct Calendar {
@@ -69,10 +74,8 @@ void checkReach(const Calendar& c) {
         OSTREL_SAVE_DAMAGE("GameDetails.season holds " + std::to_string(c.season) + ", " + *breach);
     check(&GameDetails::seasonLength, c.seasonLength);
     check(&GameDetails::week, c.week);
-    OSTREL_SAVE_CHECK(c.week <= c.seasonLength + playoffWeeks + 1,
-                      "GameDetails.week holds " + std::to_string(c.week) +
-                          ", which is past the roll-over of a " + std::to_string(c.seasonLength) +
-                          "-week season");
+    if (auto breach = weekReachBreach(c.seasonLength, c.week))
+        OSTREL_SAVE_DAMAGE("GameDetails.week holds " + std::to_string(c.week) + ", " + *breach);
     check(&GameDetails::preSeasonWeek, c.stage);
     check(&GameDetails::draftPickIndex, c.draftPickIndex);
 }

@@ -76,6 +76,8 @@ inline constexpr Int rolloverLastStage = 16;
 // Why a current season lies outside the reach of a league first played in `initialSeason`, as
 // a clause that follows it ("which is outside ..."), or nothing; season 0 is a new game.
 std::optional<std::string> seasonReachBreach(Int initialSeason, Int season);
+// Why a week lies past the roll-over of a season of `seasonLength` weeks, likewise, or nothing.
+std::optional<std::string> weekReachBreach(Int seasonLength, Int week);
 
 GameState& gameState();
 // Back to the initial values, so nothing of another save leaks into the next one.

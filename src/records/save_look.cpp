@@ -75,15 +75,18 @@ Int detailsValue(Database& db, const char* column) {
     return value.columnInt(0);  // a whole number: the store's look saw to it
 }
 
+// The markers a calendar move leaves: a roll-over under way and its stage, a week's processing.
+struct Markers {
+    Int rollover = 0, stage = 0, weekProgress = 0;
+};
+
 // The roll-over's and the week's markers against the calendar: the roll-over runs from the
 // week after the final, which only it has, until its GM stage starts the new season's
 // off-season at its first stage; a week's processing is due only in a week of the season.
-std::optional<std::string> findMarkerFault(Database& db, const SaveCalendar& calendar,
-                                           Int preSeasonWeek) {
+std::optional<std::string> findMarkerFault(const SaveCalendar& calendar, Int preSeasonWeek,
+                                           const Markers& markers) {
     const std::string& iden = calendar.iden;
-    const Int rollover = detailsValue(db, "seasonProgress");
-    const Int stage = detailsValue(db, "seasonProgressStage");
-    const Int weekProgress = detailsValue(db, "weekProgress");
+    const auto [rollover, stage, weekProgress] = markers;
     const Int afterFinal = calendar.seasonLength + playoffWeeks + 1;
     const std::string position = calendar.week > 0
                                      ? "week " + whole(calendar.week)
@@ -171,26 +174,35 @@ std::optional<std::string> lookAtSave(Database& db) {
     SaveCalendar calendar;
     calendar.iden = iden;
     calendar.season = season;
-    calendar.week = detailsValue(db, "week");
-    calendar.seasonLength = detailsValue(db, "seasonLength");
-    const Int stage = detailsValue(db, "preSeasonWeek");
-    if (auto breach = seasonReachBreach(detailsValue(db, "initialSeasonGame"), season))
+    Int stage = 0, initialSeason = 0;
+    Markers markers;
+    {
+        Statement now(
+            db.handle(),
+            "SELECT week, preSeasonWeek, seasonLength, initialSeasonGame, seasonProgress, "
+            "seasonProgressStage, weekProgress FROM GameDetails ORDER BY rowid LIMIT 1");
+        now.step();
+        calendar.week = now.columnInt(0);
+        stage = now.columnInt(1);
+        calendar.seasonLength = now.columnInt(2);
+        initialSeason = now.columnInt(3);
+        markers = {now.columnInt(4), now.columnInt(5), now.columnInt(6)};
+    }
+    calendar.rollover = markers.rollover != 0 && markers.stage >= 1;
+    if (auto breach = seasonReachBreach(initialSeason, season))
         return fieldOfRecord(details, "season", iden) + " holds " + whole(season) + ", " + *breach;
-    calendar.rollover =
-        detailsValue(db, "seasonProgress") != 0 && detailsValue(db, "seasonProgressStage") >= 1;
     // Week 0 is the off-season, at one of its stages; the season's weeks have none. The week
     // after the final starts the roll-over.
-    if (calendar.week > calendar.seasonLength + playoffWeeks + 1)
-        return fieldOfRecord(details, "week", iden) + " holds " + whole(calendar.week) +
-               ", which is past the roll-over of a " + whole(calendar.seasonLength) +
-               "-week season";
+    if (auto breach = weekReachBreach(calendar.seasonLength, calendar.week))
+        return fieldOfRecord(details, "week", iden) + " holds " + whole(calendar.week) + ", " +
+               *breach;
     if (calendar.week == 0 && stage == 0)
         return fieldOfRecord(details, "preSeasonWeek", iden) +
                " holds 0, which is no stage of the off-season (week 0)";
     if (calendar.week > 0 && stage != 0)
         return fieldOfRecord(details, "preSeasonWeek", iden) + " holds " + whole(stage) +
                ", which no week of the season has (week " + whole(calendar.week) + ")";
-    if (auto found = findMarkerFault(db, calendar, stage)) return found;
+    if (auto found = findMarkerFault(calendar, stage, markers)) return found;
     if (auto found = findDataVersionFault(db, iden, dataVersion)) return found;
     return findUnknownSaveKey(db, calendar, builtSaveClasses());
 }

@@ -74,6 +74,16 @@ std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
     return std::nullopt;
 }
 
+// The first thing in a file of schema `version` that the game cannot use: its schema first (an
+// object the game did not make acts on every write), then every value, then the save as a
+// whole. Inside a write, only its own connection sees what the write changed.
+std::optional<std::string> findFault(Database& db, std::int64_t version, LookAlongside alongside) {
+    if (auto found = findForeignSchemaObject(db)) return found;
+    if (auto found = findLaterColumn(db, version)) return found;
+    if (auto found = findForeignValue(db, saveFieldRules(), alongside)) return found;
+    return saveValueRules(db);
+}
+
 // What a file and its log are as the system tells them: any change to either, a copy put in
 // its place, or a change of its permissions gives another stamp.
 struct FileStamp {
@@ -259,25 +269,13 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     }
     std::optional<std::string> found;
     try {
-        // Its schema first: an object the game did not make acts on every write.
-        found = findForeignSchemaObject(*db);
-        if (!found) found = findLaterColumn(*db, version);
-        if (!found) found = findForeignValue(*db, saveFieldRules());
-        if (!found) found = saveValueRules(*db);
+        found = findFault(*db, version, LookAlongside::Yes);
     } catch (const StoreError& error) {
         return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
     }
     keepVerdict(file, stamp, found, StoreFileState::Damaged);
     if (found) return verdictProblem(StoreFileState::Damaged, *found);
     return {};
-}
-
-// The look at a file brought up to the current version inside its migration's write, on the
-// migration's own connection: what it finds, the write is rolled back.
-std::optional<std::string> lookAtMigrated(Database& db) {
-    if (auto found = findForeignSchemaObject(db)) return found;
-    if (auto found = findForeignValue(db, saveFieldRules(), LookAlongside::No)) return found;
-    return saveValueRules(db);
 }
 
 }  // namespace
@@ -396,7 +394,8 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
                 if (migrate) migrateStore(*db, version);
                 db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
                 db->exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
-                if (migrate && saved) found = lookAtMigrated(*db);
+                if (migrate && saved)
+                    found = findFault(*db, kStoreSchemaVersion, LookAlongside::No);
                 db->exec(found ? "ROLLBACK" : "COMMIT");
             } catch (const StoreError&) {
                 db->tryExec("ROLLBACK", nullptr);

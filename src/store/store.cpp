@@ -217,7 +217,7 @@ void Store::ensureTable(const RecordTableBase& table) {
     std::vector<const FieldInfo*> columns;
     for (const auto& field : table.fields())
         if (field->isColumn() && !field->counter) columns.push_back(field.get());
-    if (table.hasCounters()) ensureCounters(table);
+    if (table.hasCounters()) ensureCountersTable(*db_, table);
     addMissingColumns(*db_, table.name(), columns);
 
     db_->exec("CREATE TABLE IF NOT EXISTS _links (ownerTable TEXT NOT NULL, field TEXT NOT NULL, "
@@ -245,10 +245,6 @@ void Store::ensureTable(const RecordTableBase& table) {
     if (ensured_.size() <= table.slot()) ensured_.resize(table.slot() + 1);
     ensured_[table.slot()] = std::move(state);
     if (reopen) openSnapshot();
-}
-
-void Store::ensureCounters(const RecordTableBase& table) {
-    ensureCountersTable(*db_, table);
 }
 
 void Store::select(const RecordTableBase& table, const std::string& where, const std::vector<SqlValue>& args,

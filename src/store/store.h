@@ -184,9 +184,6 @@ private:
     friend void detail::rollbackWrite(Store&);
     Store(std::unique_ptr<Database> db, std::uint64_t epoch);
     void saveLists(const RecordTableBase& table, const void* record, bool isNew);
-    // The class's counters table, its triggers, and the counters of an older file moved into it
-    // from the table's columns of the same names.
-    void ensureCounters(const RecordTableBase& table);
     // Writes these columns of the row; past the kept statements, the columns widenTo accepts
     // instead when it is given.
     void writeColumns(const RecordTableBase& table, Int rowid, const void* record,
