@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <numbers>
+#include <set>
 
 #include "sample_screens.h"
 #include "ui/kit/assets.h"
@@ -50,13 +51,16 @@ TEST_F(DrawingTest, CatalogueHasEveryColourWithLightAndDarkValues) {
     EXPECT_FALSE(hasSymbol("../etc/passwd"));
 }
 
-// The browser asks for a symbol's icon by its name: every catalogued name has one, and a name
-// without one (a count past 9 in a circle) reaches the tree as no symbol at all.
+// The browser asks for a symbol's icon by its name: the catalogue and the icons are the same
+// set, so an icon drawn and never listed is caught too, and a name without one (a count past 9
+// in a circle) reaches the tree as no symbol at all.
 TEST_F(DrawingTest, OnlySymbolsWithAnIconReachTheTree) {
-    for (std::string_view name : symbolNames())
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OSTREL_WEB_DIR) / "icons" /
-                                            (std::string(name) + ".svg")))
-            << name;
+    std::set<std::string> icons, listed;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(OSTREL_WEB_DIR) / "icons"))
+        if (file.path().extension() == ".svg") icons.insert(file.path().stem().string());
+    for (std::string_view name : symbolNames()) listed.insert(std::string(name));
+    EXPECT_EQ(listed, icons);
     TreeWriter writer(InterfaceStyle::Light, 0);
     for (const auto& [name, drawn] : {std::pair{"shield.fill", true}, {"12.circle.fill", false}}) {
         ImageView image;
