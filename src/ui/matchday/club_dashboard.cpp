@@ -50,7 +50,8 @@ PowerRankFigure powerRankFigure(Int rank, Int previous) {
     if (rank == previous) {
         figure.change = "-";
     } else {
-        figure.arrow = rank < previous ? "arrowtriangle.up.fill" : "arrowtriangle.down.fill";
+        figure.arrow =
+            rank < previous ? Symbol("arrowtriangle.up.fill") : Symbol("arrowtriangle.down.fill");
         figure.change = std::to_string(rank < previous ? previous - rank : rank - previous);
     }
     return figure;

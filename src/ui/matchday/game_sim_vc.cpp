@@ -35,7 +35,7 @@ constexpr double endZoneColumn = 35;
 constexpr double endZoneDepth = 0.1;  // ten yards, as a share of the field's length
 enum FieldLayer : std::size_t { downLine, playPath, returnPath, ball };
 
-Button* addSymbolButton(View& parent, const std::string& name, const std::string& symbol) {
+Button* addSymbolButton(View& parent, const std::string& name, Symbol symbol) {
     auto* b = parent.add<Button>(name);
     b->symbol = symbol;
     b->layout().width = 48;
@@ -483,7 +483,7 @@ bool GameSimVC::hasLiveTimer() const {
 }
 
 void GameSimVC::showPlayPause(bool running) {
-    playPause_->symbol = running ? "pause.circle.fill" : "play.circle.fill";
+    playPause_->symbol = running ? Symbol("pause.circle.fill") : Symbol("play.circle.fill");
     playPause_->tintColor = Color::named(running ? "RatRed" : "ThemeGreen");
 }
 
@@ -580,8 +580,8 @@ void GameSimVC::redraw() {
 void GameSimVC::showBanner() {
     const Int p = engine_.possessionIdx;
     const std::string& banner = engine_.playBannerText;
-    poss1_->setSymbol(p == 0 ? "football.fill" : "");
-    poss2_->setSymbol(p == 1 ? "football.fill" : "");
+    poss1_->setSymbol(p == 0 ? Symbol("football.fill") : Symbol());
+    poss2_->setSymbol(p == 1 ? Symbol("football.fill") : Symbol());
     poss1_->hidden = p != 0;
     poss2_->hidden = p != 1;
     if (banner.empty()) {

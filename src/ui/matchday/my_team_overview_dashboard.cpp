@@ -198,7 +198,7 @@ void MyTeamOverviewVC::refreshDashboard() {
     const bool onTrack = ownerGoalOnTrack(season.ownerExpectRank, season.ovrPower,
                                           season.playoffStatus, season.seeding);
     auto* goalImage = outlet<ImageView>("ownerGoalImage");
-    goalImage->setSymbol(onTrack ? "checkmark.circle.fill" : "xmark.circle.fill");
+    goalImage->setSymbol(onTrack ? Symbol("checkmark.circle.fill") : Symbol("xmark.circle.fill"));
     goalImage->tintColor = Color::named(onTrack ? "RatDarkGreen" : "RatDarkRed");
 
     const DashboardStaff staff = dashboardStaff(tmStaff_, gs.curSeason);

@@ -380,10 +380,10 @@ void MyTeamOverviewVC::fillPhasePanel(bool atLoad) {
         std::string main;
     };
     std::array<BoxFill, 3> fills;
-    std::array<std::pair<Color, const char*>, 3> looks{
-        std::pair{Color::named("RatRed"), "xmark.circle"},
-        std::pair{Color::named("RatAmber"), "questionmark.circle"},
-        std::pair{Color::named("RatGreen"), "checkmark.circle"}};
+    std::array<std::pair<Color, Symbol>, 3> looks{
+        std::pair{Color::named("RatRed"), Symbol("xmark.circle")},
+        std::pair{Color::named("RatAmber"), Symbol("questionmark.circle")},
+        std::pair{Color::named("RatGreen"), Symbol("checkmark.circle")}};
     auto count = [](Int n) { return std::to_string(n); };
     if (stage == 1) {
         thisWeekLabel_->text = "STAFF RE-SIGNING";
@@ -444,7 +444,7 @@ void MyTeamOverviewVC::fillPhasePanel(bool atLoad) {
             BoxFill{"Outstanding", count(static_cast<Int>(remaining.size()))},
             BoxFill{"Picks Made", count(store().count<DraftPickNew>(
                                       picks && field(&DraftPickNew::complete) == true))}};
-        looks[0] = {Color::systemLightGray(), "arrow.right.circle"};
+        looks[0] = {Color::systemLightGray(), Symbol("arrow.right.circle")};
         psDetail_->text =
             "The draft is the perfect opportunity to identify future stars and "
             "deliver success to the franchise.";

@@ -95,7 +95,8 @@ void AllStaffListVC::staffRoleSegAction() {
 
 void AllStaffListVC::freeToggleAct() {
     freeFlag = !freeFlag;
-    outlet<ImageView>("freeToggle")->setSymbol(freeFlag ? "checkmark.square.fill" : "square");
+    outlet<ImageView>("freeToggle")
+        ->setSymbol(freeFlag ? Symbol("checkmark.square.fill") : Symbol("square"));
     table_->reloadData();
 }
 

@@ -81,7 +81,7 @@ void MyTeamOfficeVC::refreshStaffSummaries() {
         for (const auto& [row, counter] :
              {std::pair{names.first, first[g]}, std::pair{names.second, second[g]}}) {
             for (int k = 1; k <= 5; ++k) {
-                const std::string star = ratingStarImage(k, counter / 100);
+                const Symbol star = ratingStarImage(k, counter / 100);
                 const std::string name = std::string(names.prefix) + row + "Star" +
                                          officeStarWords[static_cast<std::size_t>(k - 1)];
                 outlet<ImageView>(name)->setSymbol(star);

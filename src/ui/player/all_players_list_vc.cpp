@@ -282,7 +282,7 @@ void AllPlayersListVC::applyPlayerFilter() {
 
 void AllPlayersListVC::filtSrchAct() {
     filtFlag_ = !filtFlag_;
-    filtSrchBut_->symbol = filtFlag_ ? "magnifyingglass" : "slider.horizontal.3";
+    filtSrchBut_->symbol = filtFlag_ ? Symbol("magnifyingglass") : Symbol("slider.horizontal.3");
     posSegBar_->hidden = !filtFlag_;
     searchPlayers_->hidden = filtFlag_;
 }

@@ -94,7 +94,7 @@ void PlayerVC::refreshInjuryStatus(const PlayerNew& player) {
     auto* team = outlet<Label>("playerTeam");
     outlet<View>("injuryPopup")->hidden = true;
     const bool userPlayer = player.team == gameState().userTeam.name;
-    auto offer = [&](const char* title, const char* symbol, const char* tint) {
+    auto offer = [&](const char* title, Symbol symbol, const char* tint) {
         length->text = injuryLengthText(player.irFlag ? player.irLen : player.injuryLen);
         icon->setSymbol(symbol);
         icon->tintColor = Color::named(tint);

@@ -75,7 +75,7 @@ void rereadChosen(const R& chosen, std::vector<R>& filtered, std::vector<R>& sho
 
 // A club toggle's check and the clubs it admits: only `only` while on, every club when off.
 std::vector<std::string> toggledTeams(bool on, ImageView* check, const std::string& only) {
-    check->setSymbol(on ? "checkmark.square.fill" : "square");
+    check->setSymbol(on ? Symbol("checkmark.square.fill") : Symbol("square"));
     return on ? std::vector<std::string>{only} : texts(teamFilterList);
 }
 
@@ -186,7 +186,7 @@ void InGameMenuVC::buildStaffPanel(View& panel) {
 void InGameMenuVC::toggleSearch(bool& flag, Button* button, SegmentedControl* segments,
                                 SearchBar* search) {
     flag = !flag;
-    button->symbol = flag ? "magnifyingglass" : "slider.horizontal.3";
+    button->symbol = flag ? Symbol("magnifyingglass") : Symbol("slider.horizontal.3");
     segments->hidden = !flag;
     search->hidden = flag;
 }

@@ -95,7 +95,7 @@ TEST_F(DraftRoomTest, ProspectCardShowsTheScoutsView) {
     EXPECT_EQ(text(card, "greed"), "??");
     EXPECT_EQ(text(card, "currentGPA"), "??");
     EXPECT_TRUE(shown(card, "interviewButton"));
-    EXPECT_TRUE(card.outlet<ImageView>("morale")->symbol.starts_with("arrow."));
+    EXPECT_TRUE(card.outlet<ImageView>("morale")->symbol.name().starts_with("arrow."));
     // Not on the user's pick: no draft button.
     EXPECT_FALSE(shown(card, "draftPlayerBut"));
 }
