@@ -4,13 +4,13 @@
 #include <array>
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "store/store.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
 #include "ui/look/staff_role_shares.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

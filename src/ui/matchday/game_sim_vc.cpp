@@ -1,8 +1,8 @@
 #include "ui/matchday/game_sim_vc.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "season/post_game.h"
 #include "ui/cells/player_stat_cell_vc.h"
@@ -41,11 +41,6 @@ Button* addSymbolButton(View& parent, const std::string& name, Symbol symbol) {
     b->layout().width = 48;
     b->layout().height = 48;
     return b;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 void styleLiveSegments(SegmentedControl& seg, const Color& tint, const Color& selectedText) {
@@ -350,7 +345,8 @@ void GameSimVC::showPreview(const TeamNew& away, const TeamNew& home) {
             clearPlayerFace(*s.face);
             continue;
         }
-        s.star->text = "(" + star->position + ") " + upper(star->forename + " " + star->surname);
+        s.star->text =
+            "(" + star->position + ") " + upperCase(star->forename + " " + star->surname);
         s.face->showAppearance(star->appearance, 8);
         s.face->shirtBase()->setImage("shirtBase");
         s.face->neckBase()->setImage("neckBase");

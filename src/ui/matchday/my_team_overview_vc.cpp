@@ -1,8 +1,8 @@
 #include "ui/matchday/my_team_overview_vc.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/text_case.h"
 #include "cpu/free_agent_offers.h"
 #include "league/season_label.h"
 #include "players/contract_renewal.h"
@@ -39,11 +39,6 @@ constexpr double divRowMax = 40;
 
 bool freeAgencyStage(Int stage) {
     return stage >= 3 && stage <= 5;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 Label* addLabel(View& parent, const std::string& name, double size, bool bold = false) {
@@ -178,7 +173,7 @@ void MyTeamOverviewVC::viewDidLoad() {
     }
     runQueries();
     const GameState& gs = gameState();
-    navigationItem().title = upper(gs.userTeam.name) + " - " + gs.userTeam.division;
+    navigationItem().title = upperCase(gs.userTeam.name) + " - " + gs.userTeam.division;
     const bool open = gs.curWeek < tradeDeadlineWeek;
     tradeWindow_->text = open ? "TRADE WINDOW: OPEN" : "TRADE WINDOW: CLOSED";
     tradeWindow_->textColor = Color::named(open ? "ThemeGreen" : "ThemePrimary");
@@ -323,7 +318,7 @@ void MyTeamOverviewVC::showPhaseView() {
     preSeasonView_->hidden = !offSeason;
     playoffStatus_->hidden = divTable_->hidden = offSeason;
     standingsTitleDiv_->text = offSeason ? "PRESEASON WEEK " + std::to_string(gs.curPreSeasonWeek)
-                                         : "STANDINGS: " + upper(gs.userTeam.division);
+                                         : "STANDINGS: " + upperCase(gs.userTeam.division);
 }
 
 void MyTeamOverviewVC::fillNextGameBox() {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "season/office_grades.h"
 #include "season/owner_expectation.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/label.h"
 #include "ui/look/rating_stars.h"
 #include "ui/look/staff_role_shares.h"
-#include "ui/look/text_case.h"
 #include "ui/office/my_team_office_vc.h"
 
 namespace ostrel {

@@ -3,6 +3,7 @@
 // and written nowhere), browsing the list it was opened from, and drafting from it.
 #include <gtest/gtest.h>
 
+#include "core/text_case.h"
 #include "draft_fixture.h"
 #include "players/combine.h"
 #include "players/prospect_marks.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/label.h"
 #include "ui/look/draft_texts.h"
 #include "ui/look/rating_display.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel::testing {
 namespace {
