@@ -1,9 +1,8 @@
 #include "players/player_status.h"
 
-#include <algorithm>
-#include <cctype>
 #include <limits>
 
+#include "core/text_case.h"
 #include "players/player_contracts.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -43,12 +42,6 @@ const DevRow devRows[] = {
     {250, {"QUICK DEV"}},        {beyondTopBand, {"SUPER DEV"}},
 };
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 }  // namespace
 
 std::array<std::string, 2> playerStatusText(const PlayerNew& player) {
@@ -58,7 +51,7 @@ std::array<std::string, 2> playerStatusText(const PlayerNew& player) {
         auto injury = store().first<Injury>(
             field(&Injury::playerIden) == player.iden && field(&Injury::season) == state.curSeason,
             {by(&Injury::week, false)});
-        return {injury ? upper(injury->type) : "INJURED", red};
+        return {injury ? upperCase(injury->type) : "INJURED", red};
     }
     if (player.suspFlag) return {player.suspReason, red};
 

@@ -63,9 +63,9 @@ class GalleryVC : public ViewController,
         label->font = Font::bundledBold(18);
         auto* row = root.add<View>("symbolRow");
         row->layout().axis = Axis::Horizontal;
-        for (const char* s :
-             {"star.fill", "star.leadinghalf.fill", "star", "checkmark.circle.fill"}) {
-            auto* img = row->add<ImageView>(std::string("sym_") + s);
+        for (Symbol s : {Symbol("star.fill"), Symbol("star.leadinghalf.fill"), Symbol("star"),
+                         Symbol("checkmark.circle.fill")}) {
+            auto* img = row->add<ImageView>("sym_" + std::string(s.name()));
             img->setSymbol(s);
             img->tintColor = Color::named("RatAmber");
             img->layout().width = 24;

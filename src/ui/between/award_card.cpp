@@ -1,11 +1,11 @@
 #include "ui/between/award_card.h"
 
+#include "core/text_case.h"
 #include "records/team.h"
 #include "season/players_of_week.h"
 #include "ui/look/club_shirt.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

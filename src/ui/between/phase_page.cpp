@@ -1,17 +1,11 @@
 #include "ui/between/phase_page.h"
 
-#include <cctype>
-
+#include "core/text_case.h"
 #include "league/season_label.h"
 #include "records/game_state.h"
 
 namespace ostrel {
 namespace {
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 struct PreviewRow {
     bool (*applies)(std::optional<Int> rank);
@@ -105,7 +99,7 @@ PhasePage choosePhasePage() {
 }
 
 Headline welcomeHeadline(const GenMan& gm, const std::string& club) {
-    const std::string name = upper(gm.fullName());
+    const std::string name = upperCase(gm.fullName());
     const WelcomeRow* row = &welcomeRows[std::size(welcomeRows) - 1];
     for (const WelcomeRow& r : welcomeRows)
         if (r.reputation == gm.reputation) {

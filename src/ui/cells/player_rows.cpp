@@ -79,7 +79,7 @@ void showRookieOrAsk(StaffPlayersCellVC& cell, const PlayerNew& p, Int asking) {
 
 struct BadgeRow {
     const char* background;
-    const char* symbol;
+    Symbol symbol;
 };
 
 void showStatusBadge(StaffPlayersCellVC& cell, const PlayerNew& p, const std::string& mode) {

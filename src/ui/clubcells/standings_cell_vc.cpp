@@ -1,9 +1,9 @@
 #include "ui/clubcells/standings_cell_vc.h"
 
 #include <array>
-#include <cctype>
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "store/store.h"
 #include "ui/look/cell_layout.h"
@@ -163,9 +163,7 @@ void StandingsCellVC::configureStandings(const SeasonRecord& record) {
 
 void StandingsCellVC::configureDivisionTitle(const std::string& title) {
     layer().masksToBounds = true;
-    std::string upper = title;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    wiredOutlet(divNameLabel, "divNameLabel").text = upper;
+    wiredOutlet(divNameLabel, "divNameLabel").text = upperCase(title);
     wiredOutlet(divNameBg, "divNameBg").backgroundColor =
         uiColor(gameState().userTeam.primaryColor());
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/text_case.h"
 #include "players/player_contracts.h"
 #include "players/player_status.h"
 #include "players/position_change.h"
@@ -21,7 +22,6 @@
 #include "ui/look/list_texts.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/talks/talks_parts.h"
 
 namespace ostrel {

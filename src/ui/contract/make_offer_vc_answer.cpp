@@ -70,7 +70,7 @@ void MakeOfferVC::showOfferResponse() {
     keepInFocus(sel.selectedPlayer, sel.selectedPlayerByTab, outcome.player);
     using Kind = ContractOutcome::Kind;
     const std::string value = offerValue();
-    const char* check = "checkmark.circle.fill";
+    constexpr Symbol check = "checkmark.circle.fill";
     switch (outcome.kind) {
         case Kind::NotWritten:
             return alert("Offer Not Made",

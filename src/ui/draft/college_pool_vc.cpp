@@ -117,8 +117,10 @@ void CollegePoolVC::filterCollegeList() {
         collegePlayerList = collegePlayerList.filter(intake < season - (inSeason() ? 1 : 2));
     if (newIntakeFlag)
         collegePlayerList = collegePlayerList.filter(intake == season - (inSeason() ? 0 : 1));
-    outlet<ImageView>("eligImg")->setSymbol(eligFlag ? "checkmark.square" : "square");
-    outlet<ImageView>("newIntakeImg")->setSymbol(newIntakeFlag ? "checkmark.square" : "square");
+    outlet<ImageView>("eligImg")->setSymbol(eligFlag ? Symbol("checkmark.square")
+                                                     : Symbol("square"));
+    outlet<ImageView>("newIntakeImg")
+        ->setSymbol(newIntakeFlag ? Symbol("checkmark.square") : Symbol("square"));
     outlet<TableView>("playerTable")->reloadData();
 }
 

@@ -1,5 +1,6 @@
 // The draft room's two cards: the player taken at the pick made last (a welcome before the
 // first pick), and the user's pick on the clock with his needs and the scouts' recommendation.
+#include "core/text_case.h"
 #include "cpu/draft_picks.h"
 #include "cpu/positional_needs.h"
 #include "league/season_label.h"
@@ -15,11 +16,6 @@ namespace ostrel {
 namespace {
 
 constexpr const char* starNames[] = {"One", "Two", "Three", "Four", "Five"};
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 void showStars(ViewController& screen, const std::string& prefix, Int rating) {
     std::array<ImageView*, 5> row{};
@@ -55,10 +51,10 @@ void DraftVC::fillLastPickCard() {
     }
     welcome->hidden = true;
     const PlayerNew player = draftedPlayerAtPick(std::min(i, picksPerDraft) - 1);
-    text("lastPickedForename") = upper(player.forename);
-    text("lastPickedSurname") = upper(player.surname);
+    text("lastPickedForename") = upperCase(player.forename);
+    text("lastPickedSurname") = upperCase(player.surname);
     text("lastPickedPos") = player.basePosition;
-    text("lastPickedCollege") = upper(player.draftCollege);
+    text("lastPickedCollege") = upperCase(player.draftCollege);
     setStarsHidden(*this, "lastPickedStarCur", false);
     setStarsHidden(*this, "lastPickedStarPot", false);
     face->hidden = false;

@@ -173,7 +173,7 @@ void DraftVC::sortAndFilterAct() {
 void DraftVC::applySortFilter() {
     outlet<View>("filterView")->hidden = true;
     Button* menu = navigationItem().rightButtons().front().get();
-    menu->symbol.clear();
+    menu->symbol = {};
     menu->image = "menu";
     buildBestAvailableList();
     outlet<TableView>("draftPickTable")->reloadData();

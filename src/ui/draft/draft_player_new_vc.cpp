@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_case.h"
 #include "cpu/draft_picks.h"
 #include "players/prospect_marks.h"
 #include "records/game_state.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/label.h"
 #include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

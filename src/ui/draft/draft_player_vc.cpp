@@ -1,6 +1,7 @@
 #include "ui/draft/draft_player_vc.h"
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "cpu/draft_picks.h"
 #include "players/combine.h"
 #include "players/prospect_marks.h"
@@ -16,7 +17,6 @@
 #include "ui/look/list_texts.h"
 #include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

@@ -68,7 +68,7 @@ void DraftSummaryVC::loadView() {
     clubs->layout().padding = Insets{10, 10, 0, 10};
     clubs->layout().justify = "between";
     // A neighbouring club's code beside its arrow; a tap anywhere on it steps there.
-    auto stepper = [&](const char* name, const char* label, const char* symbol, bool leading,
+    auto stepper = [&](const char* name, const char* label, Symbol symbol, bool leading,
                        std::function<void()> tap) {
         View* box = cardRow(*clubs, name);
         box->layout().width = 72;

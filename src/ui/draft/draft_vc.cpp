@@ -177,7 +177,8 @@ void DraftVC::showOfferCount() {
     if (userTradeOffers.empty())
         badge->clear();
     else
-        badge->setSymbol(std::to_string(userTradeOffers.size()) + ".circle.fill");
+        badge->setSymbol(Symbol::named(std::to_string(userTradeOffers.size()) + ".circle.fill")
+                             .value_or(Symbol()));
 }
 
 // The offers for this pick, asked of the computer's clubs the first time the user is on the

@@ -25,7 +25,8 @@ Int cardTabIndex(const ViewController& card) {
 
 void updateShortlistStar(ViewController& card, bool shortlisted) {
     for (const auto& button : card.navigationItem().rightButtons())
-        if (button->name() == "shortlistBut") button->symbol = shortlisted ? "star.fill" : "star";
+        if (button->name() == "shortlistBut")
+            button->symbol = shortlisted ? Symbol("star.fill") : Symbol("star");
 }
 
 NavigationBarAppearance prospectBarLook(const PlayerNew& player) {

@@ -292,8 +292,7 @@ void EditorVC::buildFaceButtons(View& parent, const std::vector<FaceButtonRow>& 
         line->layout().width = 175;
         line->backgroundColor = Color::named("ThemeVeryLightGray");
         line->layer().cornerRadius = 8;
-        auto arrow = [&](const std::string& name, const char* symbol,
-                         const std::function<void()>& act) {
+        auto arrow = [&](const std::string& name, Symbol symbol, const std::function<void()>& act) {
             auto* b = line->add<Button>(name);
             b->symbol = symbol;
             b->tintColor = Color::named("CustomBlack");
@@ -451,7 +450,7 @@ void EditorVC::updateStepperLocks() {
     for (std::size_t i = 0; i < steppers_.size(); ++i) {
         Button& b = *steppers_[i];
         const bool more = i % 2 == 1;
-        b.symbol = open ? "" : "lock";
+        b.symbol = open ? Symbol() : Symbol("lock");
         b.title = open ? (more ? "+" : "-") : "";
         b.tintColor = open ? Color::named("CustomBlack") : Color::systemLightGray();
         b.titleColor = b.tintColor;

@@ -133,7 +133,7 @@ void GMOfficeVC::loadView() {
     View* stepper = cellStack(*card, "holidayStepper", Axis::Horizontal);
     stepper->layout().justify = "center";
     stepper->layout().spacing = 16;
-    auto stepperButton = [&](const std::string& name, const char* symbol) {
+    auto stepperButton = [&](const std::string& name, Symbol symbol) {
         auto* b = stepper->add<Button>(name);
         b->symbol = symbol;
         b->tintColor = Color::named("CustomDarkGray");

@@ -1,7 +1,5 @@
 #include "ui/kit/assets.h"
 
-#include <algorithm>
-#include <array>
 #include <mutex>
 #include <set>
 
@@ -38,63 +36,6 @@ constexpr NamedColorRow kColors[] = {
     {"setup1", hex(0x1F5C99), hex(0x2D6FB5)},
 };
 
-constexpr std::string_view kSymbols[] = {
-    "arrow.down.circle.fill",
-    "arrow.down.right.circle.fill",
-    "arrow.right.circle",
-    "arrow.right.circle.fill",
-    "arrow.up.circle.fill",
-    "arrow.up.right.circle.fill",
-    "arrowtriangle.down.fill",
-    "arrowtriangle.up.fill",
-    "briefcase.fill",
-    "checkmark.circle",
-    "checkmark.circle.fill",
-    "checkmark.seal.fill",
-    "checkmark.square",
-    "checkmark.square.fill",
-    "chevron.left",
-    "chevron.right",
-    "circle",
-    "circle.fill",
-    "clock.badge.exclamationmark",
-    "cross.circle",
-    "cross.circle.fill",
-    "envelope.fill",
-    "exclamationmark.circle.fill",
-    "exclamationmark.triangle",
-    "exclamationmark.triangle.fill",
-    "flag.fill",
-    "gear",
-    "house.fill",
-    "line.3.horizontal",
-    "list.number",
-    "magnifyingglass",
-    "minus.circle.fill",
-    "pause.circle.fill",
-    "person.3.fill",
-    "person.crop.circle.badge.plus",
-    "play.circle.fill",
-    "plus.circle",
-    "plus.circle.fill",
-    "questionmark.circle",
-    "questionmark.circle.fill",
-    "shield.fill",
-    "shuffle",
-    "slash.circle.fill",
-    "slider.horizontal.3",
-    "sportscourt.fill",
-    "square",
-    "star",
-    "star.fill",
-    "star.leadinghalf.fill",
-    "star.slash",
-    "trophy.fill",
-    "xmark",
-    "xmark.circle",
-    "xmark.circle.fill",
-};
-
 std::mutex imagesMutex;
 std::set<std::string, std::less<>>& images() {
     static std::set<std::string, std::less<>> names;
@@ -111,14 +52,6 @@ const NamedColorRow* findNamedColor(std::string_view name) {
     for (const auto& row : kColors)
         if (row.name == name) return &row;
     return nullptr;
-}
-
-std::span<const std::string_view> symbolNames() {
-    return kSymbols;
-}
-
-bool hasSymbol(std::string_view name) {
-    return std::find(std::begin(kSymbols), std::end(kSymbols), name) != std::end(kSymbols);
 }
 
 void registerImageName(std::string name) {

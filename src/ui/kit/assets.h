@@ -1,5 +1,5 @@
-// The asset catalogue: named colours with light and dark values, the symbol names we draw
-// icons for, and the image names screens may use. Names are keys only, never file paths.
+// The asset catalogue: named colours with light and dark values and the image names screens may
+// use (the symbols are in symbol.h). Names are keys only, never file paths.
 #pragma once
 
 #include <span>
@@ -18,10 +18,6 @@ struct NamedColorRow {
 
 std::span<const NamedColorRow> namedColorTable();
 const NamedColorRow* findNamedColor(std::string_view name);
-
-// Symbol images: our own icons, one per name.
-std::span<const std::string_view> symbolNames();
-bool hasSymbol(std::string_view name);
 
 // Plain images: registered by the screens' resources (faces, avatars, headlines).
 void registerImageName(std::string name);

@@ -1,6 +1,5 @@
 #include "ui/kit/button.h"
 
-#include "ui/kit/assets.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -10,7 +9,7 @@ void Button::describe(Json& props, TreeWriter& writer) const {
     props["title"] = title;
     if (titleColor) props["titleColor"] = writer.color(titleColor);
     props["font"] = TreeWriter::font(font);
-    if (hasSymbol(symbol)) props["symbol"] = symbol;  // no icon of ours: nothing
+    if (!symbol.empty()) props["symbol"] = symbol.name();
     if (!image.empty()) props["image"] = image;
     if (!enabled) props["enabled"] = false;
     if (onPress || onRelease) props["holdable"] = true;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/kit/font.h"
+#include "ui/kit/symbol.h"
 #include "ui/kit/view.h"
 
 namespace ostrel {
@@ -17,7 +18,7 @@ class Button : public View {
     std::string title;
     std::optional<Color> titleColor;
     Font font = Font::system(15, true);
-    std::string symbol;  // a symbol image name, or empty
+    Symbol symbol;       // or none
     std::string image;   // a plain image name, or empty
     bool enabled = true;
 

@@ -1,6 +1,5 @@
 #include "ui/kit/image_view.h"
 
-#include "ui/kit/assets.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -8,8 +7,7 @@ namespace ostrel {
 void ImageView::describe(Json& props, TreeWriter& writer) const {
     View::describe(props, writer);
     if (!image.empty()) props["image"] = image;
-    // A name without an icon of ours shows nothing rather than asking the browser for one.
-    if (hasSymbol(symbol)) props["symbol"] = symbol;
+    if (!symbol.empty()) props["symbol"] = symbol.name();
     if (!face.empty()) props["face"] = face;
 }
 

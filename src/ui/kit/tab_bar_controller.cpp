@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/kit/assets.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/tree_writer.h"
 
@@ -70,8 +69,7 @@ Json TabBarController::treeNode(TreeWriter& writer) {
                 shown.title = root.title, shown.symbol = root.symbol;
             if (!shown.badgeValue) shown.badgeValue = root.badgeValue;
         }
-        Json item = {{"title", shown.title},
-                     {"symbol", hasSymbol(shown.symbol) ? shown.symbol : std::string()}};
+        Json item = {{"title", shown.title}, {"symbol", shown.symbol.name()}};
         if (shown.badgeValue) item["badge"] = *shown.badgeValue;
         items.push_back(std::move(item));
     }

@@ -195,7 +195,7 @@ void TableView::describe(Json& props, TreeWriter& writer) const {
             Json actions = Json::array();
             for (auto& a : const_cast<TableView*>(this)->leadingSwipeActions(row.indexPath))
                 actions.push_back({{"title", a.title},
-                                   {"symbol", a.symbol},
+                                   {"symbol", a.symbol.name()},
                                    {"color", writer.color(a.backgroundColor)}});
             r["swipeActions"] = std::move(actions);
         }

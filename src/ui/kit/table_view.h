@@ -12,6 +12,7 @@
 
 #include "ui/kit/cell_pool.h"
 #include "ui/kit/geometry.h"
+#include "ui/kit/symbol.h"
 
 namespace ostrel {
 
@@ -20,7 +21,7 @@ class TableView;
 // A swipe action of a row (leading edge): a symbol or title on a coloured background.
 struct ContextualAction {
     std::string title;
-    std::string symbol;
+    Symbol symbol;
     std::optional<Color> backgroundColor;
     std::function<void(const std::function<void(bool)>& completion)> handler;
 };

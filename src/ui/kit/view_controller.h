@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/kit/navigation_item.h"
+#include "ui/kit/symbol.h"
 #include "ui/kit/view.h"
 
 namespace ostrel {
@@ -48,7 +49,7 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
     // The screen's item in a tab bar.
     struct TabBarItem {
         std::string title;
-        std::string symbol;
+        Symbol symbol;
         std::optional<std::string> badgeValue;
     };
     TabBarItem tabBarItem;

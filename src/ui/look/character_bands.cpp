@@ -9,7 +9,7 @@ constexpr Int lowTrait = 30;
 
 struct MoraleStep {
     Int atLeast;
-    const char* symbol;
+    Symbol symbol;
     const char* tint;
 };
 constexpr MoraleStep moraleSteps[] = {
@@ -27,7 +27,7 @@ std::array<std::string, 2> traitBand(Int value, bool reversed) {
     return {"MED", "RatAmber"};
 }
 
-std::array<std::string, 2> moraleArrow(Int morale) {
+MoraleArrow moraleArrow(Int morale) {
     for (const MoraleStep& step : moraleSteps)
         if (morale >= step.atLeast) return {step.symbol, step.tint};
     return {"arrow.down.circle.fill", "RatDarkRed"};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/record.h"
+#include "ui/kit/symbol.h"
 
 namespace ostrel {
 
@@ -13,6 +14,10 @@ namespace ostrel {
 // the other way round.
 std::array<std::string, 2> traitBand(Int value, bool reversed);
 // The morale arrow's symbol and tint name.
-std::array<std::string, 2> moraleArrow(Int morale);
+struct MoraleArrow {
+    Symbol symbol;
+    const char* tint;
+};
+MoraleArrow moraleArrow(Int morale);
 
 }  // namespace ostrel

@@ -68,17 +68,17 @@ std::optional<std::size_t> indexOfPlayerByIden(const std::vector<PlayerNew>& lis
     return std::nullopt;
 }
 
-std::string draftStarSymbol(int star, Int rating) {
+Symbol draftStarSymbol(int star, Int rating) {
     const Int h = halfStarCount(rating);
     if (h >= 2 * star) return "star.fill";
     if (h == 2 * star - 1) return "star.leadinghalf.fill";
-    return "";
+    return {};
 }
 
 void showDraftStars(const std::array<ImageView*, 5>& row, Int rating) {
     for (int s = 1; s <= 5; ++s) {
         ImageView& star = *row[static_cast<std::size_t>(s - 1)];
-        const std::string symbol = draftStarSymbol(s, rating);
+        const Symbol symbol = draftStarSymbol(s, rating);
         if (symbol.empty())
             star.clear();
         else

@@ -37,7 +37,7 @@ std::optional<std::size_t> indexOfPlayerByIden(const std::vector<PlayerNew>& lis
                                                const PlayerNew& player);
 
 // Star `star` (1 to 5) of a scouted rating: "star.fill", "star.leadinghalf.fill", or "" (none).
-std::string draftStarSymbol(int star, Int rating);
+Symbol draftStarSymbol(int star, Int rating);
 // A row of five star views showing the rating; a star without a symbol shows nothing.
 void showDraftStars(const std::array<ImageView*, 5>& row, Int rating);
 // The scouts' grades of a prospect: combine figure, technique, mental, interview ("-" before

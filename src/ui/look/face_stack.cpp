@@ -10,7 +10,7 @@ constexpr const char* kPartNames[] = {"Head", "Eyes",  "Hair",    "Beard", "Eyeb
 
 void FaceLayer::describe(Json& props, TreeWriter& writer) const {
     View::describe(props, writer);
-    if (!symbol.empty()) props["symbol"] = symbol;
+    if (!symbol.empty()) props["symbol"] = symbol.name();
     // Face parts have no pictures of their own: the stack draws them together.
     if (!image.empty() && !stack_.drawsFace()) props["image"] = image;
 }

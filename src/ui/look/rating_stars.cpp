@@ -18,7 +18,7 @@ constexpr StarRow kMentorStars[] = {{97, 10}, {93, 9}, {89, 8}, {85, 7}, {81, 6}
                                     {77, 5},  {73, 4}, {69, 3}, {65, 2}};
 
 template <std::size_t N>
-std::string starImage(int position, long rating, const StarRow (&rows)[N]) {
+Symbol starImage(int position, long rating, const StarRow (&rows)[N]) {
     int halves = 1;  // every rating shows at least half a star
     for (const StarRow& row : rows) {
         if (rating >= row.atLeast) {
@@ -40,11 +40,11 @@ constexpr RoundsRow kRounds[] = {{2, 4}, {4, 3}, {8, 2}, {14, 1}};
 
 }  // namespace
 
-std::string ratingStarImage(int position, long rating) {
+Symbol ratingStarImage(int position, long rating) {
     return starImage(position, rating, kStars);
 }
 
-std::string mentorStarImage(int position, long rating) {
+Symbol mentorStarImage(int position, long rating) {
     return starImage(position, rating, kMentorStars);
 }
 

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "store/store.h"
 #include "tables/league_layout.h"
 #include "tables/staff.h"
 #include "ui/look/staff_role_shares.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {
@@ -50,7 +50,8 @@ PowerRankFigure powerRankFigure(Int rank, Int previous) {
     if (rank == previous) {
         figure.change = "-";
     } else {
-        figure.arrow = rank < previous ? "arrowtriangle.up.fill" : "arrowtriangle.down.fill";
+        figure.arrow =
+            rank < previous ? Symbol("arrowtriangle.up.fill") : Symbol("arrowtriangle.down.fill");
         figure.change = std::to_string(rank < previous ? previous - rank : rank - previous);
     }
     return figure;

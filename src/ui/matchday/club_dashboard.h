@@ -10,6 +10,7 @@
 
 #include "records/staff.h"
 #include "records/team.h"
+#include "ui/kit/symbol.h"
 
 namespace ostrel {
 
@@ -19,7 +20,7 @@ namespace ostrel {
 struct PowerRankFigure {
     std::string number;
     std::string colour;
-    std::string arrow;
+    Symbol arrow;
     std::string change;
 };
 PowerRankFigure powerRankFigure(Int rank, Int previous);

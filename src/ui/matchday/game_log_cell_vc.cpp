@@ -27,7 +27,7 @@ View* addRow(View& parent, const std::string& name) {
 struct NoPlayerLook {
     const char* background;
     const char* highlight;
-    const char* symbol;  // "" removes the icon
+    Symbol symbol;  // none removes the icon
     std::optional<Color> tint;
 };
 
@@ -233,7 +233,7 @@ void GameLogCellVC::configurePlayRow(const GameLogNew& log, const GameColors& co
         look = {"ThemeLightRed", "", "2.circle", Color::named("ThemeLightGray")};
     logBg->backgroundColor = Color::named(look.background);
     logPlyrHighlight->text = look.highlight;
-    if (*look.symbol)
+    if (!look.symbol.empty())
         parts[7]->setSymbol(look.symbol);
     else
         parts[7]->clear();

@@ -1,8 +1,8 @@
 #include "ui/matchday/game_sim_vc.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "season/post_game.h"
 #include "ui/cells/player_stat_cell_vc.h"
@@ -35,17 +35,12 @@ constexpr double endZoneColumn = 35;
 constexpr double endZoneDepth = 0.1;  // ten yards, as a share of the field's length
 enum FieldLayer : std::size_t { downLine, playPath, returnPath, ball };
 
-Button* addSymbolButton(View& parent, const std::string& name, const std::string& symbol) {
+Button* addSymbolButton(View& parent, const std::string& name, Symbol symbol) {
     auto* b = parent.add<Button>(name);
     b->symbol = symbol;
     b->layout().width = 48;
     b->layout().height = 48;
     return b;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 void styleLiveSegments(SegmentedControl& seg, const Color& tint, const Color& selectedText) {
@@ -350,7 +345,8 @@ void GameSimVC::showPreview(const TeamNew& away, const TeamNew& home) {
             clearPlayerFace(*s.face);
             continue;
         }
-        s.star->text = "(" + star->position + ") " + upper(star->forename + " " + star->surname);
+        s.star->text =
+            "(" + star->position + ") " + upperCase(star->forename + " " + star->surname);
         s.face->showAppearance(star->appearance, 8);
         s.face->shirtBase()->setImage("shirtBase");
         s.face->neckBase()->setImage("neckBase");
@@ -483,7 +479,7 @@ bool GameSimVC::hasLiveTimer() const {
 }
 
 void GameSimVC::showPlayPause(bool running) {
-    playPause_->symbol = running ? "pause.circle.fill" : "play.circle.fill";
+    playPause_->symbol = running ? Symbol("pause.circle.fill") : Symbol("play.circle.fill");
     playPause_->tintColor = Color::named(running ? "RatRed" : "ThemeGreen");
 }
 
@@ -580,8 +576,8 @@ void GameSimVC::redraw() {
 void GameSimVC::showBanner() {
     const Int p = engine_.possessionIdx;
     const std::string& banner = engine_.playBannerText;
-    poss1_->setSymbol(p == 0 ? "football.fill" : "");
-    poss2_->setSymbol(p == 1 ? "football.fill" : "");
+    poss1_->setSymbol(p == 0 ? Symbol("football.fill") : Symbol());
+    poss2_->setSymbol(p == 1 ? Symbol("football.fill") : Symbol());
     poss1_->hidden = p != 0;
     poss2_->hidden = p != 1;
     if (banner.empty()) {

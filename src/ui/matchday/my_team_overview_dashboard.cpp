@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/text_case.h"
 #include "league/team_cap.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -17,7 +18,6 @@
 #include "ui/look/rating_display.h"
 #include "ui/look/rating_stars.h"
 #include "ui/look/screen_parts.h"
-#include "ui/look/text_case.h"
 #include "ui/matchday/club_dashboard.h"
 #include "ui/matchday/my_team_overview_vc.h"
 
@@ -198,7 +198,7 @@ void MyTeamOverviewVC::refreshDashboard() {
     const bool onTrack = ownerGoalOnTrack(season.ownerExpectRank, season.ovrPower,
                                           season.playoffStatus, season.seeding);
     auto* goalImage = outlet<ImageView>("ownerGoalImage");
-    goalImage->setSymbol(onTrack ? "checkmark.circle.fill" : "xmark.circle.fill");
+    goalImage->setSymbol(onTrack ? Symbol("checkmark.circle.fill") : Symbol("xmark.circle.fill"));
     goalImage->tintColor = Color::named(onTrack ? "RatDarkGreen" : "RatDarkRed");
 
     const DashboardStaff staff = dashboardStaff(tmStaff_, gs.curSeason);

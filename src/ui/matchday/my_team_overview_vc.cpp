@@ -1,8 +1,8 @@
 #include "ui/matchday/my_team_overview_vc.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/text_case.h"
 #include "cpu/free_agent_offers.h"
 #include "league/season_label.h"
 #include "players/contract_renewal.h"
@@ -39,11 +39,6 @@ constexpr double divRowMax = 40;
 
 bool freeAgencyStage(Int stage) {
     return stage >= 3 && stage <= 5;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 Label* addLabel(View& parent, const std::string& name, double size, bool bold = false) {
@@ -178,7 +173,7 @@ void MyTeamOverviewVC::viewDidLoad() {
     }
     runQueries();
     const GameState& gs = gameState();
-    navigationItem().title = upper(gs.userTeam.name) + " - " + gs.userTeam.division;
+    navigationItem().title = upperCase(gs.userTeam.name) + " - " + gs.userTeam.division;
     const bool open = gs.curWeek < tradeDeadlineWeek;
     tradeWindow_->text = open ? "TRADE WINDOW: OPEN" : "TRADE WINDOW: CLOSED";
     tradeWindow_->textColor = Color::named(open ? "ThemeGreen" : "ThemePrimary");
@@ -323,7 +318,7 @@ void MyTeamOverviewVC::showPhaseView() {
     preSeasonView_->hidden = !offSeason;
     playoffStatus_->hidden = divTable_->hidden = offSeason;
     standingsTitleDiv_->text = offSeason ? "PRESEASON WEEK " + std::to_string(gs.curPreSeasonWeek)
-                                         : "STANDINGS: " + upper(gs.userTeam.division);
+                                         : "STANDINGS: " + upperCase(gs.userTeam.division);
 }
 
 void MyTeamOverviewVC::fillNextGameBox() {
@@ -380,10 +375,10 @@ void MyTeamOverviewVC::fillPhasePanel(bool atLoad) {
         std::string main;
     };
     std::array<BoxFill, 3> fills;
-    std::array<std::pair<Color, const char*>, 3> looks{
-        std::pair{Color::named("RatRed"), "xmark.circle"},
-        std::pair{Color::named("RatAmber"), "questionmark.circle"},
-        std::pair{Color::named("RatGreen"), "checkmark.circle"}};
+    std::array<std::pair<Color, Symbol>, 3> looks{
+        std::pair{Color::named("RatRed"), Symbol("xmark.circle")},
+        std::pair{Color::named("RatAmber"), Symbol("questionmark.circle")},
+        std::pair{Color::named("RatGreen"), Symbol("checkmark.circle")}};
     auto count = [](Int n) { return std::to_string(n); };
     if (stage == 1) {
         thisWeekLabel_->text = "STAFF RE-SIGNING";
@@ -444,7 +439,7 @@ void MyTeamOverviewVC::fillPhasePanel(bool atLoad) {
             BoxFill{"Outstanding", count(static_cast<Int>(remaining.size()))},
             BoxFill{"Picks Made", count(store().count<DraftPickNew>(
                                       picks && field(&DraftPickNew::complete) == true))}};
-        looks[0] = {Color::systemLightGray(), "arrow.right.circle"};
+        looks[0] = {Color::systemLightGray(), Symbol("arrow.right.circle")};
         psDetail_->text =
             "The draft is the perfect opportunity to identify future stars and "
             "deliver success to the franchise.";

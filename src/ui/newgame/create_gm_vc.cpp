@@ -57,7 +57,7 @@ constexpr FaceRow faceRows[] = {
     {"clothes", "CLOTHES", &CreateGMVC::clothesDown, &CreateGMVC::clothesUp},
 };
 
-Button* arrowButton(View& parent, const std::string& name, const char* symbol) {
+Button* arrowButton(View& parent, const std::string& name, Symbol symbol) {
     auto* b = parent.add<Button>(name);
     b->symbol = symbol;
     b->titleColor = Color::white();
@@ -254,7 +254,7 @@ void CreateGMVC::traitsExplainedAct() {
     auto* panel = outlet<View>("traitsExplainedView");
     panel->hidden = !panel->hidden;
     outlet<Button>("traitsExplainedBut")->symbol =
-        panel->hidden ? "questionmark.circle.fill" : "xmark";
+        panel->hidden ? Symbol("questionmark.circle.fill") : Symbol("xmark");
     outlet<Label>("traitsTitle")->text = panel->hidden ? "TRAIT" : "TRAITS EXPLAINED";
 }
 

@@ -56,7 +56,7 @@ Button* addButton(View& parent, const std::string& name, const std::string& titl
 }
 
 void addTile(View& parent, const std::string& prefix, const std::string& tile,
-             const std::string& head, const std::string& sub, const std::string& symbol,
+             const std::string& head, const std::string& sub, Symbol symbol,
              std::function<void()> tap) {
     auto* view = parent.add<View>(tile);
     view->layer().cornerRadius = 12;

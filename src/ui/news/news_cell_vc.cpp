@@ -186,8 +186,9 @@ void NewsCellVC::showFeatured(const MailSocial& mail) {
             club ? uiColor(club->primaryColor()) : Color::systemLightGray();
         playerNeckBase->tintColor = club ? uiColor(club->secondaryColor()) : Color::white();
         if (mail.detail == "Injury" || mail.detail == "Suspension") {
-            playerStatusIcon->setSymbol(mail.detail == "Injury" ? "plus.circle"
-                                                                : "exclamationmark.circle.fill");
+            playerStatusIcon->setSymbol(mail.detail == "Injury"
+                                            ? Symbol("plus.circle")
+                                            : Symbol("exclamationmark.circle.fill"));
             playerStatusIcon->tintColor = Color::named("RatDarkRed");
         } else {
             playerStatusIcon->clear();

@@ -1,8 +1,6 @@
 #include "ui/news/news_vc.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/players.h"
 #include "records/selection.h"
@@ -18,12 +16,6 @@
 
 namespace ostrel {
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // Where a row about nobody in particular leads, by its kind, and the panel it opens on.
 struct KindRoute {
@@ -56,9 +48,9 @@ constexpr int kInboxItem = 4;
 }  // namespace
 
 bool mailSocialMatches(const MailSocial& row, const std::string& text) {
-    const std::string joined = lower(row.subject) + " " + lower(row.body) + " " +
-                               lower(row.hashtag) + " " + lower(row.detail);
-    return joined.find(lower(text)) != std::string::npos;
+    const std::string joined =
+        foldCase(row.subject + " " + row.body + " " + row.hashtag + " " + row.detail);
+    return joined.find(foldCase(text)) != std::string::npos;
 }
 
 void NewsVC::loadView() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/team.h"
 #include "staff/staff_vacancies.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/segmented_control.h"
 #include "ui/look/cell_layout.h"
 #include "ui/look/rating_stars.h"
-#include "ui/look/text_case.h"
 #include "ui/office/staff_look.h"
 
 namespace ostrel {
@@ -95,7 +95,8 @@ void AllStaffListVC::staffRoleSegAction() {
 
 void AllStaffListVC::freeToggleAct() {
     freeFlag = !freeFlag;
-    outlet<ImageView>("freeToggle")->setSymbol(freeFlag ? "checkmark.square.fill" : "square");
+    outlet<ImageView>("freeToggle")
+        ->setSymbol(freeFlag ? Symbol("checkmark.square.fill") : Symbol("square"));
     table_->reloadData();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/format.h"
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "season/office_grades.h"
 #include "season/owner_expectation.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/label.h"
 #include "ui/look/rating_stars.h"
 #include "ui/look/staff_role_shares.h"
-#include "ui/look/text_case.h"
 #include "ui/office/my_team_office_vc.h"
 
 namespace ostrel {
@@ -81,7 +81,7 @@ void MyTeamOfficeVC::refreshStaffSummaries() {
         for (const auto& [row, counter] :
              {std::pair{names.first, first[g]}, std::pair{names.second, second[g]}}) {
             for (int k = 1; k <= 5; ++k) {
-                const std::string star = ratingStarImage(k, counter / 100);
+                const Symbol star = ratingStarImage(k, counter / 100);
                 const std::string name = std::string(names.prefix) + row + "Star" +
                                          officeStarWords[static_cast<std::size_t>(k - 1)];
                 outlet<ImageView>(name)->setSymbol(star);

@@ -1,5 +1,6 @@
 #include "ui/office/staff_look.h"
 
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/team.h"
 #include "staff/staff_ratings.h"
@@ -9,7 +10,6 @@
 #include "ui/look/face_stack.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 

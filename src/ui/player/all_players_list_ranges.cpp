@@ -57,7 +57,7 @@ Int playerCapValue(const PlayerNew& p) {
     return kTermlessCapValue;
 }
 
-Button* stepperButton(View& parent, const std::string& name, const char* symbol) {
+Button* stepperButton(View& parent, const std::string& name, Symbol symbol) {
     auto* b = parent.add<Button>(name);
     b->symbol = symbol;
     b->tintColor = Color::named("CustomDarkGray");

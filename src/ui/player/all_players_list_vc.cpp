@@ -1,8 +1,8 @@
 #include "ui/player/all_players_list_vc.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/selection.h"
 #include "store/projected_reads.h"
@@ -28,12 +28,6 @@ const std::vector<std::vector<std::string>> kPositionGroups = {
 };
 const std::vector<std::string> kPositionTitles = {"ALL", "QB", "RB", "WR", "TE",
                                                   "OL",  "DL", "LB", "DB", "K/P"};
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 Color userTmColor() {
     return uiColor(gameState().userTeam.primaryColor());
@@ -282,7 +276,7 @@ void AllPlayersListVC::applyPlayerFilter() {
 
 void AllPlayersListVC::filtSrchAct() {
     filtFlag_ = !filtFlag_;
-    filtSrchBut_->symbol = filtFlag_ ? "magnifyingglass" : "slider.horizontal.3";
+    filtSrchBut_->symbol = filtFlag_ ? Symbol("magnifyingglass") : Symbol("slider.horizontal.3");
     posSegBar_->hidden = !filtFlag_;
     searchPlayers_->hidden = filtFlag_;
 }
@@ -299,10 +293,10 @@ void AllPlayersListVC::searchTextDidChange(const std::string& text) {
     if (text.empty()) {
         shown_ = filtered_;
     } else {
-        const std::string wanted = lower(text);
+        const std::string wanted = foldCase(text);
         shown_.clear();
         for (const ListedPlayer& p : filtered_)
-            if (lower(p.forename + " " + p.surname).find(wanted) != std::string::npos)
+            if (foldCase(p.forename + " " + p.surname).find(wanted) != std::string::npos)
                 shown_.push_back(p);
     }
     allPlayerTable_->reloadData();

@@ -45,7 +45,7 @@ void PlayerVC::viewDidLoad() {
             userPlayer ? s.selectedOffer.recTeamPlayers : s.selectedOffer.offerTeamPlayers;
         const auto& idens = list.idens();
         const bool listed = std::find(idens.begin(), idens.end(), player.iden) != idens.end();
-        icon->symbol = listed ? "minus.circle.fill" : "plus.circle.fill";
+        icon->symbol = listed ? Symbol("minus.circle.fill") : Symbol("plus.circle.fill");
     }
     showSelectedTab();
     for (const char* name : {"contractTable", "injuryHistTable"}) {

@@ -60,7 +60,7 @@ struct Refusal {
 void PlayerVC::tradeAct() {
     Button* icon = navigationItem().rightButtons().front().get();
     if (!tradeFlag) {
-        icon->symbol.clear();
+        icon->symbol = {};
         return;
     }
     Selection& s = selection();

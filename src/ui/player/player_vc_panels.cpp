@@ -52,8 +52,7 @@ UnitCoach unitCoachOf(std::string_view position) {
     return {"Special Teams", &StaffSkill::STcoachDev};
 }
 
-void showStars(PlayerVC& card, const std::string& prefix, Int value,
-               std::string (*image)(int, long)) {
+void showStars(PlayerVC& card, const std::string& prefix, Int value, Symbol (*image)(int, long)) {
     for (int k = 1; k <= 5; ++k)
         card.outlet<ImageView>(prefix + starNames[k - 1])->setSymbol(image(k, value));
 }

@@ -1,6 +1,7 @@
 // The first half of the player card's refresh: the header, the injury strip with the pop-up's
 // content, and the rating panels (overall, archetypes, measurements, skills, technique and
 // potential).
+#include "core/text_case.h"
 #include "league/week_names.h"
 #include "players/player_status.h"
 #include "players/position_change.h"
@@ -15,7 +16,6 @@
 #include "ui/look/list_texts.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/player/player_vc.h"
 #include "ui/player/player_vc_texts.h"
 
@@ -94,7 +94,7 @@ void PlayerVC::refreshInjuryStatus(const PlayerNew& player) {
     auto* team = outlet<Label>("playerTeam");
     outlet<View>("injuryPopup")->hidden = true;
     const bool userPlayer = player.team == gameState().userTeam.name;
-    auto offer = [&](const char* title, const char* symbol, const char* tint) {
+    auto offer = [&](const char* title, Symbol symbol, const char* tint) {
         length->text = injuryLengthText(player.irFlag ? player.irLen : player.injuryLen);
         icon->setSymbol(symbol);
         icon->tintColor = Color::named(tint);

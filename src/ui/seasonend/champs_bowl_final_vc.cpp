@@ -1,6 +1,7 @@
 #include "ui/seasonend/champs_bowl_final_vc.h"
 
 #include "core/defaults.h"
+#include "core/text_case.h"
 #include "league/season_label.h"
 #include "records/game.h"
 #include "records/game_state.h"
@@ -12,7 +13,6 @@
 #include "ui/look/list_texts.h"
 #include "ui/look/screen_parts.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/seasonend/season_end_look.h"
 #include "ui/shell/home_vc.h"
 

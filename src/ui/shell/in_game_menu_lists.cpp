@@ -2,10 +2,10 @@
 // active people, best rated first, narrowed by position or role, by the user's club or the
 // draft prospects, and by a search text.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <optional>
 
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/selection.h"
 #include "tables/league_layout.h"
@@ -38,12 +38,6 @@ const std::vector<std::string> kPositionTitles = {"ALL", "QB", "RB", "WR", "TE",
 const std::vector<std::string> kRoleTitles = {"ALL", "HC", "OC", "DC", "ST",
                                               "HS",  "OS", "DS", "HP", "AP"};
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string searchKey(const PlayerNew& p) {
     return p.forename + " " + p.surname + " " + std::to_string(p.draftSeason) + " " + p.team;
 }
@@ -55,10 +49,10 @@ std::string searchKey(const StaffNew& s) {
 template <class R>
 std::vector<R> narrowed(const std::vector<R>& all, const std::string& text) {
     if (text.empty()) return all;
-    const std::string wanted = lower(text);
+    const std::string wanted = foldCase(text);
     std::vector<R> out;
     for (const R& record : all)
-        if (lower(searchKey(record)).find(wanted) != std::string::npos) out.push_back(record);
+        if (foldCase(searchKey(record)).find(wanted) != std::string::npos) out.push_back(record);
     return out;
 }
 
@@ -75,7 +69,7 @@ void rereadChosen(const R& chosen, std::vector<R>& filtered, std::vector<R>& sho
 
 // A club toggle's check and the clubs it admits: only `only` while on, every club when off.
 std::vector<std::string> toggledTeams(bool on, ImageView* check, const std::string& only) {
-    check->setSymbol(on ? "checkmark.square.fill" : "square");
+    check->setSymbol(on ? Symbol("checkmark.square.fill") : Symbol("square"));
     return on ? std::vector<std::string>{only} : texts(teamFilterList);
 }
 
@@ -186,7 +180,7 @@ void InGameMenuVC::buildStaffPanel(View& panel) {
 void InGameMenuVC::toggleSearch(bool& flag, Button* button, SegmentedControl* segments,
                                 SearchBar* search) {
     flag = !flag;
-    button->symbol = flag ? "magnifyingglass" : "slider.horizontal.3";
+    button->symbol = flag ? Symbol("magnifyingglass") : Symbol("slider.horizontal.3");
     segments->hidden = !flag;
     search->hidden = flag;
 }

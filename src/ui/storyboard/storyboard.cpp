@@ -70,7 +70,7 @@ std::shared_ptr<ViewController> loadedGame() {
 
 // A tab's root screen with its title, icon and the way to the in-game menu.
 std::shared_ptr<ViewController> tabRoot(std::shared_ptr<ViewController> screen,
-                                        const std::string& title, const std::string& symbol) {
+                                        const std::string& title, Symbol symbol) {
     screen->tabBarItem = {title, symbol, std::nullopt};
     screen->navigationItem().title = title;
     ViewController* owner = screen.get();

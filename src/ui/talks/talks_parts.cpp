@@ -47,7 +47,7 @@ void addStepperRow(View& panel, const std::string& what, const std::string& part
     Label* name = cellLabel(*row, what + "Caption", 12, true);
     name->text = caption;
     name->layout().width = 64;
-    auto stepper = [&](const std::string& outlet, const char* symbol) {
+    auto stepper = [&](const std::string& outlet, Symbol symbol) {
         auto* button = row->add<Button>(outlet);
         button->symbol = symbol;
         button->titleColor = Color::named("NavDarkGray");
@@ -316,10 +316,9 @@ std::string ContractTalksVC::offerValue() const {
     return contractMoney((salAmt + bonAmt) * lengthAmt);
 }
 
-void ContractTalksVC::showAnswer(const char* symbol, const char* colour,
-                                 const std::string& headline, const std::string& valueTitle,
-                                 const std::string& value, const std::string& length,
-                                 const std::string& feedback) {
+void ContractTalksVC::showAnswer(Symbol symbol, const char* colour, const std::string& headline,
+                                 const std::string& valueTitle, const std::string& value,
+                                 const std::string& length, const std::string& feedback) {
     const Color tint = Color::named(colour);
     for (const char* name : {"responseImg", "responseImgB"}) {
         auto* image = outlet<ImageView>(name);

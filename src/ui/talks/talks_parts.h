@@ -123,7 +123,7 @@ class ContractTalksVC : public ViewController, public TableDataSource, public Ta
     // The whole offer's money: a year's salary and bonus times the years.
     std::string offerValue() const;
     // The answer: two symbols and the headline in the colour, then its texts.
-    void showAnswer(const char* symbol, const char* colour, const std::string& headline,
+    void showAnswer(Symbol symbol, const char* colour, const std::string& headline,
                     const std::string& valueTitle, const std::string& value,
                     const std::string& length, const std::string& feedback);
     // An alert whose one button only closes it.

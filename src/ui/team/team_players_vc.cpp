@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_case.h"
 #include "records/game_state.h"
 #include "records/offer.h"
 #include "records/selection.h"
@@ -15,7 +16,6 @@
 #include "ui/look/cell_layout.h"
 #include "ui/look/rating_stars.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel {
 namespace {

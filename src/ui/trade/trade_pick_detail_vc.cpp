@@ -90,10 +90,10 @@ void TradePickDetailVC::showPick() {
     if (tradeFlag) {
         const bool listed = listsPick(s.selectedOffer.offerTeamPicks, pick.iden) ||
                             listsPick(s.selectedOffer.recTeamPicks, pick.iden);
-        icon->symbol = listed ? "minus.circle.fill" : "plus.circle.fill";
+        icon->symbol = listed ? Symbol("minus.circle.fill") : Symbol("plus.circle.fill");
         button->hidden = true;
     } else {
-        icon->symbol.clear();
+        icon->symbol = {};
         // The user's own pick is not his to be offered.
         button->hidden = holder.iden == gameState().userTeam.iden;
     }

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "core/text_case.h"
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -24,7 +25,6 @@
 #include "ui/look/gm_face.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/shell/shell_fixture.h"
 
 namespace ostrel::testing {
@@ -38,7 +38,7 @@ class PhasePages : public ShellTest {
         GmFace face;
         appearance = face.buildAppearance();
         store().write([&](WriteTx& tx) {
-            GenMan gm = createGenMan("Ada", "Quill", "", appearance);
+            GenMan gm = createGenMan("Ada", "Featherstonehaugh-Ñú", "", appearance);
             gm.team = tx.first<TeamNew>()->name;
             gm.reputation = 40;
             tx.add(std::move(gm));
@@ -100,10 +100,13 @@ TEST_F(PhasePages, TheNewGmsPressConferenceWithHisFaceAndTheWelcomeMailsOnce) {
     EXPECT_EQ(page.outlet<View>("gmImageBg")->layer().cornerRadius,
               page.outlet<View>("gmImageBg")->layout().height.value() / 2);
 
-    EXPECT_EQ(label("headline").text, "ADA QUILL APPOINTED NEW " + club + " GENERAL MANAGER");
+    // Every letter in capitals, accented ones too.
+    EXPECT_EQ(label("headline").text,
+              "ADA FEATHERSTONEHAUGH-ÑÚ APPOINTED NEW " + club + " GENERAL MANAGER");
     EXPECT_EQ(label("caption").text, "EXPERIENCED COLLEGE RECRUITER JOINS " + club + " AS NEW GM");
-    EXPECT_TRUE(label("content").text.starts_with(
-        "IN A PRESS CONFERENCE, THE OWNER STATED, \"ADA QUILL HAS GREAT EXPERIENCE"));
+    EXPECT_TRUE(
+        label("content").text.starts_with("IN A PRESS CONFERENCE, THE OWNER STATED, \"ADA "
+                                          "FEATHERSTONEHAUGH-ÑÚ HAS GREAT EXPERIENCE"));
 
     // The inbox opens with the three mails (before the first week's own), and a second
     // appearance adds none.

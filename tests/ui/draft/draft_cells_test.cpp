@@ -29,7 +29,7 @@ TEST(DraftTexts, PickNumbersProjectionsStarsAndCombine) {
     auto row = [](Int rating) {
         std::string out;
         for (int s = 1; s <= 5; ++s) {
-            const std::string sym = draftStarSymbol(s, rating);
+            const Symbol sym = draftStarSymbol(s, rating);
             out += sym.empty() ? '-' : sym == "star.fill" ? 'f' : 'h';
         }
         return out;

@@ -3,6 +3,7 @@
 // and written nowhere), browsing the list it was opened from, and drafting from it.
 #include <gtest/gtest.h>
 
+#include "core/text_case.h"
 #include "draft_fixture.h"
 #include "players/combine.h"
 #include "players/prospect_marks.h"
@@ -14,7 +15,6 @@
 #include "ui/kit/label.h"
 #include "ui/look/draft_texts.h"
 #include "ui/look/rating_display.h"
-#include "ui/look/text_case.h"
 
 namespace ostrel::testing {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(DraftRoomTest, ProspectCardShowsTheScoutsView) {
     EXPECT_EQ(text(card, "greed"), "??");
     EXPECT_EQ(text(card, "currentGPA"), "??");
     EXPECT_TRUE(shown(card, "interviewButton"));
-    EXPECT_TRUE(card.outlet<ImageView>("morale")->symbol.starts_with("arrow."));
+    EXPECT_TRUE(card.outlet<ImageView>("morale")->symbol.name().starts_with("arrow."));
     // Not on the user's pick: no draft button.
     EXPECT_FALSE(shown(card, "draftPlayerBut"));
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <numbers>
+#include <set>
 
 #include "sample_screens.h"
 #include "ui/kit/assets.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/collection_view.h"
 #include "ui/kit/font.h"
 #include "ui/kit/image_view.h"
+#include "ui/kit/symbol.h"
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel::testing {
@@ -50,23 +52,30 @@ TEST_F(DrawingTest, CatalogueHasEveryColourWithLightAndDarkValues) {
     EXPECT_FALSE(hasSymbol("../etc/passwd"));
 }
 
-// The browser asks for a symbol's icon by its name: every catalogued name has one, and a name
-// without one (a count past 9 in a circle) reaches the tree as no symbol at all.
-TEST_F(DrawingTest, OnlySymbolsWithAnIconReachTheTree) {
-    for (std::string_view name : symbolNames())
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OSTREL_WEB_DIR) / "icons" /
-                                            (std::string(name) + ".svg")))
-            << name;
+// The browser asks for a symbol's icon by its name. The names the code writes are checked
+// against the list as it compiles; the list and the icons are the same set, so an icon drawn
+// and never listed is caught too. A name made at run time without an icon (a count past 9 in
+// a circle) is no symbol at all.
+TEST_F(DrawingTest, SymbolsAreTheBrowsersIcons) {
+    std::set<std::string> icons, listed;
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(OSTREL_WEB_DIR) / "icons"))
+        if (file.path().extension() == ".svg") icons.insert(file.path().stem().string());
+    for (std::string_view name : kSymbolNames) listed.insert(std::string(name));
+    EXPECT_EQ(listed, icons);
+
+    EXPECT_EQ(Symbol::named("3.circle.fill"), Symbol("3.circle.fill"));
+    EXPECT_EQ(Symbol::named("12.circle.fill"), std::nullopt);
     TreeWriter writer(InterfaceStyle::Light, 0);
-    for (const auto& [name, drawn] : {std::pair{"shield.fill", true}, {"12.circle.fill", false}}) {
+    for (Symbol symbol : {Symbol("football.fill"), Symbol()}) {
         ImageView image;
-        image.setSymbol(name);
+        image.setSymbol(symbol);
         Button button;
-        button.symbol = name;
+        button.symbol = symbol;
         for (View* view : {static_cast<View*>(&image), static_cast<View*>(&button)}) {
             Json props = Json::object();
             view->describe(props, writer);
-            EXPECT_EQ(props.contains("symbol"), drawn) << name;
+            EXPECT_EQ(props.contains("symbol"), !symbol.empty()) << symbol;
         }
     }
 }

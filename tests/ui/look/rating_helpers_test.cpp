@@ -46,10 +46,10 @@ TEST(RatingDisplay, TierLabels) {
 
 TEST(RatingStars, HalfStarSteps) {
     // A row of five stars as F (full), H (half) and . (empty).
-    auto row = [](std::string (*image)(int, long), long rating) {
+    auto row = [](Symbol (*image)(int, long), long rating) {
         std::string stars;
         for (int p = 1; p <= 5; ++p) {
-            std::string s = image(p, rating);
+            const Symbol s = image(p, rating);
             stars += s == "star.fill" ? 'F' : s == "star.leadinghalf.fill" ? 'H' : '.';
         }
         return stars;

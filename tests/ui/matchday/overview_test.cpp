@@ -85,7 +85,7 @@ std::vector<std::string> phaseBoxes(MyTeamOverviewVC& screen) {
         boxes.push_back(screen.outlet<Label>(name + "Header")->text + " " +
                         screen.outlet<Label>(name + "Main")->text + " " +
                         colourName(screen.outlet<View>(name + "Top")->backgroundColor) + " " +
-                        screen.outlet<ImageView>(name + "TopImg")->symbol);
+                        std::string(screen.outlet<ImageView>(name + "TopImg")->symbol.name()));
     }
     return boxes;
 }

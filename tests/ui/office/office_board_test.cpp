@@ -20,7 +20,7 @@ class OfficeBoard : public OfficeTest {
     static std::vector<std::string> stars(MyTeamOfficeVC& vc, const std::string& prefix) {
         std::vector<std::string> out;
         for (const char* w : {"One", "Two", "Three", "Four", "Five"})
-            out.push_back(vc.outlet<ImageView>(prefix + w)->symbol);
+            out.emplace_back(vc.outlet<ImageView>(prefix + w)->symbol.name());
         return out;
     }
     static void setSeasonRecord(const std::function<void(SeasonRecord&)>& change) {

@@ -65,7 +65,7 @@ class OfficeTest : public StaffScreenTest {
         return vc.outlet<View>(name)->hidden;
     }
     static std::string symbol(MyTeamOfficeVC& vc, const std::string& name) {
-        return vc.outlet<ImageView>(name)->symbol;
+        return std::string(vc.outlet<ImageView>(name)->symbol.name());
     }
     static PlayerNew storedPlayer(const PlayerNew& p) { return *store().find<PlayerNew>(p.iden); }
     static std::string reuseId(TableView& t, IndexPath ip) {

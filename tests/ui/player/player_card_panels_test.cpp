@@ -2,6 +2,7 @@
 // player, a free agent and a retired player.
 #include <gtest/gtest.h>
 
+#include "core/text_case.h"
 #include "league/season_label.h"
 #include "player_card_fixture.h"
 #include "players/player_contracts.h"
@@ -17,7 +18,6 @@
 #include "ui/look/face_stack.h"
 #include "ui/look/rating_display.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/player/player_stats_card.h"
 #include "ui/player/player_vc_texts.h"
 

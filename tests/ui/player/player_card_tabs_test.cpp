@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/defaults.h"
+#include "core/text_case.h"
 #include "player_card_fixture.h"
 #include "players/player_contracts.h"
 #include "records/offer.h"
@@ -12,7 +13,6 @@
 #include "ui/kit/segue.h"
 #include "ui/kit/table_view.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/matchday/my_team_overview_vc.h"
 
 namespace ostrel::testing {

@@ -52,10 +52,15 @@ TEST(PlayerCardBands, TraitsMoraleAndReleaseTexts) {
     EXPECT_EQ(traitBand(30, false), (Band{"LOW", "RatRed"}));
     EXPECT_EQ(traitBand(66, true), (Band{"HIGH", "RatRed"}));
     EXPECT_EQ(traitBand(30, true), (Band{"LOW", "RatGreen"}));
-    EXPECT_EQ(moraleArrow(80), (Band{"arrow.up.circle.fill", "RatDarkGreen"}));
-    EXPECT_EQ(moraleArrow(79), (Band{"arrow.up.right.circle.fill", "RatGreen"}));
-    EXPECT_EQ(moraleArrow(20), (Band{"arrow.down.right.circle.fill", "RatRed"}));
-    EXPECT_EQ(moraleArrow(19), (Band{"arrow.down.circle.fill", "RatDarkRed"}));
+    const std::tuple<Int, std::string_view, std::string_view> arrows[] = {
+        {80, "arrow.up.circle.fill", "RatDarkGreen"},
+        {79, "arrow.up.right.circle.fill", "RatGreen"},
+        {20, "arrow.down.right.circle.fill", "RatRed"},
+        {19, "arrow.down.circle.fill", "RatDarkRed"}};
+    for (const auto& [morale, symbol, tint] : arrows) {
+        EXPECT_EQ(moraleArrow(morale).symbol, symbol) << morale;
+        EXPECT_EQ(std::string_view(moraleArrow(morale).tint), tint) << morale;
+    }
 
     EXPECT_EQ(releaseCostText(2'450'000), "$2.5M");
     EXPECT_EQ(releaseCostText(0), "$0.0M");

@@ -22,7 +22,7 @@ class MenuLists : public LeagueScreenTest {
         addPlayer("HBR", named("Bo", "Gard", "OG", 84));
         addPlayer("HBR", named("Cy", "Tack", "OT", 75, "TE"));  // a tackle played at tight end
         addPlayer("Rookie", named("Dee", "Quist", "QB", 70, "QB", 2029, 55));
-        addPlayer("Rookie", named("Eli", "Stone", "C", 65, "C", 2029, 90));
+        addPlayer("Rookie", named("Eli", "Ñúñez", "C", 65, "C", 2029, 90));
         addPlayer("Rookie", named("Fay", "Rook", "TE", 72, "TE", 2029, 55));
         addPlayer("Retired", named("Gus", "Old", "QB", 99), 100);
         retiredIden = store().first<PlayerNew>(field(&PlayerNew::forename) == "Gus")->iden;
@@ -112,6 +112,9 @@ TEST_F(MenuLists, SearchNarrowsTheSelection) {
     EXPECT_EQ(players(), (std::vector<std::string>{"Fay", "Dee", "Eli"}));
     type("hbr");
     EXPECT_EQ(players(), (std::vector<std::string>{"Bo", "Cy"}));
+    type("ñúñez");  // case set aside for every letter, accented ones too
+    EXPECT_EQ(players(), (std::vector<std::string>{"Eli"}));
+    type("hbr");
 
     // Choosing a row of the narrowed list hands over that record.
     menu->editAct();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/defaults.h"
+#include "core/text_case.h"
 #include "league/team_queries.h"
 #include "records/offer.h"
 #include "records/selection.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/image_view.h"
 #include "ui/kit/segue.h"
 #include "ui/look/team_colors.h"
-#include "ui/look/text_case.h"
 #include "ui/matchday/game_detail_vc.h"
 #include "ui/matchday/my_team_overview_vc.h"
 #include "ui/office/staff_vc.h"
