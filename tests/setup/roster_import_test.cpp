@@ -252,9 +252,25 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
         {"a growth of -1e19", [](Json& r, Json&) { r[5]["growthType"][0] = "#raw -1E19"; },
          corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
                      "-1E19 is outside -9900 ... 9900."},
-        {"a number past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
-         corrupted + "Roster JSON: Corrupted data at the document: the number 1e400 is past "
-                     "every number the game holds."},
+        // Numbers no double holds too, however written, named at their field.
+        {"an age past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.age: 1e400, which is outside "
+                     "16 ... 60."},
+        {"a draft number of 1e999999999",
+         [](Json& r, Json&) { r[5]["draftNum"] = "#raw 1e999999999"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.draftNum: 1e999999999, which is "
+                     "outside -1 ... 224."},
+        {"a staff salary of 100,000 digits",
+         [](Json&, Json& s) { s[5]["salary"] = "#raw " + std::string(100'000, '3'); },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: " +
+             std::string(40, '3') + "..., which is outside 0 ... 1000000000."},
+        {"a growth entry of -1e999999999",
+         [](Json& r, Json&) { r[5]["growthType"][1] = "#raw -1e999999999"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "-1e999999999 is outside -9900 ... 9900."},
+        {"an age of 25e-999999999", [](Json& r, Json&) { r[5]["age"] = "#raw 25e-999999999"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.age: 25e-999999999, which is not "
+                     "a whole number."},
         // A player of a club outside the league comes in as a free agent.
         {"a player of a misspelled club",
          [&](Json& r, Json&) {
