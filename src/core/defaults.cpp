@@ -1,12 +1,16 @@
 #include "core/defaults.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 
 #include "core/paths.h"
 
@@ -61,11 +65,61 @@ std::optional<std::string> settingsFault(const std::string& text, Json& parsed) 
     return std::nullopt;
 }
 
-// The name the unreadable file keeps beside the new one: the first one free.
+// The settings' text, or why it cannot be read; nothing at all when there is no file.
+struct SettingsText {
+    bool found = false;
+    std::string text;
+    std::optional<std::string> fault;
+};
+
+// Reads only a regular file, and no more of it than the game writes: a named pipe would block
+// the start, and a device such as /dev/zero would never end. Opened without waiting, for a pipe.
+SettingsText readSettingsText(const std::filesystem::path& file) {
+    const auto cannotRead = [](int error) {
+        return SettingsText{true, {}, "it cannot be read: " + std::string(std::strerror(error))};
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? SettingsText{} : cannotRead(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return cannotRead(errno);
+    if (!S_ISREG(status.st_mode)) return {true, {}, std::string("it is not a regular file")};
+    const std::string tooLarge = "it is larger than the " +
+                                 std::to_string(largestSettingsFile >> 20) +
+                                 " MB the game writes at most";
+    if (static_cast<std::uintmax_t>(status.st_size) > largestSettingsFile)
+        return {true, {}, tooLarge};
+    // One byte past the limit tells a file that grew since it was looked at.
+    SettingsText read{true, std::string(static_cast<std::size_t>(status.st_size) + 1, '\0'), {}};
+    std::size_t size = 0;
+    for (;;) {
+        if (size == read.text.size()) {
+            if (size > largestSettingsFile) return {true, {}, tooLarge};
+            read.text.resize(std::min<std::size_t>(2 * size, largestSettingsFile + 1));
+        }
+        const ssize_t got = ::read(fd, read.text.data() + size, read.text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return cannotRead(errno);
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    read.text.resize(size);
+    return read;
+}
+
+// The name the unreadable file keeps beside the new one: the first one free (a link counts as
+// taken, whatever it points at).
 std::filesystem::path keptName(const std::filesystem::path& file) {
+    const auto taken = [](const std::filesystem::path& name) {
+        std::error_code error;
+        return std::filesystem::symlink_status(name, error).type() !=
+               std::filesystem::file_type::not_found;
+    };
     std::filesystem::path kept = file.string() + ".unreadable";
-    for (int n = 2; std::filesystem::exists(kept); ++n)
-        kept = file.string() + ".unreadable-" + std::to_string(n);
+    for (int n = 2; taken(kept); ++n) kept = file.string() + ".unreadable-" + std::to_string(n);
     return kept;
 }
 }  // namespace
@@ -75,12 +129,11 @@ void UserDefaults::loadLocked() {
     loaded_ = true;
     values_ = Json::object();
     const std::filesystem::path file = defaultsFile();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+    SettingsText read = readSettingsText(file);
+    if (!read.found) return;
     Json parsed;
-    const std::optional<std::string> fault = settingsFault(buffer.str(), parsed);
+    const std::optional<std::string> fault =
+        read.fault ? read.fault : settingsFault(read.text, parsed);
     if (!fault) {
         values_ = std::move(parsed);
         return;

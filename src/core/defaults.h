@@ -1,6 +1,7 @@
 // User defaults: small settings that outlive a save (GM appearance, theme, import addresses),
 // kept in defaults.json in the data directory and rewritten atomically on every change. A change
-// the disk refuses throws a Failure and is not kept.
+// the disk refuses throws a Failure and is not kept. A file the game cannot read is set aside
+// whole and told once on stderr.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "core/json.h"
 
 namespace ostrel {
+
+// Past the largest settings file the game writes: two typed import addresses of one request each
+// (1 MB at most) and a few short values (the GM's names are 20 characters at most).
+inline constexpr std::uintmax_t largestSettingsFile = 3 << 20;
 
 class UserDefaults {
 public:
