@@ -1,5 +1,6 @@
 #include "core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -192,6 +193,19 @@ std::optional<std::string> unheldWholeNumber(const Json& value) {
         return std::string(text, std::to_chars(text, text + sizeof text, value.get<double>()).ptr);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> writtenNumberText(const Json& value) {
+    for (const std::uint8_t subtype : {writtenNumber, tinyNumber})
+        if (const auto text = writtenText(value, subtype)) return shownNumber(*text);
+    return std::nullopt;
+}
+
+bool holdsWrittenNumber(const Json& value) {
+    if (value.is_binary()) return true;
+    if (!value.is_structured()) return false;
+    return std::any_of(value.begin(), value.end(),
+                       [](const Json& v) { return holdsWrittenNumber(v); });
 }
 
 JsonObjectReader::JsonObjectReader(const Json& value, std::string path)

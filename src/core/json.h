@@ -50,6 +50,11 @@ Json parseJson(std::string_view text,
 // when long); nothing for any other value.
 std::optional<std::string> unheldWholeNumber(const Json& value);
 
+// Whether the value holds a number parseJson kept as its text, at any depth (it recurses: for a
+// document of few levels); and the text of one that is such a number, cut short when long.
+bool holdsWrittenNumber(const Json& value);
+std::optional<std::string> writtenNumberText(const Json& value);
+
 // Reads the members of one JSON object strictly.
 class JsonObjectReader {
   public:

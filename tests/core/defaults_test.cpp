@@ -97,11 +97,11 @@ TEST(UserDefaults, AnUnreadableFileIsKeptAsideAndTheDefaultsAreUsed) {
     };
     const std::string largest = "{\"rosterURL\": \"\"}";
     const Case cases[] = {
-        {"no JSON", writes("{not json"), "it is not valid JSON"},
-        {"a list", writes("[1, 2]"), "it holds no settings"},
-        {"deep", writes(deep), "it is nested more than 32 deep"},
+        {"no JSON", writes("{not json"), "the data is not valid JSON"},
+        {"a list", writes("[1, 2]"), "the data holds no settings"},
+        {"deep", writes(deep), "the data is nested more than 32 deep"},
         {"deep in a key", writes("{\"colorIndex\": " + deep + "}"),
-         "it is nested more than 32 deep"},
+         "the data is nested more than 32 deep"},
         {"a named pipe", [](const Path& file) { ::mkfifo(file.c_str(), 0600); },
          "it is not a regular file"},
         {"a link to /dev/zero",
@@ -164,6 +164,36 @@ TEST(UserDefaults, AnUnreadableFileIsKeptAsideAndTheDefaultsAreUsed) {
     std::ifstream second(dir.path() / "defaults.json.unreadable-2");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "{");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "[");
+}
+
+// One value a reader cannot use is dropped alone, told once, and gone from the file at the next
+// change; every other setting stays.
+TEST(UserDefaults, OneUnusableValueIsDroppedAlone) {
+    testing::TempDataDir dir;
+    std::ofstream(dir.path() / "defaults.json")
+        << R"({"gmFirst": "Sam", "colorIndex": "blue", "headIndex": 18446744073709551616,
+              "gmSurname": 7, "flag": 1, "hairIndex": 4, "ReviewCount": 1e999999999})";
+    userDefaults().reload();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(userDefaults().integer("colorIndex"), std::nullopt);
+    EXPECT_EQ(userDefaults().integer("headIndex"), std::nullopt);
+    EXPECT_EQ(userDefaults().string("gmSurname"), std::nullopt);
+    EXPECT_EQ(userDefaults().boolean("flag"), std::nullopt);
+    EXPECT_EQ(userDefaults().integer("colorIndex"), std::nullopt);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(occurrences(told, "left out"), 5u) << told;
+    EXPECT_NE(told.find(R"(holds "colorIndex": "blue", which is not a whole number)"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(userDefaults().string("gmFirst"), "Sam");
+    EXPECT_EQ(userDefaults().integer("hairIndex"), 4);
+    userDefaults().set("hairIndex", std::int64_t{5});
+    userDefaults().reload();
+    EXPECT_FALSE(userDefaults().contains("colorIndex"));
+    EXPECT_FALSE(userDefaults().contains("gmSurname"));
+    EXPECT_FALSE(userDefaults().contains("ReviewCount"));
+    EXPECT_EQ(userDefaults().string("gmFirst"), "Sam");
+    EXPECT_EQ(userDefaults().integer("hairIndex"), 5);
 }
 
 // A number no whole number holds reads as no setting, never as a wrapped one.
