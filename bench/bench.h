@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -25,6 +26,19 @@ struct Command {
 };
 
 void printFigure(const std::string& name, double value);
+
+// The options of every command, each refused in words before anything runs: a whole number from
+// `low` to `high` (the range a run finishes within), written plainly; a seed of the random
+// source, any 64-bit whole number; the name of a file or folder, not empty.
+CLI::Validator wholeNumberIn(std::uint64_t low, std::uint64_t high);
+template <class Number>
+CLI::Option* addWholeNumber(CLI::App& app, const std::string& name, Number& value,
+                            const std::string& description, std::uint64_t low, std::uint64_t high) {
+    return app.add_option(name, value, description)->check(wholeNumberIn(low, high));
+}
+CLI::Option* addSeed(CLI::App& app, std::uint64_t& seed);
+CLI::Option* addPath(CLI::App& app, const std::string& name, std::string& path,
+                     const std::string& description);
 
 // Says on standard error why the command cannot go on, as "ostrel-bench COMMAND: why", and
 // returns false; the command then exits with 1.

@@ -39,7 +39,7 @@ int runDraft(std::uint64_t seed) {
 Command draftCommand("draft", "the computer's 224 draft picks with their writes",
                      [](CLI::App& app) {
                          auto seed = std::make_shared<std::uint64_t>(7);
-                         app.add_option("--seed", *seed, "Seed of the random source");
+                         addSeed(app, *seed);
                          return [seed] { return runDraft(*seed); };
                      });
 

@@ -37,20 +37,20 @@ int runEngine(Int games, std::uint64_t seed, bool save, std::size_t statements) 
     return 0;
 }
 
-Command engineCommand(
-    "engine", "plays exhibition games through the game engine", [](CLI::App& app) {
-        auto games = std::make_shared<Int>(200);
-        auto seed = std::make_shared<std::uint64_t>(1);
-        auto save = std::make_shared<bool>(false);
-        auto statements = std::make_shared<std::size_t>(0);
-        profileStatements(app, *statements);
-        app.add_option("--games", *games, "Number of games")->check(CLI::PositiveNumber);
-        app.add_option("--seed", *seed, "Seed of the random source");
-        app.add_flag("--save", *save, "Store every game (the post-game write)");
-        return [games, seed, save, statements] {
-            return runEngine(*games, *seed, *save, *statements);
-        };
-    });
+Command engineCommand("engine", "plays exhibition games through the game engine",
+                      [](CLI::App& app) {
+                          auto games = std::make_shared<Int>(200);
+                          auto seed = std::make_shared<std::uint64_t>(1);
+                          auto save = std::make_shared<bool>(false);
+                          auto statements = std::make_shared<std::size_t>(0);
+                          profileStatements(app, *statements);
+                          addWholeNumber(app, "--games", *games, "Number of games", 1, 10'000);
+                          addSeed(app, *seed);
+                          app.add_flag("--save", *save, "Store every game (the post-game write)");
+                          return [games, seed, save, statements] {
+                              return runEngine(*games, *seed, *save, *statements);
+                          };
+                      });
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -129,7 +129,7 @@ Command freeAgencyCommand("free-agency",
                           "the computer clubs' offer passes and the free agents' answers",
                           [](CLI::App& app) {
                               auto seed = std::make_shared<std::uint64_t>(7);
-                              app.add_option("--seed", *seed, "Seed of the random source");
+                              addSeed(app, *seed);
                               return [seed] { return runFreeAgency(*seed); };
                           });
 

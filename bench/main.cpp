@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +50,36 @@ Command::Command(const char* name, const char* description,
 void printFigure(const std::string& name, double value) {
     std::printf("%s: %.6g\n", name.c_str(), value);
     std::fflush(stdout);
+}
+
+CLI::Validator wholeNumberIn(std::uint64_t low, std::uint64_t high) {
+    const std::string range = std::to_string(low) + " to " + std::to_string(high);
+    return CLI::Validator(
+        [low, high, range](std::string& text) {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc{} || stop != end || value < low || value > high)
+                return (text.empty() ? std::string("an empty value") : text) +
+                       " is not a whole number from " + range;
+            return std::string();
+        },
+        range);
+}
+
+CLI::Option* addSeed(CLI::App& app, std::uint64_t& seed) {
+    return addWholeNumber(app, "--seed", seed, "Seed of the random source", 0,
+                          std::numeric_limits<std::uint64_t>::max());
+}
+
+CLI::Option* addPath(CLI::App& app, const std::string& name, std::string& path,
+                     const std::string& description) {
+    return app.add_option(name, path, description)
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return text.empty() ? std::string("needs a name, not an empty one") : std::string();
+            },
+            "a name"));
 }
 
 bool cannotGoOn(const std::string& why) {
@@ -104,7 +136,7 @@ void useTemporaryDataDirectory() {
 }
 
 void profileStatements(CLI::App& app, std::size_t& top) {
-    app.add_option("--statements", top, "Print the store's costliest statements")
+    addWholeNumber(app, "--statements", top, "Print the store's costliest statements", 1, 1000)
         ->each([](const std::string&) { startStatementProfile(); });
 }
 

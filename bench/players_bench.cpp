@@ -124,8 +124,9 @@ Command playersCommand("players", "generated players: ratings per position and t
                        [](CLI::App& app) {
                            auto count = std::make_shared<int>(20000);
                            auto seed = std::make_shared<std::uint64_t>(7);
-                           app.add_option("--count", *count, "Number of players");
-                           app.add_option("--seed", *seed, "Seed of the random source");
+                           addWholeNumber(app, "--count", *count, "Number of players", 1,
+                                          1'000'000);
+                           addSeed(app, *seed);
                            return [count, seed] { return runPlayers(*count, *seed); };
                        });
 

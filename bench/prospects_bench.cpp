@@ -91,8 +91,9 @@ Command prospectsCommand("prospects", "draft classes: time per class and potenti
                          [](CLI::App& app) {
                              auto classes = std::make_shared<int>(20);
                              auto seed = std::make_shared<std::uint64_t>(7);
-                             app.add_option("--classes", *classes, "Number of draft classes");
-                             app.add_option("--seed", *seed, "Seed of the random source");
+                             addWholeNumber(app, "--classes", *classes, "Number of draft classes",
+                                            1, 100);
+                             addSeed(app, *seed);
                              return [classes, seed] { return runProspects(*classes, *seed); };
                          });
 

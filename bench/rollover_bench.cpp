@@ -89,7 +89,7 @@ Command rolloverCommand("rollover",
                         "the new-season roll-over after a regular season played through the engine",
                         [](CLI::App& app) {
                             auto seed = std::make_shared<std::uint64_t>(1);
-                            app.add_option("--seed", *seed, "Seed of the random source");
+                            addSeed(app, *seed);
                             return [seed] { return runRollover(*seed); };
                         });
 

@@ -144,9 +144,9 @@ Command saveCheckCommand(
         auto seasons = std::make_shared<int>(5);
         auto saved = std::make_shared<std::string>();
         auto rounds = std::make_shared<int>(7);
-        app.add_option("--seasons", *seasons, "Seasons to play first")->check(CLI::Range(1, 30));
-        app.add_option("--save", *saved, "Measure this save file instead (left as it is)");
-        app.add_option("--rounds", *rounds, "Rounds of each measure")->check(CLI::Range(1, 100));
+        addWholeNumber(app, "--seasons", *seasons, "Seasons to play first", 1, 30);
+        addPath(app, "--save", *saved, "Measure this save file instead (left as it is)");
+        addWholeNumber(app, "--rounds", *rounds, "Rounds of each measure", 1, 100);
         return [seasons, saved, rounds] { return runSaveCheck(*seasons, *saved, *rounds); };
     });
 

@@ -323,13 +323,12 @@ Command screenCommand(
     "roster tab, the league player lists, the league tab and the college pool",
     [](CLI::App& app) {
         auto sizes = std::make_shared<ScreenSizes>();
-        app.add_option("--rounds", sizes->rounds, "Times the screen is built")
-            ->check(CLI::PositiveNumber);
-        app.add_option("--seasons", sizes->seasons,
+        addWholeNumber(app, "--rounds", sizes->rounds, "Times the screen is built", 1, 500);
+        addWholeNumber(app, "--seasons", sizes->seasons,
                        "Seasons the league tab's league plays first, 0 for the tab in its first "
                        "season (the player lists' and the college pool's play three and two, or "
-                       "this many if fewer)")
-            ->check(CLI::Range(0, 30));
+                       "this many if fewer)",
+                       0, 30);
         auto only = std::make_shared<std::vector<std::string>>();
         app.add_option("--only", *only,
                        "Measure only these: roster, player_lists, league, college_pool")

@@ -154,9 +154,9 @@ Command seasonCommand("season", "whole seasons of a new league played headless",
     auto keep = std::make_shared<std::string>();
     auto statements = std::make_shared<std::size_t>(0);
     profileStatements(app, *statements);
-    app.add_option("--seasons", *seasons, "Seasons to play")->check(CLI::Range(1, 100));
-    app.add_option("--seed", *seed, "Seed of the random source");
-    app.add_option("--keep", *keep, "Leave the save in this directory");
+    addWholeNumber(app, "--seasons", *seasons, "Seasons to play", 1, 100);
+    addSeed(app, *seed);
+    addPath(app, "--keep", *keep, "Leave the save in this directory");
     return [seasons, seed, keep, statements] {
         return runSeasonBench(*seasons, *seed, *keep, *statements);
     };

@@ -42,14 +42,14 @@ int runSetup(int runs, std::uint64_t seed) {
     return 0;
 }
 
-Command setupCommand(
-    "setup", "new leagues: a random league made, then committed to a save", [](CLI::App& app) {
-        auto runs = std::make_shared<int>(3);
-        auto seed = std::make_shared<std::uint64_t>(1);
-        app.add_option("--runs", *runs, "Leagues to build")->check(CLI::Range(1, 100));
-        app.add_option("--seed", *seed, "Seed of the random source");
-        return [runs, seed] { return runSetup(*runs, *seed); };
-    });
+Command setupCommand("setup", "new leagues: a random league made, then committed to a save",
+                     [](CLI::App& app) {
+                         auto runs = std::make_shared<int>(3);
+                         auto seed = std::make_shared<std::uint64_t>(1);
+                         addWholeNumber(app, "--runs", *runs, "Leagues to build", 1, 100);
+                         addSeed(app, *seed);
+                         return [runs, seed] { return runSetup(*runs, *seed); };
+                     });
 
 }  // namespace
 }  // namespace ostrel::bench

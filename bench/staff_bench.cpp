@@ -38,8 +38,8 @@ int runStaff(int count, std::uint64_t seed) {
 Command staffCommand("staff", "staff generation: ratings and asks by role", [](CLI::App& app) {
     auto count = std::make_shared<int>(10000);
     auto seed = std::make_shared<std::uint64_t>(7);
-    app.add_option("--count", *count, "Number of staff members");
-    app.add_option("--seed", *seed, "Random seed");
+    addWholeNumber(app, "--count", *count, "Number of staff members", 1, 1'000'000);
+    addSeed(app, *seed);
     return [count, seed] { return runStaff(*count, *seed); };
 });
 

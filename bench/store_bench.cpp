@@ -56,7 +56,7 @@ int runStore(int count) {
 
 Command storeCommand("store", "store inserts, point queries and updates", [](CLI::App& app) {
     auto count = std::make_shared<int>(100000);
-    app.add_option("--count", *count, "Number of records");
+    addWholeNumber(app, "--count", *count, "Number of records", 1, 1'000'000);
     return [count] { return runStore(*count); };
 });
 

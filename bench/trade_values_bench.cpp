@@ -129,8 +129,9 @@ Command tradeValuesCommand("trade-values",
                            [](CLI::App& app) {
                                auto rounds = std::make_shared<int>(3);
                                auto seed = std::make_shared<std::uint64_t>(7);
-                               app.add_option("--rounds", *rounds, "Passes over the whole league");
-                               app.add_option("--seed", *seed, "Seed of the random source");
+                               addWholeNumber(app, "--rounds", *rounds,
+                                              "Passes over the whole league", 1, 100);
+                               addSeed(app, *seed);
                                return [rounds, seed] { return runTradeValues(*rounds, *seed); };
                            });
 

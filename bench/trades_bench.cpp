@@ -113,14 +113,14 @@ int runTrades(std::uint64_t seed, int rounds) {
     return measureTradeScreen(rounds) && measureDraftDayOffers(rounds) ? 0 : 1;
 }
 
-Command tradesCommand(
-    "trades", "computer-to-computer trade rounds at the trade deadline", [](CLI::App& app) {
-        auto seed = std::make_shared<std::uint64_t>(7);
-        auto rounds = std::make_shared<int>(10);
-        app.add_option("--seed", *seed, "Seed of the random source");
-        app.add_option("--rounds", *rounds, "Trade rounds to run")->check(CLI::PositiveNumber);
-        return [seed, rounds] { return runTrades(*seed, *rounds); };
-    });
+Command tradesCommand("trades", "computer-to-computer trade rounds at the trade deadline",
+                      [](CLI::App& app) {
+                          auto seed = std::make_shared<std::uint64_t>(7);
+                          auto rounds = std::make_shared<int>(10);
+                          addSeed(app, *seed);
+                          addWholeNumber(app, "--rounds", *rounds, "Trade rounds to run", 1, 100);
+                          return [seed, rounds] { return runTrades(*seed, *rounds); };
+                      });
 
 }  // namespace
 }  // namespace ostrel::bench

@@ -53,7 +53,7 @@ Command weeklyCommand("weekly", "the weekly processing of a 32-club league at we
                           auto seed = std::make_shared<std::uint64_t>(7);
                           auto statements = std::make_shared<std::size_t>(0);
                           profileStatements(app, *statements);
-                          app.add_option("--seed", *seed, "Seed of the random source");
+                          addSeed(app, *seed);
                           return [seed, statements] { return runWeekly(*seed, *statements); };
                       });
 

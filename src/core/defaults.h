@@ -1,6 +1,7 @@
 // User defaults: small settings that outlive a save (GM appearance, theme, import addresses),
 // kept in defaults.json in the data directory and rewritten atomically on every change. A change
-// the disk refuses throws a Failure and is not kept.
+// the disk refuses throws a Failure and is not kept. A file the game cannot read is set aside
+// whole, and a value a reader cannot use is dropped alone; each is told once on stderr.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "core/json.h"
 
 namespace ostrel {
+
+// Past the largest settings file the game writes: two typed import addresses of one request each
+// (1 MB at most) and a few short values (the GM's names are 20 characters at most).
+inline constexpr std::uintmax_t largestSettingsFile = 3 << 20;
 
 class UserDefaults {
 public:
@@ -31,6 +36,10 @@ public:
 
 private:
     void loadLocked();
+    // The value of `key` as `read` takes it; one it cannot take is dropped and told.
+    template <class T>
+    std::optional<T> usable(const std::string& key, const char* kind,
+                            std::optional<T> (*read)(const Json&));
     void changeLocked(const std::function<void(Json&)>& change);
     void setValue(const std::string& key, Json value);
 

@@ -1,5 +1,6 @@
 #include "core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,13 +36,18 @@ std::string intRange() {
 }
 
 // The parser keeps a number past an unsigned 64-bit one as a double, which cannot say what the
-// text wrote. Such a whole number is kept as its text, in a binary value of this subtype: JSON
-// text has no binary values, so one of a parsed document is always such a number.
-constexpr std::uint8_t writtenNumber = 0x23;
+// text wrote, and refuses one past a double. Such a number is kept as its text, in a binary value
+// of one of these subtypes: JSON text has no binary values, so one of a parsed document is always
+// such a number.
+constexpr std::uint8_t writtenNumber = 0x23;  // 2^63 or more either way
+constexpr std::uint8_t tinyNumber = 0x24;     // not 0, yet closer to it than any double
 
-bool isWrittenNumber(const Json& v) {
-    return v.is_binary() && v.get_binary().has_subtype() &&
-           v.get_binary().subtype() == writtenNumber;
+// The text of a number kept as written, of that subtype; nothing for any other value.
+std::optional<std::string_view> writtenText(const Json& v, std::uint8_t subtype) {
+    if (!v.is_binary() || !v.get_binary().has_subtype() || v.get_binary().subtype() != subtype)
+        return std::nullopt;
+    const auto& bytes = v.get_binary();
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // A number as a message quotes it: a long one cut short.
@@ -51,47 +57,132 @@ std::string shownNumber(std::string_view text) {
 }
 
 // Builds the document as the library's own parser does, keeping the text of a whole number past
-// an Int and of a number past a double.
+// an Int and of a number no double holds, and stopping past `deepest` levels.
 class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   public:
-    explicit DocumentBuilder(Json& root) : json_sax_dom_parser(root, false) {}
+    DocumentBuilder(Json& root, std::size_t deepest)
+        : json_sax_dom_parser(root, false), deepest_(deepest) {}
 
     bool number_float(double value, const std::string& text) {
+        const auto exponent = text.find_first_of("eE");
         // Written without a point or exponent, it is a whole number past 64 bits.
-        if (text.find_first_of(".eE") != std::string::npos && std::fabs(value) < intReach)
+        const bool whole = exponent == std::string::npos && text.find('.') == std::string::npos;
+        const bool tiny = value == 0 && text.find_first_of("123456789") < exponent;
+        if (!whole && !tiny && std::fabs(value) < intReach)
             return json_sax_dom_parser::number_float(value, text);
-        Json::binary_t kept(std::vector<std::uint8_t>(text.begin(), text.end()), writtenNumber);
+        Json::binary_t kept(std::vector<std::uint8_t>(text.begin(), text.end()),
+                            tiny ? tinyNumber : writtenNumber);
         return binary(kept);
     }
-
-    template <class Exception>
-    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
-        // The library's code for a number past a double.
-        if (error.id == 406) pastDouble = token;
-        return json_sax_dom_parser::parse_error(position, token, error);
+    bool start_object(std::size_t size) {
+        return deeper() && json_sax_dom_parser::start_object(size);
+    }
+    bool start_array(std::size_t size) {
+        return deeper() && json_sax_dom_parser::start_array(size);
+    }
+    bool end_object() {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
     }
 
-    std::optional<std::string> pastDouble;
+    bool tooDeep() const { return depth_ > deepest_; }
+
+  private:
+    bool deeper() { return ++depth_ <= deepest_; }
+    std::size_t deepest_;
+    std::size_t depth_ = 0;
 };
+
+// Reads the text token by token as the library's own parser does, but hands a number past a
+// double to the builder with its text instead of ending there. In one pass, without recursion;
+// false for text that is no JSON document or that the builder stops.
+bool buildDocument(std::string_view text, DocumentBuilder& builder) {
+    using Input = decltype(nlohmann::detail::input_adapter(text.data(), text.data()));
+    using Lexer = nlohmann::detail::lexer<Json, Input>;
+    using Token = Lexer::token_type;
+    constexpr auto unknownSize = static_cast<std::size_t>(-1);
+    Lexer lexer(nlohmann::detail::input_adapter(text.data(), text.data() + text.size()));
+    const auto scalar = [&](Token token) {
+        switch (token) {
+            case Token::literal_true:
+                return builder.boolean(true);
+            case Token::literal_false:
+                return builder.boolean(false);
+            case Token::literal_null:
+                return builder.null();
+            case Token::value_string:
+                return builder.string(lexer.get_string());
+            case Token::value_integer:
+                return builder.number_integer(lexer.get_number_integer());
+            case Token::value_unsigned:
+                return builder.number_unsigned(lexer.get_number_unsigned());
+            case Token::value_float:
+                return builder.number_float(lexer.get_number_float(), lexer.get_string());
+            default:
+                return false;
+        }
+    };
+    // A member's key and its colon, from the token that should be the key.
+    const auto key = [&](Token token) {
+        return token == Token::value_string && builder.key(lexer.get_string()) &&
+               lexer.scan() == Token::name_separator;
+    };
+    std::vector<bool> open;  // the containers around the value, innermost last: true for objects
+    Token token = lexer.scan();
+    for (;;) {
+        // One value: a scalar, an empty container, or the first member of one.
+        if (token == Token::begin_object || token == Token::begin_array) {
+            const bool object = token == Token::begin_object;
+            if (!(object ? builder.start_object(unknownSize) : builder.start_array(unknownSize)))
+                return false;
+            token = lexer.scan();
+            if (token != (object ? Token::end_object : Token::end_array)) {
+                if (object && !key(token)) return false;
+                open.push_back(object);
+                if (object) token = lexer.scan();
+                continue;
+            }
+            if (!(object ? builder.end_object() : builder.end_array())) return false;
+        } else if (!scalar(token)) {
+            return false;
+        }
+        // After a value: the containers it ends, then the next member, or the end of the text.
+        for (;;) {
+            token = lexer.scan();
+            if (open.empty()) return token == Token::end_of_input;
+            if (token == Token::value_separator) break;
+            const bool object = open.back();
+            if (token != (object ? Token::end_object : Token::end_array) ||
+                !(object ? builder.end_object() : builder.end_array()))
+                return false;
+            open.pop_back();
+        }
+        token = lexer.scan();
+        if (open.back()) {
+            if (!key(token)) return false;
+            token = lexer.scan();
+        }
+    }
+}
 
 }  // namespace
 
-Json parseJson(std::string_view text) {
+Json parseJson(std::string_view text, std::size_t deepest) {
     Json value;
-    DocumentBuilder builder(value);
-    if (Json::sax_parse(text, &builder)) return value;
-    if (builder.pastDouble)
-        throw DecodeException({DecodeError::Kind::DataCorrupted, "",
-                               "the number " + shownNumber(*builder.pastDouble) +
-                                   " is past every number the game holds"});
-    throw DecodeException({DecodeError::Kind::DataCorrupted, "", "the data is not valid JSON"});
+    DocumentBuilder builder(value, deepest);
+    if (buildDocument(text, builder)) return value;
+    throw DecodeException({DecodeError::Kind::DataCorrupted, "",
+                           builder.tooDeep()
+                               ? "the data is nested more than " + std::to_string(deepest) + " deep"
+                               : std::string("the data is not valid JSON")});
 }
 
 std::optional<std::string> unheldWholeNumber(const Json& value) {
-    if (isWrittenNumber(value)) {
-        const auto& bytes = value.get_binary();
-        return shownNumber(std::string(bytes.begin(), bytes.end()));
-    }
+    if (const auto text = writtenText(value, writtenNumber)) return shownNumber(*text);
     if (value.is_number_unsigned() &&
         value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
         return std::to_string(value.get<std::uint64_t>());
@@ -102,6 +193,19 @@ std::optional<std::string> unheldWholeNumber(const Json& value) {
         return std::string(text, std::to_chars(text, text + sizeof text, value.get<double>()).ptr);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> writtenNumberText(const Json& value) {
+    for (const std::uint8_t subtype : {writtenNumber, tinyNumber})
+        if (const auto text = writtenText(value, subtype)) return shownNumber(*text);
+    return std::nullopt;
+}
+
+bool holdsWrittenNumber(const Json& value) {
+    if (value.is_binary()) return true;
+    if (!value.is_structured()) return false;
+    return std::any_of(value.begin(), value.end(),
+                       [](const Json& v) { return holdsWrittenNumber(v); });
 }
 
 JsonObjectReader::JsonObjectReader(const Json& value, std::string path)
@@ -140,15 +244,35 @@ std::optional<std::int64_t> heldWholeNumber(const Json& v) {
     if (std::trunc(d) != d || d < -intReach || d >= intReach) return std::nullopt;
     return static_cast<std::int64_t>(d);
 }
-// Any number, or nothing.
+// Any number a double holds, or nothing.
 std::optional<double> anyNumber(const Json& v) {
     if (v.is_number()) return v.get<double>();
-    if (!isWrittenNumber(v)) return std::nullopt;
-    const auto& bytes = v.get_binary();
+    const auto text = writtenText(v, writtenNumber);
     double d = 0;
-    const auto* first = reinterpret_cast<const char*>(bytes.data());
-    std::from_chars(first, first + bytes.size(), d);
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), d).ec != std::errc{})
+        return std::nullopt;
     return d;
+}
+
+// A number the document writes that the reader cannot take, as written, and why.
+struct Unheld {
+    std::string text;
+    const char* why;  // "not a whole number"
+};
+// As a whole number: one closer to 0 than any double is none (one past an Int is refused by
+// the reach of an Int, through unheldWholeNumber).
+std::optional<Unheld> unheldInteger(const Json& v) {
+    if (const auto text = writtenText(v, tinyNumber))
+        return Unheld{shownNumber(*text), "not a whole number"};
+    return std::nullopt;
+}
+// As a double.
+std::optional<Unheld> unheldDouble(const Json& v) {
+    if (const auto text = writtenText(v, tinyNumber))
+        return Unheld{shownNumber(*text), "closer to 0 than any number the game holds"};
+    if (const auto text = writtenText(v, writtenNumber))
+        return Unheld{shownNumber(*text), "past every number the game holds"};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -158,6 +282,8 @@ std::int64_t JsonObjectReader::integer(std::string_view key) const {
     if (auto held = heldWholeNumber(v)) return *held;
     if (auto unheld = unheldWholeNumber(v))
         fail(DecodeError::Kind::DataCorrupted, key, *unheld + ", which is outside " + intRange());
+    if (auto unheld = unheldInteger(v))
+        fail(DecodeError::Kind::DataCorrupted, key, unheld->text + ", which is " + unheld->why);
     fail(DecodeError::Kind::TypeMismatch, key, "Int");
 }
 
@@ -165,6 +291,8 @@ double JsonObjectReader::number(std::string_view key) const {
     const Json& v = member(key);
     if (v.is_null()) fail(DecodeError::Kind::ValueNotFound, key, "Double");
     if (auto number = anyNumber(v)) return *number;
+    if (auto unheld = unheldDouble(v))
+        fail(DecodeError::Kind::DataCorrupted, key, unheld->text + ", which is " + unheld->why);
     fail(DecodeError::Kind::TypeMismatch, key, "Double");
 }
 
@@ -196,6 +324,9 @@ std::vector<std::int64_t> JsonObjectReader::integers(std::string_view key) const
         if (auto unheld = unheldWholeNumber(e))
             fail(DecodeError::Kind::DataCorrupted, key,
                  "a list whose entry " + *unheld + " is outside " + intRange());
+        if (auto unheld = unheldInteger(e))
+            fail(DecodeError::Kind::DataCorrupted, key,
+                 "a list whose entry " + unheld->text + " is " + unheld->why);
         fail(DecodeError::Kind::TypeMismatch, key, "Array of Int");
     }
     return out;
@@ -209,8 +340,14 @@ std::vector<double> JsonObjectReader::numbers(std::string_view key) const {
     out.reserve(v.size());
     for (const Json& e : v) {
         const auto number = anyNumber(e);
-        if (!number) fail(DecodeError::Kind::TypeMismatch, key, "Array of Double");
-        out.push_back(*number);
+        if (number) {
+            out.push_back(*number);
+            continue;
+        }
+        if (auto unheld = unheldDouble(e))
+            fail(DecodeError::Kind::DataCorrupted, key,
+                 "a list whose entry " + unheld->text + " is " + unheld->why);
+        fail(DecodeError::Kind::TypeMismatch, key, "Array of Double");
     }
     return out;
 }

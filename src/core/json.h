@@ -39,14 +39,21 @@ class DecodeException : public std::exception {
     std::string text_;
 };
 
-// Parses a whole document; invalid text is DataCorrupted, and so is a number no double holds,
-// quoted as the text writes it. A whole number past an Int either way keeps its text, so the
-// readers can quote it so when they refuse it.
-Json parseJson(std::string_view text);
+// Parses a whole document in one pass; invalid text is DataCorrupted, and so is a document nested
+// deeper than `deepest`. A number past an Int either way, or one no double holds (past the
+// largest, or closer to 0 than the smallest), keeps its text, so the reader of its field can
+// quote it so when it refuses it.
+Json parseJson(std::string_view text,
+               std::size_t deepest = std::numeric_limits<std::size_t>::max());
 
 // A whole number no Int holds (2^63 or more either way), as the document writes it (cut short
 // when long); nothing for any other value.
 std::optional<std::string> unheldWholeNumber(const Json& value);
+
+// Whether the value holds a number parseJson kept as its text, at any depth (it recurses: for a
+// document of few levels); and the text of one that is such a number, cut short when long.
+bool holdsWrittenNumber(const Json& value);
+std::optional<std::string> writtenNumberText(const Json& value);
 
 // Reads the members of one JSON object strictly.
 class JsonObjectReader {

@@ -44,9 +44,6 @@ constexpr Int setupIntakesBefore = 4;
 constexpr Int clubPlayersMost = 2 * legalRosterSize;
 constexpr Int clubDraftClassMost = legalRosterSize;
 
-// The oldest start season a staff member may have: his growth list runs out long before.
-constexpr Int staffStartBefore = 100;
-
 // "Player 3: ...", counted from 1.
 std::string refusal(std::string_view who, std::size_t index, const std::string& why) {
     return std::string(who) + " " + std::to_string(index + 1) + ": " + why;

@@ -24,6 +24,9 @@ struct LeagueOutcome {
 
 // The furthest draft a league is building towards, in seasons after its first.
 inline constexpr Int furthestDraftAhead = 5;
+// How many seasons before the league's first a staff member may have started (at most, and
+// not after it): his growth list runs out long before.
+inline constexpr Int staffStartBefore = 100;
 
 // Why a league cannot be made of these lists (no players or staff, clubs other than the 32 of
 // the league, a club with more players than a club holds, a person who is in the lists twice,

@@ -217,11 +217,6 @@ namespace {
 constexpr Int filePlayerAhead = furthestDraftAhead + 1;
 // The years from his draft that a player's growth list follows.
 constexpr Int longestCareer = static_cast<Int>(playerGrowthYears) - 1;
-// The few newest starters of a file from a league's first seasons may lie above the season of
-// most of its staff.
-constexpr Int fileStaffAhead = 3;
-// The seasons a staff member's growth list follows.
-constexpr Int longestStaffCareer = staffGrowthYears - 1;
 
 // The newest season that at least one in fifty of the seasons reach (at least one of them):
 // a few far after the rest leave it where it is.
@@ -290,13 +285,31 @@ SeasonPlacement placePlayerSeasons(std::vector<PlayerSimple>& players) {
 
 SeasonPlacement placeStaffSeasons(std::vector<StaffSimple>& staff, Int shiftAtLeast) {
     if (staff.empty()) return {};
-    std::vector<Int> starts;
-    for (const StaffSimple& s : staff) starts.push_back(s.startSeason);
-    const Latest latest = latestOf(starts, newestOfMost(starts),
-                                   {"Staff member", "staff", "started", "the rest of its staff",
-                                    fileStaffAhead, longestStaffCareer});
-    if (latest.problem) return {0, latest.problem};
-    const Int shift = std::max<Int>({0, shiftAtLeast, latest.season - gameState().initialSeason});
+    const auto byStart = [](const StaffSimple& a, const StaffSimple& b) {
+        return a.startSeason < b.startSeason;
+    };
+    const auto oldest = std::min_element(staff.begin(), staff.end(), byStart);
+    const auto newest = std::max_element(staff.begin(), staff.end(), byStart);
+    const Int first = gameState().initialSeason;
+    const Int shift = std::max<Int>({0, shiftAtLeast, newest->startSeason - first});
+    // The file's season that becomes this league's first: no start may lie further back from it
+    // than a league's staff start.
+    const Int firstInFile = first + shift;
+    if (oldest->startSeason < firstInFile - staffStartBefore) {
+        const auto memberOf = [&](auto it) { return std::to_string(it - staff.begin() + 1); };
+        const std::string anchor =
+            shift == newest->startSeason - first
+                ? "the newest start, staff member " + memberOf(newest) + "'s in " +
+                      std::to_string(newest->startSeason)
+            : shift > 0 ? "the roster file's season (" + std::to_string(firstInFile) + ")"
+                        : "this league's first season (" + std::to_string(first) + ")";
+        return {0, "Staff member " + memberOf(oldest) + " of the staff file started in " +
+                       std::to_string(oldest->startSeason) + ", more than " +
+                       std::to_string(staffStartBefore) + " seasons before " + anchor +
+                       ": a league's staff start within the " + std::to_string(staffStartBefore) +
+                       " seasons up to its first, so the file cannot be placed in this "
+                       "league's seasons."};
+    }
     for (StaffSimple& s : staff) s.startSeason -= shift;
     return {shift, std::nullopt};
 }

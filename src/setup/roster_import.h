@@ -94,10 +94,10 @@ struct SeasonPlacement {
     std::optional<std::string> problem;  // why the file cannot be placed; nothing moved then
 };
 SeasonPlacement placePlayerSeasons(std::vector<PlayerSimple>& players);
-// The same for staff, moved back by `shiftAtLeast` or as few seasons as put the newest start
-// on the first season at the latest: the newest start of all but one in fifty of its staff,
-// and those up to three seasons after it. A member starting further after it, or more than 50
-// seasons before it, is the reason it cannot be placed.
+// The same for staff, moved back by `shiftAtLeast` or by as few seasons as put the newest start
+// on the first season at the latest, as the league needs. A file whose oldest start then lies
+// further back than a league's staff may start is not placed: the reason names that member and
+// what decided the first season, as the file has them.
 SeasonPlacement placeStaffSeasons(std::vector<StaffSimple>& staff, Int shiftAtLeast = 0);
 // One more prospect for every position the first season's class lacks (of low potential when
 // less than half of the position is missing).

@@ -89,7 +89,17 @@ TEST(Json, NumbersPastAnIntAreQuotedAsWritten) {
          "a list whose entry 100000000000000000000000 is outside -9223372036854775808 ... "
          "9223372036854775807"},
         {std::string(60, '9'), "[]", "sample 1.age", std::string(40, '9') + "..." + outside},
-        {"-1e400", "[]", "", "the number -1e400 is past every number the game holds"},
+        // Past a double too: named at their field, as written, however long.
+        {"-1e400", "[]", "sample 1.age", "-1e400" + outside},
+        {"1e999999999", "[]", "sample 1.age", "1e999999999" + outside},
+        {std::string(100'000, '7'), "[]", "sample 1.age", std::string(40, '7') + "..." + outside},
+        {"1", "[1e999999999]", "sample 1.salary",
+         "a list whose entry 1e999999999 is outside -9223372036854775808 ... "
+         "9223372036854775807"},
+        // Closer to 0 than any double, yet no 0.
+        {"25e-999999999", "[]", "sample 1.age", "25e-999999999, which is not a whole number"},
+        {"1", "[0, -1e-400]", "sample 1.salary",
+         "a list whose entry -1e-400 is not a whole number"},
     };
     for (const Case& c : cases) {
         const std::string text =
@@ -108,6 +118,66 @@ TEST(Json, NumbersPastAnIntAreQuotedAsWritten) {
     EXPECT_EQ(reader.numbers("past"), (std::vector<double>{18446744073709551616.0, 1e19}));
     EXPECT_EQ(reader.unheldNumber("past"), "18446744073709551616");
     EXPECT_EQ(reader.unheldNumber("high"), std::nullopt);
+
+    // As a real number, one no double holds is refused as written; a 0 however written is 0.
+    const Json reals = parseJson(
+        R"({"huge": -1e400, "tiny": 25e-999999999, "list": [1, 1e999999999], "zero": 0e-999999999})");
+    const JsonObjectReader real(reals, "sample 1");
+    auto refusal = [&](const char* key, bool list) {
+        try {
+            if (list)
+                real.numbers(key);
+            else
+                real.number(key);
+        } catch (const DecodeException& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(
+        refusal("huge", false),
+        "Corrupted data at sample 1.huge: -1e400, which is past every number the game holds.");
+    EXPECT_EQ(refusal("tiny", false),
+              "Corrupted data at sample 1.tiny: 25e-999999999, which is closer to 0 than any "
+              "number the game holds.");
+    EXPECT_EQ(refusal("list", true),
+              "Corrupted data at sample 1.list: a list whose entry 1e999999999 is past every "
+              "number the game holds.");
+    EXPECT_EQ(real.number("zero"), 0.0);
+}
+
+// The document is read as the library reads it, in one pass and to any depth unless told a
+// limit; text that is no JSON document is refused whole.
+TEST(Json, ParsesAsTheLibraryDoes) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    for (const std::string& text : {
+             std::string(
+                 R"({"a": [1, -2, 3.5, true, false, null, "x\"\u00e9"], "b": {}, "c": []})"),
+             std::string(" \t\n[ [ ], { \"k\" : { \"n\" : [ { } ] } } ] "),
+             std::string("\xEF\xBB\xBF\"a byte-order mark first\""),
+             std::string("-0.0e+0"),
+             nested(1'000),
+         }) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_EQ(parseJson(text), Json::parse(text));
+    }
+    for (const char* text : {"", "[1,]", R"({"a" 1})", R"({"a":1,})", R"({1:2})", "[1] [2]", "[1",
+                             R"({"a":1]})", "[01]", "tru", "[1}", "{]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Json::accept(text));
+        EXPECT_THROW(parseJson(text), DecodeException);
+    }
+    // Comparing documents recurses; reading one does not.
+    const std::string deep = nested(100'000);
+    EXPECT_EQ(parseJson(deep).size(), 1u);
+    try {
+        parseJson(deep, 32);
+        ADD_FAILURE() << "read past its depth";
+    } catch (const DecodeException& e) {
+        EXPECT_EQ(e.error().detail, "the data is nested more than 32 deep");
+    }
 }
 
 struct Form {

@@ -178,6 +178,11 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
     ASSERT_NE(veteran, roster.end());
     const auto clubVeterans = std::count_if(roster.begin(), roster.end(), ofHbr);
     const auto veteranAt = static_cast<std::size_t>(veteran - roster.begin());
+    // The oldest start but the sixth member's, who is moved to 2999.
+    std::size_t oldestAt = 0;
+    for (std::size_t i = 1; i < staff.size(); ++i)
+        if (i != 5 && (oldestAt == 5 || staff[i]["startSeason"] < staff[oldestAt]["startSeason"]))
+            oldestAt = i;
     struct Case {
         std::string what;
         std::function<void(Json& roster, Json& staff)> change;
@@ -222,8 +227,11 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
          "Player 6 of the roster file was drafted in 2999, more than 6 seasons after its newest "
          "draft class (2025): the file cannot be placed in this league's seasons."},
         {"one staff member starting in 2999", [](Json&, Json& s) { s[5]["startSeason"] = 2999; },
-         "Staff member 6 of the staff file started in 2999, more than 3 seasons after the rest "
-         "of its staff (2025): the file cannot be placed in this league's seasons."},
+         "Staff member " + std::to_string(oldestAt + 1) + " of the staff file started in " +
+             staff[oldestAt]["startSeason"].dump() +
+             ", more than 100 seasons before the newest start, staff member 6's in 2999: a "
+             "league's staff start within the 100 seasons up to its first, so the file cannot be "
+             "placed in this league's seasons."},
         {"a club of more players than a club holds",
          [&](Json& r, Json&) {
              for (int copy = 0; copy < 61; ++copy) r.push_back(*veteran);
@@ -252,9 +260,25 @@ TEST_F(RosterImportTest, TheGamesOwnFilesWithOneValueChanged) {
         {"a growth of -1e19", [](Json& r, Json&) { r[5]["growthType"][0] = "#raw -1E19"; },
          corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
                      "-1E19 is outside -9900 ... 9900."},
-        {"a number past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
-         corrupted + "Roster JSON: Corrupted data at the document: the number 1e400 is past "
-                     "every number the game holds."},
+        // Numbers no double holds too, however written, named at their field.
+        {"an age past a double", [](Json& r, Json&) { r[5]["age"] = "#raw 1e400"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.age: 1e400, which is outside "
+                     "16 ... 60."},
+        {"a draft number of 1e999999999",
+         [](Json& r, Json&) { r[5]["draftNum"] = "#raw 1e999999999"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.draftNum: 1e999999999, which is "
+                     "outside -1 ... 224."},
+        {"a staff salary of 100,000 digits",
+         [](Json&, Json& s) { s[5]["salary"] = "#raw " + std::string(100'000, '3'); },
+         corrupted + "Staff JSON: Corrupted data at staff member 6.salary: " +
+             std::string(40, '3') + "..., which is outside 0 ... 1000000000."},
+        {"a growth entry of -1e999999999",
+         [](Json& r, Json&) { r[5]["growthType"][1] = "#raw -1e999999999"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.growthType: a list whose entry "
+                     "-1e999999999 is outside -9900 ... 9900."},
+        {"an age of 25e-999999999", [](Json& r, Json&) { r[5]["age"] = "#raw 25e-999999999"; },
+         corrupted + "Roster JSON: Corrupted data at player 6.age: 25e-999999999, which is not "
+                     "a whole number."},
         // A player of a club outside the league comes in as a free agent.
         {"a player of a misspelled club",
          [&](Json& r, Json&) {
@@ -317,12 +341,49 @@ TEST_F(RosterImportTest, AFileFromALaterSeasonIsMovedBackToThisLeaguesFirst) {
     EXPECT_EQ(players[1].draftSeason, 2026);
     EXPECT_EQ(players[2].draftSeason, 2028) << "a prospect two drafts ahead stays two ahead";
 
-    std::vector<StaffSimple> staff = defaultStaff();
-    staff.resize(3);
-    staff[0].startSeason = 2029, staff[1].startSeason = 2001, staff[2].startSeason = 2020;
-    EXPECT_EQ(placeStaffSeasons(staff).shift, 3);
-    EXPECT_EQ(staff[0].startSeason, 2026);
-    EXPECT_EQ(staff[1].startSeason, 1998);
+    // Staff go back as far as put the newest start on the first season, or as far as the
+    // roster goes; their starts may then reach 100 seasons further back, and no more.
+    struct StaffCase {
+        std::vector<Int> starts;
+        Int shiftAtLeast;
+        SeasonPlacement placed;
+    };
+    const std::string cannot =
+        ": a league's staff start within the 100 seasons up to its "
+        "first, so the file cannot be placed in this league's seasons.";
+    const StaffCase staffCases[] = {
+        {{2029, 2001, 2020}, 0, {3, std::nullopt}},
+        {{2029, 1929, 2020}, 0, {3, std::nullopt}},
+        {{2029, 1929, 2020},
+         5,
+         {0,
+          "Staff member 2 of the staff file started in 1929, more "
+          "than 100 seasons before the roster file's season (2031)" +
+              cannot}},
+        {{2020, 1928, 2029, 2029},
+         0,
+         {0,
+          "Staff member 2 of the staff file started in 1928, more than 100 seasons before "
+          "the newest start, staff member 3's in 2029" +
+              cannot}},
+        {{2000, 1925},
+         0,
+         {0,
+          "Staff member 2 of the staff file started in 1925, more than 100 "
+          "seasons before this league's first season (2026)" +
+              cannot}},
+    };
+    for (const StaffCase& c : staffCases) {
+        std::vector<StaffSimple> staff = defaultStaff();
+        staff.resize(c.starts.size());
+        for (std::size_t i = 0; i < staff.size(); ++i) staff[i].startSeason = c.starts[i];
+        const SeasonPlacement placed = placeStaffSeasons(staff, c.shiftAtLeast);
+        EXPECT_EQ(placed.shift, c.placed.shift) << c.starts[1];
+        EXPECT_EQ(placed.problem, c.placed.problem) << c.starts[1];
+        if (!placed.problem) {
+            EXPECT_EQ(staff[1].startSeason, c.starts[1] - placed.shift);
+        }
+    }
 
     // A file of this league's own seasons is left alone.
     std::vector<PlayerSimple> own = defaultPlayers();
@@ -372,6 +433,22 @@ TEST_F(RosterImportTest, TheGamesExportOfALaterSeasonIsPlacedAsTheSameLeague) {
         EXPECT_EQ(placed.staff[i].startSeason, same.staff[i].startSeason);
     SetupRosters league = placed;
     league.players = freeAgentUnknownTeams(completeFirstDraftClass(std::move(league.players)));
+    EXPECT_EQ(checkLeagueLists(league), std::nullopt);
+
+    // However many copies of one member it holds, a file is placed by its seasons: 9,000 of an
+    // early starter once made the export's own newer staff seem too far ahead of the rest.
+    std::vector<StaffSimple> crowded = decodeStaffDocument(laterStaff.dump());
+    const StaffSimple early = *std::min_element(
+        crowded.begin(), crowded.end(),
+        [](const StaffSimple& a, const StaffSimple& b) { return a.startSeason < b.startSeason; });
+    for (int copy = 0; copy < 9'000; ++copy) {
+        crowded.push_back(early);
+        crowded.back().iden = "copy-" + std::to_string(copy);
+    }
+    const SeasonPlacement members = placeStaffSeasons(crowded, shift);
+    EXPECT_EQ(members.problem, std::nullopt);
+    EXPECT_EQ(members.shift, 4);
+    league.staff = crowded;
     EXPECT_EQ(checkLeagueLists(league), std::nullopt);
 }
 

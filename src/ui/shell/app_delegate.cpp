@@ -21,14 +21,12 @@ constexpr SeededIndex kFirstLaunchIndexes[] = {
 
 bool AppDelegate::didFinishLaunching() {
     UserDefaults& defaults = userDefaults();
-    // A first launch has no whole number under "colorIndex".
-    auto color = defaults.integer("colorIndex");
-    if (!color) {
-        defaults.set("gmFirst", "");
-        defaults.set("gmSurname", "");
-        for (const auto& index : kFirstLaunchIndexes)
-            defaults.set(index.key, randomBelow(index.below));
-    }
+    // The first launch seeds each of these; a later one seeds only what is missing or was
+    // dropped as unusable, so one bad value costs the GM nothing else of his.
+    for (const char* name : {"gmFirst", "gmSurname"})
+        if (!defaults.string(name)) defaults.set(name, "");
+    for (const auto& index : kFirstLaunchIndexes)
+        if (!defaults.integer(index.key)) defaults.set(index.key, randomBelow(index.below));
     if (!defaults.string("darkModeDefault")) defaults.set("darkModeDefault", "Auto");
     if (!defaults.string("rosterURL")) {
         defaults.set("rosterURL", "");

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "core/defaults.h"
 #include "core/json.h"
 #include "ui/kit/application.h"
 #include "ui/kit/events.h"
@@ -15,6 +16,10 @@
 #include "ui/web/connection_workers.h"
 
 namespace ostrel {
+
+// The settings file holds two import addresses, each typed into a field in one request.
+static_assert(2 * WebServer::kMaxBodyBytes < largestSettingsFile);
+
 namespace {
 
 // A secret for this launch, from the system's source of unpredictable bytes (not the game's

@@ -52,10 +52,18 @@ TEST_F(StartScreens, FirstLaunchSeedsDefaultsAndLaterLaunchesKeepThem) {
     EXPECT_EQ(d.string("darkModeDefault"), "Dark");
     EXPECT_FALSE(d.contains("staffURL"));
 
-    d.set("colorIndex", "3");                   // a text: counts as a first launch
-    d.set("darkModeDefault", std::int64_t{2});  // a number: replaced
+    // A value of the wrong kind is replaced alone: the GM keeps his name and the rest of his face.
+    d.set("gmSurname", "Ray");
+    d.set("headIndex", std::int64_t{17});
+    d.set("colorIndex", "3");
+    d.set("darkModeDefault", std::int64_t{2});
+    d.reload();
+    ::testing::internal::CaptureStderr();
     AppDelegate().didFinishLaunching();
-    EXPECT_EQ(d.string("gmFirst"), "");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(d.string("gmFirst"), "Sam");
+    EXPECT_EQ(d.string("gmSurname"), "Ray");
+    EXPECT_EQ(d.integer("headIndex"), 17);
     EXPECT_TRUE(d.integer("colorIndex"));
     EXPECT_EQ(d.string("darkModeDefault"), "Auto");
 }
