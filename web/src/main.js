@@ -302,13 +302,18 @@ const kinds = {
     const p = node.props;
     e.classList.add("label");
     const lines = p.lines ?? 1;
-    if (lines === 1) e.classList.add("one-line");
+    // A label of one line that cannot show all its text ends in an ellipsis: drawn by a box of
+    // its own, as the label's box lays out (aligns) its text and draws none.
+    if (lines === 1) {
+      e.classList.add("one-line");
+      el("span", null, e).textContent = p.text;
+    }
     // A label of a few lines shows no more than those, its last one ending in an ellipsis.
     else if (lines > 1) {
       e.classList.add("few-lines");
       e.style.webkitLineClamp = String(lines);
     }
-    e.textContent = p.text;
+    if (lines !== 1) e.textContent = p.text;
     e.style.font = fontCss(p.font);
     if (p.textColor) e.style.color = p.textColor;
     if (p.alignment) {
