@@ -265,6 +265,7 @@ function applyLayout(e, layout) {
     e.style.flexWrap = "wrap";
     e.classList.add("wraps");
   }
+  if (layout.byContent) e.classList.add("by-content");
 }
 
 function applyCommon(e, p) {
