@@ -723,12 +723,17 @@ function drawCollection(node, e) {
   const p = node.props;
   e.classList.add("collection");
   const content = el("div", "content", e);
-  content.style.width = `${p.contentSize[0]}px`;
+  // A grid no wider than the frame the game laid it out in fills the view, however wide the
+  // phone: its items take their share of the width. A wider one scrolls sideways.
+  const width = p.contentSize[0];
+  const fills = p.size && width > 0 && width <= p.size[0];
+  const across = (x) => (fills ? `${(x / width) * 100}%` : `${x}px`);
+  content.style.width = across(width);
   content.style.height = `${p.contentSize[1]}px`;
   for (const item of p.items) {
     const holder = el("div", "citem", content);
     const [x, y, w, h] = item.frame;
-    Object.assign(holder.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`, zIndex: item.z });
+    Object.assign(holder.style, { left: across(x), top: `${y}px`, width: across(w), height: `${h}px`, zIndex: item.z });
     const cell = drawNode(item.cell, holder);
     cell.style.width = "100%";
     cell.style.height = "100%";
