@@ -1,10 +1,10 @@
 // The walk through every screen: a prepared league in the first week of its season, loaded as a
 // player would, then each area of the game visited in turn by its own module in screens/. Every
-// shot also checks the screen: no page that says it is still to come, no text cut short and no
-// view past the screen's edge. The walk prints its own time as s_every_screen.
+// shot also checks the screen: no page that says it is still to come, and a layout that holds at
+// the phone's and the desktop's size. The walk prints its own time as s_every_screen.
 import { existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
-import { backToRoot as backToRootOf, controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
+import { backToRoot as backToRootOf, checkLayout, controls, desktopSize, openBrowser, options, phoneSize, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
 
 // The areas in the order they are walked. Each module's default export gets the walk's tools,
 // starts from the club's tab bar and leaves the game on it. The GM's office comes before the
@@ -41,29 +41,18 @@ const started = performance.now();
 const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
 const step = (what) => console.error(`[${seconds()} s] ${what}`);
 
-// A shot of a distinct screen, after checking that it is built, shows all its text and keeps
-// within the screen.
-// OSTREL_WALK_SURVEY=1 reports every screen's layout faults and walks on, to see them all at once.
+// A shot of a distinct screen, after checking that it is built and that its layout holds (the
+// shooter checks each size it shoots); a screen shot before is checked again as it is now.
 const shotNames = new Set();
-const survey = process.env.OSTREL_WALK_SURVEY;
-const spent = { checks: 0, pictures: 0 };
 const shot = async (name) => {
-  const start = performance.now();
   if ((await page.locator('[data-screen="NotBuiltVC"]').count()) > 0) throw new Error(`${name}: a page still to come`);
-  for (const check of [c.showsAllText, c.staysOnScreen]) {
-    try {
-      await check();
-    } catch (error) {
-      if (!survey) throw new Error(`${name}: ${error.message}`);
-      console.error(`layout fault on ${name}: ${error.message}`);
-    }
+  if (!shotNames.has(name)) {
+    shotNames.add(name);
+    return shootAt(name);
   }
-  const checked = performance.now();
-  spent.checks += checked - start;
-  if (shotNames.has(name)) return;
-  shotNames.add(name);
-  await shootAt(name);
-  spent.pictures += performance.now() - checked;
+  const start = performance.now();
+  await checkLayout(page, name);
+  shootAt.spent.checks += performance.now() - start;
 };
 // A click whose press and release straddle a redraw reaches no button: once the game has
 // answered, a click that did not bring the tab's screen is made again.
@@ -100,7 +89,7 @@ await report(
         step(`${area} walked`);
       }
       const inSeconds = (ms) => (ms / 1000).toFixed(1);
-      step(`${shotNames.size} screens shot: ${inSeconds(spent.checks)} s checking them, ${inSeconds(spent.pictures)} s in pictures`);
+      step(`${shotNames.size} screens shot: ${inSeconds(shootAt.spent.checks)} s checking them, ${inSeconds(shootAt.spent.pictures)} s in pictures`);
       console.log(`s_every_screen${part ? `_${part}` : ""}: ${seconds()}`);
     } catch (error) {
       await page.screenshot({ path: join(folder, `${prefix}failure.png`) }).catch(() => {});

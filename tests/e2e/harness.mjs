@@ -158,29 +158,177 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
   return browser;
 }
 
-// The phone-sized window every walk opens with, and a desktop's.
-export const phoneSize = { width: 430, height: 880 };
+// The phone-sized window every walk opens with, the smallest phone the layout serves, and a
+// desktop's.
+export const phoneSize = { width: 375, height: 667 };
 export const desktopSize = { width: 1440, height: 900 };
 
-// Numbered screenshots in the test's output folder. With `sizes` (name → viewport), each shot
-// is taken once at every size, named after it, and the window goes back to the first size; with
-// `stay`, it stays at the last one and the next shot begins there, one change of size a shot
-// instead of two (for a walk that plays the same at every size: the phone's frame is as large
-// in both windows). `prefix` heads every file's name.
-export function shooter(page, folder, sizes = null, { stay = false, prefix = "" } = {}) {
+// The longest name the game takes, 20 letters a part, which the walks give their GM: too long for
+// some places, where it ends in an ellipsis. Every other text shows whole.
+export const longestName = { forename: "Maximilian-Augustine", surname: "Featherstonehaughton" };
+
+// What is wrong with the layout drawn now, in the window's size, read from the boxes the browser
+// drew (run in the page): among the texts `selector` names, one cut without an ellipsis, one
+// running past its box or past the edge of a view that clips it, with `whole` one cut short at
+// all (but a text holding a part of the longest name, which may end in an ellipsis), and, with
+// `all`, two texts running into each other and a view past the screen's right edge.
+function drawnFaults({ selector, all, whole, mayShorten }) {
+  const phone = document.querySelector(".phone");
+  if (!phone) return [];
+  const holders = ".label, .label > span, .nav-title, button, button > span, input, .tab-item > span, .section-header";
+  const words = (e) => (e.matches("input") ? e.value : e.textContent).trim();
+  const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${words(e).slice(0, 40)}"`;
+  const style = new Map();
+  const css = (e) => style.get(e) ?? style.set(e, getComputedStyle(e)).get(e);
+  const clips = (e) => css(e).overflowX !== "visible";
+  const scrolls = (e) => /auto|scroll/.test(css(e).overflowX);
+  const meet = (a, b) => ({ left: Math.max(a.left, b.left), right: Math.min(a.right, b.right), top: Math.max(a.top, b.top), bottom: Math.min(a.bottom, b.bottom) });
+  const empty = (r) => r.right - r.left < 1 || r.bottom - r.top < 1;
+  const long = mayShorten.map((part) => part.toLowerCase());
+  const mayEnd = (e) => long.some((part) => words(e).toLowerCase().includes(part));
+  // Ends in an ellipsis where it is cut: one line, or the last of a few. A flex box draws none,
+  // whatever its style says: its text lies in a box of its own.
+  const ellipsis = (e) =>
+    (css(e).textOverflow === "ellipsis" && (e.matches("input") || (css(e).whiteSpace === "nowrap" && !/flex|grid/.test(css(e).display)))) ||
+    css(e).webkitLineClamp !== "none";
+  // The box of an element's own text (not of a holder inside it), in lines; an input's own box.
+  const textBox = (e) => {
+    if (e.matches("input")) return e.getBoundingClientRect();
+    let box = null;
+    const walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+    for (let t = walker.nextNode(); t; t = walker.nextNode()) {
+      if (!t.textContent.trim() || t.parentElement.closest(holders) !== e) continue;
+      const range = document.createRange();
+      range.selectNodeContents(t);
+      for (const r of range.getClientRects()) {
+        if (r.width < 1 || r.height < 1) continue;
+        box = box ? { left: Math.min(box.left, r.left), right: Math.max(box.right, r.right), top: Math.min(box.top, r.top), bottom: Math.max(box.bottom, r.bottom) } : r;
+      }
+    }
+    return box && { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
+  };
+  const faults = [];
+  const texts = [];
+  for (const e of phone.querySelectorAll(holders)) {
+    if (!e.checkVisibility()) continue;
+    // A label's or a button's text is drawn in a box of its own, checked with it.
+    const checked = e.matches(selector) || (e.matches(".label > span, button > span") && e.parentElement.matches(selector));
+    if (checked && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) {
+      const size = `(${e.scrollWidth}×${e.scrollHeight} in ${e.clientWidth}×${e.clientHeight})`;
+      if (!clips(e)) faults.push(`${name(e)} runs past its box ${size}`);
+      else if (!ellipsis(e) && !e.matches("input")) faults.push(`${name(e)} cut without an ellipsis ${size}`);
+      else if (whole && !mayEnd(e)) faults.push(`${name(e)} cut short ${size}`);
+    }
+    // A view wider than the one it is drawn in spills over its neighbours.
+    const outer = e.parentElement;
+    const [b, o] = [e.getBoundingClientRect(), outer.getBoundingClientRect()];
+    if (checked && !scrolls(outer) && (b.left < o.left - 1 || b.right > o.right + 1)) faults.push(`${name(e)} runs past its box`);
+    let text = textBox(e);
+    if (!text) continue;
+    if (clips(e)) text = meet(text, b);
+    // Cut at the edge of a view that clips it, where no ellipsis shows; what a view scrolls to
+    // is not cut, only out of sight.
+    let seen = text;
+    let scrolled = false;
+    for (let a = outer; a && a !== phone.parentElement; a = a.parentElement) {
+      if (!clips(a)) continue;
+      const edge = a.getBoundingClientRect();
+      if (checked && !scrolled && !scrolls(a) && (text.left < edge.left - 1 || text.right > edge.right + 1))
+        faults.push(`${name(e)} cut at the edge of ${a.dataset.id ?? a.className}`);
+      scrolled ||= scrolls(a);
+      seen = meet(seen, edge);
+    }
+    if (!empty(seen)) texts.push({ e, box: seen });
+  }
+  if (!all) return faults;
+  // Two texts on one line that touch or overlap, or that overlap at all, read as one: but for
+  // views laid over each other on purpose (a panel over the screen, an alert over the page).
+  const apart = 3;
+  texts.sort((a, b) => a.box.left - b.box.left);
+  for (let i = 0; i < texts.length; i++) {
+    const a = texts[i];
+    for (let j = i + 1; j < texts.length && texts[j].box.left < a.box.right + apart; j++) {
+      const b = texts[j];
+      const across = Math.min(a.box.bottom, b.box.bottom) - Math.max(a.box.top, b.box.top);
+      const gap = Math.max(a.box.left, b.box.left) - Math.min(a.box.right, b.box.right);
+      const lower = Math.min(a.box.bottom - a.box.top, b.box.bottom - b.box.top);
+      if (!((across > lower / 3 && gap < apart) || (across > 1 && gap < -1))) continue;
+      if (a.e.contains(b.e) || b.e.contains(a.e)) continue;
+      const around = new Set();
+      for (let x = a.e.parentElement; x; x = x.parentElement) around.add(x);
+      let common = b.e.parentElement;
+      while (!around.has(common)) common = common.parentElement;
+      if (common === phone || common.matches(".axis-z")) continue;
+      faults.push(`${name(a.e)} runs into ${name(b.e)}`);
+    }
+  }
+  // No view runs past the screen's right edge, but in a list that scrolls sideways.
+  const edge = phone.getBoundingClientRect().right + 1;
+  const scrollsAcross = (e) => {
+    for (let a = e.parentElement; a && a !== phone; a = a.parentElement)
+      if (scrolls(a) && a.scrollWidth > a.clientWidth) return true;
+    return false;
+  };
+  for (const e of phone.querySelectorAll("[data-id], .label, button, input"))
+    if (e.getBoundingClientRect().right > edge && e.checkVisibility() && !scrollsAcross(e))
+      faults.push(`${e.closest("[data-id]")?.dataset.id ?? e.className} "${e.textContent.trim().slice(0, 40)}" past the screen's right edge`);
+  return faults;
+}
+
+// The layout faults of the screen drawn now; `selector` narrows them to those texts' own. With
+// `whole`, every text shows all of itself, as a walk whose league is the same every run can
+// require; a walk of a league drawn at random meets names of every length, which may end in an
+// ellipsis.
+export async function layoutFaults(page, { selector = "*", all = true, whole = true } = {}) {
+  // Measured once the page's fonts have come: text measured in a stand-in font is cut short or
+  // not by another width. The measure itself is of one drawing.
+  await page.evaluate(() => document.fonts.ready);
+  return page.evaluate(drawnFaults, { selector, all, whole, mayShorten: Object.values(longestName) });
+}
+
+// Fails the walk on the screen's layout faults, naming the screen and the window's size; with
+// OSTREL_WALK_SURVEY=1 it lists them and the walk goes on, to see every screen's at once.
+export async function checkLayout(page, where, { whole = true } = {}) {
+  const faults = [...new Set(await layoutFaults(page, { whole }))];
+  if (faults.length === 0) return;
+  const { width, height } = page.viewportSize();
+  const message = `${where} at ${width}×${height}: ${faults.join("; ")}`;
+  if (!process.env.OSTREL_WALK_SURVEY) throw new Error(`layout faults on ${message}`);
+  console.error(`layout faults on ${message}`);
+}
+
+// Numbered screenshots in the test's output folder, each screen's layout checked first at the
+// size it is shot at. With `sizes` (name → viewport), each shot is taken once at every size,
+// named after it, and the window goes back to the first size; with `stay`, it stays at the last
+// one and the next shot begins there, one change of size a shot instead of two (for a walk that
+// plays the same at every size: the phone's frame is as large in both windows). `prefix` heads
+// every file's name; `whole` is the checks'. The shooter's `spent` adds up the time its checks
+// and pictures take.
+export function shooter(page, folder, sizes = null, { stay = false, prefix = "", whole = true } = {}) {
   mkdirSync(folder, { recursive: true });
   let step = 0;
   let entries = sizes && Object.entries(sizes);
-  return async (name) => {
+  const spent = { checks: 0, pictures: 0 };
+  const take = async (name, path) => {
+    const start = performance.now();
+    await checkLayout(page, name, { whole });
+    const checked = performance.now();
+    await page.screenshot({ path });
+    spent.checks += checked - start;
+    spent.pictures += performance.now() - checked;
+  };
+  const shoot = async (name) => {
     const stem = join(folder, `${prefix}${String(++step).padStart(2, "0")}-${name}`);
-    if (!sizes) return page.screenshot({ path: `${stem}.png` });
+    if (!sizes) return take(name, `${stem}.png`);
     for (const [i, [size, viewport]] of entries.entries()) {
       if (i > 0 || !stay) await page.setViewportSize(viewport);
-      await page.screenshot({ path: `${stem}-${size}.png` });
+      await take(`${name} (${size})`, `${stem}-${size}.png`);
     }
     if (stay) entries = entries.toReversed();
     else await page.setViewportSize(entries[0][1]);
   };
+  shoot.spent = spent;
+  return shoot;
 }
 
 // The ways a walk finds and works a page's controls, by the names the screens give them.
@@ -289,43 +437,9 @@ export function controls(page) {
       inner.x + inner.width <= outer.x + outer.width + 0.5 && inner.y + inner.height <= outer.y + outer.height + 0.5;
     if (!inside) throw new Error(`${id} ${JSON.stringify(inner)} runs past ${outerId} ${JSON.stringify(outer)}`);
   };
-  const showsAllText = async (selector = ".label, .nav-title, button, input") => {
-    // Measured once the page's fonts have come: text measured in a stand-in font is cut short
-    // or not by another width. The measure itself is of one drawing.
-    const cut = await page.evaluate(async (selector) => {
-      await document.fonts.ready;
-      const name = (e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${(e.matches("input") ? e.value : e.textContent).trim().slice(0, 40)}"`;
-      const cut = [];
-      for (const e of document.querySelectorAll(selector)) {
-        if (!e.checkVisibility()) continue;
-        if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) cut.push(name(e));
-        // A button wider than the view it is drawn in spills over its neighbours.
-        else if (e.matches("button.button") && e.getBoundingClientRect().width > e.parentElement.getBoundingClientRect().width + 1)
-          cut.push(`${name(e)} past its box`);
-      }
-      return cut;
-    }, selector);
+  const showsAllText = async (selector) => {
+    const cut = await layoutFaults(page, { selector, all: false });
     if (cut.length > 0) throw new Error(`cut short: ${JSON.stringify(cut)}`);
-  };
-  // No view runs past the screen's right edge, but in a list that scrolls sideways.
-  const staysOnScreen = async () => {
-    const past = await page.evaluate(async () => {
-      await document.fonts.ready;
-      const phone = document.querySelector(".phone");
-      if (!phone) return [];
-      const edge = phone.getBoundingClientRect().right + 1;
-      const scrollsAcross = (e) => {
-        for (let a = e.parentElement; a && a !== phone; a = a.parentElement) {
-          const across = getComputedStyle(a).overflowX;
-          if ((across === "auto" || across === "scroll") && a.scrollWidth > a.clientWidth) return true;
-        }
-        return false;
-      };
-      return [...phone.querySelectorAll("[data-id], .label, button, input")]
-        .filter((e) => e.getBoundingClientRect().right > edge && e.checkVisibility() && !scrollsAcross(e))
-        .map((e) => `${e.closest("[data-id]")?.dataset.id ?? e.className} "${e.textContent.trim().slice(0, 40)}"`);
-    });
-    if (past.length > 0) throw new Error(`past the screen's right edge: ${JSON.stringify(past)}`);
   };
   // A table's row in edit mode dragged by its handle, with the mouse or a finger, and dropped
   // over `target` (a row, in its upper half or with `after` its lower one, or a section's
@@ -414,7 +528,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, drawnBox, answered, doubleClick };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, dragRow, drawnBox, answered, doubleClick };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

@@ -13,7 +13,7 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { controls, desktopSize, openBrowser, options, phoneSize, report, shooter, startProgram } from "./harness.mjs";
+import { controls, desktopSize, longestName, openBrowser, options, phoneSize, report, shooter, startProgram } from "./harness.mjs";
 import { extendContract, findStarters, offerAnswer, offerToFreeAgent, releaseSpare, reorderRoster, tradeFromCard } from "./screens/hand.mjs";
 
 const args = options();
@@ -26,7 +26,8 @@ const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataD
 const { page } = await openBrowser(args.web);
 // The shots of this walk only.
 rmSync(join(args.out, "main-road"), { recursive: true, force: true });
-const shootAt = shooter(page, join(args.out, "main-road"), { phone: phoneSize, desktop: desktopSize });
+// Its league is drawn at random: a name too long for its place may end in an ellipsis.
+const shootAt = shooter(page, join(args.out, "main-road"), { phone: phoneSize, desktop: desktopSize }, { whole: false });
 // Each distinct screen once: a second new game or a later week shows the same screens again.
 const shotNames = new Set();
 const shot = async (name) => {
@@ -216,8 +217,8 @@ async function newGameToWeekOne() {
 
   await screen("CreateGMVC").waitFor();
   await byId("randomBut").click();
-  await screen("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");
-  await screen("CreateGMVC").locator('input[data-id="surnameField"]').fill("Quill");
+  await screen("CreateGMVC").locator('input[data-id="firstNameField"]').fill(longestName.forename);
+  await screen("CreateGMVC").locator('input[data-id="surnameField"]').fill(longestName.surname);
   await byId("traitMot").click();
   await shot("gm");
   await byId("contBut").click();

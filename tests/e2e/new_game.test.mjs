@@ -5,7 +5,7 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { controls, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { controls, longestName, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
@@ -55,8 +55,8 @@ await report(
 
     await tap("CreateGMVC", "headUpBut");
     await tap("CreateGMVC", "randomBut");
-    await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill("Ada");
-    await on("CreateGMVC").locator('input[data-id="surnameField"]').fill("Quill");
+    await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill(longestName.forename);
+    await on("CreateGMVC").locator('input[data-id="surnameField"]').fill(longestName.surname);
     // Without a trait the GM cannot continue. A tap whose press and release straddle a redraw
     // reaches no button: once the game has answered, it is made again.
     const alert = page.locator('[role="alertdialog"]');
@@ -86,7 +86,7 @@ await report(
       if ((await on("SelectDifficultyVC").count()) > 0) break;
       if (attempt === 3) throw new Error("the continue button did not lead to the difficulty");
     }
-    if (!(await readText("SelectDifficultyVC", "gmName")).includes("Ada Quill")) throw new Error("the GM's name is missing");
+    if (!(await readText("SelectDifficultyVC", "gmName")).includes(`${longestName.forename} ${longestName.surname}`)) throw new Error("the GM's name is missing");
     await on("SelectDifficultyVC").locator('[data-id="repSeg"] button').nth(2).click();
     await page.waitForFunction(() => document.body.textContent.includes("EVERYONE wants you"));
     await shot("difficulty");

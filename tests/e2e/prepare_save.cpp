@@ -51,9 +51,11 @@ int prepareLeague(int slot, ostrel::StartDate start,
             d.week = gameState().curWeek;
             d.preSeasonWeek = gameState().curPreSeasonWeek;
         });
+        // The longest name the game takes (the walks' longestName), so that every screen
+        // showing the GM is walked with it.
         GenMan gm;
-        gm.forename = "Sam";
-        gm.surname = "Hale";
+        gm.forename = "Maximilian-Augustine";
+        gm.surname = "Featherstonehaughton";
         gm.team = gmClub(tx);
         tx.add(gm);
     });

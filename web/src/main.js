@@ -265,6 +265,7 @@ function applyLayout(e, layout) {
     e.style.flexWrap = "wrap";
     e.classList.add("wraps");
   }
+  if (layout.byContent) e.classList.add("by-content");
 }
 
 function applyCommon(e, p) {
@@ -302,13 +303,18 @@ const kinds = {
     const p = node.props;
     e.classList.add("label");
     const lines = p.lines ?? 1;
-    if (lines === 1) e.classList.add("one-line");
+    // A label of one line that cannot show all its text ends in an ellipsis: drawn by a box of
+    // its own, as the label's box lays out (aligns) its text and draws none.
+    if (lines === 1) {
+      e.classList.add("one-line");
+      el("span", null, e).textContent = p.text;
+    }
     // A label of a few lines shows no more than those, its last one ending in an ellipsis.
     else if (lines > 1) {
       e.classList.add("few-lines");
       e.style.webkitLineClamp = String(lines);
     }
-    e.textContent = p.text;
+    if (lines !== 1) e.textContent = p.text;
     e.style.font = fontCss(p.font);
     if (p.textColor) e.style.color = p.textColor;
     if (p.alignment) {
@@ -717,12 +723,17 @@ function drawCollection(node, e) {
   const p = node.props;
   e.classList.add("collection");
   const content = el("div", "content", e);
-  content.style.width = `${p.contentSize[0]}px`;
+  // A grid no wider than the frame the game laid it out in fills the view, however wide the
+  // phone: its items take their share of the width. A wider one scrolls sideways.
+  const width = p.contentSize[0];
+  const fills = p.size && width > 0 && width <= p.size[0];
+  const across = (x) => (fills ? `${(x / width) * 100}%` : `${x}px`);
+  content.style.width = across(width);
   content.style.height = `${p.contentSize[1]}px`;
   for (const item of p.items) {
     const holder = el("div", "citem", content);
     const [x, y, w, h] = item.frame;
-    Object.assign(holder.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px`, zIndex: item.z });
+    Object.assign(holder.style, { left: across(x), top: `${y}px`, width: across(w), height: `${h}px`, zIndex: item.z });
     const cell = drawNode(item.cell, holder);
     cell.style.width = "100%";
     cell.style.height = "100%";

@@ -130,6 +130,8 @@ void PlayerStatCellVC::buildStat(bool header) {
         playerID = add<Label>("playerID");
         playerID->font = Font::system(12);
         playerID->layout().grow = 1;
+        // A long name takes a second line beside the four figures rather than losing its end.
+        playerID->numberOfLines = 2;
     }
     const char* names[] = {"detailOne", "detailTwo", "detailThree", "detailFour"};
     for (std::size_t i = 0; i < details.size(); ++i) {

@@ -29,7 +29,8 @@ void StaffPlayersCellVC::buildPerson(bool withPotential) {
     playerWholeBg = cellStack(*this, "playerWholeBg", Axis::Horizontal);
     playerWholeBg->layout().grow = 1;
     playerWholeBg->layout().padding = Insets::symmetric(4, 8);
-    playerWholeBg->layout().spacing = 6;
+    // Tight, for the name's room on the narrowest phone.
+    playerWholeBg->layout().spacing = 4;
 
     playerPosBg = cellStack(*playerWholeBg, "playerPosBg", Axis::Vertical);
     playerPosBg->layout().width = 36;

@@ -56,6 +56,8 @@ void addStars(View& parent, const std::string& prefix) {
 void DraftVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
+    // A short phone scrolls the room rather than squeeze its cards over each other.
+    root->layout().scroll = true;
 
     // The pick made last.
     View* strip = root->add<View>("nextPickBackground");
@@ -70,6 +72,8 @@ void DraftVC::loadView() {
     card->layout().axis = Axis::Horizontal;
     card->layout().padding = Insets::symmetric(6, 10);
     card->layout().spacing = 10;
+    // The welcome's year takes the room it needs beside the pick.
+    card->layout().byContent = true;
     View* faceHolder = card->add<View>("lastPickedFaceHolder");
     faceHolder->add<FaceStack>("lastPickedFace", "lastPickedPlayer", 64, 72, true);
     View* who = cellStack(*card, "lastPickedWho", Axis::Vertical);
@@ -178,8 +182,8 @@ void DraftVC::loadView() {
     opener->symbol = "slider.horizontal.3";
     opener->onTap = [this] { sortAndFilterAct(); };
 
-    // The sort-and-filter panel: its blocks scroll, and the button that applies them stays
-    // under them, however short the screen.
+    // The sort-and-filter panel, the button that applies it under its blocks: a short phone
+    // scrolls the room down to it rather than squeeze it to nothing.
     View* filterPanel = root->add<View>("filterView");
     filterPanel->layout().padding = Insets::symmetric(6, 10);
     filterPanel->layout().spacing = 6;

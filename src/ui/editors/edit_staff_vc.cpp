@@ -61,13 +61,14 @@ void EditStaffVC::loadView() {
         View& line = *field->superview();
         styleLabels_[index] = line.outlet<Label>(names.label);
         styleFields_[index] = field;
-        // Room for the longest choice ("Backfield Committee") and the longest caption beside
-        // the picker's button: a size smaller than the other fields, a little wider.
-        field->font.size = 14;
-        field->layout().width = 166;
+        // Room for the longest choice ("Backfield Committee") and the longest caption ("BLITZ
+        // FREQUENCY") beside the picker's button on the narrowest phone: two sizes smaller
+        // than the other fields, a little narrower.
+        field->font.size = 13;
+        field->layout().width = 156;
         auto* picker = line.add<Button>(names.button);
         picker->symbol = "chevron.right";
-        picker->layout().width = 30;
+        picker->layout().width = 26;
         picker->layout().height = 30;
         picker->onTap = [this, index] { openRolePicker(static_cast<int>(index)); };
         pickerButtons_[index] = picker;

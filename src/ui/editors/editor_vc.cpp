@@ -1,6 +1,7 @@
 #include "ui/editors/editor_vc.h"
 
 #include <numeric>
+#include <optional>
 
 #include "league/season_label.h"
 #include "records/game_state.h"
@@ -40,12 +41,14 @@ Int contractYearAmount(const std::vector<Int>& list, int year) {
                                                              : 0;
 }
 
-Label* contractTabLabel(View& parent, const std::string& name, double width) {
+// A figure of the tab, of a fixed width, or sharing its row's room without one.
+Label* contractTabLabel(View& parent, const std::string& name, std::optional<double> width) {
     auto* label = parent.add<Label>(name);
     label->font = Font::system(14, true);
     label->textColor = Color::named("CustomBlack");
     label->alignment = "center";
     label->layout().width = width;
+    label->layout().grow = width ? 0 : 1;
     label->layout().height = 30;
     return label;
 }
@@ -376,14 +379,16 @@ void EditorVC::buildContractTab() {
     expectedHeading->text = "EXPECTED CONTRACT";
     expectedHeading->font = Font::system(12, true);
     expectedHeading->textColor = Color::named("CustomDarkGray");
+    // Four figures share the row by their lengths: fixed widths would run the total past the
+    // narrowest phone's edge.
     View* expected = contractTabRow(panel, "expectedRow");
+    expected->layout().byContent = true;
     for (auto [outlet, name] :
          {std::pair{&eSalaryLabel_, "eSalaryLabel"}, std::pair{&eBonusLabel_, "eBonusLabel"},
-          std::pair{&eLengthLabel_, "eLengthLabel"}}) {
-        *outlet = contractTabLabel(*expected, name, 70);
+          std::pair{&eLengthLabel_, "eLengthLabel"}, std::pair{&eTotalLabel_, "eTotalLabel"}}) {
+        *outlet = contractTabLabel(*expected, name, std::nullopt);
         (*outlet)->font = Font::system(13);
     }
-    eTotalLabel_ = contractTabLabel(*expected, "eTotalLabel", 120);
     eTotalLabel_->font = Font::system(13, true);
 
     reduceCapSeg_ = panel.add<SegmentedControl>(

@@ -34,9 +34,13 @@ Label* addFigure(View& row, const std::string& name, const std::string& caption)
     return figure;
 }
 
+// A row of figures, sharing its width by their captions' lengths: a narrow phone leaves five
+// captions ("PLAYER CAREER") no room to spare in equal shares.
 View* figureRow(View& parent, const std::string& name) {
     View* row = cellStack(parent, name, Axis::Horizontal);
     row->layout().padding = Insets::symmetric(2, 12);
+    row->layout().spacing = 4;
+    row->layout().byContent = true;
     return row;
 }
 

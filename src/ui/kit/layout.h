@@ -31,6 +31,9 @@ struct Layout {
     double grow = 0;  // share of the free space along the parent's axis
     bool scroll = false;
     bool wrap = false;  // a horizontal stack that wraps into rows (grids)
+    // Growing children start from their own sizes and share what is left, rather than sharing
+    // all the room: a strip of titles of unequal length where equal shares would cut the longest.
+    bool byContent = false;
 };
 
 }  // namespace ostrel

@@ -118,6 +118,10 @@ void appendTreeLayout(const Layout& l, std::string& out) {
     out += '"';
     out += kTreeAxes[static_cast<int>(l.axis)];
     out += '"';
+    if (l.byContent) {
+        key("byContent");
+        out += "true";
+    }
     if (l.grow) {
         key("grow");
         appendTreeFloat(l.grow, out);
@@ -176,6 +180,7 @@ Json TreeWriter::layout(const Layout& l) {
     if (l.grow) j["grow"] = l.grow;
     if (l.scroll) j["scroll"] = true;
     if (l.wrap) j["wrap"] = true;
+    if (l.byContent) j["byContent"] = true;
     return j;
 }
 

@@ -110,7 +110,7 @@ void MyTeamStandingsVC::loadView() {
     statsHeader_->layout().axis = Axis::Horizontal;
     statsHeader_->layout().align = "center";
     statsHeader_->layout().height = 35;
-    statsHeader_->layout().padding = Insets::symmetric(0, 10);
+    statsHeader_->layout().padding = Insets::symmetric(0, statRowMargin);
     statsHeader_->backgroundColor = Color::named("ThemeVeryLightGray");
     teamPlayerName_ = statsHeader_->add<Label>("teamPlayerName");
     teamPlayerName_->font = Font::system(11, true);
@@ -119,7 +119,7 @@ void MyTeamStandingsVC::loadView() {
         Button* b = statsHeader_->add<Button>("stat" + std::to_string(i) + "Name");
         b->font = Font::system(11, true);
         b->titleColor = Color::named("CustomDarkGray");
-        b->layout().width = 50;
+        b->layout().width = statColumnWidth;
         b->onTap = [this, i] { statSort(i); };
         statNames_[static_cast<std::size_t>(i)] = b;
     }

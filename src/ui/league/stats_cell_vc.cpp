@@ -94,12 +94,14 @@ std::array<std::string, 5> leaderStatTexts(const GameStat& s, int side, int segm
 StatsCellVC::StatsCellVC() : TableViewCell("StatsCell") {
     layout().axis = Axis::Horizontal;
     layout().align = "center";
-    layout().padding = Insets::symmetric(4, 10);
+    layout().padding = Insets::symmetric(4, statRowMargin);
     statTeam = cellLabel(*this, "statTeam", 11, false);
     statTeam->layout().grow = 1;
+    // A long name with its club takes a second line rather than losing its end.
+    statTeam->numberOfLines = 2;
     for (std::size_t i = 0; i < stat.size(); ++i) {
         stat[i] = cellLabel(*this, "stat" + std::to_string(i), 11, false, "center");
-        stat[i]->layout().width = 50;
+        stat[i]->layout().width = statColumnWidth;
     }
 }
 

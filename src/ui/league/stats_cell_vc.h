@@ -17,6 +17,12 @@ namespace ostrel {
 std::array<std::string, 5> teamStatTexts(const SeasonRecord& record, int side, int segment);
 std::array<std::string, 5> leaderStatTexts(const GameStat& stat, int side, int segment);
 
+// The columns the rows and the headers over them share: five figures of one width, the name
+// taking the rest, between the rows' margins. The headers' titles ("PenYds") fill a figure's
+// column on the narrowest phone.
+inline constexpr double statColumnWidth = 55;
+inline constexpr double statRowMargin = 6;
+
 // The "StatsCell" prototype.
 class StatsCellVC : public TableViewCell {
   public:

@@ -11,6 +11,7 @@ std::vector<PanelTab> addPanelTabs(View& parent, const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& tabs) {
     auto* strip = parent.add<View>(name);
     strip->layout().axis = Axis::Horizontal;
+    strip->layout().byContent = true;
     strip->backgroundColor = Color::named("CustomThemeLightGray");
     std::vector<PanelTab> out;
     for (const auto& [prefix, title] : tabs) {

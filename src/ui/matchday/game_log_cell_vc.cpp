@@ -142,12 +142,15 @@ GameLogCellVC::GameLogCellVC(Face face)
         logAwayScore = addLabel(*top, "logAwayScore", 11, true);
         logHomeScore = addLabel(*top, "logHomeScore", 11, true);
         logHomeTm = addLabel(*top, "logHomeTm", 11);
+        // A play's line runs on to the next line where it does not fit, as its detail does.
         View* middle = addRow(*text, "logMiddle");
+        middle->layout().wrap = true;
         logPlayType = addLabel(*middle, "logPlayType", 13, true);
         logPlayYards = addLabel(*middle, "logPlayYards", 13);
         logPlayOutcome = addLabel(*middle, "logPlayOutcome", 13, true);
         logPlyrHighlight = addLabel(*middle, "logPlyrHighlight", 12);
         logDetail = addLabel(*text, "logDetail", 11);
+        logDetail->numberOfLines = 0;
         logPlyrStats = addLabel(*text, "logPlyrStats", 11);
     } else if (face == Face::CompareHeader) {
         layout().justify = "between";

@@ -235,9 +235,13 @@ void GameSimVC::loadView() {
     initialGamePreview_->layout().padding = Insets::all(16);
     initialGamePreview_->layout().spacing = 8;
     initialGamePreview_->backgroundColor = Color::named("ThemeVeryLightGray");
-    previewBannerHead_ = addCentredLabel(*initialGamePreview_, "previewBannerHead", 18);
+    // On a short phone the clubs scroll above the buttons, which stay in view.
+    View* info = initialGamePreview_->add<View>("previewInfo");
+    info->layout().scroll = true;
+    info->layout().spacing = 8;
+    previewBannerHead_ = addCentredLabel(*info, "previewBannerHead", 18);
     previewBannerHead_->textColor = Color::white();
-    View* teams = addCentredRow(*initialGamePreview_, "previewTeams");
+    View* teams = addCentredRow(*info, "previewTeams");
     teams->layout().justify = "between";
     teams->layout().align = "start";
     auto previewSide = [&](const std::string& n, const std::string& prefix, ProgressRing*& ring,

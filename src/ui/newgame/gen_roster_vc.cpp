@@ -121,6 +121,7 @@ void GenRosterVC::loadView() {
     auto* starts = choices->add<View>("startRow");
     starts->layout().axis = Axis::Horizontal;
     starts->layout().spacing = 8;
+    starts->layout().byContent = true;
     for (auto [name, title, action] :
          {std::tuple{"freeAgencyBut", "FREE AGENCY", &GenRosterVC::freeAgencyAct},
           std::tuple{"draftDayBut", "DRAFT DAY", &GenRosterVC::draftDayAct},

@@ -80,6 +80,8 @@ void NewsCellVC::buildMail() {
     playerStatusIcon = squareImage(*card, "playerStatusIcon", 14);
     playerStatusIcon->layout().align = "end";
     playerName = cellLabel(*playerFeatView, "playerName", 10, true, "center");
+    // A name wider than the card takes a second line under the face.
+    playerName->numberOfLines = 2;
     auto [circle, figure] =
         circleBadge(*playerFeatView, "playerRatingCircle", "playerRatingNum", 24);
     playerRatingCircle = circle;
@@ -93,6 +95,8 @@ void NewsCellVC::buildSocial() {
     texts->layout().spacing = 2;
     View* top = cellStack(*texts, "socialTop", Axis::Horizontal);
     top->layout().spacing = 4;
+    // A long handle goes under the sender's name rather than losing its end.
+    top->layout().wrap = true;
     sender = cellLabel(*top, "sender", 13, true);
     sender->textColor = Color::named("CustomBlack");
     socialVerif = squareImage(*top, "socialVerif", 14);

@@ -50,8 +50,10 @@ void groupSummary(View& box, const std::string& group, const std::string& bPrefi
     profileLabel(*row, group + "Costs", 12, true, "right");
 }
 
-// A figure over its caption.
+// A figure over its caption. A row of figures shares its width by their lengths, so that a long
+// caption ("PLAYOFF SEASONS") takes room a short one ("TITLES") leaves.
 void officeFigure(View& parent, const std::string& name, const std::string& caption) {
+    parent.layout().byContent = true;
     View* column = cellStack(parent, name + "Column", Axis::Vertical);
     column->layout().grow = 1;
     profileLabel(*column, name, 16, true, "center")->textColor = Color::named("CustomBlack");
@@ -80,8 +82,8 @@ void gradeBox(View& parent, const std::string& bg, const std::string& label,
     profileLabel(*square, label, 22, true, "center");
 }
 
-void buildSummaries(View& root) {
-    View* box = root.add<View>("overviewSummaryView");
+void buildSummaries(View& summaries) {
+    View* box = summaries.add<View>("overviewSummaryView");
     box->layout().padding = Insets::symmetric(6, 14);
     box->layout().spacing = 4;
     View* history = officeRow(*box, "historyRow");
@@ -103,13 +105,13 @@ void buildSummaries(View& root) {
                 {"scout", {"Eval", "EVALUATION"}, {"Diamond", "HIDDEN GEMS"}},
                 {"physio", {"Rehab", "REHABILITATION"}, {"Prev", "PREVENTION"}}}};
     for (const auto& [group, first, second] : groups) {
-        View* summary = root.add<View>(std::string(group) + "SummaryView");
+        View* summary = summaries.add<View>(std::string(group) + "SummaryView");
         summary->layout().padding = Insets::symmetric(6, 14);
         summary->layout().spacing = 4;
         groupSummary(*summary, group, "", first, second);
     }
 
-    View* board = root.add<View>("boardroomSummaryView");
+    View* board = summaries.add<View>("boardroomSummaryView");
     board->layout().padding = Insets::symmetric(6, 14);
     board->layout().spacing = 6;
     View* security = board->add<View>("jobSecurityBg");
@@ -158,8 +160,11 @@ void buildSchemes(View& panel) {
 void MyTeamOfficeVC::loadView() {
     auto root = std::make_unique<View>();
     root->backgroundColor = Color::named("CustomWhite");
+    // The owner's goal panel lies over the whole office.
+    root->layout().axis = Axis::Overlay;
+    View* office = root->add<View>("officeContent");
 
-    View* header = officeRow(*root, "officeHeader");
+    View* header = officeRow(*office, "officeHeader");
     header->layout().padding = Insets::symmetric(8, 14);
     header->layout().spacing = 10;
     squareImage(*header, "logoImage", 40)->setSymbol("shield.fill");
@@ -169,7 +174,7 @@ void MyTeamOfficeVC::loadView() {
     profileLabel(*names, "logoName", 18, true)->textColor = Color::named("CustomBlack");
     profileLabel(*names, "tmRecord", 13, true);
 
-    const std::vector<PanelTab> tabs = addPanelTabs(*root, "officeTabs",
+    const std::vector<PanelTab> tabs = addPanelTabs(*office, "officeTabs",
                                                     {{"overview", "OFFICE"},
                                                      {"coach", "COACHES"},
                                                      {"scout", "SCOUTS"},
@@ -182,9 +187,12 @@ void MyTeamOfficeVC::loadView() {
     tabs_[3].button->onTap = [this] { physioAct(); };
     tabs_[4].button->onTap = [this] { boardAct(); };
 
-    buildSummaries(*root);
+    // The tab's summary, and the boardroom's button under it, scroll on a short phone.
+    View* summaries = office->add<View>("officeSummaries");
+    summaries->layout().scroll = true;
+    buildSummaries(*summaries);
 
-    View* secondary = root->add<View>("navSecondaryView");
+    View* secondary = office->add<View>("navSecondaryView");
     View* subBg = secondary->add<View>("navSecondaryViewBg");
     const std::vector<PanelTab> subs = addPanelTabs(
         *subBg, "officeSubTabs", {{"subOne", "STAFF"}, {"subTwo", ""}, {"subThree", ""}});
@@ -208,7 +216,7 @@ void MyTeamOfficeVC::loadView() {
     toggle->layout().grow = 1;
     toggle->onTap = [this] { staffToggleAct(); };
 
-    View* body = root->add<View>("officePanels");
+    View* body = office->add<View>("officePanels");
     body->layout().grow = 1;
     officeStaffTable_ = body->add<TableView>("officeStaffTable");
     officeStaffTable_->layout().grow = 1;
@@ -278,7 +286,7 @@ void MyTeamOfficeVC::loadView() {
         return cell;
     });
 
-    View* board = body->add<View>("boardView");
+    View* board = summaries->add<View>("boardView");
     board->layout().padding = Insets::symmetric(10, 14);
     board->layout().spacing = 8;
     auto* change = addActionButton(*board, "changeGoalBut", "ADJUST GOAL", "ThemeGreen");

@@ -282,6 +282,8 @@ void PlayerVC::loadView() {
     // Games: this season's games or the career, in a grid whose first row and column stay.
     View* games = root->add<View>("gamesView");
     games->layout().grow = 1;
+    // A short phone scrolls the grid's panel rather than squeeze its control.
+    games->layout().scroll = true;
     games->layout().padding = Insets::symmetric(6, 8);
     games->layout().spacing = 6;
     auto* seg = games->add<SegmentedControl>("gameSegmentControl",

@@ -112,7 +112,8 @@ void HomeVC::loadView() {
         auto* b = links->add<Button>(name);
         b->title = text;
         b->titleColor = Color::named("ThemeLightGray");
-        b->font = Font::system(13, true);
+        // Three to a row on the narrowest phone.
+        b->font = Font::system(12, true);
         return b;
     };
     link("releaseNotesBut", "RELEASE NOTES")->onTap = [this] { releaseNotesAct(); };

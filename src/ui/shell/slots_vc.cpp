@@ -88,6 +88,8 @@ void SlotsVC::loadView() {
     root->backgroundColor = Color::named("ThemePrimary");
     root->layout().padding = Insets{8, 16, 16, 16};
     root->layout().spacing = 12;
+    // A short phone scrolls the three cards rather than squeeze them.
+    root->layout().scroll = true;
 
     auto* header = root->add<View>("slotsHeader");
     header->layout().axis = Axis::Horizontal;

@@ -207,6 +207,8 @@ void ContractTalksVC::addYearTable(View& content, const std::array<const char*, 
         Label* l = cellLabel(*head, tableHeadNames[i], 11, true, i == 0 ? "left" : "right");
         l->text = heads[i];
         l->layout().grow = 1;
+        // Over the rows' equal columns a long title ("CAP SPACE") takes a second line.
+        l->numberOfLines = 2;
     }
     contractTable_ = content.add<TableView>("contractTable");
     contractTable_->layout().grow = 1;

@@ -78,6 +78,7 @@ TEST_F(TreeJsonTest, TreeTextIsTheTreeDocumentDumped) {
     list->titleLabel->layer().cornerRadius = 1.0 / 3;
     list->filterSeg->layout().grow = 1;
     list->filterSeg->layout().wrap = true;
+    list->filterSeg->layout().byContent = true;
     list->table->reloadData();
 
     auto same = [] {
