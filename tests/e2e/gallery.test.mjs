@@ -51,11 +51,17 @@ await report(
     await node("gallerySearch/searchField").locator("input").pressSequentially("ab");
     await heard("search ab");
     if ((await node("gallerySearch/searchField").locator("input").inputValue()) !== "ab") throw new Error("typing lost");
+    // A held button is pressed once and ticked while held: the page ticks, and stops at the
+    // release.
     const hold = node("holdBut").locator("button");
     const held = await pressDown(hold);
     await heard("press");
+    await heardAgain("tick", 1);
     await held.up();
     await heard("release");
+    const ticked = times("tick");
+    await page.waitForTimeout(300);
+    if (times("tick") !== ticked) throw new Error(`the page ticked on after the release: ${lines.join(" | ")}`);
     const alert = page.locator('[role="alertdialog"]');
     // The tap ends the press; a redraw that straddled it (a slow game) can lose the click, which
     // a player would make again once the game has answered.

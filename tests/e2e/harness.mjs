@@ -429,6 +429,23 @@ export function controls(page) {
       await answered();
     }
   };
+  // A quick click on a button that repeats while held: its press, release and click given in
+  // one go to the button as drawn at that instant, as a click made within one tick of the page.
+  const quickClick = async (locator) => {
+    for (let attempt = 1; ; attempt++) {
+      const clicked = await locator.evaluate((e) => {
+        const b = e.matches("button") ? e : e.querySelector("button");
+        if (!b?.isConnected) return false;
+        const at = { bubbles: true, pointerId: 1, isPrimary: true, pointerType: "mouse", button: 0 };
+        b.dispatchEvent(new PointerEvent("pointerdown", at));
+        b.dispatchEvent(new PointerEvent("pointerup", at));
+        b.click();
+        return true;
+      });
+      if (clicked) return;
+      if (attempt === 3) throw new Error(`${locator} is not drawn`);
+    }
+  };
   // Holds a control down until `done` (an async function) resolves, then lets go.
   const holdUntil = async (locator, done, { touch = false } = {}) => {
     const held = await pressDown(locator, { touch });
@@ -474,7 +491,7 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, answered, aimAt, pressDown, holdUntil, doubleClick };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, answered, aimAt, pressDown, holdUntil, quickClick, doubleClick };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

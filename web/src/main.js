@@ -10,10 +10,17 @@ const statusBar = document.getElementById("status-bar");
 
 let openedSeen = -1; // outside pages already opened
 let current = null;
-// While a held button is down, new trees wait: redrawing would take the button from under the
-// pointer and lose its release.
+// While a held button is down, the page ticks: the game takes one step a tick, so a hold is as
+// long as the player held it, however late the game hears of its press or its release. The
+// button is kept under the finger while the game redraws the screen, so its release is not lost.
+// The ticks made while the game has not yet taken the last go together in one event, at most
+// a minute's (the game refuses more).
+const holdTickMs = 100;
+const mostTicks = 600;
 let holding = null; // the id of the held button
-let heldButton = null; // its element, kept under the finger while the game redraws the screen
+let heldButton = null; // its element
+let holdTicker = null;
+let ticksWaiting = null; // the tick event not yet sent
 let waiting = null;
 // A row being dragged holds new trees back in the same way, until it is dropped.
 let dragging = false;
@@ -25,8 +32,23 @@ function showWaiting() {
     if (tree) render(tree);
   });
 }
+function hold(id, button) {
+  holding = id;
+  heldButton = button;
+  ticksWaiting = null;
+  send({ type: "press", id });
+  // A second finger on another button ticks no faster: the game steps the hold it has.
+  holdTicker ??= setInterval(tick, holdTickMs);
+}
+function tick() {
+  if (ticksWaiting && ticksWaiting.ticks < mostTicks) ticksWaiting.ticks++;
+  else send((ticksWaiting = { type: "tick", id: holding, ticks: 1 }));
+}
 function letGo() {
   if (!holding) return;
+  clearInterval(holdTicker);
+  holdTicker = null;
+  ticksWaiting = null;
   send({ type: "release", id: holding });
   holding = null;
   heldButton = null;
@@ -148,6 +170,7 @@ function renewSession() {
 }
 
 async function post(event) {
+  if (event === ticksWaiting) ticksWaiting = null; // sent as it is now
   let tree = null;
   const attempt = () =>
     fetch("/api/event", {
@@ -332,9 +355,7 @@ const kinds = {
     if (p.holdable) {
       b.addEventListener("pointerdown", () => {
         leaveField();
-        holding = node.id;
-        heldButton = b;
-        send({ type: "press", id: node.id });
+        hold(node.id, b);
       });
     }
     b.addEventListener("click", (ev) => {

@@ -13,7 +13,7 @@ void Button::describe(Json& props, TreeWriter& writer) const {
     if (hasSymbol(symbol)) props["symbol"] = symbol;  // no icon of ours: nothing
     if (!image.empty()) props["image"] = image;
     if (!enabled) props["enabled"] = false;
-    if (onPress || onRelease) props["holdable"] = true;
+    if (onPress || onTick || onRelease) props["holdable"] = true;
 }
 
 bool Button::handleEvent(const Json& event) {
@@ -28,6 +28,10 @@ bool Button::handleEvent(const Json& event) {
     }
     if (type == "press") {
         if (onPress) onPress();
+        return true;
+    }
+    if (type == "tick") {
+        if (onTick) onTick(event.at("ticks").get<int>());
         return true;
     }
     if (type == "release") {

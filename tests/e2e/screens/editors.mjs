@@ -9,7 +9,7 @@ import { openOwnStaff } from "./office.mjs";
 const millions = (text) => Number(text.replace(/[^0-9.]/g, ""));
 
 export default async function visit(walk) {
-  const { page, screen, byId, openTab, shot, waitText, step, backToRoot } = walk;
+  const { page, screen, byId, openTab, shot, waitText, step, backToRoot, answered, quickClick } = walk;
   await openTab("Club", "MyTeamOverviewVC");
   await byId("menuBut").click();
   const menu = screen("InGameMenuVC");
@@ -59,18 +59,18 @@ export default async function visit(walk) {
   await editor.locator('[data-id="contractView"]').first().waitFor({ state: "visible" });
   const rating = (await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim();
   await shot("edit-player-contract");
-  // The edit switch unlocks the steppers; a tap steps the salary up by 100,000 (a slow server
-  // that sees the release late may add the next steps of a hold). Switched off again, the
-  // contract he has comes back, and the save keeps it.
+  // The edit switch unlocks the steppers; a tap steps the salary up by 100,000, however late
+  // the game hears its release. Switched off again, the contract he has comes back, and the
+  // save keeps it.
   const salary = editor.locator('[data-id="salaryLabel"]');
   const stored = (await salary.textContent()).trim();
   await editor.locator('[data-id="editContractSeg"] button', { hasText: "Edit" }).click();
   await editor.locator('button[data-id="moreSalaryImg"]:not([disabled])').waitFor();
   const unlocked = (await salary.textContent()).trim();
-  await editor.locator('button[data-id="moreSalaryImg"]').click();
-  await waitText("salaryLabel", `t !== ${JSON.stringify(unlocked)}`);
+  await quickClick(editor.locator('button[data-id="moreSalaryImg"]'));
+  await answered();
   const stepped = (await salary.textContent()).trim();
-  if (Math.round((millions(stepped) - millions(unlocked)) * 10) < 1)
+  if (Math.round((millions(stepped) - millions(unlocked)) * 10) !== 1)
     throw new Error(`a tap on the salary's + moved it from ${unlocked} to ${stepped}`);
   await shot("edit-player-contract-steppers");
   await editor.locator('[data-id="editContractSeg"] button', { hasText: "Current" }).click();
