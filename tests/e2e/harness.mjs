@@ -26,6 +26,13 @@ export function preparedLeague(args, name) {
   return dataDir;
 }
 
+// What the save of slot 1 in a data directory holds: the rows of a query, as the sqlite3 shell
+// prints them (one a line, columns split by "|"). Texts are quoted by sqlQuote.
+export function readSave(dataDir, sql) {
+  return execFileSync("sqlite3", ["-readonly", join(dataDir, "1.sqlite"), sql], { encoding: "utf8" }).trim();
+}
+export const sqlQuote = (text) => `'${text.replaceAll("'", "''")}'`;
+
 // The seed a walk plays its league from, printed: fixed, so that what the league's weeks draw is
 // the same every run and a failure can be replayed; OSTREL_WALK_SEED=N tries another.
 export function walkSeed() {
@@ -491,7 +498,21 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, answered, aimAt, pressDown, holdUntil, quickClick, doubleClick };
+  // Types `text` into a field as an input method composes it (Chinese, Japanese, ...): each of
+  // `drafts` shown as the word being composed at the field's end, then `text` committed by
+  // Return.
+  const compose = async (field, drafts, text) => {
+    await field.press("End");
+    const ime = await page.context().newCDPSession(page);
+    for (const draft of drafts)
+      await ime.send("Input.imeSetComposition", { text: draft, selectionStart: draft.length, selectionEnd: draft.length });
+    const enter = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13 };
+    await ime.send("Input.dispatchKeyEvent", { type: "keyDown", ...enter });
+    await ime.send("Input.insertText", { text });
+    await ime.send("Input.dispatchKeyEvent", { type: "keyUp", ...enter });
+    await ime.detach();
+  };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, answered, aimAt, pressDown, holdUntil, quickClick, doubleClick, compose };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

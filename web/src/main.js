@@ -22,8 +22,10 @@ let heldButton = null; // its element
 let holdTicker = null;
 let ticksWaiting = null; // the tick event not yet sent
 let waiting = null;
-// A row being dragged holds new trees back in the same way, until it is dropped.
+// A row being dragged holds new trees back in the same way, until it is dropped, and so does a
+// word being composed in a field, until it is committed.
 let dragging = false;
+let composing = null; // the field
 function showWaiting() {
   setTimeout(() => {
     // Taken first: drawing it may set another tree waiting.
@@ -473,12 +475,25 @@ function textInput(node, e) {
   input.addEventListener("focus", () => {
     if (!refocusing && !p.editing) send({ type: "focus", id: node.id });
   });
-  input.addEventListener("input", () => {
+  const tell = () => {
     typed.set(node.id, { screen: current?.token, text: input.value });
     send({ type: "type", id: node.id, text: input.value });
+  };
+  // A word composed through an input method (Chinese, Japanese, ...) is the player's only once
+  // committed: while it is composed the game hears nothing and the field is not drawn anew, which
+  // would end the composition and leave its pieces in the text.
+  input.addEventListener("compositionstart", () => (composing = input));
+  input.addEventListener("compositionend", () => {
+    composing = null;
+    tell();
+    if (waiting && !dragging) showWaiting();
+  });
+  input.addEventListener("input", (ev) => {
+    if (!ev.isComposing && composing !== input) tell();
   });
   input.addEventListener("keydown", (ev) => {
-    if (ev.key === "Enter") send({ type: "return", id: node.id });
+    // Return that commits a composed word ends no editing.
+    if (ev.key === "Enter" && !ev.isComposing) send({ type: "return", id: node.id });
   });
   // Leaving the field (a click elsewhere, the Tab key, the window losing focus) ends its editing
   // as Enter does. The browser moves the focus when a press begins, so this goes before the
@@ -850,7 +865,7 @@ function render(tree) {
   const sameLaunch = current && tree && tree.launch === current.launch;
   if (!tree || (sameLaunch && tree.serial !== undefined && current.serial > tree.serial)) return;
   if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
-  if (dragging) {
+  if (dragging || composing) {
     waiting = tree;
     return;
   }
