@@ -69,6 +69,7 @@ constexpr std::string_view kSymbols[] = {
     "house.fill",
     "line.3.horizontal",
     "list.number",
+    "lock",
     "magnifyingglass",
     "minus.circle.fill",
     "pause.circle.fill",
