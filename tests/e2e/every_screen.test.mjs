@@ -34,15 +34,15 @@ const prefix = part ? `${part}-` : "";
 if (!part) rmSync(folder, { recursive: true, force: true });
 else if (existsSync(folder))
   for (const file of readdirSync(folder).filter((f) => f.startsWith(prefix) || /^(\d{2,}-|failure)/.test(f))) rmSync(join(folder, file), { force: true });
-const shootAt = shooter(page, folder, { phone: phoneSize, desktop: desktopSize }, { stay: true, prefix });
+const shootAt = shooter(page, folder, { phone: phoneSize, desktop: desktopSize }, { stay: true, prefix, faces: false });
 const c = controls(page);
 
 const started = performance.now();
 const seconds = () => ((performance.now() - started) / 1000).toFixed(1);
 const step = (what) => console.error(`[${seconds()} s] ${what}`);
 
-// A shot of a distinct screen, after checking that it is built, shows all its text and keeps
-// within the screen.
+// A shot of a distinct screen, after checking that it is built, shows all its text, keeps
+// within the screen and shows a face on every button.
 // OSTREL_WALK_SURVEY=1 reports every screen's layout faults and walks on, to see them all at once.
 const shotNames = new Set();
 const survey = process.env.OSTREL_WALK_SURVEY;
@@ -50,7 +50,7 @@ const spent = { checks: 0, pictures: 0 };
 const shot = async (name) => {
   const start = performance.now();
   if ((await page.locator('[data-screen="NotBuiltVC"]').count()) > 0) throw new Error(`${name}: a page still to come`);
-  for (const check of [c.showsAllText, c.staysOnScreen]) {
+  for (const check of [c.showsAllText, c.staysOnScreen, c.showsFaces]) {
     try {
       await check();
     } catch (error) {

@@ -181,16 +181,30 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
 export const phoneSize = { width: 430, height: 880 };
 export const desktopSize = { width: 1440, height: 900 };
 
+// Every button on show has a face: a title, a symbol or an image. One that shows nothing (a
+// symbol the game cannot draw, an image gone) fails the walk, naming it.
+export async function showsFaces(page) {
+  const blank = await page.evaluate(() =>
+    [...document.querySelectorAll("button")]
+      .filter((b) => b.checkVisibility({ opacityProperty: true, visibilityProperty: true }))
+      .filter((b) => !b.textContent.trim() && !b.querySelector(".symbol, img"))
+      .map((b) => b.closest("[data-id]")?.dataset.id ?? b.className),
+  );
+  if (blank.length > 0) throw new Error(`buttons that show nothing: ${JSON.stringify(blank)}`);
+}
+
 // Numbered screenshots in the test's output folder. With `sizes` (name → viewport), each shot
 // is taken once at every size, named after it, and the window goes back to the first size; with
 // `stay`, it stays at the last one and the next shot begins there, one change of size a shot
 // instead of two (for a walk that plays the same at every size: the phone's frame is as large
-// in both windows). `prefix` heads every file's name.
-export function shooter(page, folder, sizes = null, { stay = false, prefix = "" } = {}) {
+// in both windows). `prefix` heads every file's name. Each screen pictured is first checked to
+// show a face on every button, unless the walk checks it itself (`faces: false`).
+export function shooter(page, folder, sizes = null, { stay = false, prefix = "", faces = true } = {}) {
   mkdirSync(folder, { recursive: true });
   let step = 0;
   let entries = sizes && Object.entries(sizes);
   return async (name) => {
+    if (faces) await showsFaces(page).catch((error) => Promise.reject(new Error(`${name}: ${error.message}`)));
     const stem = join(folder, `${prefix}${String(++step).padStart(2, "0")}-${name}`);
     if (!sizes) return page.screenshot({ path: `${stem}.png` });
     for (const [i, [size, viewport]] of entries.entries()) {
@@ -512,7 +526,7 @@ export function controls(page) {
     await ime.send("Input.dispatchKeyEvent", { type: "keyUp", ...enter });
     await ime.detach();
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, dragRow, answered, aimAt, pressDown, holdUntil, quickClick, doubleClick, compose };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, staysOnScreen, showsFaces: () => showsFaces(page), dragRow, answered, aimAt, pressDown, holdUntil, quickClick, doubleClick, compose };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a

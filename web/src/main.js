@@ -354,6 +354,8 @@ const kinds = {
     b.disabled = p.enabled === false;
     b.style.flex = "1";
     b.style.alignSelf = "stretch";
+    // Hidden by the screen: kept in its place, neither shown nor touched.
+    if (p.blank) b.style.visibility = "hidden";
     if (p.holdable) {
       b.addEventListener("pointerdown", () => {
         leaveField();

@@ -14,6 +14,10 @@ void Button::describe(Json& props, TreeWriter& writer) const {
     if (!image.empty()) props["image"] = image;
     if (!enabled) props["enabled"] = false;
     if (onPress || onTick || onRelease) props["holdable"] = true;
+    // A button given nothing to show is how a screen hides one (a bar button's title blanked):
+    // the page keeps its place but neither shows it nor lets it be touched. One whose symbol
+    // cannot be drawn is not: it shows as the empty box it is.
+    if (title.empty() && symbol.empty() && image.empty() && !backgroundColor) props["blank"] = true;
 }
 
 bool Button::handleEvent(const Json& event) {
