@@ -12,7 +12,7 @@ const dataDir = mkdtempSync(join(tmpdir(), "ostrel-gallery-"));
 const server = await startProgram(args.gallery, ["0", args.web, dataDir], lines);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "gallery"));
-const { settled, drawnBox, answered } = controls(page);
+const { settled, answered, pressDown } = controls(page);
 
 const heard = async (what) => {
   for (let i = 0; i < 400; ++i) {
@@ -51,12 +51,17 @@ await report(
     await node("gallerySearch/searchField").locator("input").pressSequentially("ab");
     await heard("search ab");
     if ((await node("gallerySearch/searchField").locator("input").inputValue()) !== "ab") throw new Error("typing lost");
+    // A held button is pressed once and ticked while held: the page ticks, and stops at the
+    // release.
     const hold = node("holdBut").locator("button");
-    await hold.hover();
-    await page.mouse.down();
+    const held = await pressDown(hold);
     await heard("press");
-    await page.mouse.up();
+    await heardAgain("tick", 1);
+    await held.up();
     await heard("release");
+    const ticked = times("tick");
+    await page.waitForTimeout(300);
+    if (times("tick") !== ticked) throw new Error(`the page ticked on after the release: ${lines.join(" | ")}`);
     const alert = page.locator('[role="alertdialog"]');
     // The tap ends the press; a redraw that straddled it (a slow game) can lose the click, which
     // a player would make again once the game has answered.
@@ -67,21 +72,18 @@ await report(
     await alert.locator("button", { hasText: "Fine" }).click();
     await heard("alert Fine");
     // A hold let go away from the button still ends, and so does a held touch lifted elsewhere.
-    const box = await drawnBox(hold); // drawn again once the alert has gone
-    const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+    // Each goes down on the button as drawn once the alert has gone.
     let [presses, releases] = [times("press"), times("release")];
-    await page.mouse.move(x, y);
-    await page.mouse.down();
+    const mouse = await pressDown(hold);
     await heardAgain("press", presses);
-    await page.mouse.move(x + 120, y + 240);
-    await page.mouse.up();
+    await mouse.move({ x: mouse.x + 120, y: mouse.y + 240 });
+    await mouse.up();
     await heardAgain("release", releases);
     [presses, releases] = [times("press"), times("release")];
-    const touch = await page.context().newCDPSession(page);
-    await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    const finger = await pressDown(hold, { touch: true });
     await heardAgain("press", presses);
-    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y: y + 200 }] });
-    await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await finger.move({ x: finger.x, y: finger.y + 200 });
+    await finger.up();
     await heardAgain("release", releases);
     await node("galleryTable:0.2").click();
     await heard("row 2");

@@ -87,6 +87,9 @@ class GalleryVC : public ViewController,
         auto* hold = root.add<Button>("holdBut");
         hold->title = "HOLD";
         hold->onPress = [] { heard("press"); };
+        hold->onTick = [](int ticks) {
+            for (int i = 0; i < ticks; ++i) heard("tick");
+        };
         hold->onRelease = [] { heard("release"); };
         hold->onTap = [this] {
             auto alert = AlertController::make("Gallery Alert", "Pick one.");

@@ -26,6 +26,13 @@ export function preparedLeague(args, name) {
   return dataDir;
 }
 
+// What the save of slot 1 in a data directory holds: the rows of a query, as the sqlite3 shell
+// prints them (one a line, columns split by "|"). Texts are quoted by sqlQuote.
+export function readSave(dataDir, sql) {
+  return execFileSync("sqlite3", ["-readonly", join(dataDir, "1.sqlite"), sql], { encoding: "utf8" }).trim();
+}
+export const sqlQuote = (text) => `'${text.replaceAll("'", "''")}'`;
+
 // The seed a walk plays its league from, printed: fixed, so that what the league's weeks draw is
 // the same every run and a failure can be replayed; OSTREL_WALK_SEED=N tries another.
 export function walkSeed() {
@@ -110,11 +117,23 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
   });
   // The page counts the events it has sent the game that are not yet answered and drawn: an
   // answer's tree is drawn in the task its body is read in, so the count drops a task later.
+  // It keeps the events it sent, and where the last press of a pointer went down: the path of
+  // the element under it by the names the game gives its views, which a view drawn anew keeps.
   await context.addInitScript(() => {
     window.ostrelEventsUnanswered = 0;
+    window.ostrelEventsSent = [];
+    window.ostrelPath = (e) => {
+      const steps = [];
+      for (; e && e.parentElement && e !== document.body; e = e.parentElement)
+        steps.unshift(e.dataset?.id ? `#${e.dataset.id}` : `${e.tagName}:${[...e.parentElement.children].indexOf(e)}`);
+      return steps.join(" > ");
+    };
+    window.ostrelPressedOn = null;
+    window.addEventListener("pointerdown", (ev) => (window.ostrelPressedOn = window.ostrelPath(ev.target)), true);
     const fetched = window.fetch;
     window.fetch = function (resource, ...rest) {
       if (!String(resource?.url ?? resource).includes("/api/event")) return fetched.call(this, resource, ...rest);
+      window.ostrelEventsSent.push(JSON.parse(rest[0]?.body ?? "{}"));
       window.ostrelEventsUnanswered++;
       const answered = () => setTimeout(() => window.ostrelEventsUnanswered--);
       return fetched.call(this, resource, ...rest).then(
@@ -170,8 +189,9 @@ export const longestName = { forename: "Maximilian-Augustine", surname: "Feather
 // What is wrong with the layout drawn now, in the window's size, read from the boxes the browser
 // drew (run in the page): among the texts `selector` names, one cut without an ellipsis, one
 // running past its box or past the edge of a view that clips it, with `whole` one cut short at
-// all (but a text holding a part of the longest name, which may end in an ellipsis), and, with
-// `all`, two texts running into each other and a view past the screen's right edge.
+// all (but a text holding a part of the longest name, which may end in an ellipsis), a button on
+// show with no face, and, with `all`, two texts running into each other and a view past the
+// screen's right edge.
 function drawnFaults({ selector, all, whole, mayShorten }) {
   const phone = document.querySelector(".phone");
   if (!phone) return [];
@@ -240,6 +260,11 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
     }
     if (!empty(seen)) texts.push({ e, box: seen });
   }
+  // Every button on show has a face: a title, a symbol or an image. One that shows nothing (a
+  // symbol the game cannot draw, an image gone) is a fault, whatever the texts checked.
+  for (const b of phone.querySelectorAll("button"))
+    if (b.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && !b.textContent.trim() && !b.querySelector(".symbol, img"))
+      faults.push(`${b.closest("[data-id]")?.dataset.id ?? b.className} is a button that shows nothing`);
   if (!all) return faults;
   // Two texts on one line that touch or overlap, or that overlap at all, read as one: but for
   // views laid over each other on purpose (a panel over the screen, an alert over the page).
@@ -478,35 +503,100 @@ export function controls(page) {
   // Waits until the game has answered every event the page has sent it and the page has drawn
   // the answers: what a tap led to is on show, however slow the game is to answer.
   const answered = () => page.waitForFunction(() => window.ostrelEventsUnanswered === 0);
+  // The middle of a control as drawn at this instant, found, scrolled into view, measured and
+  // checked to be what a press there reaches (no alert or other view over it) in one step in the
+  // page; with its path, by which the press is checked to have gone down on it.
+  const aimAt = async (locator, timeout = 30000) => {
+    for (const until = Date.now() + timeout; ; ) {
+      const at = await locator
+        .evaluate((e) => {
+          const aim = () => {
+            const b = e.getBoundingClientRect();
+            const [x, y] = [b.x + b.width / 2, b.y + b.height / 2];
+            const top = b.width > 0 && b.height > 0 ? document.elementFromPoint(x, y) : null;
+            return top && (top === e || e.contains(top)) ? { x, y } : null;
+          };
+          if (!e.isConnected) return null;
+          let at = aim();
+          if (!at) {
+            e.scrollIntoView({ block: "nearest", inline: "nearest" });
+            at = aim();
+          }
+          if (at) {
+            at.path = window.ostrelPath(e);
+            window.ostrelPressedOn = null;
+          }
+          return at;
+        }, null, { timeout: Math.max(1, until - Date.now()) })
+        .catch((error) => {
+          if (/not attached|detached/.test(error.message)) return null;
+          throw error;
+        });
+      if (at) return at;
+      if (Date.now() > until) throw new Error(`${locator} is not drawn where it can be pressed`);
+      await page.waitForTimeout(50);
+    }
+  };
+  // Presses a control with the mouse or a finger and keeps it down: the press goes down on the
+  // control as drawn at that instant. One that a drawing made meanwhile took from under the
+  // pointer (the control moved, or an alert came over it) is lifted where it reaches nothing,
+  // over the status bar, and made again once the game has answered. Gives the point pressed and
+  // the pointer's moves and release.
+  const pressDown = async (locator, { touch = false } = {}) => {
+    const input = pointer(touch);
+    for (let attempt = 1; ; attempt++) {
+      const at = await aimAt(locator);
+      await input.down(at);
+      const on = await page.evaluate(() => window.ostrelPressedOn);
+      if (on === at.path || on?.startsWith(`${at.path} > `)) return { ...at, move: input.move, up: input.up };
+      const bar = await drawnBox(page.locator("#status-bar"));
+      await input.move({ x: bar.x + bar.width / 2, y: bar.y + bar.height / 2 });
+      await input.up();
+      if (attempt === 3) throw new Error(`a press on ${at.path} went down on ${on} three times`);
+      await answered();
+    }
+  };
+  // A quick click on a button that repeats while held: its press, release and click given in
+  // one go to the button as drawn at that instant, as a click made within one tick of the page.
+  const quickClick = async (locator) => {
+    for (let attempt = 1; ; attempt++) {
+      const clicked = await locator.evaluate((e) => {
+        const b = e.matches("button") ? e : e.querySelector("button");
+        if (!b?.isConnected) return false;
+        const at = { bubbles: true, pointerId: 1, isPrimary: true, pointerType: "mouse", button: 0 };
+        b.dispatchEvent(new PointerEvent("pointerdown", at));
+        b.dispatchEvent(new PointerEvent("pointerup", at));
+        b.click();
+        return true;
+      });
+      if (clicked) return;
+      if (attempt === 3) throw new Error(`${locator} is not drawn`);
+    }
+  };
+  // Holds a control down until `done` (an async function) resolves, then lets go.
+  const holdUntil = async (locator, done, { touch = false } = {}) => {
+    const held = await pressDown(locator, { touch });
+    try {
+      await done();
+    } finally {
+      await held.up();
+    }
+  };
   // A person's double-click: two presses of the mouse at the middle of the control, 150 ms
   // apart, the browser counting the second as the second click of a run. The second is made
   // wherever the first left the pointer, on whatever the first click drew there. Then both
   // clicks' answers are awaited: a second click that was not dropped is answered too.
   const doubleClick = async (locator) => {
-    const b = await drawnBox(locator);
-    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
-    await page.mouse.down();
-    await page.mouse.up();
+    await (await pressDown(locator)).up();
     await page.waitForTimeout(150);
     await page.mouse.down({ clickCount: 2 });
     await page.mouse.up({ clickCount: 2 });
     await answered();
   };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
-    // A tree that arrives meanwhile draws the table anew: the handle is found again.
-    for (let attempt = 1; ; attempt++) {
-      try {
-        await handle.scrollIntoViewIfNeeded();
-        break;
-      } catch (error) {
-        if (attempt === 3 || !/not attached/.test(error.message)) throw error;
-      }
-    }
     const table = handle.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " table ")][1]');
-    const from = await drawnBox(handle);
-    const x = from.x + from.width / 2;
     const input = pointer(touch);
-    await input.down({ x, y: from.y + from.height / 2 });
+    const { x } = await pressDown(handle, { touch });
     // Clear of the edges, where the table would scroll on its own.
     const inView = (place, view) => place && place.y >= view.y + 36 && place.y + place.height <= view.y + view.height - 36;
     for (const until = Date.now() + 30000; Date.now() < until; ) {
@@ -528,7 +618,21 @@ export function controls(page) {
     await input.up();
     throw new Error("the drop place never came into view");
   };
-  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, dragRow, drawnBox, answered, doubleClick };
+  // Types `text` into a field as an input method composes it (Chinese, Japanese, ...): each of
+  // `drafts` shown as the word being composed at the field's end, then `text` committed by
+  // Return.
+  const compose = async (field, drafts, text) => {
+    await field.press("End");
+    const ime = await page.context().newCDPSession(page);
+    for (const draft of drafts)
+      await ime.send("Input.imeSetComposition", { text: draft, selectionStart: draft.length, selectionEnd: draft.length });
+    const enter = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13 };
+    await ime.send("Input.dispatchKeyEvent", { type: "keyDown", ...enter });
+    await ime.send("Input.insertText", { text });
+    await ime.send("Input.dispatchKeyEvent", { type: "keyUp", ...enter });
+    await ime.detach();
+  };
+  return { byId, screen, segment, press, waitText, settled, waitSymbol, alert, answer, openSlots, kickOffFastest, drawnBoxes, liesInside, showsAllText, dragRow, answered, aimAt, pressDown, holdUntil, quickClick, doubleClick, compose };
 }
 
 // Stops a program as the player would (SIGTERM) and requires a clean exit. The wait catches a
@@ -550,7 +654,8 @@ async function stopProgram(program) {
 }
 
 // What a failed walk's page showed when it failed, for the log: the screens drawn, the alert on
-// show, whether the page was in touch with the game, and the buttons' symbols.
+// show, whether the page was in touch with the game, the buttons' symbols, and the last events
+// the page sent with the number still unanswered.
 async function describePage(page) {
   const shown = await page
     .evaluate(() => ({
@@ -560,6 +665,8 @@ async function describePage(page) {
       symbols: [...document.querySelectorAll("button[data-id] .symbol")].map(
         (e) => `${e.closest("button").dataset.id}: ${e.style.maskImage}`,
       ),
+      sent: (window.ostrelEventsSent ?? []).slice(-12).map((e) => [e.type, e.id ?? e.index ?? e.action].filter((x) => x !== undefined).join(" ")),
+      unanswered: window.ostrelEventsUnanswered,
     }))
     .catch((error) => ({ unreadable: error.message }));
   console.error("the page at the failure:", JSON.stringify(shown, null, 1));

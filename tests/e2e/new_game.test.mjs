@@ -5,14 +5,14 @@
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { controls, longestName, openBrowser, options, report, shooter, startProgram } from "./harness.mjs";
+import { controls, longestName, openBrowser, options, readSave, report, shooter, startProgram } from "./harness.mjs";
 
 const args = options();
 const dataDir = mkdtempSync(join(tmpdir(), "ostrel-e2e-"));
 const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataDir]);
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "new-game"));
-const { settled, answered, doubleClick: realDoubleClick } = controls(page);
+const { settled, answered, compose, doubleClick: realDoubleClick } = controls(page);
 
 const on = (screen) => page.locator(`[data-screen="${screen}"]`);
 // Taps go to the button as drawn at that instant: a pointer's press and release straddling a
@@ -56,7 +56,12 @@ await report(
     await tap("CreateGMVC", "headUpBut");
     await tap("CreateGMVC", "randomBut");
     await on("CreateGMVC").locator('input[data-id="firstNameField"]').fill(longestName.forename);
-    await on("CreateGMVC").locator('input[data-id="surnameField"]').fill(longestName.surname);
+    // The surname typed through an input method: 李小龍, then にほん composed and 日本 committed.
+    const surname = on("CreateGMVC").locator('input[data-id="surnameField"]');
+    await surname.fill("李小龍");
+    await compose(surname, ["に", "にほ", "にほん"], "日本");
+    await answered();
+    if ((await surname.inputValue()) !== "李小龍日本") throw new Error(`the surname reads ${await surname.inputValue()}`);
     // Without a trait the GM cannot continue. A tap whose press and release straddle a redraw
     // reaches no button: once the game has answered, it is made again.
     const alert = page.locator('[role="alertdialog"]');
@@ -86,7 +91,9 @@ await report(
       if ((await on("SelectDifficultyVC").count()) > 0) break;
       if (attempt === 3) throw new Error("the continue button did not lead to the difficulty");
     }
-    if (!(await readText("SelectDifficultyVC", "gmName")).includes(`${longestName.forename} ${longestName.surname}`)) throw new Error("the GM's name is missing");
+    if (!(await readText("SelectDifficultyVC", "gmName")).includes(`${longestName.forename} 李小龍日本`)) throw new Error("the GM's name is missing");
+    const stored = readSave(dataDir, "SELECT forename || ' ' || surname FROM GenMan");
+    if (stored !== `${longestName.forename} 李小龍日本`) throw new Error(`the save holds the GM as ${stored}`);
     await on("SelectDifficultyVC").locator('[data-id="repSeg"] button').nth(2).click();
     await page.waitForFunction(() => document.body.textContent.includes("EVERYONE wants you"));
     await shot("difficulty");

@@ -10,13 +10,22 @@ const statusBar = document.getElementById("status-bar");
 
 let openedSeen = -1; // outside pages already opened
 let current = null;
-// While a held button is down, new trees wait: redrawing would take the button from under the
-// pointer and lose its release.
+// While a held button is down, the page ticks: the game takes one step a tick, so a hold is as
+// long as the player held it, however late the game hears of its press or its release. The
+// button is kept under the finger while the game redraws the screen, so its release is not lost.
+// The ticks made while the game has not yet taken the last go together in one event, at most
+// a minute's (the game refuses more).
+const holdTickMs = 100;
+const mostTicks = 600;
 let holding = null; // the id of the held button
-let heldButton = null; // its element, kept under the finger while the game redraws the screen
+let heldButton = null; // its element
+let holdTicker = null;
+let ticksWaiting = null; // the tick event not yet sent
 let waiting = null;
-// A row being dragged holds new trees back in the same way, until it is dropped.
+// A row being dragged holds new trees back in the same way, until it is dropped, and so does a
+// word being composed in a field, until it is committed.
 let dragging = false;
+let composing = null; // the field
 function showWaiting() {
   setTimeout(() => {
     // Taken first: drawing it may set another tree waiting.
@@ -25,8 +34,23 @@ function showWaiting() {
     if (tree) render(tree);
   });
 }
+function hold(id, button) {
+  holding = id;
+  heldButton = button;
+  ticksWaiting = null;
+  send({ type: "press", id });
+  // A second finger on another button ticks no faster: the game steps the hold it has.
+  holdTicker ??= setInterval(tick, holdTickMs);
+}
+function tick() {
+  if (ticksWaiting && ticksWaiting.ticks < mostTicks) ticksWaiting.ticks++;
+  else send((ticksWaiting = { type: "tick", id: holding, ticks: 1 }));
+}
 function letGo() {
   if (!holding) return;
+  clearInterval(holdTicker);
+  holdTicker = null;
+  ticksWaiting = null;
   send({ type: "release", id: holding });
   holding = null;
   heldButton = null;
@@ -148,6 +172,7 @@ function renewSession() {
 }
 
 async function post(event) {
+  if (event === ticksWaiting) ticksWaiting = null; // sent as it is now
   let tree = null;
   const attempt = () =>
     fetch("/api/event", {
@@ -335,12 +360,12 @@ const kinds = {
     b.disabled = p.enabled === false;
     b.style.flex = "1";
     b.style.alignSelf = "stretch";
+    // Hidden by the screen: kept in its place, neither shown nor touched.
+    if (p.blank) b.style.visibility = "hidden";
     if (p.holdable) {
       b.addEventListener("pointerdown", () => {
         leaveField();
-        holding = node.id;
-        heldButton = b;
-        send({ type: "press", id: node.id });
+        hold(node.id, b);
       });
     }
     b.addEventListener("click", (ev) => {
@@ -458,12 +483,25 @@ function textInput(node, e) {
   input.addEventListener("focus", () => {
     if (!refocusing && !p.editing) send({ type: "focus", id: node.id });
   });
-  input.addEventListener("input", () => {
+  const tell = () => {
     typed.set(node.id, { screen: current?.token, text: input.value });
     send({ type: "type", id: node.id, text: input.value });
+  };
+  // A word composed through an input method (Chinese, Japanese, ...) is the player's only once
+  // committed: while it is composed the game hears nothing and the field is not drawn anew, which
+  // would end the composition and leave its pieces in the text.
+  input.addEventListener("compositionstart", () => (composing = input));
+  input.addEventListener("compositionend", () => {
+    composing = null;
+    tell();
+    if (waiting && !dragging) showWaiting();
+  });
+  input.addEventListener("input", (ev) => {
+    if (!ev.isComposing && composing !== input) tell();
   });
   input.addEventListener("keydown", (ev) => {
-    if (ev.key === "Enter") send({ type: "return", id: node.id });
+    // Return that commits a composed word ends no editing.
+    if (ev.key === "Enter" && !ev.isComposing) send({ type: "return", id: node.id });
   });
   // Leaving the field (a click elsewhere, the Tab key, the window losing focus) ends its editing
   // as Enter does. The browser moves the focus when a press begins, so this goes before the
@@ -840,7 +878,7 @@ function render(tree) {
   const sameLaunch = current && tree && tree.launch === current.launch;
   if (!tree || (sameLaunch && tree.serial !== undefined && current.serial > tree.serial)) return;
   if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
-  if (dragging) {
+  if (dragging || composing) {
     waiting = tree;
     return;
   }

@@ -166,8 +166,9 @@ bool Application::madeOnShown(const Json& event) const {
     auto made = event.find("screen");
     if (made == event.end()) return true;  // a script's event names no screen
     const std::string& type = event["type"].get_ref<const std::string&>();
-    // The system style is every screen's, and a release ends its press wherever it was made.
-    if (type == "style" || type == "release") return true;
+    // The system style is every screen's, and a tick or a release goes on with or ends its
+    // press wherever it was made.
+    if (type == "style" || type == "tick" || type == "release") return true;
     const ViewController* shown = type == "alert" ? currentAlert() : visibleScreen();
     return shown && shown->token() == made->get_ref<const std::string&>();
 }
@@ -216,8 +217,10 @@ bool Application::dispatch(const Json& event) {
         systemStyle_ = event.at("style") == "dark" ? InterfaceStyle::Dark : InterfaceStyle::Light;
         return true;
     }
-    // A release ends the hold even when its button cannot hear it any more: disabled at the end
-    // of its range, covered by an alert or a screen, or on a page that has gone.
+    // A tick steps the hold and a release ends it even when its button cannot hear them any
+    // more: disabled at the end of its range, covered by an alert or a screen, or on a page that
+    // has gone.
+    if (type == "tick" && HoldRepeat::tickHeld(event.at("ticks").get<int>())) return true;
     if (type == "release" && HoldRepeat::releaseHeld()) return true;
     // A field's own editing events leave it open; one aimed at another field is met below.
     const FieldEdit edit = eventFieldEdit(type);

@@ -1,8 +1,8 @@
 // The window of the game: the root screen, what is presented over it, the system style the
 // browser reports, outside pages to open, and the two entry points a front end uses: the whole
 // visible view tree as JSON, and the player's events (tap, select row, change segment, swipe,
-// type, press, release, confirm alert). Handling an event is the boundary where a failure of the
-// world (a full disk, a damaged save) becomes an alert and the game goes on.
+// type, press, tick, release, confirm alert). Handling an event is the boundary where a failure
+// of the world (a full disk, a damaged save) becomes an alert and the game goes on.
 #pragma once
 
 #include <deque>
@@ -54,11 +54,11 @@ class Application {
     // the player cannot touch now (hidden or inside a hidden view, not on the screen shown), or
     // the event is malformed or lacks a field its kind needs (see eventProblem), or is of a kind
     // the kit does not take, or names a screen or alert (its token) that is no longer shown. A
-    // disabled control takes no action. A release ends any hold in progress. An event that acts
-    // (a tap, a row chosen, back, a tab, a press, an alert's answer, ...) first ends the edit of
-    // a text field it is not aimed at, as leaving the field would, so what the player typed
-    // counts before the event acts even when the page sent no "blur"; should that end change
-    // what is shown (a name refused in an alert), the event is dropped.
+    // disabled control takes no action. A tick steps and a release ends any hold in progress. An
+    // event that acts (a tap, a row chosen, back, a tab, a press, an alert's answer, ...) first
+    // ends the edit of a text field it is not aimed at, as leaving the field would, so what the
+    // player typed counts before the event acts even when the page sent no "blur"; should that end
+    // change what is shown (a name refused in an alert), the event is dropped.
     bool handleEvent(const Json& event);
 
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says

@@ -12,7 +12,11 @@ void Button::describe(Json& props, TreeWriter& writer) const {
     if (!symbol.empty()) props["symbol"] = symbol.name();
     if (!image.empty()) props["image"] = image;
     if (!enabled) props["enabled"] = false;
-    if (onPress || onRelease) props["holdable"] = true;
+    if (onPress || onTick || onRelease) props["holdable"] = true;
+    // A button given nothing to show is how a screen hides one (a bar button's title blanked):
+    // the page keeps its place but neither shows it nor lets it be touched. One whose symbol
+    // cannot be drawn is not: it shows as the empty box it is.
+    if (title.empty() && symbol.empty() && image.empty() && !backgroundColor) props["blank"] = true;
 }
 
 bool Button::handleEvent(const Json& event) {
@@ -27,6 +31,10 @@ bool Button::handleEvent(const Json& event) {
     }
     if (type == "press") {
         if (onPress) onPress();
+        return true;
+    }
+    if (type == "tick") {
+        if (onTick) onTick(event.at("ticks").get<int>());
         return true;
     }
     if (type == "release") {

@@ -1,5 +1,5 @@
-// A button: a title and/or an image, with a tap action and, for steppers, press and release
-// events so a held button can repeat.
+// A button: a title and/or an image, with a tap action and, for steppers, press, tick and
+// release events so a held button can repeat: the page ticks while the button is held.
 #pragma once
 
 #include <functional>
@@ -23,8 +23,9 @@ class Button : public View {
     bool enabled = true;
 
     std::function<void()> onTap;
-    std::function<void()> onPress;    // touch down
-    std::function<void()> onRelease;  // touch up, inside or outside
+    std::function<void()> onPress;          // touch down
+    std::function<void(int ticks)> onTick;  // held down by the page for so many 0.1 s
+    std::function<void()> onRelease;        // touch up, inside or outside
 
     // What a tap does in code (a screen "pressing" its own button).
     void sendTap() {

@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-enum class FieldKind { Text, Whole, Number, Flag };
+enum class FieldKind { Text, Whole, Number, Flag, Ticks };
 
 struct EventField {
     const char* name;
@@ -23,6 +23,7 @@ constexpr EventField kEventFields[] = {
     {"item", FieldKind::Whole},     {"toSection", FieldKind::Whole}, {"toRow", FieldKind::Whole},
     {"firstRow", FieldKind::Whole}, {"x", FieldKind::Number},        {"y", FieldKind::Number},
     {"on", FieldKind::Flag},        {"screen", FieldKind::Text},     {"page", FieldKind::Text},
+    {"ticks", FieldKind::Ticks},
 };
 
 struct EventRule {
@@ -42,7 +43,8 @@ constexpr EventRule kEventRules[] = {
     {"tab", {"index"}, Leaves},
     {"tap", {"id"}, Leaves},
     {"press", {"id"}, Leaves},
-    {"release", {"id"}, Keeps},  // only ends a hold
+    {"tick", {"id", "ticks"}, Keeps},  // only steps a hold
+    {"release", {"id"}, Keeps},        // only ends a hold
     {"segment", {"id", "index"}, Leaves},
     {"switch", {"id", "on"}, Leaves},
     {"focus", {"id"}, Own},
@@ -80,11 +82,14 @@ bool ofKind(const Json& value, FieldKind kind) {
             return value.is_number() && std::isfinite(value.get<double>());
         case FieldKind::Flag:
             return value.is_boolean();
+        case FieldKind::Ticks:
+            return value.is_number_integer() && value.get<std::int64_t>() >= 1 &&
+                   value.get<std::int64_t>() <= kMostTicks;
     }
     return false;
 }
 
-const char* kindName(FieldKind kind) {
+std::string kindName(FieldKind kind) {
     switch (kind) {
         case FieldKind::Text:
             return "a text";
@@ -94,6 +99,8 @@ const char* kindName(FieldKind kind) {
             return "a number";
         case FieldKind::Flag:
             return "true or false";
+        case FieldKind::Ticks:
+            return "a whole number from 1 to " + std::to_string(kMostTicks);
     }
     return "";
 }

@@ -14,6 +14,10 @@
 
 namespace ostrel {
 
+// The most ticks of a held button one "tick" event carries: a page holds its ticks back while
+// the game has not answered the last, and sends them together, at most a minute's at a time.
+constexpr int kMostTicks = 600;
+
 // Why the event cannot be taken, or nothing when every field it has is of its kind and it
 // carries every field its kind needs. An event of a type the kit does not know passes: it is
 // ignored, not refused.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ui/kit/button.h"
-#include "ui/kit/run_loop.h"
 
 namespace ostrel {
 
@@ -15,6 +14,10 @@ std::vector<HoldRepeat*>& everyRepeat() {
     static auto* all = new std::vector<HoldRepeat*>;
     return *all;
 }
+
+bool alive(HoldRepeat* repeat) {
+    return std::find(everyRepeat().begin(), everyRepeat().end(), repeat) != everyRepeat().end();
+}
 }  // namespace
 
 HoldRepeat::HoldRepeat() {
@@ -22,17 +25,25 @@ HoldRepeat::HoldRepeat() {
 }
 
 HoldRepeat::~HoldRepeat() {
-    if (timer_) timer_->invalidate();
     std::erase(everyRepeat(), this);
+}
+
+bool HoldRepeat::tickHeld(int ticks) {
+    bool any = false;
+    // A copy: a step may close the screen of another repeat.
+    for (HoldRepeat* repeat : std::vector<HoldRepeat*>(everyRepeat())) {
+        if (!alive(repeat) || !repeat->holding()) continue;
+        any = true;
+        repeat->tick(ticks);
+    }
+    return any;
 }
 
 bool HoldRepeat::releaseHeld() {
     bool any = false;
     // A copy: what follows a release may close the screen of another repeat.
     for (HoldRepeat* repeat : std::vector<HoldRepeat*>(everyRepeat())) {
-        if (std::find(everyRepeat().begin(), everyRepeat().end(), repeat) == everyRepeat().end() ||
-            !repeat->holding())
-            continue;
+        if (!alive(repeat) || !repeat->holding()) continue;
         any = true;
         const std::function<void()> after = repeat->afterRelease_;
         repeat->release();
@@ -43,24 +54,25 @@ bool HoldRepeat::releaseHeld() {
 
 void HoldRepeat::press(Step step) {
     timerReset = false;
-    if (timer_) return;
-    // The timer's block holds the step only: the screen that owns this repeat owns the timer.
-    timer_ = mainRunLoop().scheduleTimer(interval, true,
-                                         [this, step = std::move(step)](Timer&) { tick(step); });
-    timer_->fire();
+    if (holding()) return;
+    step_ = std::move(step);
+    tick();
 }
 
-void HoldRepeat::tick(const Step& step) {
-    if (timerReset) startTime = 0;
-    const int t = startTime;
-    step(t);
-    startTime = t + 1;
+void HoldRepeat::tick(int ticks) {
+    for (int i = 0; i < ticks && holding(); ++i) {
+        if (timerReset) startTime = 0;
+        const int t = startTime;
+        // A copy: the step may end the hold.
+        const Step step = step_;
+        step(t);
+        startTime = t + 1;
+    }
 }
 
 void HoldRepeat::release() {
     startTime = 0;
-    if (timer_) timer_->invalidate();
-    timer_.reset();
+    step_ = nullptr;
     timerReset = true;
 }
 
@@ -69,6 +81,7 @@ void HoldRepeat::attach(Button& button, Step step, std::function<void()> afterRe
         if (!holding()) afterRelease_ = afterRelease;
         press(step);
     };
+    button.onTick = [this](int ticks) { tick(ticks); };
     button.onRelease = [this, afterRelease = std::move(afterRelease)] {
         release();
         if (afterRelease) afterRelease();

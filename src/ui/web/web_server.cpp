@@ -181,8 +181,12 @@ void WebServer::releaseStream(const std::string& page) {
 bool WebServer::takesPress(const Json& event) {
     std::lock_guard lock(mutex_);
     if (event["type"] == "release") holder_.clear();
-    if (event["type"] != "press" || !event.contains("page")) return true;
+    if (!event.contains("page")) return true;
     const std::string& page = event["page"].get_ref<const std::string&>();
+    // Only the page holding the button steps its hold: a page whose hold has been ended for it
+    // (another page opened since) ticks nothing.
+    if (event["type"] == "tick") return page == holder_;
+    if (event["type"] != "press") return true;
     // A press that arrives after its page has gone would never be let go.
     if (!pageStreams_.contains(page)) return false;
     holder_ = page;

@@ -69,7 +69,7 @@ class WebServer {
     bool takeStream(const std::string& page);
     void releaseStream(const std::string& page);
     // Whether a press is taken: not from a page whose stream has already gone. A press taken
-    // makes its page the holder; a release ends that.
+    // makes its page the holder; a release ends that. A tick is taken from the holder only.
     bool takesPress(const Json& event);
 
     WebServerOptions options_;

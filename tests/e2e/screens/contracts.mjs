@@ -3,7 +3,7 @@
 // then the user's free-agent offers. The walk's
 // league is in its first week, where a free agent answers at once; the offers he answers a week
 // later belong to the off-season's free agency.
-export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText, drawnBox }) {
+export default async function visit({ page, byId, screen, alert, openTab, shot, backToRoot, waitText, pressDown, holdUntil }) {
   await openTab("Roster", "MyTeamRosterVC");
   await byId("freeAgentsButton").click();
   await screen("AllPlayersListVC").waitFor();
@@ -28,23 +28,18 @@ export default async function visit({ page, byId, screen, alert, openTab, shot, 
 
   // The terms held down to the lowest offer, so the club stays within its cap for the areas
   // walked after this one: a held button steps until it is let go.
-  const holdUntil = async (button, done) => {
-    const b = await drawnBox(byId(button));
-    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
-    await page.mouse.down();
-    await page.waitForFunction((source) => {
-      const text = (id) => document.querySelector(`[data-id="${id}"]`)?.textContent.trim() ?? "";
-      return new Function("text", `return ${source}`)(text);
-    }, done);
-    await page.mouse.up();
-  };
+  const stepUntil = (button, done) =>
+    holdUntil(byId(button), () =>
+      page.waitForFunction((source) => {
+        const text = (id) => document.querySelector(`[data-id="${id}"]`)?.textContent.trim() ?? "";
+        return new Function("text", `return ${source}`)(text);
+      }, done),
+    );
   // A hold ends with its page: the salary's + held down while the page reloads stops stepping,
   // though the finger is lifted only on the reloaded page.
   const salary = () => page.evaluate(() => document.querySelector('[data-id="salaryLabel"]')?.textContent.trim());
   const asked = await salary();
-  const plus = await drawnBox(byId("moreSalaryBut"));
-  await page.mouse.move(plus.x + plus.width / 2, plus.y + plus.height / 2);
-  await page.mouse.down();
+  const plus = await pressDown(byId("moreSalaryBut"));
   await page.waitForFunction((asked) => document.querySelector('[data-id="salaryLabel"]')?.textContent.trim() !== asked, asked);
   await page.reload();
   await talks.waitFor();
@@ -53,13 +48,13 @@ export default async function visit({ page, byId, screen, alert, openTab, shot, 
   // A second is ten steps of a hold that went on.
   await page.waitForTimeout(1000);
   const later = await salary();
-  await page.mouse.up();
+  await plus.up();
   if (later !== left) throw new Error(`the salary went on from ${left} to ${later} after the page that held it reloaded`);
 
   // Salary and bonus keep the lowest offer between them: the bonus goes first, then the salary.
   const lowest = 'text("totalLabel").startsWith("$0.7m / ")';
-  await holdUntil("lessBonusBut", `text("bonusLabel") === "$0.0m" || ${lowest}`);
-  await holdUntil("lessSalaryBut", lowest);
+  await stepUntil("lessBonusBut", `text("bonusLabel") === "$0.0m" || ${lowest}`);
+  await stepUntil("lessSalaryBut", lowest);
   await byId("submitOfferView").click();
   const panel = byId("responseView");
   await Promise.race([panel.waitFor({ state: "visible" }), alert.waitFor()]);

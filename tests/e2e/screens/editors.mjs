@@ -1,15 +1,20 @@
 // The editors, from the club's menu: a player of the club raised in his skills and saved, and
-// his new rating seen on his card from the roster, his contract's steppers tried on the way and
-// a new age typed without Enter kept by Save (and asked about by Back, clicked with no blur); the
-// staff editor, where the club's defensive coordinator gets another surname (after one of
-// spaces refused) and face, seen on his profile from the office; and the export panel of the
-// menu's player list.
+// his new rating seen on his card from the roster, his contract's steppers tried on the way, a
+// surname typed through an input method and a new age typed without Enter kept by Save (and
+// asked about by Back, clicked with no blur); the staff editor, where the club's defensive
+// coordinator gets another surname (after one of spaces refused) and face, seen on his profile
+// from the office; and the export panel of the menu's player list.
+import { readSave, sqlQuote } from "../harness.mjs";
 import { openOwnStaff } from "./office.mjs";
 
 const millions = (text) => Number(text.replace(/[^0-9.]/g, ""));
 
+// The players of the save on disk with that forename and surname.
+const savedPlayers = (dataDir, forename, surname) =>
+  Number(readSave(dataDir, `SELECT count(*) FROM PlayerNew WHERE forename = ${sqlQuote(forename)} AND surname = ${sqlQuote(surname)}`));
+
 export default async function visit(walk) {
-  const { page, screen, byId, openTab, shot, waitText, step, backToRoot } = walk;
+  const { page, screen, byId, openTab, shot, waitText, step, backToRoot, answered, quickClick, compose, dataDir } = walk;
   await openTab("Club", "MyTeamOverviewVC");
   await byId("menuBut").click();
   const menu = screen("InGameMenuVC");
@@ -39,7 +44,21 @@ export default async function visit(walk) {
   await editor.waitFor();
   const field = (id) => editor.locator(`input[data-id="${id}"]`);
   const surname = await field("surnameField").inputValue();
-  const name = `${await field("firstNameField").inputValue()} ${surname}`;
+  const forename = await field("firstNameField").inputValue();
+  // A word composed through an input method (に, にほ, にほん, committed as 日本) reaches the
+  // game only once committed, and nothing redraws the field meanwhile.
+  await field("surnameField").focus();
+  await answered();
+  const sentBefore = await page.evaluate(() => window.ostrelEventsSent.length);
+  await compose(field("surnameField"), ["に", "にほ", "にほん"], "日本");
+  await answered();
+  const composed = await page.evaluate((from) => window.ostrelEventsSent.slice(from).map((e) => e.text ?? e.type), sentBefore);
+  if (JSON.stringify(composed) !== JSON.stringify([`${surname}日本`]))
+    throw new Error(`composing 日本 sent ${JSON.stringify(composed)}`);
+  await field("surnameField").press("Enter");
+  const ime = `${surname}日本`;
+  await page.waitForFunction((ime) => document.querySelector('[data-screen="EditPlayerVC"] input[data-id="surnameField"]')?.value === ime, ime);
+  let name = `${forename} ${ime}`;
   const before = Number((await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim());
   await shot("edit-player-personal");
   await editor.locator('button[data-id="skillsBut"]').click();
@@ -59,18 +78,18 @@ export default async function visit(walk) {
   await editor.locator('[data-id="contractView"]').first().waitFor({ state: "visible" });
   const rating = (await editor.locator('[data-id="playerRatingOVR"]').textContent()).trim();
   await shot("edit-player-contract");
-  // The edit switch unlocks the steppers; a tap steps the salary up by 100,000 (a slow server
-  // that sees the release late may add the next steps of a hold). Switched off again, the
-  // contract he has comes back, and the save keeps it.
+  // The edit switch unlocks the steppers; a tap steps the salary up by 100,000, however late
+  // the game hears its release. Switched off again, the contract he has comes back, and the
+  // save keeps it.
   const salary = editor.locator('[data-id="salaryLabel"]');
   const stored = (await salary.textContent()).trim();
   await editor.locator('[data-id="editContractSeg"] button', { hasText: "Edit" }).click();
   await editor.locator('button[data-id="moreSalaryImg"]:not([disabled])').waitFor();
   const unlocked = (await salary.textContent()).trim();
-  await editor.locator('button[data-id="moreSalaryImg"]').click();
-  await waitText("salaryLabel", `t !== ${JSON.stringify(unlocked)}`);
+  await quickClick(editor.locator('button[data-id="moreSalaryImg"]'));
+  await answered();
   const stepped = (await salary.textContent()).trim();
-  if (Math.round((millions(stepped) - millions(unlocked)) * 10) < 1)
+  if (Math.round((millions(stepped) - millions(unlocked)) * 10) !== 1)
     throw new Error(`a tap on the salary's + moved it from ${unlocked} to ${stepped}`);
   await shot("edit-player-contract-steppers");
   await editor.locator('[data-id="editContractSeg"] button', { hasText: "Current" }).click();
@@ -88,12 +107,14 @@ export default async function visit(walk) {
   await page.locator('button[data-id="saveBut"]').click();
   await menu.waitFor();
   step(`${name} saved at ${rating}`);
+  if (savedPlayers(dataDir, forename, ime) === 0) throw new Error(`the save holds no player named ${name}`);
 
-  // Opened again, he has the age typed; another one typed and left by Back asks first, even
-  // when Back is clicked by a script that leaves the field no "blur". The question holds the
-  // keyboard: keys reach no field beneath it and Escape cancels it.
+  // Opened again, he has the surname and the age typed; another age typed and left by Back asks
+  // first, even when Back is clicked by a script that leaves the field no "blur". The question
+  // holds the keyboard: keys reach no field beneath it and Escape cancels it.
   await menu.locator('[data-id="allPlayerTable"] .row', { hasText: name }).first().click();
   await editor.waitFor();
+  if ((await field("surnameField").inputValue()) !== ime) throw new Error(`he came back as ${await field("surnameField").inputValue()}`);
   const saved = await age.inputValue();
   if (saved !== older) throw new Error(`the age typed without Enter was ${older}, the save kept ${saved}`);
   await age.fill(String(was));
@@ -106,6 +127,16 @@ export default async function visit(walk) {
   await page.locator('button[data-id="backBut"]').click();
   await walk.answer("Unsaved Changes", "Don't Save");
   await menu.waitFor();
+  // His surname as it was, for the areas walked after this one.
+  await menu.locator('[data-id="allPlayerTable"] .row', { hasText: name }).first().click();
+  await editor.waitFor();
+  await field("surnameField").fill(surname);
+  await field("surnameField").press("Enter");
+  await answered();
+  await page.locator('button[data-id="saveBut"]').click();
+  await menu.waitFor();
+  name = `${forename} ${surname}`;
+  if (savedPlayers(dataDir, forename, surname) === 0) throw new Error(`the save holds no player named ${name}`);
 
   // The staff editor, on the club's defensive coordinator, whom the later areas leave alone: his
   // surname changed, his hair colour stepped on the face builder, and the two saved.

@@ -1,7 +1,7 @@
 // The GM's office from the club overview's GM button: the summary, his seasons and his
 // achievements, then a holiday of four weeks that ends on the between-phase page with the
 // calendar four weeks on. Walked last, as it moves the league on.
-export default async function visit({ page, screen, segment, openTab, shot, step, backToRoot, waitText, betweenPhases, enterClub }) {
+export default async function visit({ page, screen, segment, openTab, shot, step, backToRoot, waitText, answered, quickClick, betweenPhases, enterClub }) {
   const office = () => screen("GMOfficeVC");
   const inOffice = (id) => office().locator(`[data-id="${id}"]`).first();
   const openOffice = async () => {
@@ -27,18 +27,18 @@ export default async function visit({ page, screen, segment, openTab, shot, step
   await inOffice("holidayButton").click();
   await inOffice("holidayView").waitFor({ state: "visible" });
   const start = await currentWeek();
-  // A stepper steps again for as long as the game sees it held, which a slow answer stretches:
-  // the number is read once a later tap has been answered (the panel closed and opened again),
-  // and stepped until it reads four.
-  const settledWeeks = async () => {
-    await inOffice("holidayCancel").click();
-    await inOffice("holidayView").waitFor({ state: "hidden" });
-    await inOffice("holidayButton").click();
-    await inOffice("holidayView").waitFor({ state: "visible" });
-    return Number(await inOffice("holidayNumber").textContent());
-  };
-  for (let weeks = 1; weeks !== 4; weeks = await settledWeeks())
-    await inOffice(weeks < 4 ? "holidayUp" : "holidayDown").click();
+  // One click is one week, however late the game hears its release: a hold lasts as long as the
+  // page held the button, so a release held back a second on its way to the game adds nothing.
+  const late = (route) =>
+    route.request().postDataJSON()?.type === "release" ? setTimeout(() => route.continue(), 1000) : route.continue();
+  await page.route("**/api/event", late);
+  for (const [button, weeks] of [["holidayUp", 2], ["holidayUp", 3], ["holidayUp", 4], ["holidayDown", 3], ["holidayUp", 4]]) {
+    await quickClick(inOffice(button));
+    await answered();
+    const shown = Number(await inOffice("holidayNumber").textContent());
+    if (shown !== weeks) throw new Error(`a click on ${button} gave ${shown} weeks, not ${weeks}`);
+  }
+  await page.unroute("**/api/event", late);
   await waitText("holidaySubNumber", `t === "To Week ${start + 4}"`);
   await shot("gm-office-holiday");
   step(`holiday of 4 weeks from week ${start}`);

@@ -1,6 +1,6 @@
 // The league player lists: the free-agent list from the roster tab, narrowed to one position
 // group, a range stepper held, a sort, and a row opened.
-export default async function visit({ page, byId, screen, segment, openTab, shot, backToRoot, waitText, settled }) {
+export default async function visit({ page, byId, screen, segment, openTab, shot, backToRoot, waitText, settled, holdUntil }) {
   await openTab("Roster", "MyTeamRosterVC");
   await byId("freeAgentsButton").click();
   await screen("AllPlayersListVC").waitFor();
@@ -24,22 +24,7 @@ export default async function visit({ page, byId, screen, segment, openTab, shot
   await byId("filterView").waitFor({ state: "visible" });
   await settled(); // the panel has slid into place
   const youngest = Number((await byId("minAgeValue").textContent()).trim());
-  // A press that a redraw took from under the pointer reaches no button and steps nothing:
-  // the hold is made again. One that stepped must go on stepping while held.
-  for (let attempt = 1; ; ++attempt) {
-    await byId("minAgeIncBut").locator("button").hover();
-    await page.mouse.down();
-    try {
-      await waitText("minAgeValue", `Number(t) > ${youngest}`, 10000);
-    } catch (lost) {
-      await page.mouse.up();
-      if (attempt < 3 && Number((await byId("minAgeValue").textContent()).trim()) === youngest) continue;
-      throw lost;
-    }
-    await waitText("minAgeValue", `Number(t) >= ${youngest + 3}`);
-    await page.mouse.up();
-    break;
-  }
+  await holdUntil(byId("minAgeIncBut").locator("button"), () => waitText("minAgeValue", `Number(t) >= ${youngest + 3}`));
   // The release filtered the list: the count button says how many are left.
   await waitText("viewFilterPlyrs", 't.startsWith("VIEW ") && t.endsWith(" PLAYERS")');
   await shot("free-agents-filter");

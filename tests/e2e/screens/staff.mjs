@@ -6,11 +6,8 @@ import { openOwnStaff } from "./office.mjs";
 export { openOwnStaff };
 
 // Holds a button down until the label it steps passes a test: the screen counts while held.
-async function holdUntil({ page, byId, waitText }, button, label, test) {
-  await byId(button).hover();
-  await page.mouse.down();
-  await waitText(label, test);
-  await page.mouse.up();
+function stepUntil({ byId, waitText, holdUntil }, button, label, test) {
+  return holdUntil(byId(button), () => waitText(label, test));
 }
 
 // Back from the screen on show by the navigation bar's button, once the screen is gone: the
@@ -39,7 +36,7 @@ export async function extendCoach(walk) {
   await shot("staff-talks");
   const start = millions(await byId("salaryLabel").textContent());
   // A step at the touch, then more every tenth of a second while held: five or more in all.
-  await holdUntil(walk, "moreSalaryBut", "salaryLabel", `Number(t.replace(/[^0-9.]/g, "")) > ${start + 0.45}`);
+  await stepUntil(walk, "moreSalaryBut", "salaryLabel", `Number(t.replace(/[^0-9.]/g, "")) > ${start + 0.45}`);
   await byId("moreLengthBut").click();
   let answered = false;
   for (let offer = 0; offer < 3 && !answered; offer++) {

@@ -31,10 +31,11 @@ class Talks : public ContractScreenTest {
     static int rows(MakeOfferVC& talks, const char* table = "contractTable") {
         return talks.outlet<TableView>(table)->numberOfRows(0);
     }
-    static void press(MakeOfferVC& talks, const std::string& button, double seconds = 0) {
+    // A press held for `ticks` ticks of the page; 0 is a tap.
+    static void press(MakeOfferVC& talks, const std::string& button, int ticks = 0) {
         auto* b = talks.outlet<Button>(button);
         b->handleEvent(Json{{"type", "press"}});
-        if (seconds > 0) mainRunLoop().advance(seconds);
+        if (ticks > 0) b->handleEvent(Json{{"type", "tick"}, {"ticks", ticks}});
         b->handleEvent(Json{{"type", "release"}});
     }
     static void offer(MakeOfferVC& talks, Int salary, Int bonus, Int years) {
@@ -240,7 +241,7 @@ TEST_F(Talks, SteppersByTapAndHoldWithinTheirOwnBounds) {
         int week;
         Int salary, bonus, years;  // the terms before the presses
         const char* button;
-        double held;  // seconds; 0 is a tap
+        int held;  // ticks of the page; 0 is a tap
         int presses;
         Int MakeOfferVC::*term;
         Int expected;
@@ -256,7 +257,7 @@ TEST_F(Talks, SteppersByTapAndHoldWithinTheirOwnBounds) {
          "lessSalaryBut", 0, 1, sal, 400'000},
         {"with a bonus of 900,000 the salary reaches 0", Who::agent, 0, 100'000, 900'000, 3,
          "lessSalaryBut", 0, 2, sal, 0},
-        {"held ticks 0 to 10 add 900,000", Who::agent, 0, 800'000, 0, 3, "moreSalaryBut", 1.05, 1,
+        {"held ticks 0 to 10 add 900,000", Who::agent, 0, 800'000, 0, 3, "moreSalaryBut", 10, 1,
          sal, 1'700'000},
         {"salary plus passes the cap", Who::agent, 0, cap - 100'000, 0, 3, "moreSalaryBut", 0, 2,
          sal, cap + 100'000},
@@ -266,23 +267,23 @@ TEST_F(Talks, SteppersByTapAndHoldWithinTheirOwnBounds) {
          bon, 0},
         {"bonus minus takes the sum under 700,000", Who::agent, 0, 300'000, 500'000, 3,
          "lessBonusBut", 0, 2, bon, 300'000},
-        {"years never below 1", Who::agent, 0, 800'000, 0, 3, "lessLengthBut", 2, 1, len, 1},
-        {"a new contract runs at most 7 years", Who::agent, 0, 800'000, 0, 6, "moreLengthBut", 2, 1,
-         len, 7},
+        {"years never below 1", Who::agent, 0, 800'000, 0, 3, "lessLengthBut", 20, 1, len, 1},
+        {"a new contract runs at most 7 years", Who::agent, 0, 800'000, 0, 6, "moreLengthBut", 20,
+         1, len, 7},
         {"an extension of 5 years adds at most 2", Who::ownWithFive, 0, 800'000, 0, 0,
-         "moreLengthBut", 2, 1, len, 2},
+         "moreLengthBut", 20, 1, len, 2},
         {"plus brings a start past the most back to it", Who::ownWithFive, 0, 800'000, 0, 4,
          "moreLengthBut", 0, 1, len, 2},
         {"minus leaves a start past the most above it", Who::ownWithFive, 0, 800'000, 0, 4,
          "lessLengthBut", 0, 1, len, 3},
         {"in the season his club's player adds 7 less his years", Who::own, 5, 800'000, 0, 1,
-         "moreLengthBut", 2, 1, len, 5},
+         "moreLengthBut", 20, 1, len, 5},
         {"a retiring player's 3 years become 1 on plus", Who::retiring, 0, 800'000, 0, 3,
          "moreLengthBut", 0, 1, len, 1},
         {"a veteran free agent in the season signs for 1 year", Who::agent, 5, 800'000, 0, 1,
-         "moreLengthBut", 1, 1, len, 1},
+         "moreLengthBut", 10, 1, len, 1},
         {"a rookie free agent in the season for at most 3", Who::rookieAgent, 5, 800'000, 0, 1,
-         "moreLengthBut", 2, 1, len, 3},
+         "moreLengthBut", 20, 1, len, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,7 +27,7 @@ void chooseSegment(ViewController& screen, const std::string& control, int index
 void hold(ViewController& screen, const std::string& stepper, int ticks) {
     Button& b = *screen.outlet<Button>(stepper);
     b.handleEvent({{"type", "press"}});
-    for (int t = 0; t < ticks; ++t) mainRunLoop().advance(0.1);
+    if (ticks > 0) b.handleEvent({{"type", "tick"}, {"ticks", ticks}});
     b.handleEvent({{"type", "release"}});
 }
 

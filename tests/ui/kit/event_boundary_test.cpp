@@ -161,6 +161,10 @@ TEST(EventChecks, FieldsOfTheWrongKindAreRefusedInWords) {
          "the field \"screen\" must be a text"},
         {{{"type", "press"}, {"id", "upBut"}, {"page", false}},
          "the field \"page\" must be a text"},
+        {{{"type", "tick"}, {"id", "upBut"}, {"ticks", 0}},
+         "the field \"ticks\" must be a whole number from 1 to 600"},
+        {{{"type", "tick"}, {"id", "upBut"}, {"ticks", 601}},
+         "the field \"ticks\" must be a whole number from 1 to 600"},
         {{{"id", "saveBut"}}, "an event has a type"},
         {{{"type", "move"}, {"id", "t"}, {"section", 0}, {"row", 0}},
          "a \"move\" event needs the field \"toSection\""},
@@ -191,6 +195,7 @@ class EveryControlVC : public ViewController,
         auto* button = view().add<Button>("holdBut");
         button->onTap = [this] { log.push_back("tap"); };
         button->onPress = [this] { log.push_back("press"); };
+        button->onTick = [this](int ticks) { log.push_back("tick " + std::to_string(ticks)); };
         button->onRelease = [this] { log.push_back("release"); };
         auto* segments =
             view().add<SegmentedControl>("filterSeg", std::vector<std::string>{"All", "Some"});
@@ -289,6 +294,7 @@ std::vector<AnyEvent> everyEvent(ViewController& screen) {
         {{{"type", "style"}, {"style", "dark"}}},
         {{{"type", "tap"}, {"id", "holdBut"}}},
         {{{"type", "press"}, {"id", "holdBut"}}},
+        {{{"type", "tick"}, {"id", "holdBut"}, {"ticks", 3}}},
         {{{"type", "release"}, {"id", "holdBut"}}},
         {{{"type", "segment"}, {"id", "filterSeg"}, {"index", 1}}},
         {{{"type", "switch"}, {"id", "capSwitch"}, {"on", true}}},
@@ -326,9 +332,9 @@ std::vector<AnyEvent> everyEvent(ViewController& screen) {
 
 // What the controls did when each of everyEvent() acted once, in order.
 const std::vector<std::string> kEveryEventDid = {
-    "tap",   "press",       "release",         "segment",     "switch",
-    "type",  "end editing", "return",          "end editing", "cancel",
-    "swipe", "select 1.2",  "move 0.1 to 1.2", "cut 1.1",     "item 0.3"};
+    "tap",        "press",           "tick 3",  "release",     "segment", "switch",
+    "type",       "end editing",     "return",  "end editing", "cancel",  "swipe",
+    "select 1.2", "move 0.1 to 1.2", "cut 1.1", "item 0.3"};
 
 // Every field of these events is one their control reads: without any one of them an event is
 // refused in words and nothing changes; whole, each one acts.
@@ -358,7 +364,7 @@ TEST_F(EveryEvent, AnEventMissingAFieldItsControlReadsIsRefused) {
 // An event names the screen it was made on (an alert's answer, the alert): made on one that has
 // gone since, it changes nothing and is no error, so the second click of a double-click never
 // acts on the next screen; made on the screen shown, it acts, however often that screen was
-// drawn again meanwhile. The system style and a release are no screen's.
+// drawn again meanwhile. The system style, a tick and a release are no screen's.
 TEST_F(EveryEvent, AnEventMadeOnAScreenNoLongerShownChangesNothing) {
     const std::string token = application().visibleScreen()->token();
     EXPECT_EQ(application().tree()["token"], token);
@@ -374,7 +380,7 @@ TEST_F(EveryEvent, AnEventMadeOnAScreenNoLongerShownChangesNothing) {
         gone["screen"] = screen->token() + "0";
         shownNow["screen"] = alert ? alert->token() : application().visibleScreen()->token();
         const std::string before = shown();
-        if (type == "style" || type == "release") {
+        if (type == "style" || type == "tick" || type == "release") {
             EXPECT_TRUE(application().handleEvent(gone));
         } else {
             EXPECT_FALSE(application().handleEvent(gone));

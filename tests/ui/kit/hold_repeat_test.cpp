@@ -1,5 +1,5 @@
-// Press and hold on a stepper button: a step at the touch, one every 0.1 s while held, the tick
-// count each step is given, one timer for all buttons, and the release.
+// Press and hold on a stepper button: a step at the touch, one at each tick of the page while
+// held, the tick count each step is given, one hold for all buttons, and the release.
 #include "ui/kit/hold_repeat.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using HoldRepeatTest = KitTest;
 
-TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndEveryTenthUntilReleased) {
+TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndAtEachTickUntilReleased) {
     Button up("upBut"), down("downBut");
     HoldRepeat hold;
     std::vector<int> ticks;
@@ -24,14 +24,17 @@ TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndEveryTenthUntilReleased) {
         up, [&](int t) { ticks.push_back(t); }, [&] { ++released; });
     hold.attach(
         down, [&](int t) { ticks.push_back(-100 - t); }, [&] { ++released; });
+    const Json tick{{"type", "tick"}, {"ticks", 1}};
 
     up.handleEvent(Json{{"type", "press"}});
     EXPECT_EQ(ticks, std::vector<int>({0}));  // the touch itself
-    mainRunLoop().advance(0.35);
+    up.handleEvent(tick);
+    // Ticks the page made while the game was busy come together.
+    up.handleEvent(Json{{"type", "tick"}, {"ticks", 2}});
     EXPECT_EQ(ticks, std::vector<int>({0, 1, 2, 3}));
-    // A second button while one is held starts no second timer.
+    // A second button while one is held starts nothing: the ticks go on with the first.
     down.handleEvent(Json{{"type", "press"}});
-    mainRunLoop().advance(0.1);
+    down.handleEvent(tick);
     EXPECT_EQ(ticks.size(), 5u);
     EXPECT_EQ(ticks.back(), 4);
     // Releasing either stops the hold; the next press counts from 0 again.
@@ -39,7 +42,7 @@ TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndEveryTenthUntilReleased) {
     EXPECT_FALSE(hold.holding());
     EXPECT_TRUE(hold.timerReset);
     EXPECT_EQ(released, 1);
-    mainRunLoop().advance(1);
+    up.handleEvent(tick);
     EXPECT_EQ(ticks.size(), 5u);
     down.handleEvent(Json{{"type", "press"}});
     EXPECT_EQ(ticks.back(), -100);
@@ -47,6 +50,29 @@ TEST_F(HoldRepeatTest, HeldButtonStepsAtTheTouchAndEveryTenthUntilReleased) {
     // A release with nothing held still runs what follows it.
     up.handleEvent(Json{{"type", "release"}});
     EXPECT_EQ(released, 3);
+}
+
+// The length of a hold is the page's, told by its ticks: however long the game waits for the
+// release (a busy machine), a click is one step and a hold of three ticks is four.
+TEST_F(HoldRepeatTest, AReleaseHeardLateAddsNoStep) {
+    Button up("upBut");
+    HoldRepeat hold;
+    std::vector<int> ticks;
+    hold.attach(up, [&](int t) { ticks.push_back(t); });
+    up.handleEvent(Json{{"type", "press"}});
+    mainRunLoop().advance(1);
+    up.handleEvent(Json{{"type", "release"}});
+    EXPECT_EQ(ticks, std::vector<int>({0}));
+
+    ticks.clear();
+    up.handleEvent(Json{{"type", "press"}});
+    for (int i = 0; i < 3; ++i) {
+        mainRunLoop().advance(0.7);
+        up.handleEvent(Json{{"type", "tick"}, {"ticks", 1}});
+    }
+    mainRunLoop().advance(2);
+    up.handleEvent(Json{{"type", "release"}});
+    EXPECT_EQ(ticks, std::vector<int>({0, 1, 2, 3}));
 }
 
 // A stepper whose button is disabled at the end of its range, three steps up.
@@ -65,18 +91,20 @@ class StepperVC : public ViewController {
     }
 };
 
-// The release ends the hold whatever became of its button meanwhile: disabled at the end of its
-// range, covered by an alert, or gone with its screen; and with nothing to tell (a page that
-// went without letting go), the hold can still be ended from outside.
-TEST_F(HoldRepeatTest, AReleaseEndsTheHoldWhereverItsButtonIsNow) {
+// The ticks and the release reach the hold whatever became of its button meanwhile: disabled at
+// the end of its range, covered by an alert, or gone with its screen; and with nothing to tell
+// (a page that went without letting go), the hold can still be ended from outside.
+TEST_F(HoldRepeatTest, TicksAndTheReleaseReachTheHoldWhereverItsButtonIsNow) {
     auto screen = std::make_shared<StepperVC>();
     application().setRootViewController(screen);
     const Json press{{"type", "press"}, {"id", "upBut"}};
+    const Json tick{{"type", "tick"}, {"id", "upBut"}, {"ticks", 1}};
     const Json release{{"type", "release"}, {"id", "upBut"}};
 
     application().handleEvent(press);
-    mainRunLoop().advance(0.35);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(application().handleEvent(tick));
     EXPECT_FALSE(screen->up->enabled);
+    EXPECT_EQ(screen->steps, 4);
     EXPECT_TRUE(application().handleEvent(release));
     EXPECT_FALSE(screen->hold.holding());
     EXPECT_EQ(screen->released, 1);
@@ -86,6 +114,8 @@ TEST_F(HoldRepeatTest, AReleaseEndsTheHoldWhereverItsButtonIsNow) {
     auto alert = AlertController::make("Cap Space", "");
     alert->addAction("OK", AlertController::ActionStyle::Default);
     screen->present(alert);
+    EXPECT_TRUE(application().handleEvent(tick));
+    EXPECT_EQ(screen->steps, 6);
     EXPECT_TRUE(application().handleEvent(release));
     EXPECT_FALSE(screen->hold.holding());
     EXPECT_NE(application().currentAlert(), nullptr);
@@ -99,7 +129,7 @@ TEST_F(HoldRepeatTest, AReleaseEndsTheHoldWhereverItsButtonIsNow) {
     EXPECT_EQ(screen->released, 3);
     EXPECT_FALSE(HoldRepeat::releaseHeld());
     const int steps = screen->steps;
-    mainRunLoop().advance(1);
+    EXPECT_FALSE(HoldRepeat::tickHeld());
     EXPECT_EQ(screen->steps, steps);
 }
 

@@ -114,6 +114,25 @@ TEST_F(TreeJsonTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
               "Bo\uFFFD");
 }
 
+// A button given nothing to show is written as blank, which the page hides in its place; one
+// with a title, a symbol (even one that cannot be drawn), an image or a colour is not.
+TEST_F(TreeJsonTest, AButtonGivenNothingToShowIsBlank) {
+    auto screen = std::make_shared<ViewController>();
+    application().setRootViewController(screen);
+    const std::pair<const char*, std::function<void(Button&)>> cases[] = {
+        {"nothing", [](Button&) {}},
+        {"title", [](Button& b) { b.title = "Reorder"; }},
+        {"symbol", [](Button& b) { b.symbol = "star.fill"; }},
+        {"undrawable", [](Button& b) { b.symbol = "no.such.symbol"; }},
+        {"image", [](Button& b) { b.image = "Head1a"; }},
+        {"colour", [](Button& b) { b.backgroundColor = Color::named("RatGreen"); }},
+    };
+    for (const auto& [id, give] : cases) give(*screen->view().add<Button>(id));
+    const Json& buttons = application().tree()["screen"]["view"]["children"];
+    for (const Json& b : buttons)
+        EXPECT_EQ(b["props"].contains("blank"), b["id"] == "nothing") << b["id"];
+}
+
 TEST_F(TreeJsonTest, ProgrammaticSegmentChangeFiresNoActionButThePlayersDoes) {
     auto list = std::make_shared<ListVC>();
     application().setRootViewController(list);

@@ -29,10 +29,11 @@ class StaffTalks : public StaffScreenTest {
     static int rows(StaffOfferVC& talks) {
         return talks.outlet<TableView>("contractTable")->numberOfRows(0);
     }
-    static void press(StaffOfferVC& talks, const std::string& button, double seconds = 0) {
+    // A press held for `ticks` ticks of the page; 0 is a tap.
+    static void press(StaffOfferVC& talks, const std::string& button, int ticks = 0) {
         auto* b = talks.outlet<Button>(button);
         b->handleEvent(Json{{"type", "press"}});
-        if (seconds > 0) mainRunLoop().advance(seconds);
+        if (ticks > 0) b->handleEvent(Json{{"type", "tick"}, {"ticks", ticks}});
         b->handleEvent(Json{{"type", "release"}});
     }
     static void offer(StaffOfferVC& talks, Int salary, Int bonus, Int years) {
@@ -110,9 +111,9 @@ TEST_F(StaffTalks, SteppersByTapAndHoldWithinEachModesLimits) {
     StaffOfferVC& talks = talksWith(freeAgent("Head Physio"));
     press(talks, "moreSalaryBut");
     EXPECT_EQ(talks.salAmt, 1'600'000);
-    // Held 1.25 s: 100,000 at the touch, nothing at ticks 1 and 2, 100,000 at ticks 3 to 11
+    // Held 12 ticks: 100,000 at the touch, nothing at ticks 1 and 2, 100,000 at ticks 3 to 11
     // and 200,000 at tick 12.
-    press(talks, "moreSalaryBut", 1.25);
+    press(talks, "moreSalaryBut", 12);
     EXPECT_EQ(talks.salAmt, 2'800'000);
     EXPECT_EQ(text(talks, "salaryLabel"), "$2.8m");
     EXPECT_FALSE(talks.hold.holding());
@@ -120,13 +121,13 @@ TEST_F(StaffTalks, SteppersByTapAndHoldWithinEachModesLimits) {
     offer(talks, 0, 100'000, 7);
     press(talks, "lessSalaryBut");
     EXPECT_EQ(talks.salAmt, 250'000);
-    press(talks, "lessBonusBut", 1);
+    press(talks, "lessBonusBut", 10);
     EXPECT_EQ(talks.bonAmt, 0);
     press(talks, "moreLengthBut");
     EXPECT_EQ(talks.lengthAmt, 7);
     EXPECT_EQ(rows(talks), 7);
     offer(talks, 1'000'000, 0, 2);
-    press(talks, "lessLengthBut", 1);
+    press(talks, "lessLengthBut", 10);
     EXPECT_EQ(talks.lengthAmt, 1);
     EXPECT_EQ(rows(talks), 1);
 
@@ -146,7 +147,7 @@ TEST_F(StaffTalks, SteppersByTapAndHoldWithinEachModesLimits) {
     });
     StaffOfferVC& extension = talksWith(own);
     EXPECT_EQ(extension.lengthAmt, 2);
-    press(extension, "moreLengthBut", 0.5);
+    press(extension, "moreLengthBut", 5);
     EXPECT_EQ(extension.lengthAmt, 2);
     EXPECT_EQ(rows(extension), 7);
 }

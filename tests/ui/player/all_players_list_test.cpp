@@ -313,6 +313,10 @@ class RangeSteppers : public PlayerListTest {
   protected:
     void press(const std::string& id) { ASSERT_TRUE(send({{"type", "press"}, {"id", id}})); }
     void release(const std::string& id) { ASSERT_TRUE(send({{"type", "release"}, {"id", id}})); }
+    // `n` ticks of the page holding the button down.
+    void ticks(const std::string& id, int n) {
+        ASSERT_TRUE(send({{"type", "tick"}, {"id", id}, {"ticks", n}}));
+    }
     std::string label(AllPlayersListVC& list, const char* name) {
         return list.outlet<Label>(name)->text;
     }
@@ -342,7 +346,7 @@ TEST_F(RangeSteppers, ATapStepsOnceAndFiltersOnRelease) {
     ASSERT_TRUE(tap("filterButton"));
     const auto before = idens(list.allPlayersFiltered());
     press("minAgeIncBut");
-    mainRunLoop().advance(0.25);
+    ticks("minAgeIncBut", 2);
     EXPECT_EQ(list.range(K::age).minAmt, youngest + 1);
     EXPECT_EQ(label(list, "minAgeValue"), std::to_string(youngest + 1));
     // The list follows only at the release.
@@ -351,7 +355,7 @@ TEST_F(RangeSteppers, ATapStepsOnceAndFiltersOnRelease) {
     for (const ListedPlayer& p : list.allPlayersFiltered()) ASSERT_GT(p.age, youngest);
     EXPECT_EQ(list.outlet<Button>("viewFilterPlyrs")->title,
               "VIEW " + std::to_string(list.allPlayersFiltered().size()) + " PLAYERS");
-    mainRunLoop().advance(1);
+    ticks("minAgeIncBut", 10);
     EXPECT_EQ(list.range(K::age).minAmt, youngest + 1);
 
     // Reset brings back the league's extent.
@@ -376,7 +380,7 @@ TEST_F(RangeSteppers, AHeldStepperGrowsItsStepsAndStopsAtTheOtherEnd) {
     std::vector<Int> steps;
     Int last = top;
     for (int tick = 1; tick <= 40; ++tick) {
-        if (tick > 1) mainRunLoop().advance(0.1);
+        if (tick > 1) ticks("maxCapRedBut", 1);
         steps.push_back(last - list.range(K::cap).maxAmt);
         last = list.range(K::cap).maxAmt;
     }
@@ -388,13 +392,13 @@ TEST_F(RangeSteppers, AHeldStepperGrowsItsStepsAndStopsAtTheOtherEnd) {
     EXPECT_EQ(steps, wanted);
     EXPECT_EQ(label(list, "maxCapValue"), contractMoney(list.range(K::cap).maxAmt));
     // Held on, it stops at the chosen minimum.
-    mainRunLoop().advance(20);
+    ticks("maxCapRedBut", 200);
     EXPECT_EQ(list.range(K::cap).maxAmt, bottom);
     release("maxCapRedBut");
 
     // The minimum rating rises to the maximum and no further; the maximum falls to it.
     press("minRatIncBut");
-    mainRunLoop().advance(10);
+    ticks("minRatIncBut", 100);
     release("minRatIncBut");
     EXPECT_EQ(list.range(K::rating).minAmt, list.range(K::rating).maxAmt);
     EXPECT_EQ(list.range(K::rating).maxAmt, 99);
@@ -410,13 +414,13 @@ TEST_F(RangeSteppers, ASecondButtonWhileOneIsHeldStartsNothing) {
     const auto ages = list.range(K::age);
     press("minAgeIncBut");
     press("maxAgeRedBut");
-    mainRunLoop().advance(0.5);
+    ticks("maxAgeRedBut", 5);
     EXPECT_EQ(list.range(K::age).maxAmt, ages.maxAmt);
     // The touch, two ticks without a step, then one a tick: all of them the first button's.
     EXPECT_EQ(list.range(K::age).minAmt, ages.minAmt + 4);
     // Releasing either stops the hold.
     release("maxAgeRedBut");
-    mainRunLoop().advance(1);
+    ticks("maxAgeRedBut", 10);
     EXPECT_EQ(list.range(K::age).minAmt, ages.minAmt + 4);
 }
 

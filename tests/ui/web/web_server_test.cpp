@@ -258,27 +258,29 @@ class StepperVC : public ViewController {
 };
 
 // A hold ends with the page that started it, even when that page never lets go: when its stream
-// ends (the page reloaded, closed or went elsewhere), or when a new page opens one; and a press
-// that comes after its page has gone starts nothing.
+// ends (the page reloaded, closed or went elsewhere), or when a new page opens one; a press
+// that comes after its page has gone starts nothing, and only the page holding the button steps
+// its hold.
 TEST_F(WebServerTest, AHoldEndsWithThePageThatStartedIt) {
     auto screen = std::make_shared<StepperVC>();
     application().setRootViewController(screen);
     httplib::Client client("127.0.0.1", port);
-    const auto press = [&](const std::string& page) {
-        const Json event{{"type", "press"}, {"id", "moreSalaryBut"}, {"page", page}};
+    const auto sendFrom = [&](const char* type, const std::string& page) {
+        Json event{{"type", type}, {"id", "moreSalaryBut"}, {"page", page}};
+        if (event["type"] == "tick") event["ticks"] = 1;
         return request(
             [&] { return client.Post("/api/event", local(), event.dump(), "application/json"); });
     };
+    const auto press = [&](const std::string& page) { return sendFrom("press", page); };
     const auto openPage = [&](const std::string& page) {
         auto stream = std::make_unique<Connection>(port);
         stream->send(head("GET /api/stream?page=" + page, "\r\n"));
         EXPECT_NE(stream->readUntil("data: {").find("data: {"), std::string::npos);
         return stream;
     };
-    // Steps on, as the game's clock runs, until the hold ends or a few seconds have gone.
+    // Held on until the hold ends or a few seconds have gone.
     const auto holdsOn = [&] {
         for (int i = 0; i < 100 && screen->hold.holding(); ++i) {
-            mainRunLoop().advance(HoldRepeat::interval);
             server->publish();
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
             mainRunLoop().runUntilIdle();
@@ -290,8 +292,13 @@ TEST_F(WebServerTest, AHoldEndsWithThePageThatStartedIt) {
     EXPECT_FALSE(screen->hold.holding());
 
     auto first = openPage("first");
+    auto other = openPage("other");
     ASSERT_EQ(press("first")->status, 200);
     EXPECT_TRUE(screen->hold.holding());
+    ASSERT_EQ(sendFrom("tick", "first")->status, 200);
+    EXPECT_EQ(screen->steps, 2);
+    ASSERT_EQ(sendFrom("tick", "other")->status, 200);
+    EXPECT_EQ(screen->steps, 2);
     first.reset();
     EXPECT_FALSE(holdsOn());
     ASSERT_EQ(press("first")->status, 200);  // sent before it went, arriving after
@@ -304,7 +311,7 @@ TEST_F(WebServerTest, AHoldEndsWithThePageThatStartedIt) {
     mainRunLoop().runUntilIdle();
     EXPECT_FALSE(screen->hold.holding());
     const int steps = screen->steps;
-    mainRunLoop().advance(1);
+    ASSERT_EQ(sendFrom("tick", "again")->status, 200);
     EXPECT_EQ(screen->steps, steps);
 }
 
