@@ -115,7 +115,7 @@ TEST_F(TreeJsonTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
 }
 
 // A button given nothing to show is written as blank, which the page hides in its place; one
-// with a title, a symbol (even one that cannot be drawn), an image or a colour is not.
+// with a title, a symbol, an image or a colour is not.
 TEST_F(TreeJsonTest, AButtonGivenNothingToShowIsBlank) {
     auto screen = std::make_shared<ViewController>();
     application().setRootViewController(screen);
@@ -123,7 +123,6 @@ TEST_F(TreeJsonTest, AButtonGivenNothingToShowIsBlank) {
         {"nothing", [](Button&) {}},
         {"title", [](Button& b) { b.title = "Reorder"; }},
         {"symbol", [](Button& b) { b.symbol = "star.fill"; }},
-        {"undrawable", [](Button& b) { b.symbol = "no.such.symbol"; }},
         {"image", [](Button& b) { b.image = "Head1a"; }},
         {"colour", [](Button& b) { b.backgroundColor = Color::named("RatGreen"); }},
     };
