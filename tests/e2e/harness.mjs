@@ -502,7 +502,9 @@ export function controls(page) {
   };
   // Waits until the game has answered every event the page has sent it and the page has drawn
   // the answers: what a tap led to is on show, however slow the game is to answer.
-  const answered = () => page.waitForFunction(() => window.ostrelEventsUnanswered === 0);
+  // Work the game does in its answer (the draft's computer picks) may take longer than a wait's
+  // usual 30 s on a slow machine: `timeout` allows for it.
+  const answered = (timeout = 30000) => page.waitForFunction(() => window.ostrelEventsUnanswered === 0, null, { timeout });
   // The middle of a control as drawn at this instant, found, scrolled into view, measured and
   // checked to be what a press there reaches (no alert or other view over it) in one step in the
   // page; with its path, by which the press is checked to have gone down on it.

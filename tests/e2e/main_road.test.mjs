@@ -60,11 +60,14 @@ const openTab = async (title, screenName) => {
   await screen(screenName).waitFor();
 };
 const visible = (id) => byId(id).isVisible();
-// A tap whose press and release straddle a redraw reaches no button: while nothing has moved a
-// few seconds after it (`moved` waits that long) and the button still shows, it is made again.
+// A tap whose press and release straddle a redraw reaches no button: once the game has answered
+// it (the work a tap starts, such as the draft's computer picks, is done within the answer),
+// while nothing has moved a few seconds on (`moved` waits that long) and the button still shows,
+// it is made again.
 const tapUntil = async (id, moved) => {
   for (let attempt = 1; ; attempt++) {
     await byId(id).click();
+    await c.answered(300000);
     try {
       return await moved(10000);
     } catch (error) {
