@@ -149,30 +149,65 @@ bool countersAwaitMove(Database& db) {
     return false;
 }
 
+namespace {
+
+// ASCII letters folded as SQLite folds names: "playernew" names the table PlayerNew.
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> findForeignSchemaObject(Database& db) {
-    // Every object the store makes, by name, with the forms its SQL has had.
-    static const auto own = [] {
+    // Every object the store makes, by name, with the forms its SQL has had; and the kind of
+    // object the store gives each of its names, tables among them.
+    struct Own {
         std::unordered_map<std::string, std::vector<std::string>> objects;
+        std::unordered_map<std::string, std::string> kinds;
+    };
+    static const Own own = [] {
+        Own made;
+        made.kinds.emplace("_links", "table");
         for (const RecordTableBase* table : recordTables()) {
-            for (SchemaObject& index : storeIndexes(*table))
-                objects[index.name].push_back(std::move(index.sql));
-            for (SchemaObject& trigger : storeTriggers(*table))
-                objects[trigger.name].push_back(std::move(trigger.sql));
-            objects[table->name() + ".by.iden"].push_back(plainIdenIndex(*table));
+            made.kinds.emplace(folded(table->name()), "table");
+            if (table->hasCounters()) made.kinds.emplace(folded(table->countersName()), "table");
+            for (const auto& field : table->fields())
+                if (field->kind == FieldKind::RecordList)
+                    made.kinds.emplace(folded(table->linkTableName(*field)), "table");
+            for (SchemaObject& index : storeIndexes(*table)) {
+                made.kinds.emplace(folded(index.name), "index");
+                made.objects[index.name].push_back(std::move(index.sql));
+            }
+            for (SchemaObject& trigger : storeTriggers(*table)) {
+                made.kinds.emplace(folded(trigger.name), "trigger");
+                made.objects[trigger.name].push_back(std::move(trigger.sql));
+            }
+            made.objects[table->name() + ".by.iden"].push_back(plainIdenIndex(*table));
         }
-        return objects;
+        return made;
     }();
-    Statement objects(
-        db.handle(),
-        "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('index', 'trigger') "
-        "ORDER BY rowid");
+    Statement objects(db.handle(),
+                      "SELECT type, name, tbl_name, sql, sql LIKE 'CREATE VIRTUAL%' FROM "
+                      "sqlite_master ORDER BY rowid");
     while (objects.step()) {
         const std::string type(objects.columnText(0)), name(objects.columnText(1)),
             table(objects.columnText(2));
+        // A name of the store's held by another kind of object: the store's statements on it
+        // would fail, or reach something else.
+        const std::string kind = objects.columnInt(4) != 0 ? "virtual table" : type;
+        if (const auto taken = own.kinds.find(folded(name));
+            taken != own.kinds.end() && taken->second != kind)
+            return quotedValue(name, 64) + " is " + (kind == "index" ? "an " : "a ") + kind +
+                   ", where the game keeps " + (taken->second == "index" ? "an " : "a ") +
+                   taken->second + " of that name";
+        if (type != "index" && type != "trigger") continue;
         // A constraint's own index (no SQL of its own): the store declares only the links' key.
         const bool constraint = objects.columnArgument(3).kind == SqlArgument::Kind::Null;
         bool ours = constraint && type == "index" && table == "_links";
-        if (const auto found = own.find(name); !constraint && found != own.end())
+        if (const auto found = own.objects.find(name); !constraint && found != own.objects.end())
             for (const std::string& sql : found->second)
                 ours = ours || sql == objects.columnText(3);
         if (!ours)

@@ -43,7 +43,10 @@ void ensureCountersTable(Database& db, const RecordTableBase& table);
 bool countersAwaitMove(Database& db);
 
 // The first index or trigger in the file that the store did not make, as
-// `PlayerNew holds the trigger "x", which the game did not make`, or nothing.
+// `PlayerNew holds the trigger "x", which the game did not make`, or a name the store gives one
+// kind of object held by another (a view where the store keeps a table, a table named as one of
+// its indexes), or nothing. Views and tables of other names are left alone: nothing the game
+// runs acts on them.
 std::optional<std::string> findForeignSchemaObject(Database& db);
 
 }  // namespace ostrel

@@ -269,9 +269,13 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     }
     std::optional<std::string> found;
     try {
+        StatementsOnTheFile onTheFile;
         found = findFault(*db, version, LookAlongside::Yes);
     } catch (const StoreError& error) {
-        return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
+        if (!error.damaged())
+            return problem(StoreFileState::Unreadable,
+                           "The save file cannot be read (" + error.reason() + ").");
+        found = error.reason();
     }
     keepVerdict(file, stamp, found, StoreFileState::Damaged);
     if (found) return verdictProblem(StoreFileState::Damaged, *found);
@@ -379,6 +383,7 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
                 " (" + error + ").");
     }
     try {
+        StatementsOnTheFile onTheFile;
         const std::int64_t version = db->pragmaInt("user_version");
         if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
         const bool stamped = db->pragmaInt("application_id") == kStoreApplicationId;
@@ -397,10 +402,11 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
                 if (migrate && saved)
                     found = findFault(*db, kStoreSchemaVersion, LookAlongside::No);
                 db->exec(found ? "ROLLBACK" : "COMMIT");
-            } catch (const StoreError&) {
+            } catch (const StoreError& failure) {
                 db->tryExec("ROLLBACK", nullptr);
                 // Only the id missing: the save is whole and is stamped at a later opening.
-                if (migrate) throw;
+                if (migrate && !failure.damaged()) throw;
+                if (migrate) found = failure.reason();
             }
             if (found) {
                 db.reset();
@@ -416,8 +422,10 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
         // A compaction that fails (the disk has no room for the copy) leaves the file as it was.
         if (shouldCompact(total, used)) db->tryExec("VACUUM", nullptr);
     } catch (const StoreError& failure) {
-        return problem(failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
-                       std::string("The save file cannot be opened: ") + failure.what());
+        db.reset();
+        return verdictProblem(
+            failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
+            failure.reason().empty() ? failure.what() : failure.reason());
     }
     db.reset();
     selectStoreFile(file.string());

@@ -51,15 +51,21 @@ const FileFailure* fileFailure(int code) {
 constexpr int kForeignConstraints[] = {SQLITE_CONSTRAINT_CHECK, SQLITE_CONSTRAINT_TRIGGER,
                                        SQLITE_CONSTRAINT_FOREIGNKEY, SQLITE_CONSTRAINT_NOTNULL};
 
+thread_local int statementsOnTheFile = 0;
+
 [[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {
-    std::string message = "store failure (" + std::to_string(code) + ") in " + std::string(what) +
-                          ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-    if (fileFailure(code)) throw StoreError(code, std::move(message));
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    std::string message =
+        "store failure (" + std::to_string(code) + ") in " + std::string(what) + ": " + reason;
+    if (fileFailure(code)) throw StoreError(code, std::move(message), std::move(reason));
     if ((code & 0xFF) == SQLITE_CONSTRAINT && db) {
         const int extended = sqlite3_extended_errcode(db);
         for (int foreign : kForeignConstraints)
-            if (extended == foreign) throw StoreError(SQLITE_CORRUPT, std::move(message));
+            if (extended == foreign)
+                throw StoreError(SQLITE_CORRUPT, std::move(message), std::move(reason));
     }
+    if (statementsOnTheFile > 0)
+        throw StoreError(SQLITE_CORRUPT, std::move(message), std::move(reason));
     fatalStop(message, file, line);
 }
 // Process-wide set-up before the first connection; returns the file layer every connection uses.
@@ -210,10 +216,19 @@ std::vector<StatementCost> statementProfile() {
     return costs;
 }
 
-StoreError::StoreError(int code, std::string detail)
+StoreError::StoreError(int code, std::string detail, std::string reason)
     : Failure(fileFailure(code) ? fileFailure(code)->message : "The save file cannot be used.",
               std::move(detail)),
-      code_(code & 0xFF) {}
+      code_(code & 0xFF),
+      reason_(std::move(reason)) {}
+
+StatementsOnTheFile::StatementsOnTheFile() {
+    ++statementsOnTheFile;
+}
+
+StatementsOnTheFile::~StatementsOnTheFile() {
+    --statementsOnTheFile;
+}
 
 bool StoreError::isDamage(int code) {
     return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;

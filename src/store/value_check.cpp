@@ -488,6 +488,7 @@ std::optional<std::string> findForeignValue(Database& db, std::span<const FieldR
         for (std::size_t h = 0; h < std::min(lookers, plans.size() / 2); ++h)
             helpers.emplace_back([&] {
                 try {
+                    StatementsOnTheFile onTheFile;
                     const auto connection = Database::openForReading(db.path());
                     lookAtTables(*connection);
                 } catch (...) {

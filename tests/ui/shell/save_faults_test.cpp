@@ -351,8 +351,24 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         {"a schema version lowered below the first season's",
          {"PRAGMA user_version = 21"},
          "GameDetails.initialSeasonGame: a column of schema version 22, in a save of version 21"},
+        // Objects of the player's own, and names of the game's taken by another kind of object:
+        // each statement the game runs on them would fail, or reach something else.
+        {"a view in place of the counters' table",
+         {"DROP TABLE \"PlayerNew+counters\"; CREATE VIEW \"PlayerNew+counters\" AS SELECT iden "
+          "AS _iden, 0 AS morale, 0 AS chemistry, 0 AS sznFantasyPoints FROM PlayerNew"},
+         "\"PlayerNew+counters\" is a view, where the game keeps a table of that name"},
+        {"a table named as one of the game's indexes",
+         {"DROP INDEX \"GameNew.by.season\"; CREATE TABLE \"GameNew.by.season\" (season)"},
+         "\"GameNew.by.season\" is a table, where the game keeps an index of that name"},
+        {"a view named as one of the game's indexes, in another case",
+         {"DROP INDEX \"GameNew.by.season\"; CREATE VIEW \"gamenew.BY.season\" AS SELECT 1"},
+         "\"gamenew.BY.season\" is a view, where the game keeps an index of that name"},
         // Edits the game takes.
         {"unchanged", {}, ""},
+        {"a view and a table of the player's own",
+         {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
+          "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
+         ""},
         {"a save of version 26, without the field its migration converts",
          {"ALTER TABLE GameDetails DROP COLUMN plyrDevDisplay; PRAGMA user_version = 26"},
          ""},
@@ -378,6 +394,7 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
             EXPECT_TRUE(message.starts_with("The save file is damaged (") &&
                         message.ends_with(").") && message.find(fault.found) != std::string::npos)
                 << message;
+            EXPECT_FALSE(three.deleteButton->hidden);
             slots.loadSlotGame(3);
             ASSERT_TRUE(application().currentAlert());
             EXPECT_EQ(application().currentAlert()->alertTitle(), "Save Cannot Be Opened");
