@@ -59,10 +59,6 @@ constexpr MigrationStep kMigrationSteps[] = {
      "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END", true},
 };
 
-// From this version on a class's counters are kept in a table of their own; before it, in its
-// wide table, from where they move in the file's migration.
-constexpr std::int64_t kCountersOwnTableSince = 37;
-
 // A column a later version's step adds, found in a file of an earlier version: the file is
 // not what its version says, and its migration would overwrite the column.
 std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
@@ -80,7 +76,9 @@ std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
 std::optional<std::string> findFault(Database& db, std::int64_t version, LookAlongside alongside) {
     if (auto found = findForeignSchemaObject(db)) return found;
     if (auto found = findLaterColumn(db, version)) return found;
+    if (auto found = findMisplacedCounters(db, version)) return found;
     if (auto found = findForeignValue(db, saveFieldRules(), alongside)) return found;
+    if (auto found = findRepeatedOrLoneRecord(db)) return found;
     return saveValueRules(db);
 }
 

@@ -13,11 +13,24 @@
 #include "records/gm.h"
 #include "records/team.h"
 #include "setup/user_team.h"
+#include "store/schema.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "support/generated_league.h"
 
 namespace ostrel::testing {
+
+namespace {
+
+// Removes the slot's file and its companions, the store's connections to it let go first.
+void clearSlot(int slot) {
+    const std::filesystem::path file = slotFile(slot);
+    releaseStoreFile(file.string());
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + suffix);
+}
+
+}  // namespace
 
 std::string putBuiltSave(int slot) {
     static std::string club;
@@ -35,11 +48,39 @@ std::string putBuiltSave(int slot) {
         releaseStoreFile(league);
         std::filesystem::rename(league, built);
     }
-    const std::filesystem::path file = slotFile(slot);
-    releaseStoreFile(file.string());
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    std::filesystem::copy_file(built, file);
+    clearSlot(slot);
+    std::filesystem::copy_file(built, slotFile(slot));
     return club;
+}
+
+void putSchema36Save(int slot) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite";
+    ASSERT_TRUE(std::filesystem::exists(fixture));
+    clearSlot(slot);
+    std::filesystem::copy_file(fixture, slotFile(slot));
+}
+
+std::string asAnOlderVersion(int version) {
+    std::string sql;
+    for (const RecordTableBase* record : recordTables()) {
+        if (!record->hasCounters()) continue;
+        const std::string table = quoteName(record->name());
+        const std::string counters = quoteName(record->countersName());
+        std::string columns;
+        for (const auto& field : record->fields()) {
+            if (!field->counter) continue;
+            sql += "ALTER TABLE " + table + " ADD COLUMN " + quoteName(field->name) + " " +
+                   columnType(field->kind) + ";";
+            columns += (columns.empty() ? "" : ", ") + quoteName(field->name);
+        }
+        sql += "UPDATE " + table + " SET (" + columns + ") = (SELECT " + columns + " FROM " +
+               counters + " WHERE \"_iden\" = " + table + ".iden);";
+        for (const SchemaObject& trigger : storeTriggers(*record))
+            sql += "DROP TRIGGER " + quoteName(trigger.name) + ";";
+        sql += "DROP TABLE " + counters + ";";
+    }
+    return sql + "PRAGMA user_version = " + std::to_string(version);
 }
 
 void craft(const std::filesystem::path& file, const std::string& sql) {

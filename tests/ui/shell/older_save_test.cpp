@@ -21,9 +21,6 @@
 namespace ostrel::testing {
 namespace {
 
-const std::filesystem::path kSchema36 =
-    std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite";
-
 // One whole number read from a file behind the store's back.
 Int readNumber(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
@@ -42,13 +39,7 @@ Int readNumber(const std::filesystem::path& file, const std::string& sql) {
 class OlderSave : public SlotScreenTest {
   protected:
     // The fixture in slot 1.
-    void putOlderSave() {
-        ASSERT_TRUE(std::filesystem::exists(kSchema36));
-        releaseStoreFile(slotFile(1).string());
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(slotFile(1).string() + suffix);
-        std::filesystem::copy_file(kSchema36, slotFile(1));
-    }
+    void putOlderSave() { putSchema36Save(1); }
 };
 
 const std::string counters = "SELECT total(morale) * 1000 + total(chemistry) FROM ";
