@@ -82,6 +82,24 @@ std::optional<std::string> findFault(Database& db, std::int64_t version, LookAlo
     return saveValueRules(db);
 }
 
+// Whether a file of schema `version` has migration steps to run when it is loaded.
+bool awaitsMigration(Database& db, std::int64_t version) {
+    return version < kStoreSchemaVersion || countersAwaitMove(db);
+}
+
+// A file brought up to this version, inside the caller's write: the migration from `version`
+// when it needs one, the stamps, and the look at what the migration leaves as a save of this
+// version; what that look found, or nothing. The load and the slot screen's look at a copy run
+// the same steps, so the slot tells what the load will find.
+std::optional<std::string> bringUp(Database& db, std::int64_t version, bool migrate) {
+    const bool saved = db.hasTable("GameDetails");
+    if (migrate) migrateStore(db, version);
+    db.exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
+    db.exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
+    if (migrate && saved) return findFault(db, kStoreSchemaVersion, LookAlongside::No);
+    return std::nullopt;
+}
+
 // What a file and its log are as the system tells them: any change to either, a copy put in
 // its place, or a change of its permissions gives another stamp.
 struct FileStamp {
@@ -143,7 +161,8 @@ const char* stateMessage(StoreFileState state) {
         case StoreFileState::Foreign:
             return "This file is not a save of this game; it is left as it is.";
         case StoreFileState::Newer:
-            return "The save file was written by a newer version of the game.";
+            return "The save file was written by a newer version of the game: open it with that "
+                   "version.";
         case StoreFileState::Older:
             return "The save file was made by an older version that cannot be opened.";
         case StoreFileState::ReadOnly:
@@ -266,17 +285,25 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
         }
     }
     std::optional<std::string> found;
+    StoreFileState state = StoreFileState::Damaged;
     try {
         StatementsOnTheFile onTheFile;
         found = findFault(*db, version, LookAlongside::Yes);
+        if (!found && awaitsMigration(*db, version)) {
+            // Judged as its load will judge it, on a copy the migration may change.
+            state = StoreFileState::Older;
+            const std::unique_ptr<Database> copy = db->privateCopy();
+            copy->exec("BEGIN");
+            found = bringUp(*copy, version, true);
+        }
     } catch (const StoreError& error) {
         if (!error.damaged())
             return problem(StoreFileState::Unreadable,
                            "The save file cannot be read (" + error.reason() + ").");
         found = error.reason();
     }
-    keepVerdict(file, stamp, found, StoreFileState::Damaged);
-    if (found) return verdictProblem(StoreFileState::Damaged, *found);
+    keepVerdict(file, stamp, found, state);
+    if (found) return verdictProblem(state, *found);
     return {};
 }
 
@@ -385,7 +412,7 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
         const std::int64_t version = db->pragmaInt("user_version");
         if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
         const bool stamped = db->pragmaInt("application_id") == kStoreApplicationId;
-        const bool migrate = version < kStoreSchemaVersion || countersAwaitMove(*db);
+        const bool migrate = awaitsMigration(*db, version);
         if (migrate || !stamped) {
             // The whole migration is one write, and what it leaves is looked at as a save of
             // the current version before it is kept: a file is never stamped unmigrated, and
@@ -393,12 +420,7 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
             std::optional<std::string> found;
             try {
                 db->exec("BEGIN IMMEDIATE");
-                const bool saved = db->hasTable("GameDetails");
-                if (migrate) migrateStore(*db, version);
-                db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
-                db->exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
-                if (migrate && saved)
-                    found = findFault(*db, kStoreSchemaVersion, LookAlongside::No);
+                found = bringUp(*db, version, migrate);
                 db->exec(found ? "ROLLBACK" : "COMMIT");
             } catch (const StoreError& failure) {
                 db->tryExec("ROLLBACK", nullptr);

@@ -65,9 +65,10 @@ std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase
 
 // Looks at a store file without creating, changing or selecting anything. Every value of a
 // save is read: one the store would not have written, or the game's rules refuse, makes the
-// file Damaged with a message naming its record and field. The verdict on a file's values is
-// kept with the file's size and times, so a file looked at once is not read again until it
-// changes.
+// file Damaged with a message naming its record and field. A save of an older version is then
+// brought up on a private copy and looked at as its load will look at it: one that cannot be
+// is Older, with what was found. The verdict on a file's values is kept with the file's size
+// and times, so a file looked at once is not read again until it changes.
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // Opens a store file: creates it when missing (unless told not to, which reports Missing),
 // runs the migration steps its schema version needs in one transaction (the counters' move
@@ -79,7 +80,8 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file,
                               WhenMissing missing = WhenMissing::Create);
 StoreOpenResult openSaveSlot(int slot, WhenMissing missing = WhenMissing::Create);
 // Removes a store file with its log and shared-memory companions, without running anything in
-// it: one of our saves or a damaged file only. Any other file is reported and left as it is.
+// it: one of our saves (an older one too) or a damaged file only. Any other file is reported
+// and left as it is.
 StoreOpenResult removeStoreFile(const std::filesystem::path& file);
 
 // The migration steps from an older schema version, inside the caller's transaction.

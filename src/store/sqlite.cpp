@@ -383,6 +383,22 @@ std::unique_ptr<Database> Database::openForReading(const std::string& path) {
     return database;
 }
 
+std::unique_ptr<Database> Database::privateCopy() {
+    // An empty name is SQLite's private temporary database: kept in the page cache, written to
+    // a temporary file only past it.
+    sqlite3* copy = nullptr;
+    const int rc = sqlite3_open_v2("", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<Database> database(new Database(copy, ""));
+    if (rc != SQLITE_OK) sqliteFailure(copy, rc, "a private copy", __FILE__, __LINE__);
+    database->exec("PRAGMA cache_size=-65536; PRAGMA journal_mode=MEMORY; PRAGMA temp_store=MEMORY");
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    if (!backup) sqliteFailure(copy, sqlite3_errcode(copy), "a private copy", __FILE__, __LINE__);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) sqliteFailure(db_, stepped, "a private copy", __FILE__, __LINE__);
+    return database;
+}
+
 void Database::awaitCheckpoint() const {
     // Below the bound the copy goes on beside the write; past it the log is let start over.
     if (logPages_ >= kLogPagesBeforeWait) awaitLogCopied();

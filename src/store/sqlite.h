@@ -123,6 +123,10 @@ public:
     // (no journal switch, no settings written, no log made). Throws a StoreError when it cannot
     // be read.
     static std::unique_ptr<Database> openForReading(const std::string& path);
+    // A private copy of this connection's file, to try work on that must not change the file:
+    // in memory, spilling to a temporary file once it outgrows the cache. Throws a StoreError
+    // when the file cannot be read whole.
+    std::unique_ptr<Database> privateCopy();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

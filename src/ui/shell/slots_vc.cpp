@@ -20,8 +20,8 @@ constexpr const char* kSlotWords[] = {"One", "Two", "Three"};
 constexpr const char* kEmptyText = "EMPTY SLOT";
 
 // What a slot whose file cannot be used shows in place of its summary, and whether it may be
-// deleted: only a damaged file is, as the player can do nothing else with it. A file that is
-// not a save of the game, or is newer or read-only, is never changed.
+// deleted: a damaged save or one beyond bringing up, as the player can do nothing else with
+// them. A file that is not a save of the game, or is newer or read-only, is never changed.
 struct ProblemText {
     StoreFileState state;
     const char* text;
@@ -31,7 +31,7 @@ constexpr ProblemText kProblemTexts[] = {
     {StoreFileState::Damaged, "DAMAGED SAVE", true},
     {StoreFileState::Foreign, "NOT A SAVE OF THIS GAME", false},
     {StoreFileState::Newer, "SAVED BY A NEWER VERSION", false},
-    {StoreFileState::Older, "MADE BY AN OLDER VERSION", false},
+    {StoreFileState::Older, "MADE BY AN OLDER VERSION", true},
     {StoreFileState::ReadOnly, "READ-ONLY SAVE", false},
     {StoreFileState::Unreadable, "SAVE CANNOT BE READ", false},
 };

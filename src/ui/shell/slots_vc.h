@@ -2,7 +2,8 @@
 // load the save, start a new game in an empty slot, or delete the save after asking. A slot
 // whose file cannot be used says why (damaged, not a save of the game, newer, older and beyond
 // bringing up, read-only), with the store's message beneath (for a damaged save, what was found
-// where); only a damaged one can be deleted. Showing the slots writes nothing to their files.
+// where); a damaged save and one beyond bringing up can be deleted. Showing the slots writes
+// nothing to their files.
 #pragma once
 
 #include <array>

@@ -1,7 +1,8 @@
 // The faults a hand may leave in a save, one a copy of a built league or of a save the previous
 // version wrote, each opened as the player opens it: from the slot screen. A copy the game
-// cannot use is shown as damaged, naming what it found; it is not loaded and is left byte for
-// byte as it was. A copy it can use loads and plays a week. The program never stops or
+// cannot use is shown as damaged (or, when only its migration finds the fault, as made by an
+// older version that cannot be opened), naming what it found; it is not loaded and is left byte
+// for byte as it was. A copy it can use loads and plays a week. The program never stops or
 // freezes on any of them. The rows of a kind of value and of a field rule are made from the
 // record classes' fields and the rules' table, so a field or rule added later has its row.
 #include <gtest/gtest.h>
@@ -35,11 +36,20 @@ enum class Base { Built, Schema36 };
 struct Fault {
     std::string what;
     std::vector<std::string> sql;  // each run on its own connection: a schema change first
-    // What the damaged save's message says, within "The save file is damaged (...)."; empty
-    // when the game takes the change and plays on.
+    // What the refused save's message says, within "The save file is damaged (...)." (or the
+    // older version's sentence); empty when the game takes the change and plays on.
     std::string found;
     Base base = Base::Built;
+    StoreFileState state = StoreFileState::Damaged;
 };
+
+// What the slot says of a save it refuses, and how its message starts.
+std::pair<std::string, std::string> refusal(StoreFileState state) {
+    if (state == StoreFileState::Older)
+        return {"MADE BY AN OLDER VERSION",
+                "The save file was made by an older version that cannot be opened ("};
+    return {"DAMAGED SAVE", "The save file is damaged ("};
+}
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -394,7 +404,19 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          {"DROP INDEX \"Media.by.iden\"; INSERT INTO Media SELECT * FROM Media ORDER BY rowid "
           "LIMIT 1"},
          "Media holds 2 records of iden " + iden("Media")},
-        // The previous version's save, as a hand leaves it: looked at as a save of its version.
+        // The previous version's save, as a hand leaves it: judged on its slot as its load
+        // judges it, the fault told whether its own look or its migration finds it.
+        {"a view of the player's over the morale the migration moves",
+         {"CREATE VIEW v_morale AS SELECT iden, morale FROM PlayerNew"},
+         "error in view v_morale after drop column: no such column: morale",
+         Base::Schema36,
+         StoreFileState::Older},
+        {"a view of the player's over the chemistry",
+         {"CREATE VIEW v_chemistry AS SELECT p.iden, p.chemistry FROM PlayerNew p JOIN TeamNew t "
+          "ON t.name = p.team"},
+         "error in view v_chemistry after drop column: no such column: p.chemistry",
+         Base::Schema36,
+         StoreFileState::Older},
         {"a view in place of the counters' table, in the previous version's save",
          {"CREATE VIEW \"PlayerNew+counters\" AS SELECT iden AS _iden, morale FROM PlayerNew"},
          "\"PlayerNew+counters\" is a view, where the game keeps a table of that name",
@@ -424,6 +446,13 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
           "\"PlayerNew\" (\"iden\"); INSERT INTO PlayerNew SELECT * FROM PlayerNew WHERE rowid = 1"},
          "PlayerNew holds 2 records of iden \"",
          Base::Schema36},
+        // Its migration's look finds this one: the file, kept in rollback-journal mode, is not
+        // switched to the game's log first.
+        {"the previous version's save beyond bringing up, in rollback-journal mode",
+         {"PRAGMA journal_mode=DELETE", "ALTER TABLE GameDetails DROP COLUMN seasonLength"},
+         "GameDetails.seasonLength of record ",
+         Base::Schema36,
+         StoreFileState::Older},
         // Edits the game takes.
         {"unchanged", {}, ""},
         {"a view and a table of the player's own",
@@ -457,10 +486,11 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         SlotsVC& slots = show();
         const auto& three = slots.slot(3);
         if (!fault.found.empty()) {
-            EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
+            const auto [said, opening] = refusal(fault.state);
+            EXPECT_EQ(three.empty->text, said);
             const std::string& message = three.problem->text;
-            EXPECT_TRUE(message.starts_with("The save file is damaged (") &&
-                        message.ends_with(").") && message.find(fault.found) != std::string::npos)
+            EXPECT_TRUE(message.starts_with(opening) && message.ends_with(").") &&
+                        message.find(fault.found) != std::string::npos)
                 << message;
             EXPECT_FALSE(three.deleteButton->hidden);
             slots.loadSlotGame(3);

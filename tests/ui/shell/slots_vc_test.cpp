@@ -254,6 +254,7 @@ struct ProblemFile {
     const char* text;
     bool deletable;
     std::function<void(SlotsScreen&)> make;
+    const char* says = "";  // what the message beneath says
 };
 
 void foreignFile(const std::filesystem::path& file) {
@@ -282,7 +283,14 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
          [](SlotsScreen& t) {
              t.writeSave(3, 31, {});
              craft(slotFile(3), "PRAGMA user_version = " + std::to_string(kStoreSchemaVersion + 1));
-         }},
+         },
+         "The save file was written by a newer version of the game: open it with that version."},
+        {"MADE BY AN OLDER VERSION", true,
+         [](SlotsScreen&) {
+             putSchema36Save(3);
+             craft(slotFile(3), "ALTER TABLE GameDetails DROP COLUMN seasonLength");
+         },
+         "The save file was made by an older version that cannot be opened (GameDetails."},
         {"READ-ONLY SAVE", false,
          [](SlotsScreen& t) {
              t.writeSave(3, 31, {});
@@ -298,6 +306,7 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
         EXPECT_EQ(slots.slot(1).team->text, club);
         const auto& three = slots.slot(3);
         EXPECT_EQ(three.empty->text, c.text);
+        EXPECT_TRUE(three.problem->text.starts_with(c.says)) << three.problem->text;
         EXPECT_FALSE(three.empty->hidden);
         EXPECT_TRUE(three.team->hidden);
         EXPECT_TRUE(three.load->hidden);
