@@ -165,6 +165,9 @@ const char* stateMessage(StoreFileState state) {
                    "version.";
         case StoreFileState::Older:
             return "The save file was made by an older version that cannot be opened.";
+        case StoreFileState::Interrupted:
+            return "Another program was changing the save file and stopped before it finished. "
+                   "Loading the save undoes that unfinished change first.";
         case StoreFileState::ReadOnly:
             return "The save file is read-only.";
         case StoreFileState::Unreadable:
@@ -230,6 +233,19 @@ std::optional<StoreOpenResult> inspectHeader(const std::filesystem::path& file,
     return std::nullopt;
 }
 
+// A change that another program made in rollback-journal mode, and did not finish, leaves the
+// journal beside the file with the pages as they were, a header first. A journal whose header
+// was zeroed holds no change.
+bool hasUnfinishedChange(const std::filesystem::path& file) {
+    static constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9,
+                                                      0x20, 0xa1, 0x63, 0xd7};
+    std::array<unsigned char, sizeof kJournalMagic> head{};
+    std::ifstream in(companion(file, "-journal"), std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    return in.gcount() == static_cast<std::streamsize>(head.size()) &&
+           std::memcmp(head.data(), kJournalMagic, head.size()) == 0;
+}
+
 // The look at a file; with `values`, at every value of a save too.
 StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     struct stat info {};
@@ -241,11 +257,10 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     if (!S_ISREG(info.st_mode)) return problem(StoreFileState::Foreign);
     if (!(info.st_mode & S_IRUSR) || ::access(file.c_str(), R_OK) != 0)
         return problem(StoreFileState::Unreadable);
-    // Our files keep a log, never a rollback journal: one beside it belongs to another program,
-    // caught in a change that only it can finish.
-    if (std::filesystem::exists(companion(file, "-journal")))
-        return problem(StoreFileState::Foreign);
     if (auto found = inspectHeader(file, static_cast<std::uintmax_t>(info.st_size))) return *found;
+    // Until the change is undone the file holds part of it, which no look can judge; undoing it
+    // writes the file, which only the player's load may do.
+    if (info.st_size > 0 && hasUnfinishedChange(file)) return problem(StoreFileState::Interrupted);
 
     std::unique_ptr<Database> db;
     std::int64_t applicationId = 0, version = 0;
@@ -388,6 +403,17 @@ void migrateStore(Database& db, std::int64_t oldVersion) {
 
 StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing missing) {
     StoreOpenResult look = inspectStoreFile(file);
+    if (look.state == StoreFileState::Interrupted) {
+        // The player's load is the word to write the file: first the unfinished change goes.
+        try {
+            Database::undoUnfinishedChange(file.string());
+        } catch (const StoreError& failure) {
+            return problem(failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
+                           "The unfinished change to the save file cannot be undone (" +
+                               failure.reason() + ").");
+        }
+        look = inspectStoreFile(file);
+    }
     if (look.state == StoreFileState::Missing) {
         if (missing == WhenMissing::Report) return look;
         // A log left by a removed file would be replayed into the new one.
@@ -460,7 +486,9 @@ StoreOpenResult removeStoreFile(const std::filesystem::path& file) {
     // Whether its values are sound does not matter: a damaged save may go as well.
     StoreOpenResult look = lookAt(file, false);
     if (look.state == StoreFileState::Missing) return {};
-    if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged) return look;
+    if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged &&
+        look.state != StoreFileState::Interrupted)
+        return look;
     releaseStoreFile(file.string());
     {
         std::lock_guard lock(keptMutex);

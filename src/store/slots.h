@@ -33,6 +33,7 @@ enum class StoreFileState {
     Foreign,     // not a save of this game: another program's file, never changed
     Newer,       // written by a newer version of the game
     Older,       // written by an older version that cannot be brought up to this one
+    Interrupted,  // another program's change to it was cut short: its journal lies beside it
     ReadOnly,    // one of our saves that may not be written
     Unreadable,  // it cannot be read now (permissions, an error of the disk)
 };
@@ -74,14 +75,15 @@ StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // runs the migration steps its schema version needs in one transaction (the counters' move
 // among them), looks at the result as a save of the current version before it commits,
 // compacts it when the rule says so, and selects it. A file that cannot be used, or brought
-// up, is reported, never selected, and left untouched.
+// up, is reported, never selected, and left untouched; an Interrupted one has the unfinished
+// change undone first, as SQLite does, and is then looked at as any other.
 enum class WhenMissing { Create, Report };
 StoreOpenResult openStoreFile(const std::filesystem::path& file,
                               WhenMissing missing = WhenMissing::Create);
 StoreOpenResult openSaveSlot(int slot, WhenMissing missing = WhenMissing::Create);
 // Removes a store file with its log and shared-memory companions, without running anything in
-// it: one of our saves (an older one too) or a damaged file only. Any other file is reported
-// and left as it is.
+// it: one of our saves (an older one too), a damaged file or one whose change was cut short
+// only. Any other file is reported and left as it is.
 StoreOpenResult removeStoreFile(const std::filesystem::path& file);
 
 // The migration steps from an older schema version, inside the caller's transaction.

@@ -399,6 +399,20 @@ std::unique_ptr<Database> Database::privateCopy() {
     return database;
 }
 
+void Database::undoUnfinishedChange(const std::string& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, storeVfs());
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        // The first read finds the journal and puts its pages back.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    std::string detail = "undoing an unfinished change to " + path + ": " + reason;
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw StoreError(rc, std::move(detail), std::move(reason));
+}
+
 void Database::awaitCheckpoint() const {
     // Below the bound the copy goes on beside the write; past it the log is let start over.
     if (logPages_ >= kLogPagesBeforeWait) awaitLogCopied();

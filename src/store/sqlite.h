@@ -127,6 +127,10 @@ public:
     // in memory, spilling to a temporary file once it outgrows the cache. Throws a StoreError
     // when the file cannot be read whole.
     std::unique_ptr<Database> privateCopy();
+    // Opens the file as a writer would, and only reads: a change that another program made in
+    // rollback-journal mode and did not finish is undone from its journal, as SQLite undoes
+    // it, and nothing else is changed. Throws a StoreError when that cannot be done.
+    static void undoUnfinishedChange(const std::string& path);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

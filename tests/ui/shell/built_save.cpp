@@ -83,6 +83,28 @@ std::string asAnOlderVersion(int version) {
     return sql + "PRAGMA user_version = " + std::to_string(version);
 }
 
+void cutShort(int slot, const std::string& sql) {
+    const std::filesystem::path file = slotFile(slot);
+    const std::filesystem::path work = file.parent_path() / "cut-short.sqlite";
+    releaseStoreFile(file.string());
+    for (const char* suffix : {"", "-journal"}) std::filesystem::remove(work.string() + suffix);
+    std::filesystem::copy_file(file, work);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(work.c_str(), &db), SQLITE_OK);
+    // A cache of one page writes the change into the file as it goes, its journal first.
+    const std::string change =
+        "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN; " + sql;
+    ASSERT_EQ(sqlite3_exec(db, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    ASSERT_TRUE(std::filesystem::exists(work.string() + "-journal"));
+    clearSlot(slot);
+    std::filesystem::copy_file(work, file);
+    std::filesystem::copy_file(work.string() + "-journal", file.string() + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::filesystem::remove(work);
+}
+
 void craft(const std::filesystem::path& file, const std::string& sql) {
     releaseStoreFile(file.string());
     sqlite3* db = nullptr;

@@ -37,6 +37,10 @@ void putSchema36Save(int slot);
 // back in its own table, and the schema version `version`.
 std::string asAnOlderVersion(int version);
 
+// Leaves the slot's save as another program leaves it when it stops in the middle of `sql`, run
+// in rollback-journal mode: the file partly written, the journal of the change beside it.
+void cutShort(int slot, const std::string& sql);
+
 // Runs SQL in a file behind the store's back, as a hand or another program would.
 void craft(const std::filesystem::path& file, const std::string& sql);
 

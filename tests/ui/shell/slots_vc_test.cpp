@@ -330,6 +330,33 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
     }
 }
 
+// Another program stopped in the middle of its change to the save, its journal left beside it:
+// the slot tells so and changes nothing; loading it undoes the change, as SQLite does, and
+// opens the save as it was before.
+TEST_F(SlotsScreen, ASaveWhoseChangeWasCutShortIsToldAndTheLoadUndoesTheChange) {
+    const std::string club = putBuiltSave(3);
+    cutShort(3, "UPDATE PlayerNew SET forename = 'Cut'; DELETE FROM GameDetails");
+    const auto before = slotFiles(3);
+    ASSERT_TRUE(before.contains("3.sqlite-journal"));
+    SlotsVC& slots = show();
+    const auto& three = slots.slot(3);
+    EXPECT_EQ(three.empty->text, "UNFINISHED CHANGE");
+    EXPECT_EQ(three.problem->text,
+              "Another program was changing the save file and stopped before it finished. "
+              "Loading the save undoes that unfinished change first.");
+    EXPECT_FALSE(three.load->hidden);
+    EXPECT_FALSE(three.deleteButton->hidden);
+    EXPECT_TRUE(three.newButton->hidden);
+    EXPECT_TRUE(slotFiles(3) == before) << "the slot screen changed the save";
+
+    slots.loadSlotGame(3);
+    EXPECT_FALSE(application().currentAlert());
+    EXPECT_FALSE(std::filesystem::exists(slotFile(3).string() + "-journal"));
+    EXPECT_EQ(gameState().userTeam.name, club);
+    EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::forename) == "Cut"), 0);
+    EXPECT_EQ(store().count<GameDetails>(), 1);
+}
+
 TEST_F(SlotsScreen, EmptySlotsGetNoFileAndHiddenButtonsTakeNoTaps) {
     writeSave(1, 31, {});
     std::filesystem::remove(slotFile(2));
