@@ -241,8 +241,7 @@ std::optional<std::string> findMisplacedCounters(Database& db, std::int64_t vers
             const std::string column = table->name() + "." + field->name;
             if (!own) return column + ": the column is missing";
             return column + ": a counter that \"" + table->countersName() +
-                   "\" keeps from schema version " + moved + ", found in " + table->name() +
-                   " too";
+                   "\" keeps from schema version " + moved + ", found in " + table->name() + " too";
         }
     }
     return std::nullopt;

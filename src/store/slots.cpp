@@ -187,6 +187,15 @@ StoreOpenResult verdictProblem(StoreFileState state, const std::string& found) {
     return problem(state, std::move(message));
 }
 
+// A failure of the store in the player's words: damage or a file that cannot be read, with what
+// SQLite said of it when it said something.
+StoreOpenResult failureProblem(const StoreError& failure) {
+    const StoreFileState state =
+        failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable;
+    if (failure.reason().empty()) return problem(state);
+    return verdictProblem(state, failure.reason());
+}
+
 void keepVerdict(const std::filesystem::path& file, const FileStamp& stamp,
                  const std::optional<std::string>& found, StoreFileState state) {
     std::lock_guard lock(keptMutex);
@@ -312,9 +321,7 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
             found = bringUp(*copy, version, true);
         }
     } catch (const StoreError& error) {
-        if (!error.damaged())
-            return problem(StoreFileState::Unreadable,
-                           "The save file cannot be read (" + error.reason() + ").");
+        if (!error.damaged() || error.reason().empty()) return failureProblem(error);
         found = error.reason();
     }
     keepVerdict(file, stamp, found, state);
@@ -452,7 +459,7 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
                 db->tryExec("ROLLBACK", nullptr);
                 // Only the id missing: the save is whole and is stamped at a later opening.
                 if (migrate && !failure.damaged()) throw;
-                if (migrate) found = failure.reason();
+                if (migrate) found = failure.reason().empty() ? failure.detail() : failure.reason();
             }
             if (found) {
                 db.reset();
@@ -469,9 +476,7 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
         if (shouldCompact(total, used)) db->tryExec("VACUUM", nullptr);
     } catch (const StoreError& failure) {
         db.reset();
-        return verdictProblem(
-            failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
-            failure.reason().empty() ? failure.what() : failure.reason());
+        return failureProblem(failure);
     }
     db.reset();
     selectStoreFile(file.string());

@@ -27,15 +27,15 @@ inline constexpr std::int32_t kStoreApplicationId = 0x4F53544C;
 
 // What a store file is, as far as the game can tell without changing it.
 enum class StoreFileState {
-    Missing,     // no file: an empty slot
-    Usable,      // one of our saves (or an empty database) that can be opened and written
-    Damaged,     // not a database any more, or damage was found in it
-    Foreign,     // not a save of this game: another program's file, never changed
-    Newer,       // written by a newer version of the game
-    Older,       // written by an older version that cannot be brought up to this one
+    Missing,      // no file: an empty slot
+    Usable,       // one of our saves (or an empty database) that can be opened and written
+    Damaged,      // not a database any more, or damage was found in it
+    Foreign,      // not a save of this game: another program's file, never changed
+    Newer,        // written by a newer version of the game
+    Older,        // written by an older version that cannot be brought up to this one
     Interrupted,  // another program's change to it was cut short: its journal lies beside it
-    ReadOnly,    // one of our saves that may not be written
-    Unreadable,  // it cannot be read now (permissions, an error of the disk)
+    ReadOnly,     // one of our saves that may not be written
+    Unreadable,   // it cannot be read now (permissions, an error of the disk)
 };
 
 struct StoreOpenResult {

@@ -390,7 +390,8 @@ std::unique_ptr<Database> Database::privateCopy() {
     const int rc = sqlite3_open_v2("", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<Database> database(new Database(copy, ""));
     if (rc != SQLITE_OK) sqliteFailure(copy, rc, "a private copy", __FILE__, __LINE__);
-    database->exec("PRAGMA cache_size=-65536; PRAGMA journal_mode=MEMORY; PRAGMA temp_store=MEMORY");
+    database->exec(
+        "PRAGMA cache_size=-65536; PRAGMA journal_mode=MEMORY; PRAGMA temp_store=MEMORY");
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
     if (!backup) sqliteFailure(copy, sqlite3_errcode(copy), "a private copy", __FILE__, __LINE__);
     const int stepped = sqlite3_backup_step(backup, -1);
@@ -401,7 +402,8 @@ std::unique_ptr<Database> Database::privateCopy() {
 
 void Database::undoUnfinishedChange(const std::string& path) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, storeVfs());
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, storeVfs());
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 10000);
         // The first read finds the journal and puts its pages back.

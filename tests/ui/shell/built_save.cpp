@@ -92,8 +92,7 @@ void cutShort(int slot, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(work.c_str(), &db), SQLITE_OK);
     // A cache of one page writes the change into the file as it goes, its journal first.
-    const std::string change =
-        "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN; " + sql;
+    const std::string change = "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN; " + sql;
     ASSERT_EQ(sqlite3_exec(db, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(db);
     ASSERT_TRUE(std::filesystem::exists(work.string() + "-journal"));

@@ -443,7 +443,8 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          Base::Schema36},
         {"a player copied under the older iden index, in the previous version's save",
          {"DROP INDEX \"PlayerNew.by.iden\"; CREATE INDEX \"PlayerNew.by.iden\" ON "
-          "\"PlayerNew\" (\"iden\"); INSERT INTO PlayerNew SELECT * FROM PlayerNew WHERE rowid = 1"},
+          "\"PlayerNew\" (\"iden\"); INSERT INTO PlayerNew SELECT * FROM PlayerNew WHERE rowid "
+          "= 1"},
          "PlayerNew holds 2 records of iden \"",
          Base::Schema36},
         // Its migration's look finds this one: the file, kept in rollback-journal mode, is not
