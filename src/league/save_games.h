@@ -16,8 +16,8 @@ enum class SlotLoad {
     Load,     // a save at a current data version
     Update,   // a save at data version 30 or below: through the upgrade steps
     Empty,    // no GameDetails: can only be started or deleted
-    Damaged,  // the file cannot be opened (damaged, foreign, newer, read-only): the message says
-              // why
+    Damaged,  // the file cannot be opened (damaged, foreign, newer, older beyond bringing up,
+              // read-only): the message says why
 };
 SlotLoad loadSlot(int slot, std::string* message = nullptr);
 

@@ -4,6 +4,7 @@
 // trigger may abort or undo them), so a file holding one is not a save the game can play.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ std::vector<SchemaObject> storeTriggers(const RecordTableBase& table);
 // The statement that makes an object only when it is missing.
 std::string ifNotExists(const std::string& sql);
 
+// From this version on a class's counters are kept in a table of their own; before it, in its
+// wide table, from where they move in the file's migration.
+inline constexpr std::int64_t kCountersOwnTableSince = 37;
+
 // The class's counters table and its triggers, inside the caller's transaction: the counters
 // of an older file, kept in the wide table, move there in one step.
 void ensureCountersTable(Database& db, const RecordTableBase& table);
@@ -43,7 +48,21 @@ void ensureCountersTable(Database& db, const RecordTableBase& table);
 bool countersAwaitMove(Database& db);
 
 // The first index or trigger in the file that the store did not make, as
-// `PlayerNew holds the trigger "x", which the game did not make`, or nothing.
+// `PlayerNew holds the trigger "x", which the game did not make`, or a name the store gives one
+// kind of object held by another (a view where the store keeps a table, a table named as one of
+// its indexes), or nothing. Views and tables of other names are left alone: nothing the game
+// runs acts on them.
 std::optional<std::string> findForeignSchemaObject(Database& db);
+
+// Where a file of schema `version` keeps its classes' counters, against that version: in the
+// class's table before their move (a table of counters there is a later version's), in their
+// own table from it (never in both), or nothing.
+std::optional<std::string> findMisplacedCounters(Database& db, std::int64_t version);
+
+// The first record found twice, whatever form its class's iden index has, as
+// `PlayerNew holds 2 records of iden "x"`; or a record without its row of counters, or a row
+// of counters without its record; or nothing. Run after the look at values: a NULL is told
+// there.
+std::optional<std::string> findRepeatedOrLoneRecord(Database& db);
 
 }  // namespace ostrel

@@ -59,10 +59,6 @@ constexpr MigrationStep kMigrationSteps[] = {
      "CASE WHEN \"plyrDevDisplay\" THEN 1 ELSE 0 END", true},
 };
 
-// From this version on a class's counters are kept in a table of their own; before it, in its
-// wide table, from where they move in the file's migration.
-constexpr std::int64_t kCountersOwnTableSince = 37;
-
 // A column a later version's step adds, found in a file of an earlier version: the file is
 // not what its version says, and its migration would overwrite the column.
 std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
@@ -80,8 +76,28 @@ std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
 std::optional<std::string> findFault(Database& db, std::int64_t version, LookAlongside alongside) {
     if (auto found = findForeignSchemaObject(db)) return found;
     if (auto found = findLaterColumn(db, version)) return found;
+    if (auto found = findMisplacedCounters(db, version)) return found;
     if (auto found = findForeignValue(db, saveFieldRules(), alongside)) return found;
+    if (auto found = findRepeatedOrLoneRecord(db)) return found;
     return saveValueRules(db);
+}
+
+// Whether a file of schema `version` has migration steps to run when it is loaded.
+bool awaitsMigration(Database& db, std::int64_t version) {
+    return version < kStoreSchemaVersion || countersAwaitMove(db);
+}
+
+// A file brought up to this version, inside the caller's write: the migration from `version`
+// when it needs one, the stamps, and the look at what the migration leaves as a save of this
+// version; what that look found, or nothing. The load and the slot screen's look at a copy run
+// the same steps, so the slot tells what the load will find.
+std::optional<std::string> bringUp(Database& db, std::int64_t version, bool migrate) {
+    const bool saved = db.hasTable("GameDetails");
+    if (migrate) migrateStore(db, version);
+    db.exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
+    db.exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
+    if (migrate && saved) return findFault(db, kStoreSchemaVersion, LookAlongside::No);
+    return std::nullopt;
 }
 
 // What a file and its log are as the system tells them: any change to either, a copy put in
@@ -145,9 +161,13 @@ const char* stateMessage(StoreFileState state) {
         case StoreFileState::Foreign:
             return "This file is not a save of this game; it is left as it is.";
         case StoreFileState::Newer:
-            return "The save file was written by a newer version of the game.";
+            return "The save file was written by a newer version of the game: open it with that "
+                   "version.";
         case StoreFileState::Older:
             return "The save file was made by an older version that cannot be opened.";
+        case StoreFileState::Interrupted:
+            return "Another program was changing the save file and stopped before it finished. "
+                   "Loading the save undoes that unfinished change first.";
         case StoreFileState::ReadOnly:
             return "The save file is read-only.";
         case StoreFileState::Unreadable:
@@ -165,6 +185,15 @@ StoreOpenResult verdictProblem(StoreFileState state, const std::string& found) {
     std::string message = stateMessage(state);
     message.insert(message.size() - 1, " (" + found + ")");
     return problem(state, std::move(message));
+}
+
+// A failure of the store in the player's words: damage or a file that cannot be read, with what
+// SQLite said of it when it said something.
+StoreOpenResult failureProblem(const StoreError& failure) {
+    const StoreFileState state =
+        failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable;
+    if (failure.reason().empty()) return problem(state);
+    return verdictProblem(state, failure.reason());
 }
 
 void keepVerdict(const std::filesystem::path& file, const FileStamp& stamp,
@@ -213,6 +242,19 @@ std::optional<StoreOpenResult> inspectHeader(const std::filesystem::path& file,
     return std::nullopt;
 }
 
+// A change that another program made in rollback-journal mode, and did not finish, leaves the
+// journal beside the file with the pages as they were, a header first. A journal whose header
+// was zeroed holds no change.
+bool hasUnfinishedChange(const std::filesystem::path& file) {
+    static constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9,
+                                                      0x20, 0xa1, 0x63, 0xd7};
+    std::array<unsigned char, sizeof kJournalMagic> head{};
+    std::ifstream in(companion(file, "-journal"), std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    return in.gcount() == static_cast<std::streamsize>(head.size()) &&
+           std::memcmp(head.data(), kJournalMagic, head.size()) == 0;
+}
+
 // The look at a file; with `values`, at every value of a save too.
 StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     struct stat info {};
@@ -224,11 +266,10 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
     if (!S_ISREG(info.st_mode)) return problem(StoreFileState::Foreign);
     if (!(info.st_mode & S_IRUSR) || ::access(file.c_str(), R_OK) != 0)
         return problem(StoreFileState::Unreadable);
-    // Our files keep a log, never a rollback journal: one beside it belongs to another program,
-    // caught in a change that only it can finish.
-    if (std::filesystem::exists(companion(file, "-journal")))
-        return problem(StoreFileState::Foreign);
     if (auto found = inspectHeader(file, static_cast<std::uintmax_t>(info.st_size))) return *found;
+    // Until the change is undone the file holds part of it, which no look can judge; undoing it
+    // writes the file, which only the player's load may do.
+    if (info.st_size > 0 && hasUnfinishedChange(file)) return problem(StoreFileState::Interrupted);
 
     std::unique_ptr<Database> db;
     std::int64_t applicationId = 0, version = 0;
@@ -268,13 +309,23 @@ StoreOpenResult lookAt(const std::filesystem::path& file, bool values) {
         }
     }
     std::optional<std::string> found;
+    StoreFileState state = StoreFileState::Damaged;
     try {
+        StatementsOnTheFile onTheFile;
         found = findFault(*db, version, LookAlongside::Yes);
+        if (!found && awaitsMigration(*db, version)) {
+            // Judged as its load will judge it, on a copy the migration may change.
+            state = StoreFileState::Older;
+            const std::unique_ptr<Database> copy = db->privateCopy();
+            copy->exec("BEGIN");
+            found = bringUp(*copy, version, true);
+        }
     } catch (const StoreError& error) {
-        return problem(error.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable);
+        if (!error.damaged() || error.reason().empty()) return failureProblem(error);
+        found = error.reason();
     }
-    keepVerdict(file, stamp, found, StoreFileState::Damaged);
-    if (found) return verdictProblem(StoreFileState::Damaged, *found);
+    keepVerdict(file, stamp, found, state);
+    if (found) return verdictProblem(state, *found);
     return {};
 }
 
@@ -359,6 +410,17 @@ void migrateStore(Database& db, std::int64_t oldVersion) {
 
 StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing missing) {
     StoreOpenResult look = inspectStoreFile(file);
+    if (look.state == StoreFileState::Interrupted) {
+        // The player's load is the word to write the file: first the unfinished change goes.
+        try {
+            Database::undoUnfinishedChange(file.string());
+        } catch (const StoreError& failure) {
+            return problem(failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
+                           "The unfinished change to the save file cannot be undone (" +
+                               failure.reason() + ").");
+        }
+        look = inspectStoreFile(file);
+    }
     if (look.state == StoreFileState::Missing) {
         if (missing == WhenMissing::Report) return look;
         // A log left by a removed file would be replayed into the new one.
@@ -379,10 +441,11 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
                 " (" + error + ").");
     }
     try {
+        StatementsOnTheFile onTheFile;
         const std::int64_t version = db->pragmaInt("user_version");
         if (version > kStoreSchemaVersion) return problem(StoreFileState::Newer);
         const bool stamped = db->pragmaInt("application_id") == kStoreApplicationId;
-        const bool migrate = version < kStoreSchemaVersion || countersAwaitMove(*db);
+        const bool migrate = awaitsMigration(*db, version);
         if (migrate || !stamped) {
             // The whole migration is one write, and what it leaves is looked at as a save of
             // the current version before it is kept: a file is never stamped unmigrated, and
@@ -390,17 +453,13 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
             std::optional<std::string> found;
             try {
                 db->exec("BEGIN IMMEDIATE");
-                const bool saved = db->hasTable("GameDetails");
-                if (migrate) migrateStore(*db, version);
-                db->exec("PRAGMA user_version = " + std::to_string(kStoreSchemaVersion));
-                db->exec("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
-                if (migrate && saved)
-                    found = findFault(*db, kStoreSchemaVersion, LookAlongside::No);
+                found = bringUp(*db, version, migrate);
                 db->exec(found ? "ROLLBACK" : "COMMIT");
-            } catch (const StoreError&) {
+            } catch (const StoreError& failure) {
                 db->tryExec("ROLLBACK", nullptr);
                 // Only the id missing: the save is whole and is stamped at a later opening.
-                if (migrate) throw;
+                if (migrate && !failure.damaged()) throw;
+                if (migrate) found = failure.reason().empty() ? failure.detail() : failure.reason();
             }
             if (found) {
                 db.reset();
@@ -416,8 +475,8 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
         // A compaction that fails (the disk has no room for the copy) leaves the file as it was.
         if (shouldCompact(total, used)) db->tryExec("VACUUM", nullptr);
     } catch (const StoreError& failure) {
-        return problem(failure.damaged() ? StoreFileState::Damaged : StoreFileState::Unreadable,
-                       std::string("The save file cannot be opened: ") + failure.what());
+        db.reset();
+        return failureProblem(failure);
     }
     db.reset();
     selectStoreFile(file.string());
@@ -432,7 +491,9 @@ StoreOpenResult removeStoreFile(const std::filesystem::path& file) {
     // Whether its values are sound does not matter: a damaged save may go as well.
     StoreOpenResult look = lookAt(file, false);
     if (look.state == StoreFileState::Missing) return {};
-    if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged) return look;
+    if (look.state != StoreFileState::Usable && look.state != StoreFileState::Damaged &&
+        look.state != StoreFileState::Interrupted)
+        return look;
     releaseStoreFile(file.string());
     {
         std::lock_guard lock(keptMutex);

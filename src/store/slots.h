@@ -27,14 +27,15 @@ inline constexpr std::int32_t kStoreApplicationId = 0x4F53544C;
 
 // What a store file is, as far as the game can tell without changing it.
 enum class StoreFileState {
-    Missing,     // no file: an empty slot
-    Usable,      // one of our saves (or an empty database) that can be opened and written
-    Damaged,     // not a database any more, or damage was found in it
-    Foreign,     // not a save of this game: another program's file, never changed
-    Newer,       // written by a newer version of the game
-    Older,       // written by an older version that cannot be brought up to this one
-    ReadOnly,    // one of our saves that may not be written
-    Unreadable,  // it cannot be read now (permissions, an error of the disk)
+    Missing,      // no file: an empty slot
+    Usable,       // one of our saves (or an empty database) that can be opened and written
+    Damaged,      // not a database any more, or damage was found in it
+    Foreign,      // not a save of this game: another program's file, never changed
+    Newer,        // written by a newer version of the game
+    Older,        // written by an older version that cannot be brought up to this one
+    Interrupted,  // another program's change to it was cut short: its journal lies beside it
+    ReadOnly,     // one of our saves that may not be written
+    Unreadable,   // it cannot be read now (permissions, an error of the disk)
 };
 
 struct StoreOpenResult {
@@ -65,21 +66,24 @@ std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase
 
 // Looks at a store file without creating, changing or selecting anything. Every value of a
 // save is read: one the store would not have written, or the game's rules refuse, makes the
-// file Damaged with a message naming its record and field. The verdict on a file's values is
-// kept with the file's size and times, so a file looked at once is not read again until it
-// changes.
+// file Damaged with a message naming its record and field. A save of an older version is then
+// brought up on a private copy and looked at as its load will look at it: one that cannot be
+// is Older, with what was found. The verdict on a file's values is kept with the file's size
+// and times, so a file looked at once is not read again until it changes.
 StoreOpenResult inspectStoreFile(const std::filesystem::path& file);
 // Opens a store file: creates it when missing (unless told not to, which reports Missing),
 // runs the migration steps its schema version needs in one transaction (the counters' move
 // among them), looks at the result as a save of the current version before it commits,
 // compacts it when the rule says so, and selects it. A file that cannot be used, or brought
-// up, is reported, never selected, and left untouched.
+// up, is reported, never selected, and left untouched; an Interrupted one has the unfinished
+// change undone first, as SQLite does, and is then looked at as any other.
 enum class WhenMissing { Create, Report };
 StoreOpenResult openStoreFile(const std::filesystem::path& file,
                               WhenMissing missing = WhenMissing::Create);
 StoreOpenResult openSaveSlot(int slot, WhenMissing missing = WhenMissing::Create);
 // Removes a store file with its log and shared-memory companions, without running anything in
-// it: one of our saves or a damaged file only. Any other file is reported and left as it is.
+// it: one of our saves (an older one too), a damaged file or one whose change was cut short
+// only. Any other file is reported and left as it is.
 StoreOpenResult removeStoreFile(const std::filesystem::path& file);
 
 // The migration steps from an older schema version, inside the caller's transaction.

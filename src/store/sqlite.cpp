@@ -51,15 +51,21 @@ const FileFailure* fileFailure(int code) {
 constexpr int kForeignConstraints[] = {SQLITE_CONSTRAINT_CHECK, SQLITE_CONSTRAINT_TRIGGER,
                                        SQLITE_CONSTRAINT_FOREIGNKEY, SQLITE_CONSTRAINT_NOTNULL};
 
+thread_local int statementsOnTheFile = 0;
+
 [[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {
-    std::string message = "store failure (" + std::to_string(code) + ") in " + std::string(what) +
-                          ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-    if (fileFailure(code)) throw StoreError(code, std::move(message));
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    std::string message =
+        "store failure (" + std::to_string(code) + ") in " + std::string(what) + ": " + reason;
+    if (fileFailure(code)) throw StoreError(code, std::move(message), std::move(reason));
     if ((code & 0xFF) == SQLITE_CONSTRAINT && db) {
         const int extended = sqlite3_extended_errcode(db);
         for (int foreign : kForeignConstraints)
-            if (extended == foreign) throw StoreError(SQLITE_CORRUPT, std::move(message));
+            if (extended == foreign)
+                throw StoreError(SQLITE_CORRUPT, std::move(message), std::move(reason));
     }
+    if (statementsOnTheFile > 0)
+        throw StoreError(SQLITE_CORRUPT, std::move(message), std::move(reason));
     fatalStop(message, file, line);
 }
 // Process-wide set-up before the first connection; returns the file layer every connection uses.
@@ -210,10 +216,19 @@ std::vector<StatementCost> statementProfile() {
     return costs;
 }
 
-StoreError::StoreError(int code, std::string detail)
+StoreError::StoreError(int code, std::string detail, std::string reason)
     : Failure(fileFailure(code) ? fileFailure(code)->message : "The save file cannot be used.",
               std::move(detail)),
-      code_(code & 0xFF) {}
+      code_(code & 0xFF),
+      reason_(std::move(reason)) {}
+
+StatementsOnTheFile::StatementsOnTheFile() {
+    ++statementsOnTheFile;
+}
+
+StatementsOnTheFile::~StatementsOnTheFile() {
+    --statementsOnTheFile;
+}
 
 bool StoreError::isDamage(int code) {
     return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
@@ -366,6 +381,38 @@ std::unique_ptr<Database> Database::openForReading(const std::string& path) {
     std::unique_ptr<Database> database(new Database(db, path));
     sqlite3_busy_timeout(db, 2000);
     return database;
+}
+
+std::unique_ptr<Database> Database::privateCopy() {
+    // An empty name is SQLite's private temporary database: kept in the page cache, written to
+    // a temporary file only past it.
+    sqlite3* copy = nullptr;
+    const int rc = sqlite3_open_v2("", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<Database> database(new Database(copy, ""));
+    if (rc != SQLITE_OK) sqliteFailure(copy, rc, "a private copy", __FILE__, __LINE__);
+    database->exec(
+        "PRAGMA cache_size=-65536; PRAGMA journal_mode=MEMORY; PRAGMA temp_store=MEMORY");
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    if (!backup) sqliteFailure(copy, sqlite3_errcode(copy), "a private copy", __FILE__, __LINE__);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) sqliteFailure(db_, stepped, "a private copy", __FILE__, __LINE__);
+    return database;
+}
+
+void Database::undoUnfinishedChange(const std::string& path) {
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, storeVfs());
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        // The first read finds the journal and puts its pages back.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    std::string detail = "undoing an unfinished change to " + path + ": " + reason;
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw StoreError(rc, std::move(detail), std::move(reason));
 }
 
 void Database::awaitCheckpoint() const {

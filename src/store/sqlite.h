@@ -26,8 +26,10 @@ namespace ostrel {
 // is rolled back by the store.
 class StoreError : public Failure {
   public:
-    StoreError(int code, std::string detail);
+    // `reason`: what SQLite said, when the look or a slot's verdict names it.
+    StoreError(int code, std::string detail, std::string reason = {});
     int code() const { return code_; }  // SQLite's primary result code
+    const std::string& reason() const { return reason_; }
     // The file's content is damaged (found corrupt, or not a database at all).
     bool damaged() const { return isDamage(code_); }
     static bool isDamage(int code);
@@ -36,6 +38,19 @@ class StoreError : public Failure {
 
   private:
     int code_;
+    std::string reason_;
+};
+
+// While one lives on this thread, the statements run act on a schema that came with the file (a
+// migration, the tables and indexes made at a class's first use, the look at a file): one that
+// SQLite refuses meets something in the file the game did not make, and is thrown as a damaged
+// file's StoreError, its reason SQLite's message, instead of stopping the program.
+class StatementsOnTheFile {
+  public:
+    StatementsOnTheFile();
+    ~StatementsOnTheFile();
+    StatementsOnTheFile(const StatementsOnTheFile&) = delete;
+    StatementsOnTheFile& operator=(const StatementsOnTheFile&) = delete;
 };
 
 // A value bound to or read from SQL.
@@ -108,6 +123,14 @@ public:
     // (no journal switch, no settings written, no log made). Throws a StoreError when it cannot
     // be read.
     static std::unique_ptr<Database> openForReading(const std::string& path);
+    // A private copy of this connection's file, to try work on that must not change the file:
+    // in memory, spilling to a temporary file once it outgrows the cache. Throws a StoreError
+    // when the file cannot be read whole.
+    std::unique_ptr<Database> privateCopy();
+    // Opens the file as a writer would, and only reads: a change that another program made in
+    // rollback-journal mode and did not finish is undone from its journal, as SQLite undoes
+    // it, and nothing else is changed. Throws a StoreError when that cannot be done.
+    static void undoUnfinishedChange(const std::string& path);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

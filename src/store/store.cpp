@@ -201,6 +201,8 @@ Store::TableState& Store::tableState(const RecordTableBase& table) {
 
 void Store::ensureTable(const RecordTableBase& table) {
     if (table.slot() < ensured_.size() && ensured_[table.slot()]) return;
+    // What the file holds decides whether these succeed: a file that refuses them is damaged.
+    StatementsOnTheFile onTheFile;
     // Creating tables is a write: never inside a kept read transaction.
     const bool reopen = !activeTx_ && snapshotOpen_ && readDepth_ == 1;
     if (reopen) closeSnapshot();

@@ -270,7 +270,8 @@ TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRu
             continue;
         }
         const FieldInfo* field = record ? record->find(name) : nullptr;
-        if (field && field->isColumn() && field->counter == counters) {
+        // A file of an older version keeps the counters in the class's own table.
+        if (field && field->isColumn() && (!counters || field->counter)) {
             if (field == &record->idenField()) plan.idenColumn = name;
             plan.columns.push_back(
                 {name, readAsOf(field->kind), findRule(rules, plan.record, name)});
@@ -488,6 +489,7 @@ std::optional<std::string> findForeignValue(Database& db, std::span<const FieldR
         for (std::size_t h = 0; h < std::min(lookers, plans.size() / 2); ++h)
             helpers.emplace_back([&] {
                 try {
+                    StatementsOnTheFile onTheFile;
                     const auto connection = Database::openForReading(db.path());
                     lookAtTables(*connection);
                 } catch (...) {

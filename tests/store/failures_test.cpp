@@ -130,6 +130,38 @@ TEST_F(StoreFailures, AListOfNumbersThatDoesNotReadIsAStoreError) {
     EXPECT_EQ(store().count<TestRecord>(), 2);
 }
 
+// What the file holds decides whether the statements that make a class's tables and indexes
+// at its first use succeed: one the file refuses (a table of its own named as one of the store's
+// indexes) is damage, the read or write rolled back, not a stop.
+TEST_F(StoreFailures, AStatementTheFilesOwnObjectsRefuseIsAStoreError) {
+    addRecords(1, "kept");
+    const std::string file = selectedStoreFile();
+    releaseStoreFile(file);
+    {
+        std::string error;
+        auto db = Database::open(file, &error);
+        ASSERT_TRUE(db) << error;
+        db->exec("DROP INDEX \"TestRecord.by.name\"; CREATE TABLE \"TestRecord.by.name\" (x)");
+    }
+    selectStoreFile(file);
+    for (int tries = 0; tries < 2; ++tries) {
+        try {
+            addRecords(1, "lost");
+            ADD_FAILURE() << "the write should have been refused";
+        } catch (const StoreError& failure) {
+            EXPECT_TRUE(failure.damaged());
+            EXPECT_NE(failure.reason().find("already a table named"), std::string::npos)
+                << failure.reason();
+        }
+        EXPECT_FALSE(store().inWrite());
+    }
+    std::string error;
+    auto db = Database::open(file, &error);
+    Statement count(db->handle(), "SELECT count(*) FROM TestRecord");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.columnInt(0), 1);
+}
+
 TEST_F(StoreFailures, ProgrammingErrorsStillStopTheProgram) {
     EXPECT_DEATH(store().db().exec("SELECT x FROM nowhere"), "no such table");
     EXPECT_DEATH(store().write([](WriteTx&) { store().write([](WriteTx&) {}); }),

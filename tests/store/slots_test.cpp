@@ -52,6 +52,9 @@ void writeOldFile(const std::filesystem::path& file, int version) {
         {5, "StaffNew", "hofPoints", "12.5"},
         {5, "StaffNew", "hofUser", "1"},
         {0, "PlayerNew", "iden", "'p1'"},
+        {0, "PlayerNew", "morale", "61"},
+        {0, "PlayerNew", "chemistry", "7"},
+        {0, "PlayerNew", "sznFantasyPoints", "12.5"},
         {15, "PlayerNew", "projDraftScore", "77"},
         {16, "PlayerNew", "seriousInj", "4"},
         {0, "Skill", "iden", "'k1'"},
@@ -99,6 +102,10 @@ TEST_F(SlotsTest, MigrationFromVersion3RunsEveryStep) {
         "0/0/0");
     EXPECT_EQ(column("SELECT ALLavgHistory || '/' || personality || '/' || workEthic FROM Skill"),
               "[]/50/50");
+    // The counters moved whole.
+    EXPECT_EQ(column("SELECT morale || '/' || chemistry || '/' || sznFantasyPoints FROM "
+                     "\"PlayerNew+counters\" WHERE _iden = 'p1'"),
+              "61/7/12.5");
 }
 
 TEST_F(SlotsTest, MigrationFromVersion15RunsOnlyLaterSteps) {

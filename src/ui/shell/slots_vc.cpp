@@ -19,19 +19,23 @@ namespace {
 constexpr const char* kSlotWords[] = {"One", "Two", "Three"};
 constexpr const char* kEmptyText = "EMPTY SLOT";
 
-// What a slot whose file cannot be used shows in place of its summary, and whether it may be
-// deleted: only a damaged file is, as the player can do nothing else with it. A file that is
-// not a save of the game, or is newer or read-only, is never changed.
+// What a slot whose file cannot be used shows in place of its summary, whether it may be
+// deleted (a save the player can do nothing else with: damaged, beyond bringing up, or cut short
+// in another program's change) and whether it may be loaded (the cut-short one: its load undoes
+// the unfinished change). A file that is not a save of the game, or is newer or read-only, is
+// never changed.
 struct ProblemText {
     StoreFileState state;
     const char* text;
     bool deletable;
+    bool loadable = false;
 };
 constexpr ProblemText kProblemTexts[] = {
     {StoreFileState::Damaged, "DAMAGED SAVE", true},
     {StoreFileState::Foreign, "NOT A SAVE OF THIS GAME", false},
     {StoreFileState::Newer, "SAVED BY A NEWER VERSION", false},
-    {StoreFileState::Older, "MADE BY AN OLDER VERSION", false},
+    {StoreFileState::Older, "MADE BY AN OLDER VERSION", true},
+    {StoreFileState::Interrupted, "UNFINISHED CHANGE", true, true},
     {StoreFileState::ReadOnly, "READ-ONLY SAVE", false},
     {StoreFileState::Unreadable, "SAVE CANNOT BE READ", false},
 };
@@ -222,7 +226,7 @@ void SlotsVC::showProblem(int n, StoreFileState state, const std::string& messag
     o.problem->text = message;
     o.problem->hidden = message.empty();
     o.newButton->hidden = true;
-    o.load->hidden = true;
+    o.load->hidden = !row.loadable;
     o.deleteButton->hidden = !row.deletable;
 }
 

@@ -1,8 +1,10 @@
 // The three save slots: each shows a summary of its save or that it is empty, and offers to
 // load the save, start a new game in an empty slot, or delete the save after asking. A slot
 // whose file cannot be used says why (damaged, not a save of the game, newer, older and beyond
-// bringing up, read-only), with the store's message beneath (for a damaged save, what was found
-// where); only a damaged one can be deleted. Showing the slots writes nothing to their files.
+// bringing up, cut short in another program's change, read-only), with the store's message
+// beneath (for a damaged save, what was found where); a damaged save, one beyond bringing up
+// and one cut short can be deleted, and the last loaded. Showing the slots writes nothing to
+// their files.
 #pragma once
 
 #include <array>

@@ -13,11 +13,24 @@
 #include "records/gm.h"
 #include "records/team.h"
 #include "setup/user_team.h"
+#include "store/schema.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "support/generated_league.h"
 
 namespace ostrel::testing {
+
+namespace {
+
+// Removes the slot's file and its companions, the store's connections to it let go first.
+void clearSlot(int slot) {
+    const std::filesystem::path file = slotFile(slot);
+    releaseStoreFile(file.string());
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(file.string() + suffix);
+}
+
+}  // namespace
 
 std::string putBuiltSave(int slot) {
     static std::string club;
@@ -35,11 +48,60 @@ std::string putBuiltSave(int slot) {
         releaseStoreFile(league);
         std::filesystem::rename(league, built);
     }
-    const std::filesystem::path file = slotFile(slot);
-    releaseStoreFile(file.string());
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
-    std::filesystem::copy_file(built, file);
+    clearSlot(slot);
+    std::filesystem::copy_file(built, slotFile(slot));
     return club;
+}
+
+void putSchema36Save(int slot) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite";
+    ASSERT_TRUE(std::filesystem::exists(fixture));
+    clearSlot(slot);
+    std::filesystem::copy_file(fixture, slotFile(slot));
+}
+
+std::string asAnOlderVersion(int version) {
+    std::string sql;
+    for (const RecordTableBase* record : recordTables()) {
+        if (!record->hasCounters()) continue;
+        const std::string table = quoteName(record->name());
+        const std::string counters = quoteName(record->countersName());
+        std::string columns;
+        for (const auto& field : record->fields()) {
+            if (!field->counter) continue;
+            sql += "ALTER TABLE " + table + " ADD COLUMN " + quoteName(field->name) + " " +
+                   columnType(field->kind) + ";";
+            columns += (columns.empty() ? "" : ", ") + quoteName(field->name);
+        }
+        sql += "UPDATE " + table + " SET (" + columns + ") = (SELECT " + columns + " FROM " +
+               counters + " WHERE \"_iden\" = " + table + ".iden);";
+        for (const SchemaObject& trigger : storeTriggers(*record))
+            sql += "DROP TRIGGER " + quoteName(trigger.name) + ";";
+        sql += "DROP TABLE " + counters + ";";
+    }
+    return sql + "PRAGMA user_version = " + std::to_string(version);
+}
+
+void cutShort(int slot, const std::string& sql) {
+    const std::filesystem::path file = slotFile(slot);
+    const std::filesystem::path work = file.parent_path() / "cut-short.sqlite";
+    releaseStoreFile(file.string());
+    for (const char* suffix : {"", "-journal"}) std::filesystem::remove(work.string() + suffix);
+    std::filesystem::copy_file(file, work);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(work.c_str(), &db), SQLITE_OK);
+    // A cache of one page writes the change into the file as it goes, its journal first.
+    const std::string change = "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN; " + sql;
+    ASSERT_EQ(sqlite3_exec(db, change.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    ASSERT_TRUE(std::filesystem::exists(work.string() + "-journal"));
+    clearSlot(slot);
+    std::filesystem::copy_file(work, file);
+    std::filesystem::copy_file(work.string() + "-journal", file.string() + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::filesystem::remove(work);
 }
 
 void craft(const std::filesystem::path& file, const std::string& sql) {

@@ -29,6 +29,18 @@ class SlotScreenTest : public ShellTest {
 // the away club of its first game. Made once a test. Returns that club.
 std::string putBuiltSave(int slot);
 
+// Copies into the slot's file a save the game's previous version wrote (schema 36): a new game at
+// the start of its regular season, its first week played, the GM at "ASP".
+void putSchema36Save(int slot);
+
+// SQL that gives a save of this version the shape of an older one's: every class's counters
+// back in its own table, and the schema version `version`.
+std::string asAnOlderVersion(int version);
+
+// Leaves the slot's save as another program leaves it when it stops in the middle of `sql`, run
+// in rollback-journal mode: the file partly written, the journal of the change beside it.
+void cutShort(int slot, const std::string& sql);
+
 // Runs SQL in a file behind the store's back, as a hand or another program would.
 void craft(const std::filesystem::path& file, const std::string& sql);
 

@@ -15,14 +15,13 @@
 #include "shell_fixture.h"
 #include "store/slots.h"
 #include "store/store.h"
+#include "ui/kit/alert_controller.h"
+#include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/shell/slots_vc.h"
 
 namespace ostrel::testing {
 namespace {
-
-const std::filesystem::path kSchema36 =
-    std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite";
 
 // One whole number read from a file behind the store's back.
 Int readNumber(const std::filesystem::path& file, const std::string& sql) {
@@ -42,13 +41,7 @@ Int readNumber(const std::filesystem::path& file, const std::string& sql) {
 class OlderSave : public SlotScreenTest {
   protected:
     // The fixture in slot 1.
-    void putOlderSave() {
-        ASSERT_TRUE(std::filesystem::exists(kSchema36));
-        releaseStoreFile(slotFile(1).string());
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(slotFile(1).string() + suffix);
-        std::filesystem::copy_file(kSchema36, slotFile(1));
-    }
+    void putOlderSave() { putSchema36Save(1); }
 };
 
 const std::string counters = "SELECT total(morale) * 1000 + total(chemistry) FROM ";
@@ -98,24 +91,33 @@ TEST_F(OlderSave, ASaveStampedBeforeItsCountersMovedStillOpens) {
 }
 
 // A save of an older version that its migration cannot bring up (a field no step sets, whose
-// zero the game cannot use) is told so when it is loaded, and on its slot, and left as it was.
-TEST_F(OlderSave, ASaveThatCannotBeBroughtUpIsToldSoAndLeftAsItWas) {
+// zero the game cannot use) is told so on its slot before any load, as its load then tells it,
+// and left as it was until the player deletes it after the question.
+TEST_F(OlderSave, ASaveThatCannotBeBroughtUpIsToldSoOnItsSlotAndCanBeDeleted) {
     putOlderSave();
     craft(slotFile(1), "ALTER TABLE GameDetails DROP COLUMN seasonLength");
     const auto before = slotFiles(1);
+    SlotsVC& slots = show();
+    const auto& one = slots.slot(1);
+    EXPECT_EQ(one.empty->text, "MADE BY AN OLDER VERSION");
+    const std::string told = one.problem->text;
+    EXPECT_TRUE(
+        told.starts_with("The save file was made by an older version that cannot be opened "
+                         "(GameDetails.seasonLength of record"))
+        << told;
+    EXPECT_NE(told.find("holds 0, which is outside"), std::string::npos) << told;
+    EXPECT_TRUE(one.load->hidden);
+    EXPECT_FALSE(one.deleteButton->hidden);
     std::string why;
     EXPECT_EQ(loadSlot(1, &why), SlotLoad::Damaged);
-    EXPECT_TRUE(
-        why.starts_with("The save file was made by an older version that cannot be opened "
-                        "(GameDetails.seasonLength of record"))
-        << why;
-    EXPECT_NE(why.find("holds 0, which is outside"), std::string::npos) << why;
+    EXPECT_EQ(why, told);
     EXPECT_TRUE(slotFiles(1) == before) << "the save was changed";
-    const auto& one = show().slot(1);
-    EXPECT_EQ(one.empty->text, "MADE BY AN OLDER VERSION");
-    EXPECT_EQ(one.problem->text, why);
-    EXPECT_TRUE(one.load->hidden);
-    EXPECT_TRUE(slotFiles(1) == before) << "the save was changed";
+
+    slots.confirmDeleteSlot(1);
+    ASSERT_TRUE(application().currentAlert());
+    application().currentAlert()->tap("Delete");
+    EXPECT_EQ(one.empty->text, "EMPTY SLOT");
+    EXPECT_FALSE(std::filesystem::exists(slotFile(1)));
 }
 
 }  // namespace

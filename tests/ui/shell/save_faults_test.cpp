@@ -1,9 +1,10 @@
-// The faults a hand may leave in a save, one a copy of a built league, each opened as the player
-// opens it: from the slot screen. A copy the game cannot use is shown as damaged, naming the
-// record, field, iden and value; it is not loaded and is left byte for byte as it was. A copy
-// it can use loads and plays a week. The program never stops or freezes on any of them. The
-// rows of a kind of value and of a field rule are made from the record classes' fields and the
-// rules' table, so a field or rule added later has its row.
+// The faults a hand may leave in a save, one a copy of a built league or of a save the previous
+// version wrote, each opened as the player opens it: from the slot screen. A copy the game
+// cannot use is shown as damaged (or, when only its migration finds the fault, as made by an
+// older version that cannot be opened), naming what it found; it is not loaded and is left byte
+// for byte as it was. A copy it can use loads and plays a week. The program never stops or
+// freezes on any of them. The rows of a kind of value and of a field rule are made from the
+// record classes' fields and the rules' table, so a field or rule added later has its row.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,13 +30,26 @@
 namespace ostrel::testing {
 namespace {
 
+// The save a fault is made in: a built league of this version, or the previous version's.
+enum class Base { Built, Schema36 };
+
 struct Fault {
     std::string what;
     std::vector<std::string> sql;  // each run on its own connection: a schema change first
-    // What the damaged save's message says, within "The save file is damaged (...)."; empty
-    // when the game takes the change and plays on.
+    // What the refused save's message says, within "The save file is damaged (...)." (or the
+    // older version's sentence); empty when the game takes the change and plays on.
     std::string found;
+    Base base = Base::Built;
+    StoreFileState state = StoreFileState::Damaged;
 };
+
+// What the slot says of a save it refuses, and how its message starts.
+std::pair<std::string, std::string> refusal(StoreFileState state) {
+    if (state == StoreFileState::Older)
+        return {"MADE BY AN OLDER VERSION",
+                "The save file was made by an older version that cannot be opened ("};
+    return {"DAMAGED SAVE", "The save file is damaged ("};
+}
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -205,6 +219,8 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         "<> 'Rookie' AND team <> 'Retired' ORDER BY rowid LIMIT 1)";
     const std::string fixture =
         "(SELECT iden FROM GameNew WHERE teamAway <> 'Bye' ORDER BY rowid LIMIT 1)";
+    const std::string olderPlayer = quoted(firstIden(
+        std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite", "PlayerNew"));
 
     std::vector<Fault> faults = {
         // The season a new game's save keeps at 0 until it is built, in forms that read as 0.
@@ -305,8 +321,8 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         // A save of an older schema is looked at as that version's, before its migration runs.
         {"a save of version 30 with a role no table knows",
          {"UPDATE StaffNew SET role = 'head coach' WHERE iden = (SELECT iden FROM StaffNew ORDER "
-          "BY "
-          "rowid LIMIT 1); PRAGMA user_version = 30"},
+          "BY rowid LIMIT 1)",
+          asAnOlderVersion(30)},
          "holds \"head coach\", which is not a staff role"},
         // What acts on the game's writes: only what the game made.
         {"a trigger that aborts a write",
@@ -351,10 +367,105 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         {"a schema version lowered below the first season's",
          {"PRAGMA user_version = 21"},
          "GameDetails.initialSeasonGame: a column of schema version 22, in a save of version 21"},
+        // Objects of the player's own, and names of the game's taken by another kind of object:
+        // each statement the game runs on them would fail, or reach something else.
+        {"a view in place of the counters' table",
+         {"DROP TABLE \"PlayerNew+counters\"; CREATE VIEW \"PlayerNew+counters\" AS SELECT iden "
+          "AS _iden, 0 AS morale, 0 AS chemistry, 0 AS sznFantasyPoints FROM PlayerNew"},
+         "\"PlayerNew+counters\" is a view, where the game keeps a table of that name"},
+        {"a table named as one of the game's indexes",
+         {"DROP INDEX \"GameNew.by.season\"; CREATE TABLE \"GameNew.by.season\" (season)"},
+         "\"GameNew.by.season\" is a table, where the game keeps an index of that name"},
+        {"a view named as one of the game's indexes, in another case",
+         {"DROP INDEX \"GameNew.by.season\"; CREATE VIEW \"gamenew.BY.season\" AS SELECT 1"},
+         "\"gamenew.BY.season\" is a view, where the game keeps an index of that name"},
+        // Every player has one row of counters, and every row its player.
+        {"the counters' table emptied",
+         {"DELETE FROM \"PlayerNew+counters\""},
+         " has no row in \"PlayerNew+counters\""},
+        {"one player's counters gone",
+         {"DELETE FROM \"PlayerNew+counters\" WHERE _iden = '" + firstIden(file, "PlayerNew") +
+          "'"},
+         "PlayerNew of record " + iden("PlayerNew") + " has no row in \"PlayerNew+counters\""},
+        {"counters of no player",
+         {"INSERT INTO \"PlayerNew+counters\" (_iden) VALUES ('nobody')"},
+         "PlayerNew+counters holds a row of record \"nobody\", which is no stored PlayerNew"},
+        {"a counter in the player's table too",
+         {"ALTER TABLE PlayerNew ADD COLUMN morale INTEGER NOT NULL DEFAULT 0"},
+         "PlayerNew.morale: a counter that \"PlayerNew+counters\" keeps from schema version 37, "
+         "found in PlayerNew too"},
+        // A record held twice, whatever form its iden's index has.
+        {"a player copied under the older iden index",
+         {"DROP INDEX \"PlayerNew.by.iden\"; CREATE INDEX \"PlayerNew.by.iden\" ON "
+          "\"PlayerNew\" (\"iden\"); INSERT INTO PlayerNew SELECT * FROM PlayerNew WHERE iden = " +
+          player},
+         "PlayerNew holds 2 records of iden \""},
+        {"an author's account copied without an iden index",
+         {"DROP INDEX \"Media.by.iden\"; INSERT INTO Media SELECT * FROM Media ORDER BY rowid "
+          "LIMIT 1"},
+         "Media holds 2 records of iden " + iden("Media")},
+        // The previous version's save, as a hand leaves it: judged on its slot as its load
+        // judges it, the fault told whether its own look or its migration finds it.
+        {"a view of the player's over the morale the migration moves",
+         {"CREATE VIEW v_morale AS SELECT iden, morale FROM PlayerNew"},
+         "error in view v_morale after drop column: no such column: morale",
+         Base::Schema36,
+         StoreFileState::Older},
+        {"a view of the player's over the chemistry",
+         {"CREATE VIEW v_chemistry AS SELECT p.iden, p.chemistry FROM PlayerNew p JOIN TeamNew t "
+          "ON t.name = p.team"},
+         "error in view v_chemistry after drop column: no such column: p.chemistry",
+         Base::Schema36,
+         StoreFileState::Older},
+        {"a view in place of the counters' table, in the previous version's save",
+         {"CREATE VIEW \"PlayerNew+counters\" AS SELECT iden AS _iden, morale FROM PlayerNew"},
+         "\"PlayerNew+counters\" is a view, where the game keeps a table of that name",
+         Base::Schema36},
+        {"a counters' table in the previous version's save",
+         {"CREATE TABLE \"PlayerNew+counters\" (\"_iden\" TEXT PRIMARY KEY NOT NULL, morale "
+          "INTEGER NOT NULL DEFAULT 0, chemistry INTEGER NOT NULL DEFAULT 0, sznFantasyPoints "
+          "REAL NOT NULL DEFAULT 0) WITHOUT ROWID; INSERT INTO \"PlayerNew+counters\" (_iden) "
+          "SELECT iden FROM PlayerNew"},
+         "PlayerNew+counters: a table of schema version 37, in a save of version 36",
+         Base::Schema36},
+        {"a player's morale NULL in the previous version's save",
+         {allowNull("PlayerNew", "morale", "INTEGER"),
+          "UPDATE PlayerNew SET morale = NULL WHERE rowid = (SELECT min(rowid) FROM PlayerNew)"},
+         "PlayerNew.morale of record " + olderPlayer + " holds no value (NULL)",
+         Base::Schema36},
+        {"the previous version's save without its morale",
+         {"ALTER TABLE PlayerNew DROP COLUMN morale"},
+         "PlayerNew.morale: the column is missing",
+         Base::Schema36},
+        {"a table named as one of the game's indexes, in the previous version's save",
+         {"DROP INDEX \"GameNew.by.season\"; CREATE TABLE \"GameNew.by.season\" (season)"},
+         "\"GameNew.by.season\" is a table, where the game keeps an index of that name",
+         Base::Schema36},
+        {"a player copied under the older iden index, in the previous version's save",
+         {"DROP INDEX \"PlayerNew.by.iden\"; CREATE INDEX \"PlayerNew.by.iden\" ON "
+          "\"PlayerNew\" (\"iden\"); INSERT INTO PlayerNew SELECT * FROM PlayerNew WHERE rowid "
+          "= 1"},
+         "PlayerNew holds 2 records of iden \"",
+         Base::Schema36},
+        // Its migration's look finds this one: the file, kept in rollback-journal mode, is not
+        // switched to the game's log first.
+        {"the previous version's save beyond bringing up, in rollback-journal mode",
+         {"PRAGMA journal_mode=DELETE", "ALTER TABLE GameDetails DROP COLUMN seasonLength"},
+         "GameDetails.seasonLength of record ",
+         Base::Schema36,
+         StoreFileState::Older},
         // Edits the game takes.
         {"unchanged", {}, ""},
+        {"a view and a table of the player's own",
+         {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
+          "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
+         ""},
+        {"a view of the player's own in the previous version's save",
+         {"CREATE VIEW v_names AS SELECT forename, surname FROM PlayerNew"},
+         "",
+         Base::Schema36},
         {"a save of version 26, without the field its migration converts",
-         {"ALTER TABLE GameDetails DROP COLUMN plyrDevDisplay; PRAGMA user_version = 26"},
+         {"ALTER TABLE GameDetails DROP COLUMN plyrDevDisplay", asAnOlderVersion(26)},
          ""},
         {"a club's colours and a player's name changed",
          {"UPDATE TeamNew SET color = '[10, 20, 30, 4, 250, 250, 250]' WHERE iden = '" + firstClub +
@@ -367,17 +478,22 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
 
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
-        putBuiltSave(3);
+        if (fault.base == Base::Schema36)
+            putSchema36Save(3);
+        else
+            putBuiltSave(3);
         for (const std::string& sql : fault.sql) craft(file, sql);
         const auto before = slotFiles(3);
         SlotsVC& slots = show();
         const auto& three = slots.slot(3);
         if (!fault.found.empty()) {
-            EXPECT_EQ(three.empty->text, "DAMAGED SAVE");
+            const auto [said, opening] = refusal(fault.state);
+            EXPECT_EQ(three.empty->text, said);
             const std::string& message = three.problem->text;
-            EXPECT_TRUE(message.starts_with("The save file is damaged (") &&
-                        message.ends_with(").") && message.find(fault.found) != std::string::npos)
+            EXPECT_TRUE(message.starts_with(opening) && message.ends_with(").") &&
+                        message.find(fault.found) != std::string::npos)
                 << message;
+            EXPECT_FALSE(three.deleteButton->hidden);
             slots.loadSlotGame(3);
             ASSERT_TRUE(application().currentAlert());
             EXPECT_EQ(application().currentAlert()->alertTitle(), "Save Cannot Be Opened");
@@ -387,8 +503,9 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
             EXPECT_TRUE(slotFiles(3) == before) << "the refused save was changed";
             continue;
         }
-        EXPECT_EQ(three.team->text, club);
-        ASSERT_EQ(loadSlot(3), SlotLoad::Load);
+        EXPECT_EQ(three.team->text, fault.base == Base::Schema36 ? "ASP" : club);
+        std::string why;
+        ASSERT_EQ(loadSlot(3, &why), SlotLoad::Load) << why;
         reloadGameState();
         const Int weekBefore = gameState().curWeek;
         EXPECT_TRUE(advanceLeague());

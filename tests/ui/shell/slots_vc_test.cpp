@@ -254,6 +254,7 @@ struct ProblemFile {
     const char* text;
     bool deletable;
     std::function<void(SlotsScreen&)> make;
+    const char* says = "";  // what the message beneath says
 };
 
 void foreignFile(const std::filesystem::path& file) {
@@ -282,7 +283,14 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
          [](SlotsScreen& t) {
              t.writeSave(3, 31, {});
              craft(slotFile(3), "PRAGMA user_version = " + std::to_string(kStoreSchemaVersion + 1));
-         }},
+         },
+         "The save file was written by a newer version of the game: open it with that version."},
+        {"MADE BY AN OLDER VERSION", true,
+         [](SlotsScreen&) {
+             putSchema36Save(3);
+             craft(slotFile(3), "ALTER TABLE GameDetails DROP COLUMN seasonLength");
+         },
+         "The save file was made by an older version that cannot be opened (GameDetails."},
         {"READ-ONLY SAVE", false,
          [](SlotsScreen& t) {
              t.writeSave(3, 31, {});
@@ -298,6 +306,7 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
         EXPECT_EQ(slots.slot(1).team->text, club);
         const auto& three = slots.slot(3);
         EXPECT_EQ(three.empty->text, c.text);
+        EXPECT_TRUE(three.problem->text.starts_with(c.says)) << three.problem->text;
         EXPECT_FALSE(three.empty->hidden);
         EXPECT_TRUE(three.team->hidden);
         EXPECT_TRUE(three.load->hidden);
@@ -319,6 +328,33 @@ TEST_F(SlotsScreen, FilesThatAreNotUsableSavesSayWhyAndLeaveTheOthersShown) {
                 std::filesystem::remove(slotFile(3).string() + suffix);
         }
     }
+}
+
+// Another program stopped in the middle of its change to the save, its journal left beside it:
+// the slot tells so and changes nothing; loading it undoes the change, as SQLite does, and
+// opens the save as it was before.
+TEST_F(SlotsScreen, ASaveWhoseChangeWasCutShortIsToldAndTheLoadUndoesTheChange) {
+    const std::string club = putBuiltSave(3);
+    cutShort(3, "UPDATE PlayerNew SET forename = 'Cut'; DELETE FROM GameDetails");
+    const auto before = slotFiles(3);
+    ASSERT_TRUE(before.contains("3.sqlite-journal"));
+    SlotsVC& slots = show();
+    const auto& three = slots.slot(3);
+    EXPECT_EQ(three.empty->text, "UNFINISHED CHANGE");
+    EXPECT_EQ(three.problem->text,
+              "Another program was changing the save file and stopped before it finished. "
+              "Loading the save undoes that unfinished change first.");
+    EXPECT_FALSE(three.load->hidden);
+    EXPECT_FALSE(three.deleteButton->hidden);
+    EXPECT_TRUE(three.newButton->hidden);
+    EXPECT_TRUE(slotFiles(3) == before) << "the slot screen changed the save";
+
+    slots.loadSlotGame(3);
+    EXPECT_FALSE(application().currentAlert());
+    EXPECT_FALSE(std::filesystem::exists(slotFile(3).string() + "-journal"));
+    EXPECT_EQ(gameState().userTeam.name, club);
+    EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::forename) == "Cut"), 0);
+    EXPECT_EQ(store().count<GameDetails>(), 1);
 }
 
 TEST_F(SlotsScreen, EmptySlotsGetNoFileAndHiddenButtonsTakeNoTaps) {
