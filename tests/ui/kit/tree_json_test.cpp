@@ -127,7 +127,8 @@ TEST_F(TreeJsonTest, AButtonGivenNothingToShowIsBlank) {
         {"colour", [](Button& b) { b.backgroundColor = Color::named("RatGreen"); }},
     };
     for (const auto& [id, give] : cases) give(*screen->view().add<Button>(id));
-    const Json& buttons = application().tree()["screen"]["view"]["children"];
+    const Json tree = application().tree();
+    const Json& buttons = tree["screen"]["view"]["children"];
     for (const Json& b : buttons)
         EXPECT_EQ(b["props"].contains("blank"), b["id"] == "nothing") << b["id"];
 }
