@@ -469,7 +469,10 @@ export function controls(page) {
   // A table's row in edit mode dragged by its handle, with the mouse or a finger, and dropped
   // over `target` (a row, in its upper half or with `after` its lower one, or a section's
   // title). A drop place out of view is reached as a player reaches it: held at the table's
-  // edge, which scrolls the table until the place shows.
+  // edge, which scrolls the table until the place shows. The row is held just inside the edge,
+  // where the table scrolls slowest, and taken off it as soon as the page shows the place clear
+  // of the edges; the place is measured only while the table stands still, so that a slow
+  // measure cannot let it scroll past.
   const touches = { session: null };
   const pointer = (touch) => {
     if (!touch)
@@ -597,27 +600,47 @@ export function controls(page) {
   };
   const dragRow = async (handle, target, { touch = false, after = false } = {}) => {
     const table = handle.locator('xpath=ancestor::div[contains(concat(" ", @class, " "), " table ")][1]');
-    const input = pointer(touch);
-    const { x } = await pressDown(handle, { touch });
-    // Clear of the edges, where the table would scroll on its own.
-    const inView = (place, view) => place && place.y >= view.y + 36 && place.y + place.height <= view.y + view.height - 36;
-    for (const until = Date.now() + 30000; Date.now() < until; ) {
+    const { x, move, up } = await pressDown(handle, { touch });
+    // Clear of the edges, where the table scrolls on its own (its band is 32 points deep).
+    const clear = 36;
+    const inView = (place, view) => place && place.y >= view.y + clear && place.y + place.height <= view.y + view.height - clear;
+    const [tableIs, targetIs] = [await table.elementHandle(), await target.elementHandle()];
+    for (let scrolls = 0; scrolls <= 40; scrolls++) {
       const view = await drawnBox(table);
       const place = await target.boundingBox();
       if (inView(place, view)) {
-        await input.move({ x, y: place.y + place.height * (after ? 0.75 : 0.25) });
+        await move({ x, y: place.y + place.height * (after ? 0.75 : 0.25) });
         // Still there once the table has stopped under the pointer.
         const settled = await target.boundingBox();
         if (inView(settled, view)) {
-          await input.move({ x, y: settled.y + settled.height * (after ? 0.8 : 0.2) });
-          await input.up();
+          await move({ x, y: settled.y + settled.height * (after ? 0.8 : 0.2) });
+          await up();
           return;
         }
       }
       const below = !place || place.y > view.y + view.height / 2;
-      await input.move({ x, y: below ? view.y + view.height - 6 : view.y + 6 });
+      await move({ x, y: below ? view.y + view.height - 31 : view.y + 31 });
+      // Until the place is clear of the edge, or the table has stood still for ten frames (at
+      // its end).
+      await tableIs.evaluate(
+        (t, [e, below, clear]) =>
+          new Promise((done) => {
+            let [still, last] = [0, t.scrollTop];
+            const look = () => {
+              const [v, p] = [t.getBoundingClientRect(), e.getBoundingClientRect()];
+              if (below ? p.bottom <= v.bottom - clear : p.top >= v.top + clear) return done();
+              still = t.scrollTop === last ? still + 1 : 0;
+              last = t.scrollTop;
+              if (still >= 10) return done();
+              requestAnimationFrame(look);
+            };
+            requestAnimationFrame(look);
+          }),
+        [targetIs, below, clear],
+      );
+      await move({ x, y: view.y + view.height / 2 });
     }
-    await input.up();
+    await up();
     throw new Error("the drop place never came into view");
   };
   // Types `text` into a field as an input method composes it (Chinese, Japanese, ...): each of

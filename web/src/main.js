@@ -658,8 +658,9 @@ function drawTable(node, e) {
 // shows where it would land: before the row under the pointer or after it, by the row's half,
 // or first in a section whose title is under the pointer (an empty section has only that).
 // Held near the table's top or bottom edge, the table scrolls, faster nearer the edge, so a far
-// section can be reached. Dropped, it sends "move" with the place the row ends at in its new
-// section.
+// section can be reached, but not past its last row: the dragged row, moved down with the
+// scroll, would lengthen the table without end. Dropped, it sends "move" with the place the row
+// ends at in its new section.
 function addReorderHandle(tableId, table, r, row, sections) {
   const handle = el("div", "reorder", r);
   handle.setAttribute("aria-label", "Move");
@@ -706,7 +707,7 @@ function addReorderHandle(tableId, table, r, row, sections) {
     const step = above > 0 ? -Math.min(16, 2 + above / 2) : below > 0 ? Math.min(16, 2 + below / 2) : 0;
     if (step) {
       const before = table.scrollTop;
-      table.scrollTop += step;
+      table.scrollTop = Math.min(before + step, drag.end);
       if (table.scrollTop !== before) follow();
     }
     drag.frame = requestAnimationFrame(scrollAtEdge);
@@ -718,7 +719,8 @@ function addReorderHandle(tableId, table, r, row, sections) {
     handle.setPointerCapture(ev.pointerId);
     leaveField();
     dragging = true;
-    drag = { x: ev.clientX, y: ev.clientY, y0: ev.clientY, scroll0: table.scrollTop, place: null };
+    const end = table.scrollHeight - table.clientHeight;
+    drag = { x: ev.clientX, y: ev.clientY, y0: ev.clientY, scroll0: table.scrollTop, end, place: null };
     drag.line = el("div", "drop-line", table);
     drag.line.hidden = true;
     drag.frame = requestAnimationFrame(scrollAtEdge);

@@ -60,7 +60,7 @@ export async function spareStarters(page) {
 export { positions, rowsOf, namesIn, handleOf, titleOf, listsIn };
 
 export default async function visit(walk) {
-  const { page, byId, screen, openTab, shot, waitText, dragRow, answer } = walk;
+  const { page, byId, screen, openTab, shot, waitText, dragRow, answer, pressDown } = walk;
   await openTab("Roster", "MyTeamRosterVC");
   await rowsOf(page, 0).first().waitFor();
   await shot("roster");
@@ -88,6 +88,33 @@ export default async function visit(walk) {
   // and its way to the roster is where one is found.
   const kickers = await namesIn(page, 13);
   const punters = await namesIn(page, 14);
+  // A row held at the table's bottom edge scrolls it to its last row and there it stops, rather
+  // than run on into empty space under the row it carries. Let go over the status bar, it drops
+  // nowhere.
+  const table = byId("teamTableView");
+  const end = await table.evaluate((t) => t.scrollHeight - t.clientHeight);
+  const held = await pressDown(handleOf(page, 13, 0));
+  const edge = await table.boundingBox();
+  await held.move({ x: held.x, y: edge.y + edge.height - 4 });
+  const past = await table.evaluate(
+    (t, end) =>
+      new Promise((done) => {
+        let [frames, after] = [0, 0];
+        const look = () => {
+          if (t.scrollTop > end + 1) return done(`${t.scrollTop - end} past its last row`);
+          if (t.scrollTop >= end - 1) after++;
+          if (after >= 10) return done(null);
+          if (++frames > 3000) return done(`never at its last row (${t.scrollTop} of ${end})`);
+          requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      }),
+    end,
+  );
+  const bar = await page.locator("#status-bar").boundingBox();
+  await held.move({ x: held.x, y: bar.y + bar.height / 2 });
+  await held.up();
+  if (past) throw new Error(`a row held at the roster's bottom edge scrolled it ${past}`);
   for (let i = 0; i < kickers.length; i++) await dragRow(handleOf(page, 13, 0), titleOf(page, 14));
   await listsIn(page, 14, [...kickers.toReversed(), ...punters]);
   await byId("editButton").click();
