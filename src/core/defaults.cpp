@@ -91,13 +91,6 @@ std::filesystem::path keptName(const std::filesystem::path& file) {
     return kept;
 }
 
-// A value as a message quotes it: a long one cut short.
-std::string shownValue(const Json& value) {
-    constexpr std::size_t shown = 40;
-    const std::string text = value.dump();
-    return text.size() <= shown ? text : text.substr(0, shown) + "...";
-}
-
 // One value the game cannot use is dropped alone, and told once; the next change writes the
 // file without it.
 void tellDropped(const std::string& key, const std::string& shown, const char* kind) {
@@ -159,7 +152,7 @@ std::optional<T> UserDefaults::usable(const std::string& key, const char* kind,
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;
     if (std::optional<T> value = read(*it)) return value;
-    tellDropped(key, shownValue(*it), kind);
+    tellDropped(key, shownText(it->dump()), kind);
     values_.erase(it);
     return std::nullopt;
 }

@@ -25,6 +25,11 @@ std::string DecodeError::message() const {
 DecodeException::DecodeException(DecodeError error)
     : error_(std::move(error)), text_(error_.message()) {}
 
+std::string shownText(std::string_view text) {
+    constexpr std::size_t shown = 40;
+    return text.size() <= shown ? std::string(text) : std::string(text.substr(0, shown)) + "...";
+}
+
 namespace {
 
 // 2^63, the first whole number past an Int.
@@ -48,12 +53,6 @@ std::optional<std::string_view> writtenText(const Json& v, std::uint8_t subtype)
         return std::nullopt;
     const auto& bytes = v.get_binary();
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-// A number as a message quotes it: a long one cut short.
-std::string shownNumber(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    return text.size() <= shown ? std::string(text) : std::string(text.substr(0, shown)) + "...";
 }
 
 // Builds the document as the library's own parser does, keeping the text of a whole number past
@@ -182,7 +181,7 @@ Json parseJson(std::string_view text, std::size_t deepest) {
 }
 
 std::optional<std::string> unheldWholeNumber(const Json& value) {
-    if (const auto text = writtenText(value, writtenNumber)) return shownNumber(*text);
+    if (const auto text = writtenText(value, writtenNumber)) return shownText(*text);
     if (value.is_number_unsigned() &&
         value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
         return std::to_string(value.get<std::uint64_t>());
@@ -197,7 +196,7 @@ std::optional<std::string> unheldWholeNumber(const Json& value) {
 
 std::optional<std::string> writtenNumberText(const Json& value) {
     for (const std::uint8_t subtype : {writtenNumber, tinyNumber})
-        if (const auto text = writtenText(value, subtype)) return shownNumber(*text);
+        if (const auto text = writtenText(value, subtype)) return shownText(*text);
     return std::nullopt;
 }
 
@@ -263,15 +262,15 @@ struct Unheld {
 // the reach of an Int, through unheldWholeNumber).
 std::optional<Unheld> unheldInteger(const Json& v) {
     if (const auto text = writtenText(v, tinyNumber))
-        return Unheld{shownNumber(*text), "not a whole number"};
+        return Unheld{shownText(*text), "not a whole number"};
     return std::nullopt;
 }
 // As a double.
 std::optional<Unheld> unheldDouble(const Json& v) {
     if (const auto text = writtenText(v, tinyNumber))
-        return Unheld{shownNumber(*text), "closer to 0 than any number the game holds"};
+        return Unheld{shownText(*text), "closer to 0 than any number the game holds"};
     if (const auto text = writtenText(v, writtenNumber))
-        return Unheld{shownNumber(*text), "past every number the game holds"};
+        return Unheld{shownText(*text), "past every number the game holds"};
     return std::nullopt;
 }
 }  // namespace

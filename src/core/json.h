@@ -46,6 +46,9 @@ class DecodeException : public std::exception {
 Json parseJson(std::string_view text,
                std::size_t deepest = std::numeric_limits<std::size_t>::max());
 
+// A number's or a value's text as a message quotes it: a long one cut short.
+std::string shownText(std::string_view text);
+
 // A whole number no Int holds (2^63 or more either way), as the document writes it (cut short
 // when long); nothing for any other value.
 std::optional<std::string> unheldWholeNumber(const Json& value);

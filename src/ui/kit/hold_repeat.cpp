@@ -15,8 +15,19 @@ std::vector<HoldRepeat*>& everyRepeat() {
     return *all;
 }
 
-bool alive(HoldRepeat* repeat) {
-    return std::find(everyRepeat().begin(), everyRepeat().end(), repeat) != everyRepeat().end();
+// Acts on every repeat whose press is held; false when none is. Over a copy, each still alive
+// when its turn comes: what one does may close the screen of another.
+template <class Act>
+bool eachHeld(Act act) {
+    bool any = false;
+    for (HoldRepeat* repeat : std::vector<HoldRepeat*>(everyRepeat())) {
+        if (std::find(everyRepeat().begin(), everyRepeat().end(), repeat) == everyRepeat().end() ||
+            !repeat->holding())
+            continue;
+        any = true;
+        act(*repeat);
+    }
+    return any;
 }
 }  // namespace
 
@@ -29,27 +40,15 @@ HoldRepeat::~HoldRepeat() {
 }
 
 bool HoldRepeat::tickHeld(int ticks) {
-    bool any = false;
-    // A copy: a step may close the screen of another repeat.
-    for (HoldRepeat* repeat : std::vector<HoldRepeat*>(everyRepeat())) {
-        if (!alive(repeat) || !repeat->holding()) continue;
-        any = true;
-        repeat->tick(ticks);
-    }
-    return any;
+    return eachHeld([ticks](HoldRepeat& repeat) { repeat.tick(ticks); });
 }
 
 bool HoldRepeat::releaseHeld() {
-    bool any = false;
-    // A copy: what follows a release may close the screen of another repeat.
-    for (HoldRepeat* repeat : std::vector<HoldRepeat*>(everyRepeat())) {
-        if (!alive(repeat) || !repeat->holding()) continue;
-        any = true;
-        const std::function<void()> after = repeat->afterRelease_;
-        repeat->release();
+    return eachHeld([](HoldRepeat& repeat) {
+        const std::function<void()> after = repeat.afterRelease_;
+        repeat.release();
         if (after) after();
-    }
-    return any;
+    });
 }
 
 void HoldRepeat::press(Step step) {
