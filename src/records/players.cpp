@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/fatal.h"
+#include "core/initial.h"
 #include "store/store.h"
 
 namespace ostrel {
@@ -188,11 +189,7 @@ std::string PlayerNew::fullName() const {
 }
 
 std::string PlayerNew::shortName() const {
-    // The first character, not the first byte, of a name outside ASCII.
-    std::size_t end = forename.empty() ? 0 : 1;
-    while (end < forename.size() && (static_cast<unsigned char>(forename[end]) & 0xC0) == 0x80)
-        ++end;
-    return forename.substr(0, end) + ". " + surname;
+    return std::string(initialOf(forename)) + ". " + surname;
 }
 
 GameStat PlayerNew::weekGameStat(Int week, Int season) const {

@@ -32,12 +32,24 @@ TEST(TextCase, CapitalsOfEveryLetter) {
     icu::Locale::setDefault(before, status);
 }
 
-TEST(TextCase, FoldingMatchesTextsThatDifferOnlyInCase) {
+// A search finds a name whatever its case and however its accents are written: as letters of
+// their own (composed) or as base letters followed by combining marks (decomposed).
+TEST(TextCase, SearchFormMatchesTextsThatDifferOnlyInCaseOrInHowTheyAreWritten) {
     const std::pair<std::string, std::string> same[] = {
-        {"ñúñez", "ÑÚÑEZ"}, {"Straße", "STRASSE"}, {"ΟΔΥΣΣΕΥΣ", "οδυσσευς"}, {"ёлка", "ЁЛКА"}};
-    for (const auto& [a, b] : same) EXPECT_EQ(foldCase(a), foldCase(b)) << a;
-    EXPECT_NE(foldCase("Nunez"), foldCase("Ñúñez"));  // accents still count
-    EXPECT_EQ(foldCase("a\xff"s), "a\xff"s);
+        {"ñúñez", "ÑÚÑEZ"},
+        {"Straße", "STRASSE"},
+        {"ΟΔΥΣΣΕΥΣ", "οδυσσευς"},
+        {"ёлка", "ЁЛКА"},
+        {"Nũñez", "Nu\u0303n\u0303ez"},        // composed and decomposed
+        {"N\u0303U\u0301N\u0303EZ", "ñúñez"},  // decomposed capitals
+        {"\u1112\u1161\u11AB", "한"},          // a Hangul syllable in jamo
+        {"ᾀ", "α\u0345\u0313"},  // its marks in another order: folded once put in order
+    };
+    for (const auto& [a, b] : same) EXPECT_EQ(searchForm(a), searchForm(b)) << a;
+    EXPECT_NE(searchForm("Nunez"), searchForm("Ñúñez"));  // accents still count
+    // A letter typed last without its accent does not find the accented one.
+    EXPECT_EQ(searchForm("N\u0303u\u0301n\u0303ez").find(searchForm("ñu")), std::string::npos);
+    EXPECT_EQ(searchForm("a\xff"s), "a\xff"s);
 }
 
 }  // namespace

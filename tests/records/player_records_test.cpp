@@ -62,8 +62,13 @@ TEST_F(PlayerRecords, Names) {
     p.surname = "Bell";
     EXPECT_EQ(p.fullName(), "Marcus Bell");
     EXPECT_EQ(p.shortName(), "M. Bell");
+    // The whole first character, however it is written.
     p.forename = "Émile";
     EXPECT_EQ(p.shortName(), "É. Bell");
+    p.forename = "E\u0301mile";
+    EXPECT_EQ(p.shortName(), "E\u0301. Bell");
+    p.forename = "\U0001F44D\U0001F3FDJo";
+    EXPECT_EQ(p.shortName(), "\U0001F44D\U0001F3FD. Bell");
     p.forename = "";
     EXPECT_EQ(p.shortName(), ". Bell");
 }

@@ -86,8 +86,7 @@ void BPACellVC::configureProspect(const PlayerNew& player, const std::string& re
                                   int row) {
     OSTREL_CHECK(playerNameLabel, "the on-the-clock row shows no prospect");
     const bool grades = mode == "Grades";
-    playerNameLabel->text = grades ? player.forename.substr(0, 1) + ". " + player.surname
-                                   : player.forename + " " + player.surname;
+    playerNameLabel->text = grades ? player.shortName() : player.forename + " " + player.surname;
     playerPosLabel->text = player.position;
     if (drafted) {
         const Int number = player.draftNum + 1;

@@ -1,6 +1,7 @@
 // The staff rows of the shared list cell ("Summary", "General", "Award") and the draft-pick row.
 #include <algorithm>
 
+#include "core/initial.h"
 #include "league/team_cap.h"
 #include "records/game_state.h"
 #include "staff/staff_contracts.h"
@@ -12,12 +13,9 @@
 namespace ostrel {
 namespace {
 
-// The first character of a name (not its first byte), a blank, the surname.
+// The forename's initial, a blank, the surname.
 std::string initialAndSurname(const StaffNew& s) {
-    std::size_t end = s.forename.empty() ? 0 : 1;
-    while (end < s.forename.size() && (static_cast<unsigned char>(s.forename[end]) & 0xC0) == 0x80)
-        ++end;
-    return s.forename.substr(0, end) + " " + s.surname;
+    return std::string(initialOf(s.forename)) + " " + s.surname;
 }
 
 bool knownRole(const std::string& role) {

@@ -49,8 +49,8 @@ constexpr int kInboxItem = 4;
 
 bool mailSocialMatches(const MailSocial& row, const std::string& text) {
     const std::string joined =
-        foldCase(row.subject + " " + row.body + " " + row.hashtag + " " + row.detail);
-    return joined.find(foldCase(text)) != std::string::npos;
+        searchForm(row.subject + " " + row.body + " " + row.hashtag + " " + row.detail);
+    return joined.find(searchForm(text)) != std::string::npos;
 }
 
 void NewsVC::loadView() {

@@ -293,10 +293,10 @@ void AllPlayersListVC::searchTextDidChange(const std::string& text) {
     if (text.empty()) {
         shown_ = filtered_;
     } else {
-        const std::string wanted = foldCase(text);
+        const std::string wanted = searchForm(text);
         shown_.clear();
         for (const ListedPlayer& p : filtered_)
-            if (foldCase(p.forename + " " + p.surname).find(wanted) != std::string::npos)
+            if (searchForm(p.forename + " " + p.surname).find(wanted) != std::string::npos)
                 shown_.push_back(p);
     }
     allPlayerTable_->reloadData();

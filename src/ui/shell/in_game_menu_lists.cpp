@@ -49,10 +49,10 @@ std::string searchKey(const StaffNew& s) {
 template <class R>
 std::vector<R> narrowed(const std::vector<R>& all, const std::string& text) {
     if (text.empty()) return all;
-    const std::string wanted = foldCase(text);
+    const std::string wanted = searchForm(text);
     std::vector<R> out;
     for (const R& record : all)
-        if (foldCase(searchKey(record)).find(wanted) != std::string::npos) out.push_back(record);
+        if (searchForm(searchKey(record)).find(wanted) != std::string::npos) out.push_back(record);
     return out;
 }
 

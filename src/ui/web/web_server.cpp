@@ -205,6 +205,10 @@ bool WebServer::start(std::string* error) {
     s.set_write_timeout(kTimeoutSeconds, 0);
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_payload_max_length(kMaxBodyBytes);
+    // An answer goes out in two writes, head and body. Held back, the body would wait for the
+    // head's acknowledgement, which a browser delays by some 40 ms on a connection it keeps
+    // open. Set on the listening socket, it holds for every connection accepted from it.
+    s.set_tcp_nodelay(!options_.holdSmallWrites);
     // The library's default lets a second server bind a port already taken (SO_REUSEPORT): two
     // games on one port would split a page's requests between them. A port in use must fail.
     s.set_socket_options([](int sock) {

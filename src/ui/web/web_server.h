@@ -29,6 +29,9 @@ namespace ostrel {
 struct WebServerOptions {
     int port = 8080;                // 0: any free port
     std::filesystem::path webRoot;  // the folder holding index.html, style.css, dist/, icons/
+    // Small writes held back until the last one is acknowledged, as the HTTP library does
+    // unless told otherwise: only the bench sets it, to measure what that costs.
+    bool holdSmallWrites = false;
 };
 
 class WebServer {

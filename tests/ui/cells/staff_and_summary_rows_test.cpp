@@ -62,7 +62,14 @@ TEST_F(CellRows, StaffRowsByMode) {
         x.length = 0, x.team = "Free Agent", x.curRatingOVR = 70;
         x.eSalary = 2'000'000, x.eGuarantee = 450'000;
     };
-    cell.configureStaffCell(addStaff("Free Agent", "Head Scout", asking), "Summary", 0);
+    // The initial is the whole first character: the thumb with its skin tone.
+    cell.configureStaffCell(addStaff("Free Agent", "Head Scout",
+                                     [&](StaffNew& x) {
+                                         asking(x);
+                                         x.forename = "\U0001F44D\U0001F3FDJo";
+                                     }),
+                            "Summary", 0);
+    EXPECT_EQ(cell.playerNameLabel->text, "\U0001F44D\U0001F3FD Brook");
     EXPECT_EQ(cell.playerSecHeadLabel->text, "OFFER");
     EXPECT_EQ(cell.playerSecSubLabel->text, "$2.5M");
     const StaffNew proud = addStaff("Free Agent", "Head Scout", [&](StaffNew& x) {

@@ -82,7 +82,7 @@ TEST_F(DraftRoomTest, ProspectRowModes) {
     PlayerNew p =
         *store().first<PlayerNew>(field(&PlayerNew::draftSeason) == gameState().curSeason &&
                                   field(&PlayerNew::draftNum) == Int{-1});
-    p.forename = "Jo";
+    p.forename = "E\u0301mile";  // an É written as E and its accent
     p.surname = "Reed";
     p.userDraftCurrent = 62;
     p.userDraftPotential = 75;
@@ -94,7 +94,7 @@ TEST_F(DraftRoomTest, ProspectRowModes) {
 
     BPACellVC grades(BPACellVC::Prototype::Grades);
     grades.configureProspect(p, p.iden, false, false, "Grades", 0);
-    EXPECT_EQ(grades.playerNameLabel->text, "J. Reed");
+    EXPECT_EQ(grades.playerNameLabel->text, "E\u0301. Reed");
     EXPECT_EQ(grades.starNum->text, "3");
     EXPECT_EQ(grades.physGrade->text, "8.0");
     EXPECT_EQ(grades.techGrade->text, "A");
@@ -107,7 +107,7 @@ TEST_F(DraftRoomTest, ProspectRowModes) {
     p.interviewFog = false;
     BPACellVC detail(BPACellVC::Prototype::Detail);
     detail.configureProspect(p, "", false, false, "Detail", 1);
-    EXPECT_EQ(detail.playerNameLabel->text, "Jo Reed");
+    EXPECT_EQ(detail.playerNameLabel->text, "E\u0301mile Reed");
     EXPECT_EQ(detail.interviewGrade->text, "C");
     EXPECT_EQ(detail.potentialGrade->text, "C");
     EXPECT_EQ(detail.starCur[1]->symbol, "star.fill");  // 62: two stars

@@ -252,6 +252,26 @@ TEST_F(PlayerListTest, SortKeysApplyAtTheNextFilterRun) {
     }
 }
 
+// A name is found however its accents are written: typed as letters of their own it finds one
+// stored as base letters and combining marks, and the other way round.
+TEST_F(PlayerListTest, TheNameSearchFindsANameHoweverItsAccentsAreWritten) {
+    const std::vector<ListedPlayer> listed = open("").allPlayersFiltered();
+    const std::string decomposed = listed[3].iden, composed = listed[7].iden;
+    changePlayers(field(&PlayerNew::iden) == decomposed,
+                  [](PlayerNew& p) { p.surname = "Nu\u0303n\u0303ez"; });
+    changePlayers(field(&PlayerNew::iden) == composed, [](PlayerNew& p) { p.surname = "Ñúñez"; });
+    AllPlayersListVC& list = reopen();
+    ASSERT_TRUE(tap("filtSrchBut"));
+    const std::pair<const char*, std::string> cases[] = {
+        {"nũñez", decomposed},
+        {"N\u0303U\u0301N\u0303EZ", composed},
+    };
+    for (const auto& [typed, found] : cases) {
+        ASSERT_TRUE(send({{"type", "type"}, {"id", "searchPlayers/searchField"}, {"text", typed}}));
+        EXPECT_EQ(idens(list.allPlayersFilteredSrc()), std::vector<std::string>{found}) << typed;
+    }
+}
+
 TEST_F(PlayerListTest, TheNameSearchNarrowsTheFilteredList) {
     AllPlayersListVC& list = open("");
     ASSERT_TRUE(tap("filtSrchBut"));

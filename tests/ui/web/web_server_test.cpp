@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <regex>
@@ -93,6 +96,12 @@ class Connection {
     }
     ~Connection() { ::close(fd_); }
     bool connected() const { return connected_; }
+    int localPort() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
     bool send(const std::string& text) {
         return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) ==
                static_cast<ssize_t>(text.size());
@@ -408,6 +417,44 @@ TEST_F(WebServerTest, OpenStreamsAndHalfSentRequestsKeepNobodyWaiting) {
     auto tree = request([&] { return client.Get("/api/tree", local()); });
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree->status, 200);
+}
+
+// The server's end of the connection from `peerPort`, among this process's own sockets; -1 when
+// there is none.
+int acceptedSocket(int serverPort, int peerPort) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const std::string name = entry.path().filename().string();
+        int fd = -1;
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        sockaddr_in self{}, peer{};
+        socklen_t selfSize = sizeof self, peerSize = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&self), &selfSize) == 0 &&
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+            self.sin_family == AF_INET && ntohs(self.sin_port) == serverPort &&
+            ntohs(peer.sin_port) == peerPort)
+            return fd;
+    }
+    return -1;
+}
+
+// The server answers in two writes, its head and its body: a connection that held the second
+// back until the first was acknowledged would make a page that keeps its connection open wait
+// for the browser's delayed acknowledgement at every answer, stream or not.
+TEST_F(WebServerTest, EveryConnectionSendsSmallWritesAtOnce) {
+    Connection tree(port), stream(port);
+    tree.send(head("GET /api/tree", "\r\n"));
+    stream.send(head("GET /api/stream", "\r\n"));
+    EXPECT_NE(request([&] { return tree.readUntil("\"serial\""); }).find("HTTP/1.1 200"),
+              std::string::npos);
+    EXPECT_NE(stream.readUntil("data: {").find("data: {"), std::string::npos);
+    for (const Connection* c : {&tree, &stream}) {
+        const int accepted = acceptedSocket(port, c->localPort());
+        ASSERT_GE(accepted, 0);
+        int noDelay = 0;
+        socklen_t size = sizeof noDelay;
+        ASSERT_EQ(::getsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+        EXPECT_TRUE(noDelay);
+    }
 }
 
 TEST_F(WebServerTest, AnEventFromOnePageReachesEveryOpenPageAtOnce) {
