@@ -160,6 +160,7 @@ void TradeCellVC::buildItem() {
     labelTwoHead = cellLabel(*names, "labelTwoHead", 14, true);
     labelTwoHead->textColor = Color::named("CustomBlack");
     labelTwoHead->numberOfLines = 2;
+    labelTwoHead->minimumScaleFactor = kNameMinimumScale;
     labelTwoSub = cellLabel(*names, "labelTwoSub", 11, false);
     View* money = cellStack(*row, "tradeItemMoney", Axis::Vertical);
     money->layout().width = 70;
@@ -202,6 +203,7 @@ void TradeCellVC::buildOffer() {
             texts->layout().align = "stretch";
             slots[i].name = cellLabel(*texts, prefix + "Name" + n, 11, true);
             slots[i].name->numberOfLines = 2;
+            slots[i].name->minimumScaleFactor = kNameMinimumScale;
             slots[i].sub = cellLabel(*texts, prefix + "Sub" + n, 10, false);
         }
     };

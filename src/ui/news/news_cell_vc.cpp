@@ -80,8 +80,10 @@ void NewsCellVC::buildMail() {
     playerStatusIcon = squareImage(*card, "playerStatusIcon", 14);
     playerStatusIcon->layout().align = "end";
     playerName = cellLabel(*playerFeatView, "playerName", 10, true, "center");
-    // A name wider than the card takes a second line under the face.
+    // A name wider than the card takes a second line under the face, and a word too wide for
+    // it a smaller size.
     playerName->numberOfLines = 2;
+    playerName->minimumScaleFactor = kNameMinimumScale;
     auto [circle, figure] =
         circleBadge(*playerFeatView, "playerRatingCircle", "playerRatingNum", 24);
     playerRatingCircle = circle;
