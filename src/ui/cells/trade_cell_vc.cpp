@@ -152,7 +152,8 @@ void TradeCellVC::buildItem() {
     row->layout().padding = Insets::symmetric(4, 8);
     row->layout().spacing = 6;
     labelOne = cellLabel(*row, "labelOne", 13, true, "center");
-    labelOne->layout().width = 30;
+    // Wide enough for the widest position, "MLB".
+    labelOne->layout().width = 34;
     playerFace = row->add<FaceStack>("playerFace", "player", 40, 48, true);
     View* names = cellStack(*row, "tradeItemNames", Axis::Vertical);
     names->layout().align = "stretch";
