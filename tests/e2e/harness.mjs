@@ -180,7 +180,7 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
 // The phone-sized window every walk opens with, the smallest phone the layout serves, and a
 // desktop's.
 export const phoneSize = { width: 375, height: 667 };
-export const desktopSize = { width: 1440, height: 900 };
+export const desktopSize = { width: 1280, height: 800 };
 
 // The longest name the game takes, 20 letters a part, which the walks give their GM: too long for
 // some places, where it ends in an ellipsis. Every other text shows whole.
