@@ -527,9 +527,12 @@ function leaveField() {
 // A label (or a bar's title) whose text cannot fit its box at its size shrinks it, as far as the
 // label allows, to the largest size at which it fits; only what even the smallest cannot hold
 // ends in an ellipsis. The boxes are measured together, a few times, halving the range of sizes
-// each time: one layout a step, however many labels. Fitted again whenever the screen's width
-// changes or a font comes.
+// each time: one layout a step, however many labels. A size found is kept for the same text in
+// a box of the same width, so a list drawn anew (at each touch) is not measured again. Fitted
+// again whenever the screen's width changes or a font comes.
 const fitSteps = 6;
+const fitted = new Map(); // "font/lines/width/text" → the share of its size it fits at
+const mostFitted = 5000;
 // A navigation bar's title, at its size unless the game gives it a font (as the style sheet has
 // it), and the share of that it may shrink to.
 const titleSize = 16;
@@ -550,13 +553,22 @@ function fitLabels() {
     }
     return false;
   };
-  const labels = [...stage.querySelectorAll("[data-min-scale]")].map((e) => {
+  const labels = [];
+  for (const e of stage.querySelectorAll("[data-min-scale]")) {
     e.style.fontSize = `${e.dataset.size}px`;
     // A label's text lies in a box of its own; a bar's title is its own box.
     const text = e.matches(".label") ? e.firstElementChild : e;
-    return { e, text, size: Number(e.dataset.size), low: Number(e.dataset.minScale), high: 1 };
-  });
-  const open = labels.filter((l) => l.text && overflows(l.text));
+    if (text) labels.push({ e, text, size: Number(e.dataset.size), low: Number(e.dataset.minScale), high: 1 });
+  }
+  // Measured first, all at their own sizes; then the sizes known are set.
+  const open = [];
+  for (const l of labels) {
+    l.key = `${l.e.style.font}/${l.text.style.webkitLineClamp}/${l.text.clientWidth}/${l.text.textContent}`;
+    l.scale = fitted.get(l.key);
+    if (l.scale === undefined && overflows(l.text)) open.push(l);
+    else l.scale ??= 1;
+  }
+  for (const l of labels) if (l.scale < 1) l.e.style.fontSize = `${l.size * l.scale}px`;
   for (let step = 0; step < fitSteps && open.length > 0; step++) {
     for (const l of open) l.e.style.fontSize = `${l.size * ((l.low + l.high) / 2)}px`;
     for (const l of open) {
@@ -565,10 +577,19 @@ function fitLabels() {
     }
   }
   // The largest size found to fit, or the smallest allowed.
-  for (const l of open) l.e.style.fontSize = `${l.size * l.low}px`;
+  for (const l of open) {
+    l.e.style.fontSize = `${l.size * l.low}px`;
+    l.scale = l.low;
+  }
+  if (fitted.size > mostFitted) fitted.clear();
+  for (const l of labels) fitted.set(l.key, l.scale);
 }
 new ResizeObserver(fitLabels).observe(stage);
-document.fonts.addEventListener("loadingdone", fitLabels);
+// A font that comes changes every width measured before.
+document.fonts.addEventListener("loadingdone", () => {
+  fitted.clear();
+  fitLabels();
+});
 
 function drawNode(node, parent) {
   const e = el("div", "v", parent);
