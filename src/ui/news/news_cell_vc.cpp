@@ -74,7 +74,8 @@ void NewsCellVC::buildMail() {
     body->numberOfLines = 0;
 
     playerFeatView = cellStack(*this, "playerFeatView", Axis::Vertical);
-    playerFeatView->layout().width = 64;
+    // Wide enough for a long surname ("Featherstonehaugh") in the name's smallest size.
+    playerFeatView->layout().width = 72;
     View* card = cellStack(*playerFeatView, "playerCard", Axis::Overlay);
     addPlayerFace(*card, 40, 48);
     playerStatusIcon = squareImage(*card, "playerStatusIcon", 14);
