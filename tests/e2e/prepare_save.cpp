@@ -134,6 +134,18 @@ void giveLongNames() {
         });
         for (std::size_t i = 1; i < free.size(); ++i) rename(free[i]);
         for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::team) == club)) rename(s);
+        // A word from the head coach on one of them, so that the inbox's card shows a long name
+        // whatever the weeks played bring.
+        const PlayerNew* standout = tx.first<PlayerNew>(field(&PlayerNew::team) == club &&
+                                                        field(&PlayerNew::surname) == surnames[5]);
+        MailSocial mail = calendarNews("Mail", "Development");
+        if (const StaffNew* coach = tx.first<StaffNew>(field(&StaffNew::team) == club &&
+                                                       field(&StaffNew::role) == "Head Coach"))
+            mail.senderIden = coach->iden;
+        mail.playerIden = standout->iden;
+        mail.subject = "Minicamp Standout";
+        mail.body = standout->forename + " " + standout->surname + " caught every eye at camp.";
+        tx.add(mail);
     });
 }
 
