@@ -536,7 +536,7 @@ const mostFitted = 5000;
 // A navigation bar's title, at its size unless the game gives it a font (as the style sheet has
 // it), and the share of that it may shrink to.
 const titleSize = 16;
-const titleMinScale = 0.75;
+const titleMinScale = 0.7;
 function fitLabels() {
   // A text box's scroll width is whole points, but a word past its edge by less than one ends
   // its line in an ellipsis as well: the words are measured as drawn (not the blanks, which
@@ -902,7 +902,7 @@ function drawScreen(node, parent) {
       const title = el("div", "nav-title", bar);
       title.textContent = node.bar.title;
       if (node.bar.titleFont) title.style.font = fontCss(node.bar.titleFont);
-      // A title too long for the bar (a long name) shrinks a little before it is cut short.
+      // A title too long for the bar (a long name) shrinks before it is cut short.
       title.dataset.minScale = titleMinScale;
       title.dataset.size = node.bar.titleFont?.size ?? titleSize;
       const right = el("div", "nav-side right", bar);
