@@ -1,8 +1,8 @@
 // A screen holding one of every widget kind, served like the game: the browser test checks the
-// client draws each of them and sends their touches back. A second tab shows the shared list
-// cells and the inbox's rows over a small save in the data directory given third. Prints the
-// address, then serves until stopped; every event it receives is written to standard output as
-// one line.
+// client draws each of them (long names fitted to their labels) and sends their touches back. A
+// second tab shows the shared list cells and the inbox's rows over a small save in the data
+// directory given third. Prints the address, then serves until stopped; every event it receives
+// is written to standard output as one line.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +31,7 @@
 #include "ui/kit/switch_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/kit/table_view.h"
+#include "ui/look/cell_layout.h"
 #include "ui/news/news_cell_vc.h"
 #include "ui/web/web_server.h"
 
@@ -76,6 +77,24 @@ class GalleryVC : public ViewController,
                        "Glasses1a", "Clothes2"});
         face->layout().width = 60;
         face->layout().height = 72;
+
+        // Two names of two lines: one that fits them only in a smaller size, and the longest
+        // name the game takes, which cannot and ends in an ellipsis on its second line.
+        auto* names = root.add<View>("galleryNames");
+        names->layout().axis = Axis::Horizontal;
+        names->layout().spacing = 8;
+        for (auto [id, text, scale] :
+             {std::tuple{"shrunkName", "Montae Hollingsworth", kNameMinimumScale},
+              std::tuple{"longestName", "Maximilian-Augustine Featherstonehaughton", 0.0}}) {
+            auto* box = names->add<View>(std::string(id) + "Box");
+            box->layout().axis = Axis::Horizontal;
+            box->layout().width = 100;
+            auto* name = box->add<Label>(id);
+            name->text = text;
+            name->font = Font::system(15, true);
+            name->numberOfLines = 2;
+            name->minimumScaleFactor = scale;
+        }
 
         auto* seg = root.add<SegmentedControl>("gallerySeg",
                                                std::vector<std::string>{"One", "Two", "Three"});

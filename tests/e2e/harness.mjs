@@ -180,18 +180,18 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
 // The phone-sized window every walk opens with, the smallest phone the layout serves, and a
 // desktop's.
 export const phoneSize = { width: 375, height: 667 };
-export const desktopSize = { width: 1440, height: 900 };
+export const desktopSize = { width: 1280, height: 800 };
 
 // The longest name the game takes, 20 letters a part, which the walks give their GM: too long for
 // some places, where it ends in an ellipsis. Every other text shows whole.
 export const longestName = { forename: "Maximilian-Augustine", surname: "Featherstonehaughton" };
 
 // What is wrong with the layout drawn now, in the window's size, read from the boxes the browser
-// drew (run in the page): among the texts `selector` names, one cut without an ellipsis, one
-// running past its box or past the edge of a view that clips it, with `whole` one cut short at
-// all (but a text holding a part of the longest name, which may end in an ellipsis), a button on
-// show with no face, and, with `all`, two texts running into each other and a view past the
-// screen's right edge.
+// drew (run in the page): among the texts `selector` names, one with a letter cut at an edge
+// where no ellipsis shows, one running past its box or past the edge of a view that clips it,
+// with `whole` one cut short at all (but a text holding a part of the longest name, which may
+// end in an ellipsis), a button on show with no face, and, with `all`, two texts running into
+// each other and a view past the screen's right edge.
 function drawnFaults({ selector, all, whole, mayShorten }) {
   const phone = document.querySelector(".phone");
   if (!phone) return [];
@@ -206,26 +206,61 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
   const empty = (r) => r.right - r.left < 1 || r.bottom - r.top < 1;
   const long = mayShorten.map((part) => part.toLowerCase());
   const mayEnd = (e) => long.some((part) => words(e).toLowerCase().includes(part));
-  // Ends in an ellipsis where it is cut: one line, or the last of a few. A flex box draws none,
-  // whatever its style says: its text lies in a box of its own.
-  const ellipsis = (e) =>
-    (css(e).textOverflow === "ellipsis" && (e.matches("input") || (css(e).whiteSpace === "nowrap" && !/flex|grid/.test(css(e).display)))) ||
-    css(e).webkitLineClamp !== "none";
-  // The box of an element's own text (not of a holder inside it), in lines; an input's own box.
-  const textBox = (e) => {
-    if (e.matches("input")) return e.getBoundingClientRect();
-    let box = null;
+  // The browser ends a line too long for its box in an ellipsis only in a block that clips and
+  // asks for one, whatever the line's length or the number of lines; a flex or grid box draws
+  // none, whatever its style says. A clamp of a few lines ends the last one shown in an ellipsis
+  // when more would follow.
+  const endsLines = (e) =>
+    css(e).textOverflow === "ellipsis" && /^(block|flow-root|inline-block|list-item|-webkit-box)$/.test(css(e).display);
+  const clamps = (e) => css(e).webkitLineClamp !== "none";
+  // The extent of an element's own text (not of a holder inside it) as drawn: of each line, or
+  // with `byWord` of each word in each line it lies in. Words leave the blanks out: one that
+  // ends a line hangs past the box's edge and is drawn as nothing.
+  const textOf = (e, byWord) => {
+    const parts = [];
     const walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT);
+    const range = document.createRange();
+    const measure = () => {
+      for (const r of range.getClientRects()) if (r.width >= 1 && r.height >= 1) parts.push(r);
+    };
     for (let t = walker.nextNode(); t; t = walker.nextNode()) {
       if (!t.textContent.trim() || t.parentElement.closest(holders) !== e) continue;
-      const range = document.createRange();
-      range.selectNodeContents(t);
-      for (const r of range.getClientRects()) {
-        if (r.width < 1 || r.height < 1) continue;
-        box = box ? { left: Math.min(box.left, r.left), right: Math.max(box.right, r.right), top: Math.min(box.top, r.top), bottom: Math.max(box.bottom, r.bottom) } : r;
-      }
+      if (!byWord) {
+        range.selectNodeContents(t);
+        measure();
+      } else
+        for (const word of t.textContent.matchAll(/\S+/g)) {
+          range.setStart(t, word.index);
+          range.setEnd(t, word.index + word[0].length);
+          measure();
+        }
     }
-    return box && { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
+    return parts;
+  };
+  const around = (parts) =>
+    parts.length === 0
+      ? null
+      : parts.reduce((box, r) => ({ left: Math.min(box.left, r.left), right: Math.max(box.right, r.right), top: Math.min(box.top, r.top), bottom: Math.max(box.bottom, r.bottom) }), { left: Infinity, right: -Infinity, top: Infinity, bottom: -Infinity });
+  // How a box that clips cuts its text: "through" a line (letters cut at its top or bottom
+  // edge), "across" one (a word running past a side), "below" the last (lines wholly hidden);
+  // none of these when it shows whole. A word past a side by a fraction of a point already ends
+  // its line in an ellipsis where one is drawn; without one, letters are cut only from half a
+  // point on.
+  const cutsOf = (e, parts) => {
+    const b = e.getBoundingClientRect();
+    const s = css(e);
+    const inner = {
+      left: b.left + parseFloat(s.borderLeftWidth), right: b.right - parseFloat(s.borderRightWidth),
+      top: b.top + parseFloat(s.borderTopWidth), bottom: b.bottom - parseFloat(s.borderBottomWidth),
+    };
+    const side = endsLines(e) ? 0.02 : 0.5;
+    const cuts = new Set();
+    for (const r of parts) {
+      if (r.top >= inner.bottom - 1 || r.bottom <= inner.top + 1) cuts.add("below");
+      else if (r.top < inner.top - 1 || r.bottom > inner.bottom + 1) cuts.add("through");
+      else if (r.left < inner.left - side || r.right > inner.right + side) cuts.add("across");
+    }
+    return cuts;
   };
   const faults = [];
   const texts = [];
@@ -233,17 +268,25 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
     if (!e.checkVisibility()) continue;
     // A label's or a button's text is drawn in a box of its own, checked with it.
     const checked = e.matches(selector) || (e.matches(".label > span, button > span") && e.parentElement.matches(selector));
-    if (checked && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)) {
-      const size = `(${e.scrollWidth}×${e.scrollHeight} in ${e.clientWidth}×${e.clientHeight})`;
-      if (!clips(e)) faults.push(`${name(e)} runs past its box ${size}`);
-      else if (!ellipsis(e) && !e.matches("input")) faults.push(`${name(e)} cut without an ellipsis ${size}`);
-      else if (whole && !mayEnd(e)) faults.push(`${name(e)} cut short ${size}`);
+    const lines = e.matches("input") ? [] : textOf(e, false);
+    const size = `(${e.scrollWidth}×${e.scrollHeight} in ${e.clientWidth}×${e.clientHeight})`;
+    if (checked && e.matches("input")) {
+      // A field's text scrolls in it: cut short, never cut.
+      if (whole && e.scrollWidth > e.clientWidth + 1 && !mayEnd(e)) faults.push(`${name(e)} cut short ${size}`);
+    } else if (checked && !clips(e)) {
+      if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) faults.push(`${name(e)} runs past its box ${size}`);
+    } else if (checked) {
+      // Measured word by word only where a line runs past the box: its end may be a blank.
+      const cuts = cutsOf(e, lines).size > 0 ? cutsOf(e, textOf(e, true)) : new Set();
+      if (cuts.has("through")) faults.push(`${name(e)} has a line cut at its edge ${size}`);
+      else if ((cuts.has("across") && !endsLines(e)) || (cuts.has("below") && !clamps(e))) faults.push(`${name(e)} cut without an ellipsis ${size}`);
+      else if (cuts.size > 0 && whole && !mayEnd(e)) faults.push(`${name(e)} cut short ${size}`);
     }
     // A view wider than the one it is drawn in spills over its neighbours.
     const outer = e.parentElement;
     const [b, o] = [e.getBoundingClientRect(), outer.getBoundingClientRect()];
     if (checked && !scrolls(outer) && (b.left < o.left - 1 || b.right > o.right + 1)) faults.push(`${name(e)} runs past its box`);
-    let text = textBox(e);
+    let text = e.matches("input") ? e.getBoundingClientRect() : around(lines);
     if (!text) continue;
     if (clips(e)) text = meet(text, b);
     // Cut at the edge of a view that clips it, where no ellipsis shows; what a view scrolls to
@@ -346,7 +389,12 @@ export function shooter(page, folder, sizes = null, { stay = false, prefix = "",
     const stem = join(folder, `${prefix}${String(++step).padStart(2, "0")}-${name}`);
     if (!sizes) return take(name, `${stem}.png`);
     for (const [i, [size, viewport]] of entries.entries()) {
-      if (i > 0 || !stay) await page.setViewportSize(viewport);
+      const was = page.viewportSize();
+      if ((i > 0 || !stay) && (was.width !== viewport.width || was.height !== viewport.height)) {
+        await page.setViewportSize(viewport);
+        // The page fits its labels to a new width in the frame it draws next.
+        await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => drawn())));
+      }
       await take(`${name} (${size})`, `${stem}-${size}.png`);
     }
     if (stay) entries = entries.toReversed();

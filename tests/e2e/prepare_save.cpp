@@ -3,7 +3,8 @@
 // file in slot 3 that is not a save; "draft" instead writes slot 1: a whole random league on draft
 // day, the GM at the club of the third pick; "week1" writes slot 1: a whole random league in
 // the first week of its regular season, the GM at the away club of the week's first game, with
-// a few results of the season before and the staff the computer clubs let go at its turn.
+// a few results of the season before, the staff the computer clubs let go at its turn, and long
+// real names in the lists of people the walks look at.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/gm.h"
+#include "records/players.h"
 #include "records/staff.h"
 #include "records/team.h"
 #include "setup/default_league.h"
@@ -69,6 +71,84 @@ int prepareDraftDay() {
     });
 }
 
+constexpr const char* forenames[] = {"Evan",     "Montae",     "Ross",        "Nehemiah",
+                                     "Brady",    "Maximilian", "Bartholomew", "Christopher",
+                                     "Jedidiah", "Kristopher", "Demetrius",   "Alexander"};
+constexpr const char* surnames[] = {"Cunningham",   "Hollingsworth", "Scarborough",
+                                    "Dominguez",    "Schumacher",    "Featherstonehaugh",
+                                    "Higginbotham", "Wojciechowski", "Postlethwaite",
+                                    "Wolstenholme", "Throckmorton",  "Papadopoulos"};
+
+// Long real names, as a league gives them, where the walks look at lists of people: the user's
+// backs and receivers and his staff, the league's best players, the best free agents (the very
+// best with the longest name the game takes) and a trade block of other clubs' players. Each
+// name is borne by one person only, so a walk can find him by it.
+void giveLongNames() {
+    using namespace ostrel;
+    store().write([](WriteTx& tx) {
+        std::size_t given = 0;
+        // The next name; whoever bore it before takes the old name of its new bearer.
+        auto rename = [&](auto* person) {
+            const std::string forename = forenames[given % std::size(forenames)];
+            const std::string surname =
+                surnames[(given + given / std::size(forenames)) % std::size(surnames)];
+            ++given;
+            auto swap = [&](auto* other) {
+                tx.update(*other, [&](auto& o) {
+                    o.forename = person->forename;
+                    o.surname = person->surname;
+                });
+            };
+            for (PlayerNew* other : tx.query<PlayerNew>(field(&PlayerNew::forename) == forename &&
+                                                        field(&PlayerNew::surname) == surname))
+                swap(other);
+            for (StaffNew* other : tx.query<StaffNew>(field(&StaffNew::forename) == forename &&
+                                                      field(&StaffNew::surname) == surname))
+                swap(other);
+            tx.update(*person, [&](auto& p) {
+                p.forename = forename;
+                p.surname = surname;
+            });
+        };
+        const std::string club = tx.first<GenMan>()->team;
+        const auto best = std::vector{by(&PlayerNew::curRatingOVR, false)};
+        for (PlayerNew* p :
+             tx.query<PlayerNew>(field(&PlayerNew::team) == club &&
+                                 field(&PlayerNew::position).in({"QB", "RB", "WR", "TE"})))
+            rename(p);
+        // Other clubs' eight best, and the six after them offered for trade.
+        const std::vector<PlayerNew*> others =
+            tx.query<PlayerNew>(!field(&PlayerNew::team)
+                                     .in({club, std::string("Free Agent"), std::string("Retired"),
+                                          std::string("Rookie")}),
+                                best, 14);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (i >= 8) tx.update(*others[i], [](PlayerNew& p) { p.tradeBlock = true; });
+            rename(others[i]);
+        }
+        const std::vector<PlayerNew*> free =
+            tx.query<PlayerNew>(field(&PlayerNew::team) == "Free Agent", best, 6);
+        tx.update(*free.front(), [](PlayerNew& p) {
+            p.forename = "Maximilian-Augustine";
+            p.surname = "Featherstonehaughton";
+        });
+        for (std::size_t i = 1; i < free.size(); ++i) rename(free[i]);
+        for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::team) == club)) rename(s);
+        // A word from the head coach on one of them, so that the inbox's card shows a long name
+        // whatever the weeks played bring.
+        const PlayerNew* standout = tx.first<PlayerNew>(field(&PlayerNew::team) == club &&
+                                                        field(&PlayerNew::surname) == surnames[5]);
+        MailSocial mail = calendarNews("Mail", "Development");
+        if (const StaffNew* coach = tx.first<StaffNew>(field(&StaffNew::team) == club &&
+                                                       field(&StaffNew::role) == "Head Coach"))
+            mail.senderIden = coach->iden;
+        mail.playerIden = standout->iden;
+        mail.subject = "Minicamp Standout";
+        mail.body = standout->forename + " " + standout->surname + " caught every eye at camp.";
+        tx.add(mail);
+    });
+}
+
 int prepareFirstWeek() {
     using namespace ostrel;
     const int built = prepareLeague(1, startRegularSeason, [](WriteTx& tx) {
@@ -95,6 +175,7 @@ int prepareFirstWeek() {
             ++week;
         }
     });
+    giveLongNames();
     // The released-staff list, opened from the inbox's "Black Monday" mail: the two best free
     // agents of each role, as if their clubs had let them go at the season's turn. The league's
     // games play as before: nobody changes club.

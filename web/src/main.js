@@ -328,19 +328,23 @@ const kinds = {
     const p = node.props;
     e.classList.add("label");
     const lines = p.lines ?? 1;
-    // A label of one line that cannot show all its text ends in an ellipsis: drawn by a box of
-    // its own, as the label's box lays out (aligns) its text and draws none.
-    if (lines === 1) {
-      e.classList.add("one-line");
-      el("span", null, e).textContent = p.text;
-    }
+    // The text is drawn by a box of its own, as the label's box lays out (aligns) its text and
+    // draws none: a line of it that cannot fit, a word wider than the box included, ends in an
+    // ellipsis there.
+    const text = el("span", null, e);
+    text.textContent = p.text;
+    if (lines === 1) e.classList.add("one-line");
     // A label of a few lines shows no more than those, its last one ending in an ellipsis.
     else if (lines > 1) {
       e.classList.add("few-lines");
-      e.style.webkitLineClamp = String(lines);
+      text.style.webkitLineClamp = String(lines);
     }
-    if (lines !== 1) e.textContent = p.text;
     e.style.font = fontCss(p.font);
+    // A label that may shrink its text to fit (fitLabels) keeps the size it shrinks from.
+    if (p.minScale && p.font) {
+      e.dataset.minScale = p.minScale;
+      e.dataset.size = p.font.size;
+    }
     if (p.textColor) e.style.color = p.textColor;
     if (p.alignment) {
       e.style.textAlign = p.alignment;
@@ -519,6 +523,73 @@ function textInput(node, e) {
 function leaveField() {
   if (document.activeElement?.tagName === "INPUT") document.activeElement.blur();
 }
+
+// A label (or a bar's title) whose text cannot fit its box at its size shrinks it, as far as the
+// label allows, to the largest size at which it fits; only what even the smallest cannot hold
+// ends in an ellipsis. The boxes are measured together, a few times, halving the range of sizes
+// each time: one layout a step, however many labels. A size found is kept for the same text in
+// a box of the same width, so a list drawn anew (at each touch) is not measured again. Fitted
+// again whenever the screen's width changes or a font comes.
+const fitSteps = 6;
+const fitted = new Map(); // "font/lines/width/text" → the share of its size it fits at
+const mostFitted = 5000;
+// A navigation bar's title, at its size unless the game gives it a font (as the style sheet has
+// it), and the share of that it may shrink to.
+const titleSize = 16;
+const titleMinScale = 0.7;
+function fitLabels() {
+  // A text box's scroll width is whole points, but a word past its edge by less than one ends
+  // its line in an ellipsis as well: the words are measured as drawn (not the blanks, which
+  // hang past the edge at a line's end and show nothing).
+  const range = document.createRange();
+  const overflows = (box) => {
+    if (box.scrollHeight > box.clientHeight) return true;
+    const { left, right } = box.getBoundingClientRect();
+    const text = box.firstChild;
+    for (const word of text?.textContent.matchAll(/\S+/g) ?? []) {
+      range.setStart(text, word.index);
+      range.setEnd(text, word.index + word[0].length);
+      for (const part of range.getClientRects()) if (part.left < left - 0.01 || part.right > right + 0.01) return true;
+    }
+    return false;
+  };
+  const labels = [];
+  for (const e of stage.querySelectorAll("[data-min-scale]")) {
+    e.style.fontSize = `${e.dataset.size}px`;
+    // A label's text lies in a box of its own; a bar's title is its own box.
+    const text = e.matches(".label") ? e.firstElementChild : e;
+    if (text) labels.push({ e, text, size: Number(e.dataset.size), low: Number(e.dataset.minScale), high: 1 });
+  }
+  // Measured first, all at their own sizes; then the sizes known are set.
+  const open = [];
+  for (const l of labels) {
+    l.key = `${l.e.style.font}/${l.text.style.webkitLineClamp}/${l.text.clientWidth}/${l.text.textContent}`;
+    l.scale = fitted.get(l.key);
+    if (l.scale === undefined && overflows(l.text)) open.push(l);
+    else l.scale ??= 1;
+  }
+  for (const l of labels) if (l.scale < 1) l.e.style.fontSize = `${l.size * l.scale}px`;
+  for (let step = 0; step < fitSteps && open.length > 0; step++) {
+    for (const l of open) l.e.style.fontSize = `${l.size * ((l.low + l.high) / 2)}px`;
+    for (const l of open) {
+      if (overflows(l.text)) l.high = (l.low + l.high) / 2;
+      else l.low = (l.low + l.high) / 2;
+    }
+  }
+  // The largest size found to fit, or the smallest allowed.
+  for (const l of open) {
+    l.e.style.fontSize = `${l.size * l.low}px`;
+    l.scale = l.low;
+  }
+  if (fitted.size > mostFitted) fitted.clear();
+  for (const l of labels) fitted.set(l.key, l.scale);
+}
+new ResizeObserver(fitLabels).observe(stage);
+// A font that comes changes every width measured before.
+document.fonts.addEventListener("loadingdone", () => {
+  fitted.clear();
+  fitLabels();
+});
 
 function drawNode(node, parent) {
   const e = el("div", "v", parent);
@@ -831,6 +902,9 @@ function drawScreen(node, parent) {
       const title = el("div", "nav-title", bar);
       title.textContent = node.bar.title;
       if (node.bar.titleFont) title.style.font = fontCss(node.bar.titleFont);
+      // A title too long for the bar (a long name) shrinks before it is cut short.
+      title.dataset.minScale = titleMinScale;
+      title.dataset.size = node.bar.titleFont?.size ?? titleSize;
       const right = el("div", "nav-side right", bar);
       for (const b of node.bar.right) drawNode(b, right);
       if (node.bar.tint) for (const b of bar.querySelectorAll(".button")) b.style.color ||= node.bar.tint;
@@ -909,6 +983,7 @@ function draw(tree) {
   statusBar.className = `status-bar ${lightText ? "on-dark" : "on-light"}`;
   stage.replaceChildren();
   drawScreen(tree.screen, stage);
+  fitLabels();
   // The status bar sits on whatever is at the top: the navigation bar, else the screen itself.
   const top = stage.querySelector(".nav-bar") || stage.querySelector(".screen > .v");
   statusBar.style.backgroundColor = top?.style.backgroundColor || "";

@@ -23,6 +23,7 @@ std::pair<View*, View*> BPACellVC::buildIdentity() {
     identity->layout().grow = 1;
     identity->layout().align = "start";
     playerNameLabel = cellLabel(*identity, "playerNameLabel", 14, true);
+    playerNameLabel->minimumScaleFactor = kNameMinimumScale;
     View* posLine = cellStack(*identity, "posLine", Axis::Horizontal);
     posLine->layout().spacing = 4;
     playerPosLabel = cellLabel(*posLine, "playerPosLabel", 12, true);

@@ -60,7 +60,8 @@ void BPACellVC::buildCollegePlayer() {
 void BPACellVC::buildCohort(bool head) {
     layout().height = head ? 28 : 44;
     seasonYr = cellLabel(*this, "seasonYr", 13, true);
-    seasonYr->layout().width = 52;
+    // Wide enough for the heading "INTAKE".
+    seasonYr->layout().width = 56;
     if (head) seasonYr->text = "INTAKE";
     View* bars = cellStack(*this, "cohortBars", Axis::Vertical);
     bars->layout().align = "start";

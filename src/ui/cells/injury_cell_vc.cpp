@@ -3,6 +3,7 @@
 #include "records/game_state.h"
 #include "records/team.h"
 #include "store/store.h"
+#include "ui/look/cell_layout.h"
 #include "ui/look/club_shirt.h"
 
 namespace ostrel {
@@ -24,6 +25,7 @@ InjuryCellVC::InjuryCellVC(std::string reuseIdentifier)
     middle->layout().grow = 1;
     playerName = middle->add<Label>("playerName");
     playerName->font = Font::system(13, true);
+    playerName->minimumScaleFactor = kNameMinimumScale;
     playerDetail = middle->add<Label>("playerDetail");
     playerDetail->font = Font::system(11);
     View* out = add<View>("playerOut");

@@ -9,6 +9,7 @@
 #include "records/game_state.h"
 #include "store/projected_reads.h"
 #include "store/store.h"
+#include "ui/look/cell_layout.h"
 #include "ui/look/club_shirt.h"
 #include "ui/look/list_texts.h"
 
@@ -130,8 +131,10 @@ void PlayerStatCellVC::buildStat(bool header) {
         playerID = add<Label>("playerID");
         playerID->font = Font::system(12);
         playerID->layout().grow = 1;
-        // A long name takes a second line beside the four figures rather than losing its end.
+        // A long name takes a second line beside the four figures, and a word too wide for it a
+        // smaller size, rather than losing its end.
         playerID->numberOfLines = 2;
+        playerID->minimumScaleFactor = kNameMinimumScale;
     }
     const char* names[] = {"detailOne", "detailTwo", "detailThree", "detailFour"};
     for (std::size_t i = 0; i < details.size(); ++i) {

@@ -45,9 +45,10 @@ void StaffPlayersCellVC::buildPerson(bool withPotential) {
     names->layout().grow = 1;
     playerNameLabel = cellLabel(*names, "playerNameLabel", 15, true);
     playerNameLabel->textColor = Color::named("CustomBlack");
-    // The fixed columns leave a phone's row little room: a long name takes a second line
-    // rather than losing its end.
+    // The fixed columns leave a phone's row little room: a long name takes a second line, and
+    // a word too wide for it a smaller size, rather than losing its end.
     playerNameLabel->numberOfLines = 2;
+    playerNameLabel->minimumScaleFactor = kNameMinimumScale;
     playerMainSubLabel = cellLabel(*names, "playerMainSubLabel", 12, false);
     // The same for a long archetype with the age after it ("Receiving Back (24)").
     playerMainSubLabel->numberOfLines = 2;
@@ -64,6 +65,8 @@ void StaffPlayersCellVC::buildPerson(bool withPotential) {
     second->layout().align = "stretch";
     playerSecHeadLabel = cellLabel(*second, "playerSecHeadLabel", 13, true, "right");
     playerSecSubLabel = cellLabel(*second, "playerSecSubLabel", 12, false, "right");
+    // The longest of these ("Plybk: 100%") is a little wider than the column on every phone.
+    playerSecHeadLabel->minimumScaleFactor = playerSecSubLabel->minimumScaleFactor = 0.85;
 
     View* rating = cellStack(*playerWholeBg, "playerRating", Axis::Vertical);
     rating->layout().width = 44;

@@ -152,7 +152,8 @@ void TradeCellVC::buildItem() {
     row->layout().padding = Insets::symmetric(4, 8);
     row->layout().spacing = 6;
     labelOne = cellLabel(*row, "labelOne", 13, true, "center");
-    labelOne->layout().width = 30;
+    // Wide enough for the widest position, "MLB".
+    labelOne->layout().width = 34;
     playerFace = row->add<FaceStack>("playerFace", "player", 40, 48, true);
     View* names = cellStack(*row, "tradeItemNames", Axis::Vertical);
     names->layout().align = "stretch";
@@ -160,6 +161,7 @@ void TradeCellVC::buildItem() {
     labelTwoHead = cellLabel(*names, "labelTwoHead", 14, true);
     labelTwoHead->textColor = Color::named("CustomBlack");
     labelTwoHead->numberOfLines = 2;
+    labelTwoHead->minimumScaleFactor = kNameMinimumScale;
     labelTwoSub = cellLabel(*names, "labelTwoSub", 11, false);
     View* money = cellStack(*row, "tradeItemMoney", Axis::Vertical);
     money->layout().width = 70;
@@ -202,6 +204,7 @@ void TradeCellVC::buildOffer() {
             texts->layout().align = "stretch";
             slots[i].name = cellLabel(*texts, prefix + "Name" + n, 11, true);
             slots[i].name->numberOfLines = 2;
+            slots[i].name->minimumScaleFactor = kNameMinimumScale;
             slots[i].sub = cellLabel(*texts, prefix + "Sub" + n, 10, false);
         }
     };

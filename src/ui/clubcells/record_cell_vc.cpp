@@ -96,6 +96,7 @@ void RecordCellVC::buildHallOfFame() {
     top->layout().axis = Axis::Horizontal;
     top->layout().justify = "between";
     playerName = cellLabel(*top, "playerName", 15, true);
+    playerName->minimumScaleFactor = kNameMinimumScale;
     playerPoints = cellLabel(*top, "playerPoints", 13, true, "right");
     View* career = text->add<View>("hofCareer");
     career->layout().axis = Axis::Horizontal;
@@ -112,6 +113,7 @@ void RecordCellVC::buildRecord() {
     addPlayerFace(*this, 56, 64);
     View* text = textColumn(*this, "recordText");
     plyrName = cellLabel(*text, "plyrName", 15, true);
+    plyrName->minimumScaleFactor = kNameMinimumScale;
     plyrRecordType = cellLabel(*text, "plyrRecordType", 12, false);
     plyrRecordStat = cellLabel(*text, "plyrRecordStat", 14, true);
     plyrRecordDetail = cellLabel(*text, "plyrRecordDetail", 12, false);

@@ -24,7 +24,8 @@ TeamSchedCellVC::TeamSchedCellVC(bool header)
         opponent->layout().grow = 1;
         Label* score = cellLabel(*this, "scoreHead", 11, true, "center");
         score->text = "AWAY - HOME";
-        score->layout().width = 2 * scoreWidth + 20;
+        // Wide enough for its text, over the two scores.
+        score->layout().width = 2 * scoreWidth + 24;
         return;
     }
     weekNumLabel = cellLabel(*this, "weekNumLabel", 12, true);

@@ -11,6 +11,7 @@ void Label::describe(Json& props, TreeWriter& writer) const {
     props["font"] = TreeWriter::font(font);
     if (alignment != "left") props["alignment"] = alignment;
     if (numberOfLines != 1) props["lines"] = numberOfLines;
+    if (minimumScaleFactor > 0 && minimumScaleFactor < 1) props["minScale"] = minimumScaleFactor;
 }
 
 }  // namespace ostrel

@@ -16,6 +16,9 @@ class Label : public View {
     Font font = Font::system(17);
     std::string alignment = "left";  // "left", "center", "right"
     int numberOfLines = 1;           // 0: as many as needed
+    // Above 0: a text too long for the label at its size shrinks, down to this share of it,
+    // before it is cut short.
+    double minimumScaleFactor = 0;
 
     void describe(Json& props, TreeWriter& writer) const override;
 };

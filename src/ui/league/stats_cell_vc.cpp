@@ -97,8 +97,10 @@ StatsCellVC::StatsCellVC() : TableViewCell("StatsCell") {
     layout().padding = Insets::symmetric(4, statRowMargin);
     statTeam = cellLabel(*this, "statTeam", 11, false);
     statTeam->layout().grow = 1;
-    // A long name with its club takes a second line rather than losing its end.
+    // A long name with its club takes a second line, and a smaller size when two are too few,
+    // rather than losing its end.
     statTeam->numberOfLines = 2;
+    statTeam->minimumScaleFactor = kNameMinimumScale;
     for (std::size_t i = 0; i < stat.size(); ++i) {
         stat[i] = cellLabel(*this, "stat" + std::to_string(i), 11, false, "center");
         stat[i]->layout().width = statColumnWidth;

@@ -19,6 +19,10 @@ T& wiredOutlet(T* outlet, const char* name) {
     return *outlet;
 }
 
+// The share of its size a person's name in a list may shrink to, when too long for its place,
+// before it is cut short: the smallest that still reads at a glance.
+constexpr double kNameMinimumScale = 0.6;
+
 // A label in the system font, dark grey.
 Label* cellLabel(View& parent, const std::string& name, double size, bool bold,
                  const std::string& alignment = "left");

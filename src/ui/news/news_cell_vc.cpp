@@ -74,14 +74,17 @@ void NewsCellVC::buildMail() {
     body->numberOfLines = 0;
 
     playerFeatView = cellStack(*this, "playerFeatView", Axis::Vertical);
-    playerFeatView->layout().width = 64;
+    // Wide enough for a long surname ("Featherstonehaugh") in the name's smallest size.
+    playerFeatView->layout().width = 72;
     View* card = cellStack(*playerFeatView, "playerCard", Axis::Overlay);
     addPlayerFace(*card, 40, 48);
     playerStatusIcon = squareImage(*card, "playerStatusIcon", 14);
     playerStatusIcon->layout().align = "end";
     playerName = cellLabel(*playerFeatView, "playerName", 10, true, "center");
-    // A name wider than the card takes a second line under the face.
+    // A name wider than the card takes a second line under the face, and a word too wide for
+    // it a smaller size.
     playerName->numberOfLines = 2;
+    playerName->minimumScaleFactor = kNameMinimumScale;
     auto [circle, figure] =
         circleBadge(*playerFeatView, "playerRatingCircle", "playerRatingNum", 24);
     playerRatingCircle = circle;

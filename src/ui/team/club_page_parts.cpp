@@ -140,7 +140,8 @@ View* addStatsSummary(View& parent) {
         row->layout().padding = Insets{};
         Label* title = cellLabel(*row, std::string(side) + "Title", 11, true);
         title->text = heading;
-        title->layout().width = 60;
+        // Wide enough for "ALLOWED" in the summaries' type.
+        title->layout().width = 64;
         for (auto [caption, figure] : {std::pair{"PASS / G", "Pass"}, std::pair{"RUSH / G", "Rush"},
                                        std::pair{"TOTAL / G", "Total"}})
             addSummaryFigure(*row, caption, side + std::string(figure));

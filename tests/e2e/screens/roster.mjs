@@ -1,8 +1,8 @@
-// The roster tab: the roster by position; in edit mode a row dragged with the mouse to the top of
-// its position and a player moved by touch into the next position's section and back; the
-// kickers moved away, the next game refused for want of one and a player found for it on the
-// roster the refusal leads to; then the cap with the club's draft picks, the statistics, the
-// schedule with a game's detail, and the history.
+// The roster tab: the roster by position, with its contracts and with its state; in edit mode a
+// row dragged with the mouse to the top of its position and a player moved by touch into the
+// next position's section and back; the kickers moved away, the next game refused for want of
+// one and a player found for it on the roster the refusal leads to; then the cap with the club's
+// draft picks, the statistics, the schedule with a game's detail, and the history.
 const rowsOf = (page, section) =>
   page.locator(`[data-screen="MyTeamRosterVC"] [data-id="teamTableView"] .row[data-section="${section}"]`);
 const namesIn = (page, section) => rowsOf(page, section).locator('[data-id$="/playerNameLabel"]').allTextContents();
@@ -60,10 +60,19 @@ export async function spareStarters(page) {
 export { positions, rowsOf, namesIn, handleOf, titleOf, listsIn };
 
 export default async function visit(walk) {
-  const { page, byId, screen, openTab, shot, waitText, dragRow, answer, pressDown } = walk;
+  const { page, byId, screen, segment, openTab, shot, waitText, dragRow, answer, pressDown } = walk;
   await openTab("Roster", "MyTeamRosterVC");
   await rowsOf(page, 0).first().waitFor();
   await shot("roster");
+  // The same rows with their contracts, and with their state.
+  await segment("rosterTypeSeg", "CONTRACT").click();
+  await waitText("teamTableView:0.0/playerMainSubLabel", 't.startsWith("Dead Cap: ")');
+  await shot("roster-contracts");
+  await segment("rosterTypeSeg", "STATUS").click();
+  await waitText("teamTableView:0.0/playerSecSubLabel", 't.startsWith("Chem: ")');
+  await shot("roster-status");
+  await segment("rosterTypeSeg", "GENERAL").click();
+  await waitText("teamTableView:0.0/playerSecHeadLabel", 't.startsWith("AGE: ")');
 
   await byId("editButton").click();
   await waitText("editButton", "t === 'Save'");

@@ -1,7 +1,7 @@
-// The trades: the trade centre from the roster tab, a player of another club opened from the
-// league's list and offered for from his card, the user's players added from the selection in
-// trade mode until the other club is keen, the trade made, shown among the league's trades, and
-// both clubs checked afterwards on the players' cards.
+// The trades: the trade centre from the roster tab with its trade block, a player of another club
+// opened from the league's list and offered for from his card, the user's players added from the
+// selection in trade mode until the other club is keen, the trade made, shown among the league's
+// trades, and both clubs checked afterwards on the players' cards.
 export default async function visit(walk) {
   const { page, byId, screen, segment, shot, step, answer, answered, openTab, waitText, backToRoot } = walk;
   await openTab("Roster", "MyTeamRosterVC");
@@ -29,6 +29,8 @@ export default async function visit(walk) {
   // The league's players: the first one of another club whose card offers a trade.
   await byId("allPlayersBut").click();
   await screen("AllPlayersListVC").waitFor();
+  await list.locator('[data-id="allPlayerTable"] .row').first().waitFor();
+  await shot("all-players");
   let found = false;
   for (let row = 0; row < 30 && !found; row++) {
     await byId(`allPlayerTable:0.${row}/playerNameLabel`).click();
