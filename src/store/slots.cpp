@@ -74,7 +74,7 @@ std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
 // object the game did not make acts on every write), then every value, then the save as a
 // whole. Inside a write, only its own connection sees what the write changed.
 std::optional<std::string> findFault(Database& db, std::int64_t version, LookAlongside alongside) {
-    if (auto found = findForeignSchemaObject(db)) return found;
+    if (auto found = findSchemaDifference(db)) return found;
     if (auto found = findLaterColumn(db, version)) return found;
     if (auto found = findMisplacedCounters(db, version)) return found;
     if (auto found = findForeignValue(db, saveFieldRules(), alongside)) return found;

@@ -530,6 +530,15 @@ std::unordered_set<std::string> Database::columnNames(std::string_view table) {
     return names;
 }
 
+std::string Database::columnCollation(const std::string& table, const std::string& column) {
+    const char* collation = nullptr;
+    const int rc = sqlite3_table_column_metadata(db_, "main", table.c_str(), column.c_str(),
+                                                 nullptr, &collation, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        sqliteFailure(db_, rc, "the collation of " + table + "." + column, __FILE__, __LINE__);
+    return collation ? collation : "BINARY";
+}
+
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
 bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

@@ -150,6 +150,8 @@ public:
     // a missing table).
     bool hasTable(std::string_view name);
     std::unordered_set<std::string> columnNames(std::string_view table);
+    // The collation a column of a table compares its values by ("BINARY" when none is declared).
+    std::string columnCollation(const std::string& table, const std::string& column);
     std::int64_t lastInsertRowid() const;
     int changes() const;
     // Whether a transaction (read or write) is open on this connection.
