@@ -83,13 +83,12 @@ std::optional<std::string> findForeignSchemaObject(Database& db);
 
 // The first of the game's own tables that the file holds in another shape than the game makes
 // it, as `GameStat: made WITHOUT ROWID, which the game does not make` or `GameDetails.zz: a
-// CHECK constraint, which the game does not write`, or nothing: another form of keeping its rows
-// (WITHOUT ROWID, a rowid table, STRICT), a column of the game's of another type, default, key or
-// collation, or generated, or any clause the game does not write (CHECK, REFERENCES, UNIQUE, ON
-// CONFLICT). Each would refuse some write of the game's. A plain column of the player's own (a
-// name, at most a type) is left alone; a column of the game's that the file lacks is told by the
-// look at the save's version. Counters are judged in either of their tables: where a file of
-// its version keeps them is another look's.
+// CHECK constraint, which the game does not write`, or nothing: rows kept otherwise (WITHOUT
+// ROWID or not, STRICT), a column of the game's with another type, NOT NULL, default, key or
+// collation, a generated column, or a clause the game does not write (CHECK, ON CONFLICT,
+// UNIQUE, REFERENCES). Each may refuse a write of the game's. A plain column of the player's own
+// (a name, at most a type) is left alone. A missing column, and where a file of its version
+// keeps the counters (they are judged in either table), are other looks' to tell.
 std::optional<std::string> findReshapedTable(Database& db);
 
 // What in the file's schema differs from what the game makes, told as the two looks above tell

@@ -84,8 +84,10 @@ std::optional<std::string> schemaDifference(sqlite3* db) {
     // A file reshaped by hand refuses writes the game's own never does: that is the file's
     // damage. On a file shaped as the game makes it, the statement itself is wrong.
     if (db && std::ranges::find(kSchemaFailures, code & 0xFF) != std::end(kSchemaFailures))
-        if (std::optional<std::string> differs = schemaDifference(db))
-            throw StoreError(SQLITE_CORRUPT, message + " (" + *differs + ")", std::move(*differs));
+        if (std::optional<std::string> differs = schemaDifference(db)) {
+            std::string detail = message + " (" + *differs + ")";
+            throw StoreError(SQLITE_CORRUPT, std::move(detail), std::move(*differs));
+        }
     fatalStop(message, file, line);
 }
 // Process-wide set-up before the first connection; returns the file layer every connection uses.

@@ -224,6 +224,8 @@ TEST_F(StoreFailures, AWriteAFileReshapedByHandRefusesIsAStoreError) {
         } catch (const StoreError& failure) {
             EXPECT_TRUE(failure.damaged());
             EXPECT_EQ(failure.reason(), c.differs);
+            // The log has SQLite's words and what differs.
+            EXPECT_NE(failure.detail().find(c.differs), std::string::npos) << failure.detail();
         }
         EXPECT_FALSE(store().inWrite());
         EXPECT_EQ(store().count<TestRecord>(), 2);
