@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include <algorithm>
+#include <cctype>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -8,24 +10,97 @@
 
 namespace ostrel {
 
-const char* columnType(FieldKind kind) {
+namespace {
+
+// What a column of each kind is declared: its type and its zero value.
+struct KindColumn {
+    std::string_view type, zero;
+};
+KindColumn kindColumn(FieldKind kind) {
     switch (kind) {
         case FieldKind::Int:
         case FieldKind::Bool:
-            return "INTEGER NOT NULL DEFAULT 0";
+            return {"INTEGER", "0"};
         case FieldKind::Double:
         case FieldKind::Date:
-            return "REAL NOT NULL DEFAULT 0";
+            return {"REAL", "0"};
         case FieldKind::IntList:
         case FieldKind::DoubleList:
         case FieldKind::StringList:
-            return "TEXT NOT NULL DEFAULT '[]'";
+            return {"TEXT", "'[]'"};
         case FieldKind::String:
         case FieldKind::Link:
         case FieldKind::RecordList:
-            return "TEXT NOT NULL DEFAULT ''";
+            return {"TEXT", "''"};
     }
-    return "";
+    return {};
+}
+
+// A column's declaration after its name; `soleKey`: its key is the table's whole key.
+std::string columnDefinition(const ColumnShape& column, bool soleKey) {
+    std::string sql(column.type);
+    if (soleKey && column.key > 0) sql += " PRIMARY KEY";
+    sql += " NOT NULL";
+    if (!column.defaultValue.empty()) sql += " DEFAULT " + std::string(column.defaultValue);
+    return sql;
+}
+
+}  // namespace
+
+ColumnShape columnShape(const FieldInfo& field) {
+    const KindColumn column = kindColumn(field.kind);
+    return {field.name, column.type, column.zero, 0};
+}
+
+std::string columnType(FieldKind kind) {
+    const KindColumn column = kindColumn(kind);
+    return columnDefinition({"", column.type, column.zero, 0}, false);
+}
+
+TableShape recordTableShape(const RecordTableBase& table) {
+    TableShape shape{table.name(), {}};
+    for (const auto& field : table.fields())
+        if (field->isColumn() && !field->counter) shape.columns.push_back(columnShape(*field));
+    return shape;
+}
+
+TableShape countersTableShape(const RecordTableBase& table) {
+    TableShape shape{table.countersName(), {{"_iden", "TEXT", "", 1}}, true};
+    for (const auto& field : table.fields())
+        if (field->counter) shape.columns.push_back(columnShape(*field));
+    return shape;
+}
+
+TableShape listTableShape(const RecordTableBase& table, const FieldInfo& list) {
+    return {table.linkTableName(list),
+            {{"_owner", "TEXT", "", 0}, {"_pos", "INTEGER", "", 0}, {"_child", "TEXT", "", 0}}};
+}
+
+const TableShape& linksTableShape() {
+    static const TableShape links{"_links",
+                                  {{"ownerTable", "TEXT", "", 1},
+                                   {"field", "TEXT", "", 2},
+                                   {"target", "TEXT", "", 0},
+                                   {"isList", "INTEGER", "", 0}}};
+    return links;
+}
+
+std::string createTable(const TableShape& table) {
+    std::vector<const ColumnShape*> key;
+    for (const ColumnShape& column : table.columns)
+        if (column.key > 0) key.push_back(&column);
+    std::ranges::sort(key, {}, &ColumnShape::key);
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + quoteName(table.name) + " (";
+    for (const ColumnShape& column : table.columns)
+        sql += (&column == &table.columns.front() ? "" : ", ") + quoteName(column.name) + " " +
+               columnDefinition(column, key.size() == 1);
+    if (key.size() > 1) {
+        sql += ", PRIMARY KEY (";
+        for (const ColumnShape* column : key)
+            sql += (column == key.front() ? "" : ", ") + quoteName(column->name);
+        sql += ")";
+    }
+    return sql + (table.withoutRowid ? ") WITHOUT ROWID" : ")");
 }
 
 bool hasIndex(const FieldInfo& field) {
@@ -115,11 +190,7 @@ void ensureCountersTable(Database& db, const RecordTableBase& table) {
     // One write: a file left half moved would lose the counters or read them twice.
     db.exec("SAVEPOINT counters");
     try {
-        std::string create =
-            "CREATE TABLE IF NOT EXISTS " + counters + " (\"_iden\" TEXT PRIMARY KEY NOT NULL";
-        for (const FieldInfo* field : fields)
-            create += ", " + quoteName(field->name) + " " + columnType(field->kind);
-        db.exec(create + ") WITHOUT ROWID");
+        db.exec(createTable(countersTableShape(table)));
         addMissingColumns(db, table.countersName(), fields);
         // A file of an older build keeps the counters in the wide table: they move here.
         if (!moved.empty() || !exists) {
@@ -223,6 +294,228 @@ std::optional<std::string> findForeignSchemaObject(Database& db) {
                    ", which the game did not make";
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The tables the store makes, by their folded names, with every column of the game's that a
+// file of some version keeps in each, by its folded name: before they moved, a class's counters
+// were kept in its own table.
+struct OwnTable {
+    TableShape shape;
+    std::unordered_map<std::string, ColumnShape> columns;
+};
+const std::unordered_map<std::string, OwnTable>& ownTables() {
+    static const std::unordered_map<std::string, OwnTable> own = [] {
+        std::unordered_map<std::string, OwnTable> made;
+        const auto add = [&](TableShape shape, std::vector<ColumnShape> earlier = {}) {
+            OwnTable table{std::move(shape), {}};
+            for (ColumnShape& column : table.shape.columns) earlier.push_back(column);
+            for (ColumnShape& column : earlier)
+                table.columns.emplace(folded(column.name), std::move(column));
+            made.emplace(folded(table.shape.name), std::move(table));
+        };
+        add(linksTableShape());
+        for (const RecordTableBase* table : recordTables()) {
+            std::vector<ColumnShape> counters;
+            if (table->hasCounters()) {
+                add(countersTableShape(*table));
+                for (const auto& field : table->fields())
+                    if (field->counter) counters.push_back(columnShape(*field));
+            }
+            add(recordTableShape(*table), std::move(counters));
+            for (const auto& field : table->fields())
+                if (field->kind == FieldKind::RecordList) add(listTableShape(*table, *field));
+        }
+        return made;
+    }();
+    return own;
+}
+
+// A clause of a table's statement that no pragma tells: the column it stands on (none for one
+// of the table's own) and what it is.
+struct Clause {
+    std::string column;
+    std::string_view what;
+};
+
+bool isNameByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) || c == '_' || c == '$' || byte >= 0x80;
+}
+
+// The CHECK constraints and ON CONFLICT clauses of a CREATE TABLE statement. Its texts, quoted
+// names and comments are passed over; a name or a keyword starts each column's definition or
+// table constraint.
+std::vector<Clause> clausesOf(std::string_view sql) {
+    std::vector<Clause> clauses;
+    int depth = 0;
+    bool definitionStarts = false;
+    std::string column, previous;  // previous: the last keyword, folded
+    std::size_t at = 0;
+    while (at < sql.size()) {
+        const char c = sql[at];
+        const char next = at + 1 < sql.size() ? sql[at + 1] : '\0';
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            const char close = c == '[' ? ']' : c;
+            std::string text;
+            for (++at; at < sql.size(); ++at) {
+                if (sql[at] != close) {
+                    text += sql[at];
+                } else if (close != ']' && at + 1 < sql.size() && sql[at + 1] == close) {
+                    text += sql[++at];  // a doubled quote stands for itself
+                } else {
+                    ++at;
+                    break;
+                }
+            }
+            if (depth == 1 && definitionStarts) column = c == '\'' ? "" : text;
+            definitionStarts = false;
+            previous.clear();
+        } else if (c == '-' && next == '-') {
+            at = std::min(sql.size(), sql.find('\n', at));
+        } else if (c == '/' && next == '*') {
+            const std::size_t end = sql.find("*/", at + 2);
+            at = end == std::string_view::npos ? sql.size() : end + 2;
+        } else if (isNameByte(c)) {
+            const std::size_t start = at;
+            while (at < sql.size() && isNameByte(sql[at])) ++at;
+            const std::string_view word = sql.substr(start, at - start);
+            std::string keyword = folded(word);
+            if (depth == 1 && definitionStarts) {
+                // A table constraint, or a column's name.
+                const bool constraint = keyword == "constraint" || keyword == "primary" ||
+                                        keyword == "unique" || keyword == "check" ||
+                                        keyword == "foreign";
+                column = constraint ? "" : std::string(word);
+                definitionStarts = false;
+            }
+            if (depth >= 1 && keyword == "check") clauses.push_back({column, "a CHECK constraint"});
+            if (depth >= 1 && keyword == "conflict" && previous == "on")
+                clauses.push_back({column, "an ON CONFLICT clause"});
+            previous = std::move(keyword);
+        } else {
+            if (c == '(' && ++depth == 1) definitionStarts = true;
+            if (c == ')' && --depth == 0) break;  // the options after it are SQLite's to tell
+            if (c == ',' && depth == 1) definitionStarts = true;
+            if (!std::isspace(static_cast<unsigned char>(c))) previous.clear();
+            ++at;
+        }
+    }
+    return clauses;
+}
+
+// A part of a primary key, as a message names it.
+std::string keyPart(std::int64_t key) {
+    return key == 0 ? "no part of the PRIMARY KEY"
+                    : "column " + std::to_string(key) + " of the PRIMARY KEY";
+}
+
+// What differs in one column of a table of the game's from how the game makes it (`own` null: a
+// column of the player's own, which must be plain), or nothing.
+std::optional<std::string> columnDifference(Database& db, const std::string& table,
+                                            Statement& column, const ColumnShape* own) {
+    const std::string name(column.columnText(0));
+    const std::string type(column.columnText(1));
+    const bool notNull = column.columnInt(2) != 0;
+    const bool hasDefault = !column.columnIsNull(3);
+    const std::string defaultValue(column.columnText(3));
+    const std::int64_t key = column.columnInt(4), hidden = column.columnInt(5);
+    if (hidden == 2 || hidden == 3)
+        return std::string("a generated column (") + (hidden == 2 ? "VIRTUAL" : "STORED") +
+               "), which the game does not make";
+    const std::int64_t ownKey = own ? own->key : 0;
+    if (key != ownKey) {
+        if (ownKey == 0) return std::string("a PRIMARY KEY, which the game does not write");
+        return keyPart(key) + ", where the game makes it " + keyPart(ownKey);
+    }
+    if (own && folded(type) != folded(own->type))
+        return "of type " + quotedValue(type) + ", where the game declares " +
+               std::string(own->type);
+    if (own && !notNull) return std::string("without NOT NULL, which the game declares");
+    if (!own && notNull) return std::string("NOT NULL, on a column the game does not make");
+    const std::string_view wanted = own ? own->defaultValue : std::string_view();
+    if (hasDefault != !wanted.empty() || (hasDefault && defaultValue != wanted)) {
+        if (wanted.empty())
+            return "the default " + quotedValue(defaultValue) + ", which the game does not write";
+        if (!hasDefault) return "no default, where the game's is " + std::string(wanted);
+        return "the default " + quotedValue(defaultValue) + ", where the game's is " +
+               std::string(wanted);
+    }
+    const std::string collation = db.columnCollation(table, name);
+    if (folded(collation) != "binary")
+        return "COLLATE " + quotedValue(collation) + ", which the game does not write";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> findReshapedTable(Database& db) {
+    const auto& own = ownTables();
+    struct Found {
+        std::string name, sql;
+        bool withoutRowid, strict;
+    };
+    std::vector<Found> tables;
+    {
+        Statement list(db.handle(),
+                       "SELECT l.name, m.sql, l.wr, l.strict FROM pragma_table_list AS l JOIN "
+                       "sqlite_master AS m ON m.name = l.name AND m.type = 'table' WHERE "
+                       "l.schema = 'main' AND l.type = 'table' ORDER BY m.rowid");
+        while (list.step())
+            if (own.contains(folded(list.columnText(0))))
+                tables.push_back({std::string(list.columnText(0)), std::string(list.columnText(1)),
+                                  list.columnInt(2) != 0, list.columnInt(3) != 0});
+    }
+    Statement columns(db.handle(),
+                      "SELECT name, type, \"notnull\", dflt_value, pk, hidden FROM "
+                      "pragma_table_xinfo(?1)");
+    Statement unique(db.handle(),
+                     "SELECT group_concat(c.name, ', ') FROM pragma_index_list(?1) AS i, "
+                     "pragma_index_info(i.name) AS c WHERE i.origin = 'u' GROUP BY i.seq ORDER "
+                     "BY i.seq LIMIT 1");
+    Statement references(db.handle(), "SELECT \"from\" FROM pragma_foreign_key_list(?1) LIMIT 1");
+    for (const Found& table : tables) {
+        const OwnTable& shape = own.at(folded(table.name));
+        const auto differs = [&](const std::string& column, std::string_view what) {
+            return table.name + (column.empty() ? "" : "." + column) + ": " + std::string(what);
+        };
+        if (table.withoutRowid && !shape.shape.withoutRowid)
+            return differs("", "made WITHOUT ROWID, which the game does not make");
+        if (!table.withoutRowid && shape.shape.withoutRowid)
+            return differs("", "made with rowids, where the game makes it WITHOUT ROWID");
+        if (table.strict) return differs("", "made STRICT, which the game does not make");
+        columns.reset();
+        columns.bind(1, table.name);
+        while (columns.step()) {
+            const auto found = shape.columns.find(folded(columns.columnText(0)));
+            const ColumnShape* ownColumn = found == shape.columns.end() ? nullptr : &found->second;
+            if (auto what = columnDifference(db, table.name, columns, ownColumn))
+                return differs(std::string(columns.columnText(0)), *what);
+        }
+        if (const std::vector<Clause> clauses = clausesOf(table.sql); !clauses.empty())
+            return differs(clauses.front().column,
+                           std::string(clauses.front().what) + ", which the game does not write");
+        unique.reset();
+        unique.bind(1, table.name);
+        if (unique.step()) {
+            const std::string on(unique.columnText(0));
+            if (on.find(", ") == std::string::npos)
+                return differs(on, "a UNIQUE constraint, which the game does not write");
+            return differs("", "a UNIQUE constraint on " + on + ", which the game does not write");
+        }
+        references.reset();
+        references.bind(1, table.name);
+        if (references.step())
+            return differs(std::string(references.columnText(0)),
+                           "a REFERENCES clause, which the game does not write");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> findSchemaDifference(Database& db) {
+    if (auto found = findReshapedTable(db)) return found;
+    return findForeignSchemaObject(db);
 }
 
 std::optional<std::string> findMisplacedCounters(Database& db, std::int64_t version) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/record.h"
@@ -15,8 +16,34 @@ namespace ostrel {
 
 class Database;
 
+// A column of a table the store makes, every one NOT NULL: its declared type, its default as
+// SQLite gives it back (none when empty), and its place in the table's primary key (0: none).
+struct ColumnShape {
+    std::string name;
+    std::string_view type;
+    std::string_view defaultValue;
+    int key = 0;
+};
+// A table the store makes. The store makes each from its shape, and the look at a file holds a
+// table of that name to it, so the two cannot part.
+struct TableShape {
+    std::string name;
+    std::vector<ColumnShape> columns;
+    bool withoutRowid = false;
+};
+
+// The column of a field, at its kind's zero value.
+ColumnShape columnShape(const FieldInfo& field);
 // A column's type as the store declares it: its kind, NOT NULL, and the kind's zero value.
-const char* columnType(FieldKind kind);
+std::string columnType(FieldKind kind);
+// The class's own table (its fields but its counters), its counters' table, and a list's table.
+TableShape recordTableShape(const RecordTableBase& table);
+TableShape countersTableShape(const RecordTableBase& table);
+TableShape listTableShape(const RecordTableBase& table, const FieldInfo& list);
+// The table naming the class each list or link of a class holds.
+const TableShape& linksTableShape();
+// The statement that makes the table when it is missing.
+std::string createTable(const TableShape& table);
 
 // Whether the column has an index of its own: an indexed field, the iden and every link.
 bool hasIndex(const FieldInfo& field);
@@ -53,6 +80,21 @@ bool countersAwaitMove(Database& db);
 // its indexes), or nothing. Views and tables of other names are left alone: nothing the game
 // runs acts on them.
 std::optional<std::string> findForeignSchemaObject(Database& db);
+
+// The first of the game's own tables that the file holds in another shape than the game makes
+// it, as `GameStat: made WITHOUT ROWID, which the game does not make` or `GameDetails.zz: a
+// CHECK constraint, which the game does not write`, or nothing: rows kept otherwise (WITHOUT
+// ROWID or not, STRICT), a column of the game's with another type, NOT NULL, default, key or
+// collation, a generated column, or a clause the game does not write (CHECK, ON CONFLICT,
+// UNIQUE, REFERENCES). Each may refuse a write of the game's. A plain column of the player's own
+// (a name, at most a type) is left alone. A missing column, and where a file of its version
+// keeps the counters (they are judged in either table), are other looks' to tell.
+std::optional<std::string> findReshapedTable(Database& db);
+
+// What in the file's schema differs from what the game makes, told as the two looks above tell
+// it, or nothing: a statement that the file refuses then meets something of the file's, not a
+// fault of the game's.
+std::optional<std::string> findSchemaDifference(Database& db);
 
 // Where a file of schema `version` keeps its classes' counters, against that version: in the
 // class's table before their move (a table of counters there is a later version's), in their

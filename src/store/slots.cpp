@@ -70,11 +70,11 @@ std::optional<std::string> findLaterColumn(Database& db, std::int64_t version) {
     return std::nullopt;
 }
 
-// The first thing in a file of schema `version` that the game cannot use: its schema first (an
-// object the game did not make acts on every write), then every value, then the save as a
-// whole. Inside a write, only its own connection sees what the write changed.
+// The first thing in a file of schema `version` that the game cannot use: its schema first (a
+// table reshaped, or an object the game did not make, acts on every write), then every value,
+// then the save as a whole. Inside a write, only its own connection sees what the write changed.
 std::optional<std::string> findFault(Database& db, std::int64_t version, LookAlongside alongside) {
-    if (auto found = findForeignSchemaObject(db)) return found;
+    if (auto found = findSchemaDifference(db)) return found;
     if (auto found = findLaterColumn(db, version)) return found;
     if (auto found = findMisplacedCounters(db, version)) return found;
     if (auto found = findForeignValue(db, saveFieldRules(), alongside)) return found;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 
 #include "core/fatal.h"
 #include "store/log_batching.h"
+#include "store/schema.h"
 
 namespace ostrel {
 namespace {
@@ -51,7 +53,20 @@ const FileFailure* fileFailure(int code) {
 constexpr int kForeignConstraints[] = {SQLITE_CONSTRAINT_CHECK, SQLITE_CONSTRAINT_TRIGGER,
                                        SQLITE_CONSTRAINT_FOREIGNKEY, SQLITE_CONSTRAINT_NOTNULL};
 
+// What a statement meets where the file's own schema differs from the game's: a constraint or
+// type the game does not declare, a function or collation it does not know, an overflow in an
+// expression of the file's. Any other code is the program's own doing.
+constexpr int kSchemaFailures[] = {SQLITE_ERROR, SQLITE_CONSTRAINT, SQLITE_MISMATCH, SQLITE_TOOBIG};
+
 thread_local int statementsOnTheFile = 0;
+
+// What in the file's schema differs from the game's, looked at on the failing connection only
+// once a statement has failed.
+std::optional<std::string> schemaDifference(sqlite3* db) {
+    // A statement of the look that fails meets the file as well.
+    StatementsOnTheFile onTheFile;
+    return findSchemaDifference(*Database::borrow(db));
+}
 
 [[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -66,6 +81,13 @@ thread_local int statementsOnTheFile = 0;
     }
     if (statementsOnTheFile > 0)
         throw StoreError(SQLITE_CORRUPT, std::move(message), std::move(reason));
+    // A file reshaped by hand refuses writes the game's own never does: that is the file's
+    // damage. On a file shaped as the game makes it, the statement itself is wrong.
+    if (db && std::ranges::find(kSchemaFailures, code & 0xFF) != std::end(kSchemaFailures))
+        if (std::optional<std::string> differs = schemaDifference(db)) {
+            std::string detail = message + " (" + *differs + ")";
+            throw StoreError(SQLITE_CORRUPT, std::move(detail), std::move(*differs));
+        }
     fatalStop(message, file, line);
 }
 // Process-wide set-up before the first connection; returns the file layer every connection uses.
@@ -469,11 +491,17 @@ struct Database::AddedFunction {
     }
 };
 
-Database::Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+Database::Database(sqlite3* db, std::string path, bool owned)
+    : db_(db), path_(std::move(path)), owned_(owned) {}
+
+std::unique_ptr<Database> Database::borrow(sqlite3* db) {
+    const char* path = sqlite3_db_filename(db, "main");
+    return std::unique_ptr<Database>(new Database(db, path ? path : "", false));
+}
 
 Database::~Database() {
     cache_.clear();
-    sqlite3_close(db_);
+    if (owned_) sqlite3_close(db_);
 }
 
 void Database::addFunction(const std::string& name, SqlFunction function) {
@@ -528,6 +556,15 @@ std::unordered_set<std::string> Database::columnNames(std::string_view table) {
     Statement info(db_, "PRAGMA table_info(" + quoteName(table) + ")");
     while (info.step()) names.emplace(info.columnText(1));
     return names;
+}
+
+std::string Database::columnCollation(const std::string& table, const std::string& column) {
+    const char* collation = nullptr;
+    const int rc = sqlite3_table_column_metadata(db_, "main", table.c_str(), column.c_str(),
+                                                 nullptr, &collation, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        sqliteFailure(db_, rc, "the collation of " + table + "." + column, __FILE__, __LINE__);
+    return collation ? collation : "BINARY";
 }
 
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }

@@ -1,6 +1,7 @@
 // The one thin layer over SQLite's C API: every return code is checked here. A failure of the
-// file (disk full, read-only, I/O error, damage found) throws a StoreError; any other failure is
-// a programming error and stops the program with the code and SQLite's message.
+// file (disk full, read-only, I/O error, damage found) throws a StoreError, and so does a
+// statement refused by a file whose own schema differs from the game's; any other failure is a
+// programming error and stops the program with the code and SQLite's message.
 #pragma once
 
 #include <cstdint>
@@ -131,6 +132,9 @@ public:
     // rollback-journal mode and did not finish is undone from its journal, as SQLite undoes
     // it, and nothing else is changed. Throws a StoreError when that cannot be done.
     static void undoUnfinishedChange(const std::string& path);
+    // The connection of a failing statement, for statements run on it beside its owner's: it
+    // is not closed with the returned object.
+    static std::unique_ptr<Database> borrow(sqlite3* db);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -150,6 +154,8 @@ public:
     // a missing table).
     bool hasTable(std::string_view name);
     std::unordered_set<std::string> columnNames(std::string_view table);
+    // The collation a column of a table compares its values by ("BINARY" when none is declared).
+    std::string columnCollation(const std::string& table, const std::string& column);
     std::int64_t lastInsertRowid() const;
     int changes() const;
     // Whether a transaction (read or write) is open on this connection.
@@ -166,9 +172,10 @@ public:
     void noteLogPages(int pages) { logPages_ = pages; }
 
 private:
-    Database(sqlite3* db, std::string path);
+    Database(sqlite3* db, std::string path, bool owned = true);
     sqlite3* db_;
     std::string path_;
+    bool owned_;
     int logPages_ = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>> cache_;
     struct AddedFunction;

@@ -206,15 +206,7 @@ void Store::ensureTable(const RecordTableBase& table) {
     // Creating tables is a write: never inside a kept read transaction.
     const bool reopen = !activeTx_ && snapshotOpen_ && readDepth_ == 1;
     if (reopen) closeSnapshot();
-    const std::string name = quoteName(table.name());
-    std::string create = "CREATE TABLE IF NOT EXISTS " + name + " (";
-    bool first = true;
-    for (const auto& field : table.fields()) {
-        if (!field->isColumn() || field->counter) continue;
-        create += (first ? "" : ", ") + quoteName(field->name) + " " + columnType(field->kind);
-        first = false;
-    }
-    db_->exec(create + ")");
+    db_->exec(createTable(recordTableShape(table)));
 
     std::vector<const FieldInfo*> columns;
     for (const auto& field : table.fields())
@@ -222,13 +214,10 @@ void Store::ensureTable(const RecordTableBase& table) {
     if (table.hasCounters()) ensureCountersTable(*db_, table);
     addMissingColumns(*db_, table.name(), columns);
 
-    db_->exec("CREATE TABLE IF NOT EXISTS _links (ownerTable TEXT NOT NULL, field TEXT NOT NULL, "
-              "target TEXT NOT NULL, isList INTEGER NOT NULL, PRIMARY KEY (ownerTable, field))");
+    db_->exec(createTable(linksTableShape()));
     for (const auto& field : table.fields()) {
         const bool isList = field->kind == FieldKind::RecordList;
-        if (isList)
-            db_->exec("CREATE TABLE IF NOT EXISTS " + quoteName(table.linkTableName(*field)) +
-                      " (_owner TEXT NOT NULL, _pos INTEGER NOT NULL, _child TEXT NOT NULL)");
+        if (isList) db_->exec(createTable(listTableShape(table, *field)));
         if (isList || field->kind == FieldKind::Link) {
             StatementUse put(*db_, "INSERT OR IGNORE INTO _links (ownerTable, field, target, isList) VALUES (?, ?, ?, ?)");
             put->bind(1, std::string_view(table.name()));

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "store/projected_reads.h"
+#include "store/schema.h"
 #include "store/slots.h"
 #include "store/store.h"
 #include "support/temp_store.h"
@@ -162,10 +163,92 @@ TEST_F(StoreFailures, AStatementTheFilesOwnObjectsRefuseIsAStoreError) {
     EXPECT_EQ(count.columnInt(0), 1);
 }
 
+// SQL that makes TestRecord again as the store makes it, but for `from` changed to `to` in its
+// statement and the table's `options`, its rows and indexes kept.
+std::string remadeTestRecord(const std::string& from, const std::string& to,
+                             const std::string& options = "") {
+    const RecordTableBase& table = tableOf<TestRecord>();
+    std::string create = createTable(recordTableShape(table));
+    const std::size_t at = create.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) create.replace(at, from.size(), to);
+    std::string sql =
+        "CREATE TEMP TABLE kept AS SELECT * FROM TestRecord; DROP TABLE TestRecord; " + create +
+        options + "; INSERT INTO TestRecord SELECT * FROM kept; DROP TABLE kept";
+    for (const SchemaObject& index : storeIndexes(table)) sql += "; " + ifNotExists(index.sql);
+    return sql;
+}
+
+// A file reshaped by hand while the game has it open, past the look at its slot: a write it
+// refuses is damage named by what differs, rolled back whole, and the store goes on.
+TEST_F(StoreFailures, AWriteAFileReshapedByHandRefusesIsAStoreError) {
+    const struct {
+        const char* what;
+        std::string reshape;
+        std::string differs;
+    } cases[] = {
+        {"an overflow in a CHECK",
+         "ALTER TABLE TestRecord ADD COLUMN zz INTEGER CHECK(CASE WHEN ratio > 0 THEN "
+         "abs(-9223372036854775807 - 1) ELSE 1 END)",
+         "TestRecord.zz: a CHECK constraint, which the game does not write"},
+        {"a STRICT table's type",
+         remadeTestRecord("\"ratio\" REAL", "\"ratio\" INTEGER", " STRICT"),
+         "TestRecord: made STRICT, which the game does not make"},
+        {"a PRIMARY KEY of the file's",
+         remadeTestRecord("\"count\" INTEGER NOT NULL DEFAULT 0", "\"count\" INTEGER PRIMARY KEY"),
+         "TestRecord.count: a PRIMARY KEY, which the game does not write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openStoreFile(slotFile(2)));
+        store().write([](WriteTx& tx) { tx.removeAll<TestRecord>({}); });
+        addRecords(2, "kept");
+        const std::string file = selectedStoreFile();
+        {
+            std::string error;
+            auto db = Database::open(file, &error);
+            ASSERT_TRUE(db) << error;
+            db->exec(c.reshape);
+        }
+        const auto refusedWrite = [](WriteTx& tx) {
+            tx.add(testRecord("lost", 3));
+            TestRecord* first = tx.first<TestRecord>(field(&TestRecord::name) == "kept0");
+            tx.update(*first, [](TestRecord& r) {
+                r.count = 1;  // the other record's
+                r.ratio = 0.5;
+            });
+        };
+        try {
+            store().write(refusedWrite);
+            ADD_FAILURE() << "the write should have been refused";
+        } catch (const StoreError& failure) {
+            EXPECT_TRUE(failure.damaged());
+            EXPECT_EQ(failure.reason(), c.differs);
+            // The log has SQLite's words and what differs.
+            EXPECT_NE(failure.detail().find(c.differs), std::string::npos) << failure.detail();
+        }
+        EXPECT_FALSE(store().inWrite());
+        EXPECT_EQ(store().count<TestRecord>(), 2);
+        EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::count) == 0), 1);
+        EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::name) == "lost"), 0);
+        store().write([](WriteTx& tx) { tx.add(testRecord("after", 9)); });
+        EXPECT_EQ(store().count<TestRecord>(), 3);
+        releaseStoreFile(file);
+        removeStoreFile(file);
+    }
+}
+
 TEST_F(StoreFailures, ProgrammingErrorsStillStopTheProgram) {
     EXPECT_DEATH(store().db().exec("SELECT x FROM nowhere"), "no such table");
     EXPECT_DEATH(store().write([](WriteTx&) { store().write([](WriteTx&) {}); }),
                  "a write inside a write");
+    // A record stored twice, in a file shaped as the game makes it: the store's own fault.
+    EXPECT_DEATH(store().write([](WriteTx& tx) {
+        TestRecord twice = testRecord("twice", 1);
+        tx.add(twice);
+        tx.add(twice);
+    }),
+                 "UNIQUE constraint failed");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "records/game_details.h"
 #include "records/game_state.h"
 #include "records/players.h"
+#include "store/schema.h"
 #include "store/sqlite.h"
 #include "store/store.h"
 #include "store/value_check.h"
@@ -67,7 +68,8 @@ void writeOldFile(const std::filesystem::path& file, int version) {
         std::string names, values;
         for (const Column& c : columns) {
             if (c.table != std::string_view(table) || c.since > version) continue;
-            names += std::string(names.empty() ? "" : ", ") + c.name;
+            names += std::string(names.empty() ? "" : ", ") + c.name + " " +
+                     columnType(recordTableNamed(table)->named(c.name).kind);
             values += std::string(values.empty() ? "" : ", ") + c.value;
         }
         db->exec("CREATE TABLE " + std::string(table) + " (" + names + "); INSERT INTO " + table +
@@ -190,12 +192,17 @@ void overwrite(const std::filesystem::path& file, std::streamoff at, std::size_t
     out << std::string(bytes, '\x5a');
 }
 
-// A save whose list columns keep values of any type: (iden, ints, doubles) rows.
+// A save whose list columns keep values of any type: (iden, ints, doubles) rows, put in before
+// the table was declared as the store declares it.
 void listsOfAnyType(const std::filesystem::path& file, const std::string& rows) {
     rawDatabase(file, "PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
-                          "; CREATE TABLE TestRecord (iden TEXT, ints, doubles);"
+                          "; CREATE TABLE TestRecord (iden, ints, doubles);"
                           "INSERT INTO TestRecord VALUES " +
-                          rows);
+                          rows +
+                          "; PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                          "'CREATE TABLE TestRecord (iden TEXT NOT NULL DEFAULT '''', ints TEXT "
+                          "NOT NULL DEFAULT ''[]'', doubles TEXT NOT NULL DEFAULT ''[]'')' "
+                          "WHERE name = 'TestRecord'; PRAGMA writable_schema = OFF");
 }
 
 struct FileCase {
@@ -210,7 +217,9 @@ const FileCase kFileCases[] = {
     {"empty file", [](const auto& f) { std::ofstream{f}; }, StoreFileState::Usable},
     {"older save without an id",
      [](const auto& f) {
-         rawDatabase(f, "CREATE TABLE GameDetails (iden TEXT); PRAGMA user_version = 30;");
+         rawDatabase(f,
+                     "CREATE TABLE GameDetails (iden TEXT NOT NULL DEFAULT ''); PRAGMA "
+                     "user_version = 30;");
      },
      StoreFileState::Usable},
     {"not a database", [](const auto& f) { std::ofstream(f) << "this is not a save"; },

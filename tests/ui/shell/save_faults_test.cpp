@@ -6,8 +6,10 @@
 // freezes on any of them. The rows of a kind of value and of a field rule are made from the
 // record classes' fields and the rules' table, so a field or rule added later has its row.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,13 +197,105 @@ void addRuleFaults(std::vector<Fault>& faults, const std::filesystem::path& file
     }
 }
 
-// SQL that lets a column hold NULL, as a tool that rebuilds a table would leave it.
+// SQL that changes the statement of a table (or index) as SQLite keeps it, `from` to `to`, as a
+// hand does that edits the schema itself: the rows are left as they are.
+std::string respelled(const std::string& name, const std::string& from, const std::string& to) {
+    const auto literal = [](const std::string& text) {
+        std::string out = "'";
+        for (char c : text) out += c == '\'' ? "''" : std::string(1, c);
+        return out + "'";
+    };
+    return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, " +
+           literal(from) + ", " + literal(to) + ") WHERE name = " + literal(name) +
+           "; PRAGMA writable_schema = OFF";
+}
+
+// SQL that lets a column hold NULL, as a tool that rebuilds a table may leave it.
 std::string allowNull(const std::string& table, const std::string& column, const char* type) {
     const std::string declared = "\"" + column + "\" " + type;
-    return "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, '" + declared +
-           " NOT NULL', '" + declared + "') WHERE name = '" + table +
-           "'; PRAGMA writable_schema = OFF";
+    return respelled(table, declared + " NOT NULL", declared);
 }
+
+// SQL that leaves a NULL where the game declares NOT NULL, as damage would: the declaration is
+// lifted for the update and put back.
+std::vector<std::string> nullIn(const std::string& table, const std::string& column,
+                                const char* type, const std::string& where = "") {
+    const std::string declared = "\"" + column + "\" " + type;
+    return {allowNull(table, column, type),
+            "UPDATE " + table + " SET " + column + " = NULL" + where,
+            respelled(table, declared, declared + " NOT NULL")};
+}
+
+// What a query of one text parameter reads from a file: the first column of each row.
+std::vector<std::string> readTexts(const std::filesystem::path& file, const char* sql,
+                                   const std::string& parameter) {
+    std::vector<std::string> texts;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, parameter.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return texts;
+}
+
+// SQL that makes a table of the file again from its statement changed by `change`, its rows and
+// indexes kept, as a hand does that gives it another key or form.
+std::string remade(const std::filesystem::path& file, const std::string& table,
+                   const std::function<std::string(std::string)>& change) {
+    const std::vector<std::string> statements = readTexts(
+        file,
+        "SELECT sql FROM sqlite_master WHERE tbl_name = ?1 AND type IN ('table', 'index') AND "
+        "sql NOT NULL ORDER BY type = 'index', rowid",
+        table);
+    std::string columns;
+    for (const std::string& column :
+         readTexts(file, "SELECT name FROM pragma_table_info(?1)", table))
+        columns += (columns.empty() ? "" : ", ") + quoteName(column);
+    if (statements.empty()) return "SELECT no_such_table";
+    const std::string name = quoteName(table);
+    std::string sql = "CREATE TEMP TABLE kept AS SELECT * FROM " + name + "; DROP TABLE " + name +
+                      "; " + change(statements.front()) + "; INSERT INTO " + name + " (" + columns +
+                      ") SELECT * FROM kept; DROP TABLE kept";
+    for (std::size_t i = 1; i < statements.size(); ++i) sql += "; " + statements[i];
+    return sql;
+}
+
+// A change of a table's statement: `from` (which must be there) replaced by `to`.
+std::function<std::string(std::string)> replacing(std::string from, std::string to) {
+    return [from = std::move(from), to = std::move(to)](std::string sql) {
+        const std::size_t at = sql.find(from);
+        return at == std::string::npos ? "SELECT not_found" : sql.replace(at, from.size(), to);
+    };
+}
+
+// A change that adds to the end of a table's statement (its options).
+std::function<std::string(std::string)> ending(std::string with) {
+    return [with = std::move(with)](std::string sql) { return sql + with; };
+}
+
+// A change that adds a column's definition after the table's last.
+std::function<std::string(std::string)> withColumn(std::string definition) {
+    return [definition = std::move(definition)](std::string sql) {
+        return sql.insert(sql.rfind(')'), ", " + definition);
+    };
+}
+
+// A change that keys a table by its iden and keeps its rows WITHOUT ROWID.
+std::string keyedWithoutRowid(std::string sql) {
+    return replacing("\"iden\" TEXT NOT NULL DEFAULT ''",
+                     "\"iden\" TEXT NOT NULL DEFAULT '' PRIMARY KEY")(std::move(sql)) +
+           " WITHOUT ROWID";
+}
+
+// A whole number that overflows once the season's second week is reached, as the issue's hand
+// wrote it: a write that reaches it is refused.
+const std::string kOverflowFromWeek2 =
+    "CASE WHEN week >= 2 THEN abs(-9223372036854775807 - 1) ELSE 1 END";
 
 using SaveFaults = SlotScreenTest;
 
@@ -219,8 +313,9 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         "<> 'Rookie' AND team <> 'Retired' ORDER BY rowid LIMIT 1)";
     const std::string fixture =
         "(SELECT iden FROM GameNew WHERE teamAway <> 'Bye' ORDER BY rowid LIMIT 1)";
-    const std::string olderPlayer = quoted(firstIden(
-        std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite", "PlayerNew"));
+    const std::filesystem::path schema36 =
+        std::filesystem::path(OSTREL_TEST_FIXTURES) / "schema36-week2.sqlite";
+    const std::string olderPlayer = quoted(firstIden(schema36, "PlayerNew"));
 
     std::vector<Fault> faults = {
         // The season a new game's save keeps at 0 until it is built, in forms that read as 0.
@@ -230,9 +325,7 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         {"season as a blob",
          {"UPDATE GameDetails SET season = CAST('2026' AS BLOB)"},
          details + "a value that is neither text nor a number"},
-        {"season as NULL",
-         {allowNull("GameDetails", "season", "INTEGER"), "UPDATE GameDetails SET season = NULL"},
-         details + "no value (NULL)"},
+        {"season as NULL", nullIn("GameDetails", "season", "INTEGER"), details + "no value (NULL)"},
         {"season 0 in a built league",
          {"UPDATE GameDetails SET season = 0"},
          details + "0, in a save whose league is built"},
@@ -306,9 +399,7 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
           "WHERE iden = '" +
           firstClub + "')"},
          "a club with no SeasonRecord of 2026 in its division"},
-        {"a NULL position",
-         {allowNull("PlayerNew", "position", "TEXT"),
-          "UPDATE PlayerNew SET position = NULL WHERE iden = " + player},
+        {"a NULL position", nullIn("PlayerNew", "position", "TEXT", " WHERE iden = " + player),
          "holds no value (NULL)"},
         // Tables and columns every built save holds.
         {"no GenMan table", {"DROP TABLE GenMan"}, "GenMan: the table is missing"},
@@ -335,6 +426,62 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         {"a unique index of another's",
          {"CREATE UNIQUE INDEX \"PlayerNew.by.forename\" ON PlayerNew (forename, surname, iden)"},
          "PlayerNew holds the index \"PlayerNew.by.forename\", which the game did not make"},
+        // The game's own tables reshaped by hand: each would refuse some write of a week, a
+        // pick or a signing, so the save is refused at its slot.
+        {"a CHECK that overflows from week 2, added with its column",
+         {"ALTER TABLE GameDetails ADD COLUMN zz INTEGER CHECK(" + kOverflowFromWeek2 + ")"},
+         "GameDetails.zz: a CHECK constraint, which the game does not write"},
+        {"a VIRTUAL generated column that overflows from week 2",
+         {"ALTER TABLE GameDetails ADD COLUMN zz INTEGER AS (" + kOverflowFromWeek2 + ") VIRTUAL"},
+         "GameDetails.zz: a generated column (VIRTUAL), which the game does not make"},
+        {"a STORED generated column that overflows from week 2",
+         {remade(file, "GameDetails",
+                 withColumn("zz INTEGER AS (" + kOverflowFromWeek2 + ") STORED"))},
+         "GameDetails.zz: a generated column (STORED), which the game does not make"},
+        {"the counters' table made again STRICT",
+         {remade(file, "PlayerNew+counters",
+                 [](std::string sql) {
+                     return replacing("\"sznFantasyPoints\" REAL",
+                                      "\"sznFantasyPoints\" INTEGER")(sql) +
+                            ", STRICT";
+                 })},
+         "PlayerNew+counters: made STRICT, which the game does not make"},
+        {"the counters' table made again with rowids",
+         {remade(file, "PlayerNew+counters", replacing(" WITHOUT ROWID", ""))},
+         "PlayerNew+counters: made with rowids, where the game makes it WITHOUT ROWID"},
+        {"an injury's length as its table's key",
+         {remade(
+             file, "Injury",
+             replacing("\"length\" INTEGER NOT NULL DEFAULT 0", "\"length\" INTEGER PRIMARY KEY"))},
+         "Injury.length: a PRIMARY KEY, which the game does not write"},
+        {"the game lines made STRICT",
+         {remade(file, "GameStat", ending(" STRICT"))},
+         "GameStat: made STRICT, which the game does not make"},
+        {"the game lines keyed by an integer iden",
+         {remade(file, "GameStat",
+                 replacing("\"iden\" TEXT NOT NULL DEFAULT ''", "\"iden\" INTEGER PRIMARY KEY"))},
+         "GameStat.iden: a PRIMARY KEY, which the game does not write"},
+        {"the game lines keyed by their week",
+         {remade(file, "GameStat",
+                 replacing("\"week\" INTEGER NOT NULL DEFAULT 0", "\"week\" INTEGER PRIMARY KEY"))},
+         "GameStat.week: a PRIMARY KEY, which the game does not write"},
+        {"a column of the game's that takes NULL, as a tool may leave it",
+         {allowNull("GameDetails", "week", "INTEGER")},
+         "GameDetails.week: without NOT NULL, which the game declares"},
+        {"a CHECK calling a function the game does not have",
+         {respelled("GameDetails", "\"week\" INTEGER NOT NULL DEFAULT 0",
+                    "\"week\" INTEGER NOT NULL DEFAULT 0 CHECK(no_such_function(week))")},
+         "GameDetails.week: a CHECK constraint, which the game does not write"},
+        {"a column compared by a collation the game does not have",
+         {respelled("MailSocial", "\"subject\" TEXT NOT NULL DEFAULT ''",
+                    "\"subject\" TEXT NOT NULL DEFAULT '' COLLATE no_such_collation")},
+         "MailSocial.subject: COLLATE \"no_such_collation\", which the game does not write"},
+        {"a column of the player's referring to the clubs",
+         {"ALTER TABLE GameDetails ADD COLUMN zz TEXT REFERENCES TeamNew(iden)"},
+         "GameDetails.zz: a REFERENCES clause, which the game does not write"},
+        {"a column of the player's that must be unique",
+         {remade(file, "Injury", withColumn("zz TEXT UNIQUE"))},
+         "Injury.zz: a UNIQUE constraint, which the game does not write"},
         // The markers of a calendar move against the calendar and the file's versions: each
         // would replay work done, or never end it.
         {"a roll-over marked in the season's first week",
@@ -429,10 +576,9 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          "PlayerNew+counters: a table of schema version 37, in a save of version 36",
          Base::Schema36},
         {"a player's morale NULL in the previous version's save",
-         {allowNull("PlayerNew", "morale", "INTEGER"),
-          "UPDATE PlayerNew SET morale = NULL WHERE rowid = (SELECT min(rowid) FROM PlayerNew)"},
-         "PlayerNew.morale of record " + olderPlayer + " holds no value (NULL)",
-         Base::Schema36},
+         nullIn("PlayerNew", "morale", "INTEGER",
+                " WHERE rowid = (SELECT min(rowid) FROM PlayerNew)"),
+         "PlayerNew.morale of record " + olderPlayer + " holds no value (NULL)", Base::Schema36},
         {"the previous version's save without its morale",
          {"ALTER TABLE PlayerNew DROP COLUMN morale"},
          "PlayerNew.morale: the column is missing",
@@ -447,6 +593,25 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
           "= 1"},
          "PlayerNew holds 2 records of iden \"",
          Base::Schema36},
+        // Its own tables reshaped, held to the shape of its version: the counters are still
+        // in the players' table.
+        {"a CHECK on the counters, in the previous version's save",
+         {respelled("PlayerNew", "\"morale\" INTEGER NOT NULL DEFAULT 0",
+                    "\"morale\" INTEGER NOT NULL DEFAULT 0 CHECK(morale < 1000)")},
+         "PlayerNew.morale: a CHECK constraint, which the game does not write",
+         Base::Schema36},
+        {"a VIRTUAL generated column, in the previous version's save",
+         {"ALTER TABLE GameDetails ADD COLUMN zz INTEGER AS (" + kOverflowFromWeek2 + ") VIRTUAL"},
+         "GameDetails.zz: a generated column (VIRTUAL), which the game does not make",
+         Base::Schema36},
+        {"the game lines made WITHOUT ROWID, in the previous version's save",
+         {remade(schema36, "GameStat", keyedWithoutRowid)},
+         "GameStat: made WITHOUT ROWID, which the game does not make",
+         Base::Schema36},
+        {"the players' table with its counters made STRICT, in the previous version's save",
+         {remade(schema36, "PlayerNew", ending(" STRICT"))},
+         "PlayerNew: made STRICT, which the game does not make",
+         Base::Schema36},
         // Its migration's look finds this one: the file, kept in rollback-journal mode, is not
         // switched to the game's log first.
         {"the previous version's save beyond bringing up, in rollback-journal mode",
@@ -456,6 +621,9 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          StoreFileState::Older},
         // Edits the game takes.
         {"unchanged", {}, ""},
+        {"a plain column of the player's own",
+         {"ALTER TABLE GameDetails ADD COLUMN note TEXT; UPDATE GameDetails SET note = 'mine'"},
+         ""},
         {"a view and a table of the player's own",
          {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
           "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
@@ -473,6 +641,11 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
           "UPDATE PlayerNew SET forename = 'Zed' WHERE iden = " + player},
          ""},
     };
+    for (const char* table : {"GameStat", "MailSocial", "Injury"})
+        faults.push_back(
+            {std::string(table) + " made WITHOUT ROWID",
+             {remade(file, table, keyedWithoutRowid)},
+             std::string(table) + ": made WITHOUT ROWID, which the game does not make"});
     addKindFaults(faults, file);
     addRuleFaults(faults, file);
 
