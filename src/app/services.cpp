@@ -1,6 +1,8 @@
 #include "app/services.h"
 
+#include "core/failed_event.h"
 #include "core/service_hook.h"
+#include "league/week_names.h"
 #include "news/great_game_posts.h"
 #include "players/services.h"
 #include "records/field_rules.h"
@@ -26,6 +28,7 @@ void installServices() {
     saveValueRules.install(&lookAtSave);
     greatGamePostWriter.install(&writeGreatGamePost);
     staffFreeAgentAsk.install(&staffMarketAsk);
+    calendarPositionWords.install(&storedCalendarPosition);
 
     EngineServices& engine = engineServices();
     engine.fillVacantStaffRoles.install(&fillVacantStaffRoles);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/failed_event.h"
 #include "core/failure.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/events.h"
@@ -81,10 +82,37 @@ void Application::reset() {
     waitingFailures_.clear();
 }
 
+namespace {
+// What of the event's work stands after its failure: the writes it committed before the one
+// refused are kept, and the markers of the steps they belong to let the rest follow later.
+std::string keptWork(bool committed) {
+    if (!committed) return "Nothing was changed.";
+    std::string where;
+    try {
+        where = calendarPositionWords();
+    } catch (const Failure&) {
+        // A file that cannot be read now cannot tell where it stands.
+    }
+    if (where.empty()) return "What was done before it is kept.";
+    return "What was done before it is kept: the league stands at " + where +
+           ", and goes on from there.";
+}
+}  // namespace
+
 void Application::reportFailure(const Failure& failure) {
     std::fprintf(stderr, "Ostrel: %s %s\n", failure.what(), failure.detail().c_str());
-    waitingFailures_.push_back(std::string(failure.what()) + " Nothing was changed.");
+    const bool committed = commitsBeforeEvent_ && committedWrites() != *commitsBeforeEvent_;
+    std::string message = std::string(failure.what()) + " " + keptWork(committed);
+    waitingFailures_.push_back(std::move(message));
     showWaitingFailure();
+}
+
+Application::EventScope::EventScope() : outer_(application().commitsBeforeEvent_) {
+    application().commitsBeforeEvent_ = committedWrites();
+}
+
+Application::EventScope::~EventScope() {
+    application().commitsBeforeEvent_ = outer_;
 }
 
 void Application::showWaitingFailure() {
@@ -185,6 +213,7 @@ bool Application::handleEvent(const Json& event) {
          vc = vc->parent() ? vc->parent() : vc->presentingViewController())
         if (auto kept = vc->weak_from_this().lock()) shown.push_back(std::move(kept));
     bool handled = false;
+    const EventScope scope;
     try {
         handled = dispatch(event);
     } catch (const Failure& failure) {

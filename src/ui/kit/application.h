@@ -5,8 +5,10 @@
 // of the world (a full disk, a damaged save) becomes an alert and the game goes on.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,24 @@ class Application {
     bool handleEvent(const Json& event);
 
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says
-    // what happened and that nothing was changed. While another alert is up it waits its turn.
+    // what happened, and that nothing was changed, or, when the event had some of its writes
+    // committed before the failure (a step of several that its markers let go on), that those
+    // are kept and where the save's calendar stands. While another alert is up it waits its turn.
     void reportFailure(const Failure& failure);
     static constexpr const char* kFailureTitle = "Something Went Wrong";
+
+    // Held by an event boundary for the length of its event: the writes committed before it,
+    // against which a failure's alert tells whether the event's work was kept in part.
+    class EventScope {
+      public:
+        EventScope();
+        ~EventScope();
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+      private:
+        std::optional<std::uint64_t> outer_;
+    };
 
     // Tests: closes every screen and forgets the state.
     void reset();
@@ -77,6 +94,8 @@ class Application {
 
     std::shared_ptr<ViewController> root_;
     std::deque<std::string> waitingFailures_;
+    // The commits before the event at hand; none outside an event.
+    std::optional<std::uint64_t> commitsBeforeEvent_;
     InterfaceStyle systemStyle_ = InterfaceStyle::Light;
     std::vector<std::string> opened_;
 };
