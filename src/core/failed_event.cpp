@@ -16,5 +16,6 @@ std::uint64_t committedWrites() {
 }
 
 ServiceHook<std::string()> calendarPositionWords("calendarPositionWords");
+ServiceHook<void()> gameStateFromSave("gameStateFromSave");
 
 }  // namespace ostrel

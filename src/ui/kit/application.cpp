@@ -103,6 +103,8 @@ void Application::reportFailure(const Failure& failure) {
     std::fprintf(stderr, "Ostrel: %s %s\n", failure.what(), failure.detail().c_str());
     const bool committed = commitsBeforeEvent_ && committedWrites() != *commitsBeforeEvent_;
     std::string message = std::string(failure.what()) + " " + keptWork(committed);
+    // What the game keeps in memory of the save may have moved inside the write that rolled back.
+    gameStateFromSave();
     waitingFailures_.push_back(std::move(message));
     showWaitingFailure();
 }
