@@ -80,6 +80,7 @@ void Application::reset() {
     systemStyle_ = InterfaceStyle::Light;
     opened_.clear();
     waitingFailures_.clear();
+    failureListener_ = nullptr;
 }
 
 namespace {
@@ -105,8 +106,13 @@ void Application::reportFailure(const Failure& failure) {
     std::string message = std::string(failure.what()) + " " + keptWork(committed);
     // What the game keeps in memory of the save may have moved inside the write that rolled back.
     gameStateFromSave();
+    if (failureListener_) failureListener_(failure);
     waitingFailures_.push_back(std::move(message));
     showWaitingFailure();
+}
+
+void Application::setFailureListener(std::function<void(const Failure&)> listener) {
+    failureListener_ = std::move(listener);
 }
 
 Application::EventScope::EventScope() : outer_(application().commitsBeforeEvent_) {

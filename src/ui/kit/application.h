@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ class Application {
     // are kept and where the save's calendar stands. While another alert is up it waits its turn.
     void reportFailure(const Failure& failure);
     static constexpr const char* kFailureTitle = "Something Went Wrong";
+    // Told of each failure reported, before its alert is shown.
+    void setFailureListener(std::function<void(const Failure&)> listener);
 
     // Held by an event boundary for the length of its event: the writes committed before it,
     // against which a failure's alert tells whether the event's work was kept in part.
@@ -94,6 +97,7 @@ class Application {
 
     std::shared_ptr<ViewController> root_;
     std::deque<std::string> waitingFailures_;
+    std::function<void(const Failure&)> failureListener_;
     // The commits before the event at hand; none outside an event.
     std::optional<std::uint64_t> commitsBeforeEvent_;
     InterfaceStyle systemStyle_ = InterfaceStyle::Light;
