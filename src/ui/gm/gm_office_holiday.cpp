@@ -7,6 +7,7 @@
 #include "season/holiday.h"
 #include "ui/gm/gm_career.h"
 #include "ui/gm/gm_office_vc.h"
+#include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
@@ -81,6 +82,8 @@ void GMOfficeVC::simWeeksAct() {
 void GMOfficeVC::startHolidayRun() {
     startQueued_ = false;
     running_ = true;
+    // Its weeks are one action, a tick each.
+    application().beginAction();
     simmingFlag = false;
     if (TabBarController* tabs = tabBarController()) tabs->tabBarHidden = true;
     if (NavigationController* nav = navigationController()) nav->navigationBarHidden = true;
@@ -109,6 +112,7 @@ void GMOfficeVC::updateDisplay() {
     GameState& gs = gameState();
     if (gs.curWeek >= std::min(targetWk, holidayLastWeek())) {
         endHolidayRun();
+        application().endAction();
         gs.slotLoadFlag = false;
         performSegue("unwindToTab", this);
         return;
@@ -131,7 +135,7 @@ void GMOfficeVC::updateDisplay() {
         outcome = playHolidayWeek(targetWk);
     } catch (const Failure&) {
         // A week the file refused: its alert is told once, not at every tick, and a new
-        // holiday goes on from where the markers left the league.
+        // holiday goes on from where the markers left the league. The alert ends the action.
         stopOnOffice();
         throw;
     }
@@ -139,6 +143,7 @@ void GMOfficeVC::updateDisplay() {
         // The weeks played so far had the between-phase page's work; the user answers the
         // refusal from here, as from the next-game tab.
         stopOnOffice();
+        application().endAction();
         presentGateRefusal(*this, *outcome.refusal);
         return;
     }

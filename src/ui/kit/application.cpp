@@ -81,6 +81,7 @@ void Application::reset() {
     opened_.clear();
     waitingFailures_.clear();
     failureListener_ = nullptr;
+    commitsBeforeAction_.reset();
 }
 
 namespace {
@@ -102,7 +103,10 @@ std::string keptWork(bool committed) {
 
 void Application::reportFailure(const Failure& failure) {
     std::fprintf(stderr, "Ostrel: %s %s\n", failure.what(), failure.detail().c_str());
-    const bool committed = commitsBeforeEvent_ && committedWrites() != *commitsBeforeEvent_;
+    const std::optional<std::uint64_t> before =
+        commitsBeforeAction_ ? commitsBeforeAction_ : commitsBeforeEvent_;
+    endAction();
+    const bool committed = before && committedWrites() != *before;
     std::string message = std::string(failure.what()) + " " + keptWork(committed);
     // What the game keeps in memory of the save may have moved inside the write that rolled back.
     gameStateFromSave();
@@ -113,6 +117,14 @@ void Application::reportFailure(const Failure& failure) {
 
 void Application::setFailureListener(std::function<void(const Failure&)> listener) {
     failureListener_ = std::move(listener);
+}
+
+void Application::beginAction() {
+    commitsBeforeAction_ = committedWrites();
+}
+
+void Application::endAction() {
+    commitsBeforeAction_.reset();
 }
 
 Application::EventScope::EventScope() : outer_(application().commitsBeforeEvent_) {

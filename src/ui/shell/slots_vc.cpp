@@ -271,13 +271,14 @@ void SlotsVC::showProblem(int n, StoreFileState state, const std::string& messag
 void SlotsVC::loadSlotGame(int n) {
     resetSelection();
     loading = {n, std::static_pointer_cast<SlotsVC>(shared_from_this())};
+    application().beginAction();
     application().setFailureListener([](const Failure& failure) {
         if (auto screen = loading.screen.lock()) screen->loadFailed(loading.slot, failure);
     });
     std::string why;
     switch (loadSlot(n, &why)) {
         case SlotLoad::Damaged:
-            loading = {};
+            loadArrived();
             showAlert("Save Cannot Be Opened", why.empty() ? "The save file is damaged." : why);
             fillSummary(n);
             return;
@@ -297,7 +298,9 @@ void SlotsVC::continueSlotGame() {
 }
 
 void SlotsVC::loadArrived() {
+    if (loading.slot == 0) return;
     loading = {};
+    application().endAction();
 }
 
 void SlotsVC::loadFailed(int n, const Failure& failure) {

@@ -61,7 +61,7 @@ class SlotsVC : public ViewController {
     void deleteSlotGame(int slot);
     void backToMain();
 
-    // The load under way has reached the club (or the page of a league never built).
+    // The load under way has reached the club (or the page of a league never built), or ended.
     static void loadArrived();
 
   protected:

@@ -292,22 +292,25 @@ const Json goOn = {{"type", "tap"}, {"id", "continueButton"}};
 const Json reset = {{"type", "tap"}, {"id", "resetBut"}};
 
 const Moment moments[] = {
-    {"AGameOfTheWeek",
+    {"TheWeeksSecondGame",
      2,
-     refusing("INSERT ON GameStat"),
+     refusing("INSERT ON GameStat WHEN (SELECT count(*) FROM GameNew WHERE week = 1 AND "
+              "complete) = 1"),
      simulateWeek,
-     "",
+     "week 1 of the 2025/26 season",
      "SELECT count(*) FROM GameNew WHERE week = 1 AND complete",
-     "0",
+     "1",
      {{"type", "back"}},
      "MyTeamNextGameVC"},
     {"TheLastWriteOfTheWeek", 2,
      refusing("UPDATE OF weekProgress ON GameDetails WHEN NEW.weekProgress = 0"), finishWeek,
      "week 2 of the 2025/26 season", "SELECT week || ' ' || weekProgress FROM GameDetails", "2 1",
      goOn, "MyTeamOverviewVC"},
-    {"AHolidaysThirdWeek", 2, refusing("UPDATE OF week ON GameDetails WHEN NEW.week = 4"), holiday,
-     "week 3 of the 2025/26 season", "SELECT week || ' ' || weekProgress FROM GameDetails", "3 0",
-     tabZero, "MyTeamOfficeVC"},
+    {"AHolidaysSecondWeek", 2,
+     refusing("UPDATE OF driverStepsDone ON GameDetails WHEN NEW.driverStepsDone = 1 AND "
+              "NEW.driverStepWeek = 2"),
+     holiday, "week 2 of the 2025/26 season",
+     "SELECT week || ' ' || driverStepsDone FROM GameDetails", "2 0", tabZero, "MyTeamOfficeVC"},
     {"TheUsersDraftPick",
      1,
      "",
@@ -369,11 +372,11 @@ INSTANTIATE_TEST_SUITE_P(Moments, Play, ::testing::ValuesIn(moments),
 using DamagedByItsLoad = SlotScreenTest;
 
 // The save's load goes through the between-phase page's upgrade of its data, a step a moment;
-// the file refuses the step once the load is under way.
+// the file refuses the second step once the load is under way.
 TEST_F(DamagedByItsLoad, IsDamagedAtItsSlotForTheRestOfTheRunAndDeletable) {
     const std::filesystem::path file = slotFile(1);
     putBuiltSave(1);
-    craft(file, "UPDATE GameDetails SET versionNum = 30");
+    craft(file, "UPDATE GameDetails SET versionNum = 28");
     SlotsVC& slots = show();
     const auto event = [](const Json& e) {
         const bool handled = application().handleEvent(e);
@@ -382,13 +385,13 @@ TEST_F(DamagedByItsLoad, IsDamagedAtItsSlotForTheRestOfTheRunAndDeletable) {
     };
     ASSERT_TRUE(event({{"type", "tap"}, {"id", "slotOneLoad"}}));
     ASSERT_NE(dynamic_cast<UnwindVC*>(application().topScreen()), nullptr);
-    behindTheGame(file, refusing("UPDATE OF versionNum ON GameDetails"));
-    mainRunLoop().advance(UnwindVC::upgradeTickSeconds);
+    behindTheGame(file, refusing("UPDATE OF versionNum ON GameDetails WHEN NEW.versionNum = 31"));
+    for (int step : {1, 2}) mainRunLoop().advance(step * UnwindVC::upgradeTickSeconds);
 
-    // The load ends on the slots, the alert over them.
+    // The load ends on the slots, the alert over them, the first step kept.
     EXPECT_EQ(application().topScreen(), &slots);
-    EXPECT_EQ(shownAlert(), damagedAlert(""));
-    EXPECT_EQ(behindTheGame(file, "SELECT versionNum FROM GameDetails"), "30");
+    EXPECT_EQ(shownAlert(), damagedAlert("week 1 of the 2025/26 season"));
+    EXPECT_EQ(behindTheGame(file, "SELECT versionNum FROM GameDetails"), "29");
     ASSERT_TRUE(event({{"type", "alert"}, {"action", "OK"}}));
     // The reason is the refused statement's, as the store tells it.
     const auto shownDamaged = [&](SlotsVC& screen) {
