@@ -21,7 +21,8 @@ std::string makeRosterRolePhrase(const PlayerNew& player);
 // "pre-season week 3 of the 2027 season", "week 4 of the 2026 season", "the Wildcard week of the
 // 2026 season", "the end of the 2026 season" (the week after the final, before the roll-over).
 std::string calendarPositionText(const GameDetails& details);
-// The same of the selected save as its file holds it; empty when it holds no league.
+// The same of the selected save as its file holds it; empty when none is selected or it holds
+// no league.
 std::string storedCalendarPosition();
 
 }  // namespace ostrel
