@@ -1,14 +1,19 @@
 #include "app/services.h"
 
+#include "core/failed_event.h"
+#include "core/failure.h"
 #include "core/service_hook.h"
+#include "league/week_names.h"
 #include "news/great_game_posts.h"
 #include "players/services.h"
 #include "records/field_rules.h"
+#include "records/game_state.h"
 #include "records/save_look.h"
 #include "sim/engine_services.h"
 #include "staff/staff_contracts.h"
 #include "staff/staff_vacancies.h"
 #include "store/slots.h"
+#include "store/store.h"
 
 namespace ostrel {
 namespace {
@@ -19,6 +24,18 @@ ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int 
     return {ask.eLength, ask.eSalary, ask.eGuarantee};
 }
 
+// After a failure the game's state follows what the save kept; nothing while no league is open
+// (the title, the slots, a new game not built yet).
+void followSave() {
+    if (selectedStoreFile().empty()) return;
+    try {
+        const std::optional<GameDetails> details = firstGameDetails();
+        if (details && details->season != 0) reloadGameState();
+    } catch (const Failure&) {
+        // A file that cannot be read now leaves the state as it was.
+    }
+}
+
 }  // namespace
 
 void installServices() {
@@ -26,6 +43,8 @@ void installServices() {
     saveValueRules.install(&lookAtSave);
     greatGamePostWriter.install(&writeGreatGamePost);
     staffFreeAgentAsk.install(&staffMarketAsk);
+    calendarPositionWords.install(&storedCalendarPosition);
+    gameStateFromSave.install(&followSave);
 
     EngineServices& engine = engineServices();
     engine.fillVacantStaffRoles.install(&fillVacantStaffRoles);

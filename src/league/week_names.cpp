@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "league/season_label.h"
 #include "league/season_length.h"
 #include "records/game_state.h"
+#include "store/store.h"
 
 namespace ostrel {
 namespace {
@@ -37,6 +39,25 @@ std::string makeRosterRolePhrase(const PlayerNew& player) {
     for (const RolePhrase& row : rolePhrases)
         if (player.curRatingOVR >= row.minRating) return std::string(row.phrase);
     return std::string(backupPhrase);
+}
+
+std::string calendarPositionText(const GameDetails& details) {
+    const std::string season = " of the " + sznYearLabel(details.season) + " season";
+    const Int week = details.week;
+    if (week <= 0) return "pre-season week " + std::to_string(details.preSeasonWeek) + season;
+    if (week <= details.seasonLength) return "week " + std::to_string(week) + season;
+    const Int playoffWeek = week - details.seasonLength - 1;
+    if (playoffWeek < static_cast<Int>(playoffWeekNames.size()))
+        return "the " + std::string(playoffWeekNames[static_cast<std::size_t>(playoffWeek)]) +
+               season;
+    return "the end" + season;
+}
+
+std::string storedCalendarPosition() {
+    if (selectedStoreFile().empty()) return "";
+    const std::optional<GameDetails> details = firstGameDetails();
+    if (!details || details->season == 0) return "";
+    return calendarPositionText(*details);
 }
 
 }  // namespace ostrel

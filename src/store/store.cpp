@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/failed_event.h"
 #include "core/fatal.h"
 #include "store/projected_reads.h"
 #include "store/schema.h"
@@ -804,6 +805,7 @@ void commitWrite(Store& store) {
         StatementUse commit(store.db(), "COMMIT");
         commit->step();
     }
+    countCommittedWrite();
     store.activeTx_ = nullptr;
     store.bumpGeneration();
     // Snapshots other threads took during the write are out of date now.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/failure.h"
 #include "league/season_label.h"
 #include "records/game_state.h"
 #include "records/gm.h"
@@ -276,7 +277,18 @@ void UnwindVC::upgradeStep() {
 }
 
 void UnwindVC::runPass() {
-    runSeasonDriver();
+    try {
+        runSeasonDriver();
+    } catch (const Failure&) {
+        // The page still leads on: the pass's markers keep what it did, and the next pass
+        // takes it up where the refused write left it.
+        showWayOn();
+        throw;
+    }
+    showWayOn();
+}
+
+void UnwindVC::showWayOn() {
     loadingLabel_->hidden = true;
     continueButton_->hidden = false;
     fillLists();

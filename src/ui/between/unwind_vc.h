@@ -66,6 +66,8 @@ class UnwindVC : public ViewController, public TableDataSource {
     void scheduleUpgradeStep();
     void upgradeStep();
     void runPass();
+    // The page's lists of the point reached and its way on to the club.
+    void showWayOn();
 
     View* newGameView_ = nullptr;
     Label* headerBanner_ = nullptr;

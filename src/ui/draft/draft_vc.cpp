@@ -1,5 +1,6 @@
 #include "ui/draft/draft_vc.h"
 
+#include "core/failure.h"
 #include "cpu/draft_choice.h"
 #include "cpu/draft_day_offers.h"
 #include "cpu/draft_picks.h"
@@ -264,10 +265,15 @@ void DraftVC::skipToUserButton() {
     if (!userUpcomingPicks.empty()) {
         userNextPick = userUpcomingPicks.front();
         picksUntilUser = (userNextPick.round - 1) * picksPerRound + userNextPick.pickNum - 1 - i;
-        runComputerPicks(picksUntilUser);
     } else {
         picksUntilUser = 0;
-        runComputerPicks(picksPerDraft - i);
+    }
+    try {
+        runComputerPicks(userUpcomingPicks.empty() ? picksPerDraft - i : picksUntilUser);
+    } catch (const Failure&) {
+        // A pick the file refused stops the run: the room shows the picks made before it.
+        refreshAfterPick();
+        throw;
     }
     refreshAfterPick();
 }

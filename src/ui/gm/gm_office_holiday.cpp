@@ -2,10 +2,12 @@
 // checks before the run, and the run itself, one week per tick of its timer.
 #include <algorithm>
 
+#include "core/failure.h"
 #include "records/game_state.h"
 #include "season/holiday.h"
 #include "ui/gm/gm_career.h"
 #include "ui/gm/gm_office_vc.h"
+#include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
@@ -80,6 +82,8 @@ void GMOfficeVC::simWeeksAct() {
 void GMOfficeVC::startHolidayRun() {
     startQueued_ = false;
     running_ = true;
+    // Its weeks are one action, a tick each.
+    application().beginAction();
     simmingFlag = false;
     if (TabBarController* tabs = tabBarController()) tabs->tabBarHidden = true;
     if (NavigationController* nav = navigationController()) nav->navigationBarHidden = true;
@@ -108,25 +112,38 @@ void GMOfficeVC::updateDisplay() {
     GameState& gs = gameState();
     if (gs.curWeek >= std::min(targetWk, holidayLastWeek())) {
         endHolidayRun();
+        application().endAction();
         gs.slotLoadFlag = false;
         performSegue("unwindToTab", this);
         return;
     }
     if (simmingFlag) return;
     simmingFlag = true;
-    // Cleared however the week ends, a failure of the store included, so the next tick can try
-    // the week again from where its markers left it.
+    // Cleared however the week ends, a failure of the store included.
     struct ClearFlag {
         bool& flag;
         ~ClearFlag() { flag = false; }
     } clear{simmingFlag};
-    const HolidayOutcome outcome = playHolidayWeek(targetWk);
-    if (outcome.end == HolidayOutcome::End::Refused) {
-        // The weeks played so far had the between-phase page's work; the user answers the
-        // refusal from here, as from the next-game tab.
+    // The run ends on the office, the weeks played kept.
+    const auto stopOnOffice = [this] {
         endHolidayRun();
         simWeekNum = 1;
         fillWeekLabels();
+    };
+    HolidayOutcome outcome;
+    try {
+        outcome = playHolidayWeek(targetWk);
+    } catch (const Failure&) {
+        // A week the file refused: its alert is told once, not at every tick, and a new
+        // holiday goes on from where the markers left the league. The alert ends the action.
+        stopOnOffice();
+        throw;
+    }
+    if (outcome.end == HolidayOutcome::End::Refused) {
+        // The weeks played so far had the between-phase page's work; the user answers the
+        // refusal from here, as from the next-game tab.
+        stopOnOffice();
+        application().endAction();
         presentGateRefusal(*this, *outcome.refusal);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/failed_event.h"
 #include "core/failure.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/events.h"
@@ -79,12 +80,59 @@ void Application::reset() {
     systemStyle_ = InterfaceStyle::Light;
     opened_.clear();
     waitingFailures_.clear();
+    failureListener_ = nullptr;
+    commitsBeforeAction_.reset();
 }
+
+namespace {
+// What of the event's work stands after its failure: the writes it committed before the one
+// refused are kept, and the markers of the steps they belong to let the rest follow later.
+std::string keptWork(bool committed) {
+    if (!committed) return "Nothing was changed.";
+    std::string where;
+    try {
+        where = calendarPositionWords();
+    } catch (const Failure&) {
+        // A file that cannot be read now cannot tell where it stands.
+    }
+    if (where.empty()) return "What was done before it is kept.";
+    return "What was done before it is kept: the league stands at " + where +
+           ", and goes on from there.";
+}
+}  // namespace
 
 void Application::reportFailure(const Failure& failure) {
     std::fprintf(stderr, "Ostrel: %s %s\n", failure.what(), failure.detail().c_str());
-    waitingFailures_.push_back(std::string(failure.what()) + " Nothing was changed.");
+    const std::optional<std::uint64_t> before =
+        commitsBeforeAction_ ? commitsBeforeAction_ : commitsBeforeEvent_;
+    endAction();
+    const bool committed = before && committedWrites() != *before;
+    std::string message = std::string(failure.what()) + " " + keptWork(committed);
+    // What the game keeps in memory of the save may have moved inside the write that rolled back.
+    gameStateFromSave();
+    if (failureListener_) failureListener_(failure);
+    waitingFailures_.push_back(std::move(message));
     showWaitingFailure();
+}
+
+void Application::setFailureListener(std::function<void(const Failure&)> listener) {
+    failureListener_ = std::move(listener);
+}
+
+void Application::beginAction() {
+    commitsBeforeAction_ = committedWrites();
+}
+
+void Application::endAction() {
+    commitsBeforeAction_.reset();
+}
+
+Application::EventScope::EventScope() : outer_(application().commitsBeforeEvent_) {
+    application().commitsBeforeEvent_ = committedWrites();
+}
+
+Application::EventScope::~EventScope() {
+    application().commitsBeforeEvent_ = outer_;
 }
 
 void Application::showWaitingFailure() {
@@ -185,6 +233,7 @@ bool Application::handleEvent(const Json& event) {
          vc = vc->parent() ? vc->parent() : vc->presentingViewController())
         if (auto kept = vc->weak_from_this().lock()) shown.push_back(std::move(kept));
     bool handled = false;
+    const EventScope scope;
     try {
         handled = dispatch(event);
     } catch (const Failure& failure) {

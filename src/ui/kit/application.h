@@ -5,8 +5,11 @@
 // of the world (a full disk, a damaged save) becomes an alert and the game goes on.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +65,34 @@ class Application {
     bool handleEvent(const Json& event);
 
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says
-    // what happened and that nothing was changed. While another alert is up it waits its turn.
+    // what happened, and that nothing was changed, or, when the event (or the action it is part
+    // of) had some of its writes committed before the failure (a step of several that its
+    // markers let go on), that those are kept and where the save's calendar stands. While
+    // another alert is up it waits its turn.
     void reportFailure(const Failure& failure);
     static constexpr const char* kFailureTitle = "Something Went Wrong";
+    // Told of each failure reported, before its alert is shown.
+    void setFailureListener(std::function<void(const Failure&)> listener);
+
+    // A player's action whose work goes on over several events (a load through the
+    // between-phase page's steps, a holiday's weeks, the week's games, a tick each): while it
+    // lasts, a failure's alert tells of the writes committed since the action began, not only
+    // of those of the event at hand. The failure ends it, as it ends the work.
+    void beginAction();
+    void endAction();
+
+    // Held by an event boundary for the length of its event: the writes committed before it,
+    // against which a failure's alert tells whether the event's work was kept in part.
+    class EventScope {
+      public:
+        EventScope();
+        ~EventScope();
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+      private:
+        std::optional<std::uint64_t> outer_;
+    };
 
     // Tests: closes every screen and forgets the state.
     void reset();
@@ -77,6 +105,10 @@ class Application {
 
     std::shared_ptr<ViewController> root_;
     std::deque<std::string> waitingFailures_;
+    std::function<void(const Failure&)> failureListener_;
+    // The commits before the event at hand, and before the action under way; none outside one.
+    std::optional<std::uint64_t> commitsBeforeEvent_;
+    std::optional<std::uint64_t> commitsBeforeAction_;
     InterfaceStyle systemStyle_ = InterfaceStyle::Light;
     std::vector<std::string> opened_;
 };

@@ -19,6 +19,7 @@ double steadySeconds() {
 // world it meets becomes an alert, and the loop goes on.
 template <class F>
 void runGuarded(F&& call) {
+    const Application::EventScope scope;
     try {
         call();
     } catch (const Failure& failure) {

@@ -11,6 +11,7 @@
 #include "season/post_game.h"
 #include "sim/game_engine.h"
 #include "ui/clubcells/game_week_cell_vc.h"
+#include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
@@ -100,6 +101,8 @@ void GameWeekVC::simGames() {
 }
 
 void GameWeekVC::startSimTimer() {
+    // The week's games are one action, a game a tick.
+    application().beginAction();
     navigationItem().hidesBackButton = true;
     simGamesDisplay_->userInteractionEnabled = false;
     scheduleTable_->userInteractionEnabled = false;
@@ -132,6 +135,7 @@ void GameWeekVC::updateDisplay() {
         scheduleTable_->userInteractionEnabled = true;
         simGamesDisplay_->hidden = true;
         finishWeekDisplay_->hidden = false;
+        if (timerRunning_) application().endAction();
         stopTimer();
         return;
     }

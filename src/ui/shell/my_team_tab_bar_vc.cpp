@@ -5,6 +5,7 @@
 #include "records/offer.h"
 #include "ui/kit/navigation_item.h"
 #include "ui/shell/club_tabs.h"
+#include "ui/shell/slots_vc.h"
 
 namespace ostrel {
 
@@ -60,6 +61,7 @@ void MyTeamTabBarVC::viewWillAppear() {
 }
 
 void MyTeamTabBarVC::viewDidAppear() {
+    SlotsVC::loadArrived();
     OSTREL_CHECK(viewControllers().size() >= 5, "the club tab bar has fewer than five tabs");
     auto badge = [](Int count) -> std::optional<std::string> {
         if (count <= 0) return std::nullopt;

@@ -3,10 +3,13 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/look/screen_parts.h"
+#include "ui/shell/slots_vc.h"
 
 namespace ostrel {
 
 void NotBuiltVC::viewDidLoad() {
+    // A save whose league was never built is loaded as far as it goes.
+    SlotsVC::loadArrived();
     View& root = view();
     root.backgroundColor = Color::named("ThemePrimary");
     root.layout().justify = "center";

@@ -1,7 +1,9 @@
 #include "ui/shell/slots_vc.h"
 
 #include <ctime>
+#include <map>
 
+#include "core/save_check.h"
 #include "league/save_games.h"
 #include "league/season_label.h"
 #include "records/game_state.h"
@@ -10,6 +12,7 @@
 #include "records/team.h"
 #include "store/sqlite.h"
 #include "ui/kit/alert_controller.h"
+#include "ui/kit/application.h"
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 
@@ -44,6 +47,32 @@ const ProblemText& problemText(StoreFileState state) {
     for (const ProblemText& row : kProblemTexts)
         if (row.state == state) return row;
     return kProblemTexts[std::size(kProblemTexts) - 1];
+}
+
+// The load under way: its slot and the slot screen it started on.
+struct Load {
+    int slot = 0;
+    std::weak_ptr<SlotsVC> screen;
+};
+Load loading;
+
+// The saves found damaged by a load in this run, by file, with what the slot says of each.
+std::map<std::string, std::string>& damagedInRun() {
+    static std::map<std::string, std::string> saves;
+    return saves;
+}
+
+// "The save file is damaged (<what was refused>)."
+std::string damageText(const Failure& failure) {
+    std::string text = failure.what();
+    if (failure.detail().empty()) return text;
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text + " (" + failure.detail() + ").";
+}
+
+bool isDamage(const Failure& failure) {
+    if (const auto* store = dynamic_cast<const StoreError*>(&failure)) return store->damaged();
+    return dynamic_cast<const DamagedSave*>(&failure) != nullptr;
 }
 
 std::string outletName(int slot, const char* part) {
@@ -162,8 +191,17 @@ void SlotsVC::viewWillAppear() {
 void SlotsVC::fillSummary(int n) {
     // The slot screen only reads: a look at the file first, then its summary, and nothing
     // is written to it (a save of an older version is brought up when it is loaded).
-    StoreOpenResult look = inspectStoreFile(slotFile(n));
-    if (look.state == StoreFileState::Missing) return showEmpty(n);
+    const std::filesystem::path file = slotFile(n);
+    StoreOpenResult look = inspectStoreFile(file);
+    if (look.state == StoreFileState::Missing) {
+        damagedInRun().erase(file.string());
+        return showEmpty(n);
+    }
+    // A save its load found damaged stays so, in the words of the failure that found it,
+    // whatever a later look at the file makes of it.
+    if (auto found = damagedInRun().find(file.string());
+        found != damagedInRun().end() && (look || look.state == StoreFileState::Damaged))
+        return showProblem(n, StoreFileState::Damaged, found->second);
     if (!look) return showProblem(n, look.state, look.message);
     try {
         fillSaveSummary(n, readSlotSummary(n));
@@ -232,9 +270,15 @@ void SlotsVC::showProblem(int n, StoreFileState state, const std::string& messag
 
 void SlotsVC::loadSlotGame(int n) {
     resetSelection();
+    loading = {n, std::static_pointer_cast<SlotsVC>(shared_from_this())};
+    application().beginAction();
+    application().setFailureListener([](const Failure& failure) {
+        if (auto screen = loading.screen.lock()) screen->loadFailed(loading.slot, failure);
+    });
     std::string why;
     switch (loadSlot(n, &why)) {
         case SlotLoad::Damaged:
+            loadArrived();
             showAlert("Save Cannot Be Opened", why.empty() ? "The save file is damaged." : why);
             fillSummary(n);
             return;
@@ -251,6 +295,22 @@ void SlotsVC::loadSlotGame(int n) {
 void SlotsVC::continueSlotGame() {
     auto details = firstGameDetails();
     performSegue(details && details->versionNum > 30 ? "loadSlot" : "updateSlot", this);
+}
+
+void SlotsVC::loadArrived() {
+    if (loading.slot == 0) return;
+    loading = {};
+    application().endAction();
+}
+
+void SlotsVC::loadFailed(int n, const Failure& failure) {
+    loading = {};
+    if (isDamage(failure)) damagedInRun()[slotFile(n).string()] = damageText(failure);
+    // Back to the slots, which show each save anew as they appear.
+    if (presentedViewController())
+        dismiss();
+    else
+        fillSummary(n);
 }
 
 void SlotsVC::newSlotGame(int n) {
@@ -282,6 +342,7 @@ void SlotsVC::deleteSlotGame(int n) {
         fillSummary(n);
         return;
     }
+    damagedInRun().erase(slotFile(n).string());
     showEmpty(n);
 }
 

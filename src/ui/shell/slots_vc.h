@@ -5,6 +5,12 @@
 // beneath (for a damaged save, what was found where); a damaged save, one beyond bringing up
 // and one cut short can be deleted, and the last loaded. Showing the slots writes nothing to
 // their files.
+//
+// A load runs from LOAD to the club's first screen (or the page of a save whose league was never
+// built). One that meets a failure ends there: its screens give way to the slots again, and when
+// the failure is damage of the save, that save is shown damaged at its slot, with the failure's
+// reason and the way to delete it, for the rest of the run (nothing of it is written: the next
+// run looks at the file afresh).
 #pragma once
 
 #include <array>
@@ -18,6 +24,7 @@
 namespace ostrel {
 
 class Button;
+class Failure;
 class Label;
 
 // "M/d/y @ HH:mm" in the local time zone: 14 March 2026 at 18:05 -> "3/14/2026 @ 18:05".
@@ -54,6 +61,9 @@ class SlotsVC : public ViewController {
     void deleteSlotGame(int slot);
     void backToMain();
 
+    // The load under way has reached the club (or the page of a league never built), or ended.
+    static void loadArrived();
+
   protected:
     void loadView() override;
     void viewDidLoad() override;
@@ -66,6 +76,7 @@ class SlotsVC : public ViewController {
     void showEmpty(int slot);
     void showProblem(int slot, StoreFileState state, const std::string& message);
     void showAlert(const std::string& title, const std::string& message);
+    void loadFailed(int slot, const Failure& failure);
     std::array<SlotOutlets, 3> slots_{};
 };
 

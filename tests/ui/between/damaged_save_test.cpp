@@ -1,6 +1,6 @@
 // A save changed after its look, one fault a copy: loading it, or playing its next week, ends
-// with the damaged-save alert and changes nothing; the game answers the player afterwards, and
-// never stops or freezes.
+// with the damaged-save alert, and the calendar does not move; the game answers the player
+// afterwards, and never stops or freezes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,6 +33,8 @@ struct Fault {
     // Run on a connection of its own; a second part after "@" on a fresh one (a changed
     // schema is read anew).
     const char* sql;
+    // Where the league stands when the failing event kept writes it made before the failure.
+    const char* kept = nullptr;
 };
 
 #define FIRST_GAME "(SELECT iden FROM GameNew WHERE week = 1 AND teamAway != 'Bye' LIMIT 1)"
@@ -51,8 +53,10 @@ const Fault faults[] = {
      "(SELECT rowid FROM PlayerNew WHERE team = " USER_CLUB " LIMIT 1)"},
     {"SeasonPastReach", When::Load, "UPDATE GameDetails SET season = 4611686018427387904"},
     {"WeekBelowZero", When::Load, "UPDATE GameDetails SET week = -5"},
+    // The game's set-up hires staff for the club's vacant roles before it finds no such club.
     {"FixtureOfNoClub", When::NextWeek,
-     "UPDATE GameNew SET teamHome = 'ZZZ' WHERE iden = " FIRST_GAME},
+     "UPDATE GameNew SET teamHome = 'ZZZ' WHERE iden = " FIRST_GAME,
+     "week 1 of the 2025/26 season"},
     {"ClubDeleted", When::NextWeek, "DELETE FROM TeamNew WHERE name = " HOME_CLUB},
     {"ClubDoubled", When::NextWeek,
      "INSERT INTO TeamNew (iden, name, division, color, rating) SELECT 'twin', name, division, "
@@ -160,8 +164,12 @@ class DamagedSave : public ShellTest, public ::testing::WithParamInterface<Fault
     std::string details;
 };
 
-constexpr const char* damagedAlert =
-    "Something Went Wrong: The save file is damaged. Nothing was changed.";
+std::string damagedAlert(const Fault& fault) {
+    const std::string alert = "Something Went Wrong: The save file is damaged. ";
+    if (!fault.kept) return alert + "Nothing was changed.";
+    return alert + "What was done before it is kept: the league stands at " + fault.kept +
+           ", and goes on from there.";
+}
 
 TEST_P(DamagedSave, EndsTheActionWithTheDamagedSaveAlert) {
     craft();
@@ -183,7 +191,7 @@ TEST_P(DamagedSave, EndsTheActionWithTheDamagedSaveAlert) {
         }
         mainRunLoop().runUntilIdle();
     }
-    EXPECT_EQ(shownAlert(), damagedAlert);
+    EXPECT_EQ(shownAlert(), damagedAlert(GetParam()));
     EXPECT_EQ(storedDetails(), details);
 
     // Answered, the alert goes and no other follows it: the game goes on.
