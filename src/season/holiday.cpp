@@ -20,20 +20,10 @@ struct HolidayBudget {
     }
 };
 
-// The last advance's pass has not run to its end: its weekly processing, its recorded steps
-// or the roll-over are still due.
-bool passDue() {
-    const std::optional<GameDetails> details = firstGameDetails();
-    if (!details) return false;
-    if (details->weekProgress || details->seasonProgress) return true;
-    const std::size_t done = driverStepsDone();
-    return done != SIZE_MAX && done < driverSteps().size();
-}
-
 // As the between-phase page does when a move comes back to it: the game state from the save,
 // then the pass. False when the budget ran out first.
 bool runPass(HolidayBudget& budget) {
-    if (!passDue()) return true;
+    if (!passLeftDue()) return true;
     reloadGameState();
     std::size_t used = 0;
     const bool whole = runSeasonDriverSteps(budget.left, nullptr, &used);

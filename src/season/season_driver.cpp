@@ -235,6 +235,14 @@ std::size_t driverStepsDone() {
     return gameState().slotLoadFlag ? std::numeric_limits<std::size_t>::max() : 0;
 }
 
+bool passLeftDue() {
+    const std::optional<GameDetails> details = firstGameDetails();
+    if (!details) return false;
+    if (details->weekProgress || details->seasonProgress) return true;
+    const std::size_t done = driverStepsDone();
+    return done != SIZE_MAX && done < driverSteps().size();
+}
+
 void runSeasonDriver(PassSeconds* seconds) {
     runSeasonDriverSteps(std::numeric_limits<std::size_t>::max(), seconds);
 }

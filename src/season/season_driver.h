@@ -34,6 +34,10 @@ std::vector<DriverStep> driverSteps();
 // not marked this position (its work was done before it was saved).
 std::size_t driverStepsDone();
 
+// The last advance's pass has not run to its end: its weekly processing, its recorded steps
+// or the roll-over are still due.
+bool passLeftDue();
+
 // Where a pass's seconds went, for the bench: its weekly processing and its roll-over (with
 // the season's end before it); the rest is the pass's other work.
 struct PassSeconds {

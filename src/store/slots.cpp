@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 
+#include "core/failed_event.h"
 #include "core/paths.h"
 #include "store/record.h"
 #include "store/schema.h"
@@ -455,6 +456,8 @@ StoreOpenResult openStoreFile(const std::filesystem::path& file, WhenMissing mis
                 db->exec("BEGIN IMMEDIATE");
                 found = bringUp(*db, version, migrate);
                 db->exec(found ? "ROLLBACK" : "COMMIT");
+                // A write of the save kept, as the store's own are counted.
+                if (!found) countCommittedWrite();
             } catch (const StoreError& failure) {
                 db->tryExec("ROLLBACK", nullptr);
                 // Only the id missing: the save is whole and is stamped at a later opening.

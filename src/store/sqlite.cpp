@@ -17,6 +17,7 @@
 #include "core/fatal.h"
 #include "store/log_batching.h"
 #include "store/schema.h"
+#include "store/slots.h"
 
 namespace ostrel {
 namespace {
@@ -65,7 +66,14 @@ thread_local int statementsOnTheFile = 0;
 std::optional<std::string> schemaDifference(sqlite3* db) {
     // A statement of the look that fails meets the file as well.
     StatementsOnTheFile onTheFile;
-    return findSchemaDifference(*Database::borrow(db));
+    const std::unique_ptr<Database> file = Database::borrow(db);
+    if (auto found = findSchemaDifference(*file)) return found;
+    // A column of the game's taken away from a table since the file was looked at.
+    const std::int64_t version = file->pragmaInt("user_version");
+    for (const RecordTableBase* table : recordTables())
+        if (file->hasTable(table->name()))
+            if (auto missing = findMissingColumn(*file, *table, version)) return missing;
+    return std::nullopt;
 }
 
 [[noreturn]] void sqliteFailure(sqlite3* db, int code, std::string_view what, const char* file, int line) {

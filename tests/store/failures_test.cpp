@@ -238,6 +238,30 @@ TEST_F(StoreFailures, AWriteAFileReshapedByHandRefusesIsAStoreError) {
     }
 }
 
+// A column of the game's taken away while the game has the file open: the statements that name
+// it no longer prepare, which is the file's doing.
+TEST_F(StoreFailures, AColumnTakenAwayByHandIsAStoreError) {
+    ASSERT_TRUE(openStoreFile(slotFile(2)));
+    addRecords(1, "kept");
+    const std::string file = selectedStoreFile();
+    {
+        std::string error;
+        auto db = Database::open(file, &error);
+        ASSERT_TRUE(db) << error;
+        db->exec("ALTER TABLE TestRecord DROP COLUMN ratio");
+    }
+    try {
+        store().write([](WriteTx& tx) { tx.add(testRecord("lost", 3)); });
+        ADD_FAILURE() << "the write should have been refused";
+    } catch (const StoreError& failure) {
+        EXPECT_TRUE(failure.damaged());
+        EXPECT_EQ(failure.reason(), "TestRecord.ratio: the column is missing");
+    }
+    EXPECT_FALSE(store().inWrite());
+    releaseStoreFile(file);
+    removeStoreFile(file);
+}
+
 TEST_F(StoreFailures, ProgrammingErrorsStillStopTheProgram) {
     EXPECT_DEATH(store().db().exec("SELECT x FROM nowhere"), "no such table");
     EXPECT_DEATH(store().write([](WriteTx&) { store().write([](WriteTx&) {}); }),

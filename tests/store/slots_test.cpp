@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 
+#include "core/failed_event.h"
 #include "core/paths.h"
 #include "core/utf8.h"
 #include "records/game_details.h"
@@ -87,8 +88,11 @@ std::string column(const std::string& sql) {
 
 TEST_F(SlotsTest, MigrationFromVersion3RunsEveryStep) {
     writeOldFile(slotFile(3), 3);
+    const std::uint64_t commits = committedWrites();
     ASSERT_TRUE(openSaveSlot(3));
     EXPECT_EQ(store().db().pragmaInt("user_version"), 37);
+    // A write of the save kept, as a failure's alert later in the load tells.
+    EXPECT_EQ(committedWrites(), commits + 1);
     auto details = firstGameDetails();
     ASSERT_TRUE(details);
     EXPECT_TRUE(details->salaryCap);

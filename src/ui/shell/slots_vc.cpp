@@ -10,6 +10,7 @@
 #include "records/gm.h"
 #include "records/selection.h"
 #include "records/team.h"
+#include "season/season_driver.h"
 #include "store/sqlite.h"
 #include "ui/kit/alert_controller.h"
 #include "ui/kit/application.h"
@@ -55,6 +56,19 @@ struct Load {
     std::weak_ptr<SlotsVC> screen;
 };
 Load loading;
+// The game entered from the slot screen (a save loaded, or a new game begun), while it is on.
+Load playing;
+
+// Whether the league's pass is left unfinished in the selected save, a built league's; a save
+// that cannot be read now is taken as one.
+bool passLeftUnfinished() {
+    try {
+        const std::optional<GameDetails> details = firstGameDetails();
+        return details && details->season != 0 && passLeftDue();
+    } catch (const Failure&) {
+        return true;
+    }
+}
 
 // The saves found damaged by a load in this run, by file, with what the slot says of each.
 std::map<std::string, std::string>& damagedInRun() {
@@ -62,12 +76,17 @@ std::map<std::string, std::string>& damagedInRun() {
     return saves;
 }
 
-// "The save file is damaged (<what was refused>)."
+// "The save file is damaged (<what was refused>)": the store's reason when it gives one (what
+// SQLite or the look said), as the look's verdicts do; else the failure's detail.
 std::string damageText(const Failure& failure) {
     std::string text = failure.what();
-    if (failure.detail().empty()) return text;
+    std::string why = failure.detail();
+    if (const auto* store = dynamic_cast<const StoreError*>(&failure);
+        store && !store->reason().empty())
+        why = store->reason();
+    if (why.empty()) return text;
     if (!text.empty() && text.back() == '.') text.pop_back();
-    return text + " (" + failure.detail() + ").";
+    return text + " (" + why + ").";
 }
 
 bool isDamage(const Failure& failure) {
@@ -184,6 +203,7 @@ void SlotsVC::viewDidLoad() {
 }
 
 void SlotsVC::viewWillAppear() {
+    playing = {};
     setNeedsStatusBarAppearanceUpdate();
     for (int n = 1; n <= 3; ++n) fillSummary(n);
 }
@@ -272,9 +292,7 @@ void SlotsVC::loadSlotGame(int n) {
     resetSelection();
     loading = {n, std::static_pointer_cast<SlotsVC>(shared_from_this())};
     application().beginAction();
-    application().setFailureListener([](const Failure& failure) {
-        if (auto screen = loading.screen.lock()) screen->loadFailed(loading.slot, failure);
-    });
+    watchGame(n);
     std::string why;
     switch (loadSlot(n, &why)) {
         case SlotLoad::Damaged:
@@ -292,6 +310,19 @@ void SlotsVC::loadSlotGame(int n) {
     continueSlotGame();
 }
 
+void SlotsVC::watchGame(int n) {
+    playing = {n, std::static_pointer_cast<SlotsVC>(shared_from_this())};
+    // A load that meets a failure ends. So does the game when a failure leaves the league's
+    // pass unfinished (the between-phase page's, a holiday's): nothing may move the calendar on
+    // past the work still due, and the save's next load goes on with it from its markers.
+    application().setFailureListener([](const Failure& failure) {
+        const Load left = loading.slot != 0 ? loading : playing;
+        auto screen = left.screen.lock();
+        if (!screen || (loading.slot == 0 && !passLeftUnfinished())) return;
+        screen->loadFailed(left.slot, failure);
+    });
+}
+
 void SlotsVC::continueSlotGame() {
     auto details = firstGameDetails();
     performSegue(details && details->versionNum > 30 ? "loadSlot" : "updateSlot", this);
@@ -305,6 +336,7 @@ void SlotsVC::loadArrived() {
 
 void SlotsVC::loadFailed(int n, const Failure& failure) {
     loading = {};
+    playing = {};
     if (isDamage(failure)) damagedInRun()[slotFile(n).string()] = damageText(failure);
     // Back to the slots, which show each save anew as they appear.
     if (presentedViewController())
@@ -321,6 +353,7 @@ void SlotsVC::newSlotGame(int n) {
         fillSummary(n);
         return;
     }
+    watchGame(n);
     performSegue("newRosterType", this);
 }
 

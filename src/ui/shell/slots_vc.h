@@ -10,7 +10,8 @@
 // built). One that meets a failure ends there: its screens give way to the slots again, and when
 // the failure is damage of the save, that save is shown damaged at its slot, with the failure's
 // reason and the way to delete it, for the rest of the run (nothing of it is written: the next
-// run looks at the file afresh).
+// run looks at the file afresh). So does the game, later, when a failure leaves the league's
+// pass unfinished: the next load goes on with it.
 #pragma once
 
 #include <array>
@@ -77,6 +78,8 @@ class SlotsVC : public ViewController {
     void showProblem(int slot, StoreFileState state, const std::string& message);
     void showAlert(const std::string& title, const std::string& message);
     void loadFailed(int slot, const Failure& failure);
+    // Follows the game entered from slot `slot` for a failure that ends it.
+    void watchGame(int slot);
     std::array<SlotOutlets, 3> slots_{};
 };
 

@@ -393,15 +393,11 @@ TEST_F(DamagedByItsLoad, IsDamagedAtItsSlotForTheRestOfTheRunAndDeletable) {
     EXPECT_EQ(shownAlert(), damagedAlert("week 1 of the 2025/26 season"));
     EXPECT_EQ(behindTheGame(file, "SELECT versionNum FROM GameDetails"), "29");
     ASSERT_TRUE(event({{"type", "alert"}, {"action", "OK"}}));
-    // The reason is the refused statement's, as the store tells it.
+    // The reason is SQLite's for the refused statement, as the store tells it.
     const auto shownDamaged = [&](SlotsVC& screen) {
         const SlotsVC::SlotOutlets& o = screen.slot(1);
         EXPECT_EQ(o.empty->text, "DAMAGED SAVE");
-        EXPECT_TRUE(o.problem->text.starts_with("The save file is damaged (") &&
-                    o.problem->text.find("\"GameDetails\" SET \"versionNum\"") !=
-                        std::string::npos &&
-                    o.problem->text.ends_with("refused)."))
-            << o.problem->text;
+        EXPECT_EQ(o.problem->text, "The save file is damaged (refused).");
         EXPECT_TRUE(o.load->hidden);
         EXPECT_FALSE(o.deleteButton->hidden);
     };
@@ -417,6 +413,38 @@ TEST_F(DamagedByItsLoad, IsDamagedAtItsSlotForTheRestOfTheRunAndDeletable) {
     EXPECT_EQ(screen->slot(1).empty->text, "EMPTY SLOT");
     EXPECT_FALSE(screen->slot(1).newButton->hidden);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// In play, a pass of the between-phase page that the file refuses half-way leaves the rest of
+// its work due: the game gives way to the slots, so that nothing moves the calendar on past that
+// work, and the save's next load goes on with it from its markers.
+TEST_F(DamagedByItsLoad, APassLeftUnfinishedInPlayGivesWayToTheSlots) {
+    const std::filesystem::path file = slotFile(1);
+    putBuiltSave(1);
+    SlotsVC& slots = show();
+    const auto event = [](const Json& e) {
+        const bool handled = application().handleEvent(e);
+        mainRunLoop().runUntilIdle();
+        return handled;
+    };
+    const auto tap = [&](const std::string& id) { return event({{"type", "tap"}, {"id", id}}); };
+    ASSERT_TRUE(tap("slotOneLoad"));
+    ASSERT_TRUE(tap("continueButton"));
+    ASSERT_NE(dynamic_cast<MyTeamTabBarVC*>(application().topScreen()), nullptr);
+    behindTheGame(file,
+                  refusing("UPDATE OF weekProgress ON GameDetails WHEN NEW.weekProgress = 0"));
+    ASSERT_TRUE(event({{"type", "tab"}, {"index", nextGameTab}}));
+    ASSERT_TRUE(tap("simGameButton"));
+    ASSERT_TRUE(tap("simGamesDisplay"));
+    mainRunLoop().advance(0.1 * 20);
+    ASSERT_TRUE(tap("finishWeekDisplay"));
+
+    EXPECT_EQ(application().topScreen(), &slots);
+    EXPECT_EQ(shownAlert(), damagedAlert("week 2 of the 2025/26 season"));
+    EXPECT_EQ(behindTheGame(file, "SELECT week || ' ' || weekProgress FROM GameDetails"), "2 1");
+    ASSERT_TRUE(event({{"type", "alert"}, {"action", "OK"}}));
+    EXPECT_EQ(slots.slot(1).empty->text, "DAMAGED SAVE");
+    EXPECT_FALSE(slots.slot(1).deleteButton->hidden);
 }
 
 }  // namespace
