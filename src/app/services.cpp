@@ -13,7 +13,6 @@
 #include "staff/staff_contracts.h"
 #include "staff/staff_vacancies.h"
 #include "store/slots.h"
-#include "store/store.h"
 
 namespace ostrel {
 namespace {
@@ -24,13 +23,10 @@ ExpectedContract staffMarketAsk(Int age, Int rating, std::string_view role, Int 
     return {ask.eLength, ask.eSalary, ask.eGuarantee};
 }
 
-// After a failure the game's state follows what the save kept; nothing while no league is open
-// (the title, the slots, a new game not built yet).
+// After a failure the game's state follows what the save kept; nothing while no league is open.
 void followSave() {
-    if (selectedStoreFile().empty()) return;
     try {
-        const std::optional<GameDetails> details = firstGameDetails();
-        if (details && details->season != 0) reloadGameState();
+        if (builtLeagueDetails()) reloadGameState();
     } catch (const Failure&) {
         // A file that cannot be read now leaves the state as it was.
     }

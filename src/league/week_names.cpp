@@ -6,7 +6,6 @@
 #include "league/season_label.h"
 #include "league/season_length.h"
 #include "records/game_state.h"
-#include "store/store.h"
 
 namespace ostrel {
 namespace {
@@ -54,10 +53,8 @@ std::string calendarPositionText(const GameDetails& details) {
 }
 
 std::string storedCalendarPosition() {
-    if (selectedStoreFile().empty()) return "";
-    const std::optional<GameDetails> details = firstGameDetails();
-    if (!details || details->season == 0) return "";
-    return calendarPositionText(*details);
+    const std::optional<GameDetails> details = builtLeagueDetails();
+    return details ? calendarPositionText(*details) : "";
 }
 
 }  // namespace ostrel

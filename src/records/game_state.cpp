@@ -28,6 +28,13 @@ std::optional<GameDetails> firstGameDetails() {
     return store().first<GameDetails>();
 }
 
+std::optional<GameDetails> builtLeagueDetails() {
+    if (selectedStoreFile().empty()) return std::nullopt;
+    std::optional<GameDetails> details = firstGameDetails();
+    if (!details || details->season == 0) return std::nullopt;
+    return details;
+}
+
 void reloadUserTeam() {
     auto gm = store().first<GenMan>();
     TeamNew club = gm ? teamNamed(gm->team) : TeamNew{};

@@ -93,6 +93,9 @@ SetupProgress& setupProgress();
 
 // The first GameDetails of the selected store, if any.
 std::optional<GameDetails> firstGameDetails();
+// The same when a slot is selected and its league is built (its season set); nothing otherwise
+// (the title, the slots, a new game not built yet).
+std::optional<GameDetails> builtLeagueDetails();
 // Sets userTeam to the club the save's GM manages (a blank club when there is none).
 void reloadUserTeam();
 // Reloads the user's club, then the calendar and settings variables from the save's GameDetails.

@@ -280,8 +280,8 @@ void UnwindVC::runPass() {
     try {
         runSeasonDriver();
     } catch (const Failure&) {
-        // The page still leads on: the pass's markers keep what it did, and the next pass
-        // takes it up where the refused write left it.
+        // A pass left unfinished gives the game up to the slot screen, whose next load takes
+        // it up from its markers; one whose marked work is all done leads on from here.
         showWayOn();
         throw;
     }

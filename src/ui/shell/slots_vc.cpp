@@ -50,21 +50,20 @@ const ProblemText& problemText(StoreFileState state) {
     return kProblemTexts[std::size(kProblemTexts) - 1];
 }
 
-// The load under way: its slot and the slot screen it started on.
-struct Load {
+// The game entered from the slot screen (a save loaded, or a new game begun) while it is on:
+// its slot, the screen beneath it, and whether its load is still under way.
+struct Playing {
     int slot = 0;
     std::weak_ptr<SlotsVC> screen;
+    bool loading = false;
 };
-Load loading;
-// The game entered from the slot screen (a save loaded, or a new game begun), while it is on.
-Load playing;
+Playing playing;
 
 // Whether the league's pass is left unfinished in the selected save, a built league's; a save
 // that cannot be read now is taken as one.
 bool passLeftUnfinished() {
     try {
-        const std::optional<GameDetails> details = firstGameDetails();
-        return details && details->season != 0 && passLeftDue();
+        return builtLeagueDetails() && passLeftDue();
     } catch (const Failure&) {
         return true;
     }
@@ -290,9 +289,9 @@ void SlotsVC::showProblem(int n, StoreFileState state, const std::string& messag
 
 void SlotsVC::loadSlotGame(int n) {
     resetSelection();
-    loading = {n, std::static_pointer_cast<SlotsVC>(shared_from_this())};
-    application().beginAction();
     watchGame(n);
+    playing.loading = true;
+    application().beginAction();
     std::string why;
     switch (loadSlot(n, &why)) {
         case SlotLoad::Damaged:
@@ -316,10 +315,9 @@ void SlotsVC::watchGame(int n) {
     // pass unfinished (the between-phase page's, a holiday's): nothing may move the calendar on
     // past the work still due, and the save's next load goes on with it from its markers.
     application().setFailureListener([](const Failure& failure) {
-        const Load left = loading.slot != 0 ? loading : playing;
-        auto screen = left.screen.lock();
-        if (!screen || (loading.slot == 0 && !passLeftUnfinished())) return;
-        screen->loadFailed(left.slot, failure);
+        auto screen = playing.screen.lock();
+        if (!screen || (!playing.loading && !passLeftUnfinished())) return;
+        screen->loadFailed(playing.slot, failure);
     });
 }
 
@@ -329,13 +327,12 @@ void SlotsVC::continueSlotGame() {
 }
 
 void SlotsVC::loadArrived() {
-    if (loading.slot == 0) return;
-    loading = {};
+    if (!playing.loading) return;
+    playing.loading = false;
     application().endAction();
 }
 
 void SlotsVC::loadFailed(int n, const Failure& failure) {
-    loading = {};
     playing = {};
     if (isDamage(failure)) damagedInRun()[slotFile(n).string()] = damageText(failure);
     // Back to the slots, which show each save anew as they appear.
