@@ -235,7 +235,8 @@ bool WebServer::start(std::string* error) {
         // second for a big screen's tree, where sending it on this machine costs a few ms. Its
         // distribution build has that compiled in, so the offer goes before anything answers.
         // The request is the library's own, made for this connection and not a constant.
-        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+        if (!options_.compressAnswers)
+            const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         if (!local(req)) {
             refuse(res, 403, "Forbidden");
             return httplib::Server::HandlerResponse::Handled;

@@ -32,6 +32,10 @@ struct WebServerOptions {
     // Small writes held back until the last one is acknowledged, as the HTTP library does
     // unless told otherwise: only the bench sets it, to measure what that costs.
     bool holdSmallWrites = false;
+    // Text answers compressed for a client that offers an encoding, as the HTTP library does
+    // unless told otherwise (Brotli at its slowest): only the bench sets it, to measure what
+    // that costs.
+    bool compressAnswers = false;
 };
 
 class WebServer {
