@@ -11,12 +11,12 @@
 import { cpSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { controls, openBrowser, options, startProgram } from "../tests/e2e/harness.mjs";
+import { controls, failure, openBrowser, options, startProgram } from "../tests/e2e/harness.mjs";
 
 const args = options();
 const rounds = Number(args.rounds ?? 1);
 // How long the page stays unchanged before a tap's drawing is taken as done.
-const quietMs = 250;
+const quietMs = 200;
 // Waits on the game: loading a save under the sanitizers takes a while.
 const slowMs = 180000;
 
@@ -93,8 +93,9 @@ function instrument() {
 }
 
 // The servers and their browsers, this build's first: each kept here as soon as it is made, so
-// that a failure leaves nothing running or behind.
+// that a failure leaves nothing running or behind. Once the run is over, none is opened.
 const games = [];
+let over = false;
 
 // A server of `program` on a copy of the save, and a browser on its page inside the club.
 async function openGame(program, label) {
@@ -102,7 +103,9 @@ async function openGame(program, label) {
   games.push(g);
   cpSync(args.save, g.dataDir, { recursive: true });
   g.game = await startProgram(program, ["--port", "0", "--data-dir", g.dataDir, "--seed", args.seed]);
+  if (over) throw new Error("the run is over");
   g.browser = await openBrowser(args.web);
+  if (over) throw new Error("the run is over");
   g.page = g.browser.page;
   g.c = controls(g.page);
   g.page.setDefaultTimeout(slowMs);
@@ -116,10 +119,14 @@ async function openGame(program, label) {
   g.page.setDefaultTimeout(30000);
 }
 
+// A server that does not stop cleanly (a sanitizer's finding) fails the run.
 async function closeGame(g) {
   await g.browser?.close().catch(() => {});
-  await g.game?.stop().catch(() => {});
-  rmSync(g.dataDir, { recursive: true, force: true });
+  try {
+    await g.game?.stop();
+  } finally {
+    rmSync(g.dataDir, { recursive: true, force: true });
+  }
 }
 
 // One tap, pressed where the control is drawn now; its times, kept when `kept`.
@@ -145,7 +152,7 @@ const median = (values) => {
 // As the other commands print theirs (printf's %.6g).
 const figure = (name, value) => console.log(`${name}: ${Number(value.toPrecision(6))}`);
 
-try {
+async function run() {
   // Both at once: each waits on its own server.
   const opened = await Promise.allSettled([openGame(args.ostrel, "this build"), args.baseline && openGame(args.baseline, "the baseline")]);
   const failed = opened.find((o) => o.status === "rejected");
@@ -164,9 +171,18 @@ try {
       figure(`ms_${t.name}_answer_median${suffix}`, median(answer));
       figure(`ms_${t.name}_answer_worst${suffix}`, Math.max(...answer));
     }
-} catch (error) {
+}
+
+// The run ends at the first failure, its own or a server's (one that stops, or reports an error
+// or a sanitizer's finding).
+const said = (error) => {
   console.error(`ostrel-bench taps: ${error.message}`);
   process.exitCode = 1;
-} finally {
-  for (const g of games) await closeGame(g);
-}
+};
+const running = run();
+await Promise.race([running, failure]).catch(said);
+// A run cut short by a server's failure ends at once with its browsers closed.
+over = true;
+for (const g of games) await g.browser?.close().catch(() => {});
+await running.catch(() => {});
+for (const g of games) await closeGame(g).catch(process.exitCode ? () => {} : said);
