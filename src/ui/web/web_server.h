@@ -6,6 +6,7 @@
 // A button held down by a page is let go when that page's stream ends or a new page opens one.
 // Each connection has a worker of its own (up to a bound), so open streams and slow clients
 // never keep the others waiting; streams are capped, bodies too, and half-sent requests time out.
+// No answer is compressed: the page is on the same machine, where sending costs less.
 #pragma once
 
 #include <atomic>
