@@ -42,10 +42,16 @@ std::optional<std::string> whySaveCannotGoOn() {
     const StoreOpenResult look = inspectSlotFile(file);
     // A change another program cut short is undone by the load.
     if (look || look.state == StoreFileState::Interrupted) return std::nullopt;
-    if (look.state == StoreFileState::Damaged)
-        return "The save must be mended or deleted before it can be played again.";
-    // What its slot will say of it (read-only, gone, ...).
-    return look.message;
+    switch (look.state) {
+        case StoreFileState::Missing:
+            return look.message;
+        // The saves the slot offers to delete.
+        case StoreFileState::Damaged:
+        case StoreFileState::Older:
+            return "The save must be mended or deleted before it can be played again.";
+        default:
+            return "The save must be mended before it can be played again.";
+    }
 }
 
 void reloadUserTeam() {
