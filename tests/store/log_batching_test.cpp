@@ -65,6 +65,22 @@ protected:
         return answer;
     }
 
+    // What `sql` answers on the files as a program stopped now would leave them: the log and
+    // the file copied, and opened afresh, which recovers the commits the log holds whole.
+    std::string afterAStop(const char* sql) {
+        const std::filesystem::path stopped = dir_.path() / "stopped.sqlite";
+        constexpr auto overwrite = std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy_file(path_, stopped, overwrite);
+        std::filesystem::copy_file(path_ + "-wal", stopped.string() + "-wal", overwrite);
+        std::filesystem::remove(stopped.string() + "-shm");
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(stopped.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        run(db, "PRAGMA synchronous=OFF");
+        std::string answer = text(db, sql);
+        sqlite3_close(db);
+        return answer;
+    }
+
     testing::TempDataDir dir_;
     std::string path_ = (dir_.path() / "log.sqlite").string();
 };
@@ -93,6 +109,15 @@ TEST_F(LogBatchingTest, CommitsAreSeenAtOnceAndSpilledRollbacksLeaveNothing) {
     run(writer, "UPDATE t SET body = 'changed' WHERE n <= 10; COMMIT");
     EXPECT_EQ(text(reader, "SELECT count(*) || '/' || sum(body = 'changed') FROM t"), "2000/10");
 
+    // Pages spilled and then changed again in the same write are written over in the log, and
+    // the checksums of their frames made again at the commit, its own frame's last: a program
+    // stopped right after the commit leaves it whole in the log.
+    run(writer, "PRAGMA cache_size=10; BEGIN");
+    insertRows(writer, 6001, 300);
+    run(writer, "UPDATE t SET body = 'again' WHERE n > 6000; COMMIT; PRAGMA cache_size=-2000");
+    EXPECT_EQ(afterAStop("SELECT count(*) || '/' || sum(body = 'again') FROM t"), "2300/300");
+    run(writer, "DELETE FROM t WHERE n > 6000");
+
     // A checkpoint by another connection copies only what was committed.
     run(reader, "PRAGMA wal_checkpoint(PASSIVE)");
     EXPECT_EQ(closedAndReopened(
@@ -110,9 +135,6 @@ TEST_F(LogBatchingTest, ACommitTheDiskRefusesAtAnyByteIsRolledBack) {
     sqlite3* writer = openWriter();
     insertRows(writer, 1, 100);
     sqlite3* reader = open(nullptr);
-    const std::filesystem::path stopped = dir_.path() / "stopped.sqlite";
-    constexpr auto overwrite = std::filesystem::copy_options::overwrite_existing;
-
     int next = 1000;
     for (const int rows : {1, 20, 400}) {
         SCOPED_TRACE(std::to_string(rows) + " rows");
@@ -132,15 +154,7 @@ TEST_F(LogBatchingTest, ACommitTheDiskRefusesAtAnyByteIsRolledBack) {
             EXPECT_TRUE((rc & 0xFF) == SQLITE_IOERR || (rc & 0xFF) == SQLITE_FULL) << rc;
             EXPECT_EQ(text(writer, "SELECT count(*) FROM t"), before);
             EXPECT_EQ(text(reader, "SELECT count(*) FROM t"), before);
-            std::filesystem::copy_file(path_, stopped, overwrite);
-            std::filesystem::copy_file(path_ + "-wal", stopped.string() + "-wal", overwrite);
-            sqlite3* after = nullptr;
-            ASSERT_EQ(sqlite3_open_v2(stopped.c_str(), &after, SQLITE_OPEN_READWRITE, nullptr),
-                      SQLITE_OK);
-            run(after, "PRAGMA synchronous=OFF");
-            EXPECT_EQ(text(after, "SELECT count(*) FROM t"), before);
-            sqlite3_close(after);
-            std::filesystem::remove(stopped.string() + "-shm");
+            EXPECT_EQ(afterAStop("SELECT count(*) FROM t"), before);
         }
         EXPECT_GT(refused, 1);
         EXPECT_EQ(text(reader, "SELECT count(*) - " + before + " FROM t"), std::to_string(rows));
