@@ -2,9 +2,7 @@
 // and reaches the caller as a StoreError in plain words; damage found by a read does too; the
 // store goes on afterwards. Programming errors still stop the program.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -51,34 +49,32 @@ TEST_F(StoreFailures, AFullDiskRollsTheWriteBackAndTheStoreGoesOn) {
     EXPECT_EQ(store().count<TestRecord>(), 4);
 }
 
+// Writes past a size fail (EFBIG) as on a full disk: the log cannot take the commit's pages,
+// whether they fit in one of the log's gathered writes or take many.
 TEST_F(StoreFailures, ACommitTheDiskRefusesIsRolledBack) {
     addRecords(1, "kept");
-    // Writes past this size fail (EFBIG) instead of stopping the process: the log cannot take
-    // the commit's pages.
-    const auto log = std::filesystem::path(selectedStoreFile() + "-wal");
-    const auto limit = static_cast<rlim_t>(std::filesystem::file_size(log) + 8192);
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = before;
-    capped.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
-    bool refused = false;
-    try {
-        addRecords(100, "lost");
-    } catch (const StoreError& failure) {
-        refused = true;
-        EXPECT_TRUE(failure.code() == SQLITE_IOERR || failure.code() == SQLITE_FULL)
-            << failure.detail();
+    Int kept = 1;
+    for (const int records : {2, 100}) {
+        SCOPED_TRACE(std::to_string(records) + " records");
+        const auto log = std::filesystem::path(selectedStoreFile() + "-wal");
+        bool refused = false;
+        try {
+            const testing::FileSizeLimit full(std::filesystem::file_size(log) + 8192);
+            addRecords(records, "lost");
+        } catch (const StoreError& failure) {
+            refused = true;
+            EXPECT_TRUE(failure.code() == SQLITE_IOERR || failure.code() == SQLITE_FULL)
+                << failure.detail();
+        }
+        EXPECT_TRUE(refused);
+        EXPECT_FALSE(store().inWrite());
+        EXPECT_EQ(store().count<TestRecord>(), kept);
+        addRecords(2, "after" + std::to_string(records));
+        kept += 2;
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, previous);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(store().count<TestRecord>(), 1);
-    addRecords(2, "after");
     // What is on disk, read by a fresh connection.
     ASSERT_TRUE(openStoreFile(selectedStoreFile()));
-    EXPECT_EQ(store().count<TestRecord>(), 3);
+    EXPECT_EQ(store().count<TestRecord>(), kept);
 }
 
 TEST_F(StoreFailures, DamageFoundByAReadIsAStoreError) {
