@@ -1,7 +1,7 @@
 // The browser walk of match day: load a league in its first week, open the next game and play
 // the user's game live at the fastest speed to the end (its first quarter on a slow page, the field
-// traced mid-game), store it, play the week's other games, open a box score, a player's card from it
-// and its play-by-play, and finish the week.
+// traced mid-game), store it, play the week's other games, open a box score, its players' lines,
+// a player's card from it and its play-by-play, and finish the week.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { controls, openBrowser, options, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
@@ -74,8 +74,17 @@ await report(
     await screen("GameDetailVC").waitFor();
     await byId("boxScoreTable").waitFor({ state: "visible" });
     await shot("box-score");
-    // A player of the box score opens his card.
+    // The players' lines, the user's long names among them; one of them opens his card.
     await segment("segControl", "PLAYERS").click();
+    await page.locator('[data-id^="playerBoxTable:0."][data-id$="/playerID"]').first().waitFor();
+    await shot("box-score-players");
+    // The figures' columns leave each name the rest of its row: a long one shows whole.
+    const cut = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-id^="playerBoxTable:"][data-id$="/playerID"] > span')]
+        .filter((s) => s.scrollWidth > s.clientWidth || s.scrollHeight > s.clientHeight)
+        .map((s) => s.textContent),
+    );
+    if (cut.length > 0) throw new Error(`names cut short in the box score: ${cut.join(", ")}`);
     await byId("playerBoxTable:0.1").click();
     await screen("PlayerVC").waitFor();
     await shot("box-score-player");
