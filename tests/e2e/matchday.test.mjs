@@ -1,7 +1,8 @@
 // The browser walk of match day: load a league in its first week, open the next game and play
 // the user's game live at the fastest speed to the end (its first quarter on a slow page, the field
 // traced mid-game), store it, play the week's other games, open a box score, its players' lines,
-// a player's card from it and its play-by-play, and finish the week.
+// a player's card from it and its play-by-play, and finish the week, its players of the week on
+// their cards.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { controls, openBrowser, options, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
@@ -100,6 +101,15 @@ await report(
     // Back on the between-phase page, with week 2's processing done.
     await screen("UnwindVC").locator('button[data-id="continueButton"]').waitFor({ timeout: 60000 });
     await shot("week-finished");
+    // A player of the week's name that takes two lines has the card's width, but for 2 points a
+    // side: a long one needs it.
+    const cramped = await page.evaluate(() =>
+      ["confAOff", "confNOff", "confADef", "confNDef"].flatMap((card) => {
+        const [c, n] = [card + "Card", card + "Name"].map((id) => document.querySelector(`[data-id="${id}"]`).getBoundingClientRect());
+        return n.height > 16 && n.width < c.width - 4.5 ? [`${card}: ${n.width} of ${c.width}`] : [];
+      }),
+    );
+    if (cramped.length > 0) throw new Error(`names of two lines short of their cards' width: ${cramped.join(", ")}`);
   },
   async () => rmSync(dataDir, { recursive: true, force: true }),
 );
