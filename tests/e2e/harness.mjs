@@ -191,8 +191,9 @@ export const longestName = { forename: "Maximilian-Augustine", surname: "Feather
 // where no ellipsis shows, one running past its box or past the edge of a view that clips it,
 // with `whole` one cut short at all (but a text holding a part of the longest name, or a name
 // with a word too wide for its box even in the smallest size, which may end in an ellipsis), a
-// text that shrinks drawn below 9 points, a button on show with no face, and, with `all`, two
-// texts running into each other and a view past the screen's right edge.
+// text that shrinks drawn below 9 points, a bar's title squeezed short of the room its buttons
+// leave, a button on show with no face, and, with `all`, two texts running into each other and
+// a view past the screen's right edge.
 function drawnFaults({ selector, all, whole, mayShorten }) {
   const phone = document.querySelector(".phone");
   if (!phone) return [];
@@ -327,6 +328,24 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
   for (const e of phone.querySelectorAll("[data-min-scale]"))
     if (e.matches(selector) && e.checkVisibility() && parseFloat(css(e).fontSize) < smallest - 0.01)
       faults.push(`${name(e)} drawn at ${css(e).fontSize}, below ${smallest}px`);
+  // A bar's title that had to shrink or be cut short has all the room the bar's buttons leave:
+  // its box reaches the buttons on either side, or the bar's edge where it has none.
+  for (const title of phone.querySelectorAll(".nav-bar > .nav-title")) {
+    if (!title.matches(selector) || !title.checkVisibility()) continue;
+    const squeezed = parseFloat(css(title).fontSize) < Number(title.dataset.size) - 0.01 || title.scrollWidth > title.clientWidth;
+    if (!squeezed) continue;
+    const bar = title.parentElement;
+    const b = bar.getBoundingClientRect();
+    const gap = parseFloat(css(bar).columnGap) || 0;
+    const used = (side) => around([...(side?.children ?? [])].map((c) => c.getBoundingClientRect()).filter((r) => r.width > 0));
+    const [left, right] = [used(title.previousElementSibling), used(title.nextElementSibling)];
+    // An empty side still stands a gap apart.
+    const from = (left ? left.right : b.left + parseFloat(css(bar).paddingLeft)) + (title.previousElementSibling ? gap : 0);
+    const to = (right ? right.left : b.right - parseFloat(css(bar).paddingRight)) - (title.nextElementSibling ? gap : 0);
+    const t = title.getBoundingClientRect();
+    if (t.left > from + 1 || t.right < to - 1)
+      faults.push(`${name(title)} squeezed into ${Math.round(t.width)} of the ${Math.round(to - from)} points its bar leaves it`);
+  }
   if (!all) return faults;
   // Two texts on one line that touch or overlap, or that overlap at all, read as one: but for
   // views laid over each other on purpose (a panel over the screen, an alert over the page).

@@ -2,7 +2,7 @@
 // where no ellipsis shows, in a text of one line or of several, and passes a text that shows
 // whole or ends in an ellipsis (unless every text must show whole, but for a name with a word too
 // wide for its box even in the smallest size); it finds a text that shrinks to fit drawn below
-// 9 points.
+// 9 points, and a bar's title shrunk short of the room its buttons leave.
 import { layoutFaults, openBrowser, options, report } from "./harness.mjs";
 
 const args = options();
@@ -34,16 +34,29 @@ const cases = [
   ["wordTooWide", `${box} width: 60px; font-size: 9px; text-overflow: ellipsis;`, longWord, null, null, shrinks],
   ["wordTooWideUnshrunk", `${box} width: 60px; font-size: 10px; text-overflow: ellipsis;`, longWord, null, "cut short", shrinks],
 ];
+// A bar's title between a back button and an empty side, shrunk to 12 points: in a box that
+// stops short of either side's room, and in one that takes it all.
+const longTitle = "MAXIMILIAN-AUGUSTINE FEATHERSTONEHAUGHTON";
+const bar = (id, side) =>
+  `<div class="nav-bar" style="display: flex; gap: 6px; padding: 0 8px; width: 375px; height: 48px; align-items: center;">` +
+  `<div class="nav-side" style="${side}"><button>‹ Back</button></div>` +
+  `<div class="nav-title" data-id="${id}" data-min-scale="0.7" data-size="16" style="flex: 1; min-width: 0; font: 700 12px sans-serif; white-space: nowrap; overflow: hidden; text-overflow: ellipsis;">${longTitle}</div>` +
+  `<div class="nav-side" style="${side}"></div></div>`;
+const bars = [
+  ["titleSqueezed", "min-width: 70px;", "squeezed into"],
+  ["titleRoomy", "", null],
+];
+
 await report(async () => {
   await page.setContent(
     `<div class="phone" style="width: 390px; display: flex; flex-direction: column; gap: 12px; padding: 8px;">${cases
       .map(([id, style, text, , , more = ""]) => `<div class="label" data-id="${id}" style="${style}" ${more}>${text}</div>`)
-      .join("")}</div>`,
+      .join("")}${bars.map(([id, side]) => bar(id, side)).join("")}</div>`,
   );
   const wrong = [];
   for (const whole of [false, true]) {
     const faults = await layoutFaults(page, { all: false, whole });
-    for (const [id, , , found, foundWhole] of cases) {
+    for (const [id, , , found, foundWhole] of [...cases, ...bars.map(([id, , found]) => [id, , , found, found])]) {
       const expected = whole ? foundWhole : found;
       const seen = faults.filter((f) => f.startsWith(`${id} `));
       const right = expected ? seen.length === 1 && seen[0].includes(` ${expected} `) : seen.length === 0;
