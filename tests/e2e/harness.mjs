@@ -319,10 +319,12 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
     }
     if (!empty(seen)) texts.push({ e, box: seen });
   }
-  // Every button on show has a face: a title, a symbol or an image. One that shows nothing (a
-  // symbol the game cannot draw, an image gone) is a fault, whatever the texts checked.
+  // Every button on show has a face: a title, a symbol, an image or a spinner turning over it.
+  // One that shows nothing (a symbol the game cannot draw, an image gone) is a fault, whatever
+  // the texts checked.
+  const spinsOver = (b) => [...b.parentElement.children].some((e) => e.matches(".spinner") && e.checkVisibility());
   for (const b of phone.querySelectorAll("button"))
-    if (b.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && !b.textContent.trim() && !b.querySelector(".symbol, img"))
+    if (b.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && !b.textContent.trim() && !b.querySelector(".symbol, img") && !spinsOver(b))
       faults.push(`${b.closest("[data-id]")?.dataset.id ?? b.className} is a button that shows nothing`);
   // A text that shrinks to fit its box reads at its smallest size at least.
   for (const e of phone.querySelectorAll("[data-min-scale]"))

@@ -1,8 +1,8 @@
 // The browser walk of match day: load a league in its first week, open the next game and play
 // the user's game live at the fastest speed to the end (its first quarter on a slow page, the field
-// traced mid-game), store it, play the week's other games, open a box score, its players' lines,
-// a player's card from it and its play-by-play, and finish the week, its players of the week on
-// their cards.
+// traced mid-game), store it, play the week's other games (the spinner in their button), open a box
+// score, its players' lines, a player's card from it and its play-by-play, and finish the week,
+// its players of the week on their cards.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { controls, openBrowser, options, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
@@ -13,7 +13,7 @@ const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataD
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "matchday"));
 
-const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest, answered } = controls(page);
+const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest, answered, drawnBoxes } = controls(page);
 // Plays or pauses the live game. A press that does not show its symbol within 10 s of the game's
 // answer is told in the log and made once more, so a failure shows whether the press was lost or
 // the game did not answer.
@@ -68,6 +68,13 @@ await report(
     await press("finishGameDisplay");
     await screen("GameWeekVC").waitFor();
     await byId("simGamesDisplay").click();
+    // While the games are played the button's title gives way to its spinner, turning in the
+    // button's middle.
+    const [spinner, button] = await drawnBoxes(['[data-id="activityIndicator"]', '[data-id="simGamesDisplay"]']);
+    const middle = (b) => [b.x + b.width / 2, b.y + b.height / 2];
+    const inside = spinner.x >= button.x && spinner.y >= button.y && spinner.x + spinner.width <= button.x + button.width && spinner.y + spinner.height <= button.y + button.height;
+    if (!inside || middle(spinner).some((v, i) => Math.abs(v - middle(button)[i]) > 1))
+      throw new Error(`the spinner ${JSON.stringify(spinner)} does not turn in the middle of SIM GAMES ${JSON.stringify(button)}`);
     await byId("finishWeekDisplay").waitFor({ state: "visible", timeout: 60000 });
     await shot("week-results");
 
