@@ -44,8 +44,8 @@ void insertCounters(const RecordTableBase& table, Statement& stmt, const void* r
 // counters' table (by "_iden") or of the record's (by its iden).
 std::string countersCondition(const RecordTableBase& table, const std::string& where, bool ofCounters) {
     const std::string& iden = table.qualifiedIden();
-    return (ofCounters ? std::string("\"_iden\"") : iden) + " IN (SELECT " + iden + " FROM " + table.joinedFrom() +
-           " WHERE " + where + ")";
+    return (ofCounters ? table.qualifiedCountersIden() : iden) + " IN (SELECT " + iden + " FROM " +
+           table.joinedFrom() + " WHERE " + where + ")";
 }
 
 // Appends the columns' positions to a key of kept statements.
@@ -248,9 +248,9 @@ void Store::select(const RecordTableBase& table, const std::string& where, const
     sql += " ORDER BY ";
     for (const SortKey& key : sort) {
         const FieldInfo& field = table.named(key.field);
-        sql += quoteName(field.name) + (key.ascending ? " ASC, " : " DESC, ");
+        sql += table.qualifiedColumn(field) + (key.ascending ? " ASC, " : " DESC, ");
     }
-    sql += "rowid";
+    sql += table.qualifiedRowid();
     if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
     StatementUse stmt(*db_, sql);
     for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 1), args[i]);
@@ -427,9 +427,10 @@ Int Store::readFields(const RecordTableBase& table, std::string_view iden,
     std::string sql = "SELECT ";
     for (const FieldInfo* field : fields) {
         OSTREL_CHECK(field->isColumn(), "a list of records cannot be patched: " + field->name);
-        sql += quoteName(field->name) + ", ";
+        sql += table.qualifiedColumn(*field) + ", ";
     }
-    sql += "rowid FROM " + table.fromFor(fields, {}) + " WHERE " + table.qualifiedIden() + " = ?";
+    sql += table.qualifiedRowid() + " FROM " + table.fromFor(fields, {}) + " WHERE " + table.qualifiedIden() +
+           " = ?";
     StatementUse stmt(*db_, sql);
     stmt->bindStatic(1, iden);
     if (!stmt->step()) return -1;
@@ -500,7 +501,8 @@ const std::vector<Store::Inbound>& Store::inboundLinks(const std::string& target
 void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden) {
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");
     {
-        StatementUse stmt(*db_, "DELETE FROM " + quoteName(table.name()) + " WHERE rowid = ?");
+        StatementUse stmt(*db_,
+                          "DELETE FROM " + quoteName(table.name()) + " WHERE " + table.qualifiedRowid() + " = ?");
         stmt->bind(1, rowid);
         stmt->step();
     }
@@ -647,7 +649,10 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
     for (const std::vector<const FieldInfo*>* fields : lists)
         for (const FieldInfo* field : *fields) (field->counter ? counters : others) = true;
     OSTREL_CHECK(!(counters && others), "an addition to counters and other columns at once in " + table.name());
+    // The row's key as SET and RETURNING name it, and named with its table where another table
+    // may be in sight.
     const std::string target = counters ? "\"_iden\"" : idenColumn;
+    const std::string& qualifiedTarget = counters ? table.qualifiedCountersIden() : table.qualifiedIden();
     if (!addition.statement) {
         // The changed rows are told without RETURNING, which costs about as much again as a
         // small update, when the condition reads none of the columns changed: all of them when
@@ -679,17 +684,17 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         // Nothing to add still tells whether the row is there.
         if (*separator == '\0') sql += target + " = " + target;
         if (idens.size() == 1) {
-            sql += " WHERE " + target + " = ?";
+            sql += " WHERE " + qualifiedTarget + " = ?";
         } else {
-            sql += " WHERE " + target + " IN (?";
+            sql += " WHERE " + qualifiedTarget + " IN (?";
             for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
             sql += ")";
         }
-        // The record's own row is read for the condition: its counters there are the row
-        // being changed, as no column of that name is nearer.
+        // The record's own row is read for the condition, which names the counters with their
+        // table: the row being changed.
         if (!where.empty())
             sql += counters ? " AND EXISTS (SELECT 1 FROM " + quoteName(table.name()) + " WHERE " +
-                                  table.qualifiedIden() + " = \"_iden\" AND (" + where + "))"
+                                  table.qualifiedIden() + " = " + qualifiedTarget + " AND (" + where + "))"
                    : table.namesCounter(where) ? " AND " + countersCondition(table, where, false)
                                                : " AND (" + where + ")";
         if (addition.returning) sql += " RETURNING " + target;

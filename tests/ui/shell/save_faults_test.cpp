@@ -2,9 +2,10 @@
 // version wrote, each opened as the player opens it: from the slot screen. A copy the game
 // cannot use is shown as damaged (or, when only its migration finds the fault, as made by an
 // older version that cannot be opened), naming what it found; it is not loaded and is left byte
-// for byte as it was. A copy it can use loads and plays a week. The program never stops or
-// freezes on any of them. The rows of a kind of value and of a field rule are made from the
-// record classes' fields and the rules' table, so a field or rule added later has its row.
+// for byte as it was. A copy it can use loads and plays a week, and keeps what the player put in
+// it. The program never stops or freezes on any of them. The rows of a kind of value and of a
+// field rule are made from the record classes' fields and the rules' table, so a field or rule
+// added later has its row.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -43,7 +44,16 @@ struct Fault {
     std::string found;
     Base base = Base::Built;
     StoreFileState state = StoreFileState::Damaged;
+    // For an edit the game takes: a query of the player's values, and what it still reads once
+    // a week is played.
+    std::pair<std::string, std::string> kept = {};
 };
+
+// An edit the game takes, whose values of the player's it keeps.
+Fault keeping(std::string what, std::vector<std::string> sql,
+              std::pair<std::string, std::string> kept, Base base = Base::Built) {
+    return {std::move(what), std::move(sql), "", base, StoreFileState::Damaged, std::move(kept)};
+}
 
 // What the slot says of a save it refuses, and how its message starts.
 std::pair<std::string, std::string> refusal(StoreFileState state) {
@@ -241,6 +251,13 @@ std::vector<std::string> readTexts(const std::filesystem::path& file, const char
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return texts;
+}
+
+// How many rows a table of a file holds, as text.
+std::string rowCount(const std::filesystem::path& file, const std::string& table) {
+    const std::vector<std::string> count =
+        readTexts(file, ("SELECT count(*) FROM " + quoteName(table)).c_str(), "");
+    return count.empty() ? "" : count.front();
 }
 
 // SQL that makes a table of the file again from its statement changed by `change`, its rows and
@@ -621,9 +638,33 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          StoreFileState::Older},
         // Edits the game takes.
         {"unchanged", {}, ""},
-        {"a plain column of the player's own",
-         {"ALTER TABLE GameDetails ADD COLUMN note TEXT; UPDATE GameDetails SET note = 'mine'"},
-         ""},
+        keeping(
+            "a plain column of the player's own",
+            {"ALTER TABLE GameDetails ADD COLUMN note TEXT; UPDATE GameDetails SET note = 'mine'"},
+            {"SELECT note FROM GameDetails", "mine"}),
+        // Columns of the player's named as those the load's reads take from the other table of
+        // their join: every statement names its columns with their tables.
+        keeping("a column of the player's named iden on the counters' table",
+                {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN iden TEXT; UPDATE "
+                 "\"PlayerNew+counters\" SET iden = 'mine'"},
+                {"SELECT min(iden) || count(iden) FROM \"PlayerNew+counters\"",
+                 "mine" + rowCount(file, "PlayerNew+counters")}),
+        keeping("a column of the player's named team on the counters' table",
+                {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN team TEXT; UPDATE "
+                 "\"PlayerNew+counters\" SET team = 'mine'"},
+                {"SELECT min(team) || count(team) FROM \"PlayerNew+counters\"",
+                 "mine" + rowCount(file, "PlayerNew+counters")}),
+        keeping(
+            "a column of the player's named _iden on the players' table",
+            {"ALTER TABLE PlayerNew ADD COLUMN _iden TEXT; UPDATE PlayerNew SET _iden = 'mine'"},
+            {"SELECT min(_iden) || count(_iden) FROM PlayerNew",
+             "mine" + rowCount(file, "PlayerNew")}),
+        keeping(
+            "a column of the player's named _iden, in the previous version's save",
+            {"ALTER TABLE PlayerNew ADD COLUMN _iden TEXT; UPDATE PlayerNew SET _iden = 'mine'"},
+            {"SELECT min(_iden) || count(_iden) FROM PlayerNew",
+             "mine" + rowCount(schema36, "PlayerNew")},
+            Base::Schema36),
         {"a view and a table of the player's own",
          {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
           "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
@@ -684,6 +725,10 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         EXPECT_TRUE(advanceLeague());
         EXPECT_EQ(gameState().curWeek, weekBefore + 1);
         application().reset();
+        if (!fault.kept.first.empty()) {
+            EXPECT_EQ(readTexts(file, fault.kept.first.c_str(), ""),
+                      std::vector<std::string>{fault.kept.second});
+        }
     }
 }
 
