@@ -411,8 +411,15 @@ std::string keyPart(std::int64_t key) {
                     : "column " + std::to_string(key) + " of the PRIMARY KEY";
 }
 
+// Names SQLite gives the row's own number: a column of one of them hides it.
+bool namesTheRowid(std::string_view name) {
+    const std::string word = folded(name);
+    return word == "rowid" || word == "oid" || word == "_rowid_";
+}
+
 // What differs in one column of a table of the game's from how the game makes it (`own` null: a
-// column of the player's own, which must be plain), or nothing.
+// column of the player's own, which must be plain), or nothing. The game finds each row by its
+// number: a column named as it hides it.
 std::optional<std::string> columnDifference(Database& db, const std::string& table,
                                             Statement& column, const ColumnShape* own) {
     const std::string name(column.columnText(0));
@@ -421,6 +428,8 @@ std::optional<std::string> columnDifference(Database& db, const std::string& tab
     const bool hasDefault = !column.columnIsNull(3);
     const std::string defaultValue(column.columnText(3));
     const std::int64_t key = column.columnInt(4), hidden = column.columnInt(5);
+    if (namesTheRowid(name))
+        return "a column named " + name + ", which hides the number the game finds each row by";
     if (hidden == 2 || hidden == 3)
         return std::string("a generated column (") + (hidden == 2 ? "VIRTUAL" : "STORED") +
                "), which the game does not make";

@@ -1,5 +1,7 @@
 #include "store/store.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -286,10 +288,12 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
         bindColumns(table, *stmt, 1, record);
         stmt->step();
     }
+    expectRows(table, "addition of one record", 1);
     Int rowid = db_->lastInsertRowid();
     if (table.hasCounters()) {
         StatementUse stmt(*db_, *state.insertCounters, table.countersInsertSql());
         insertCounters(table, *stmt, record);
+        expectRows(table, "addition of one record's counters", 1);
     }
     ++rowsAdded_;
     if (table.hasLists()) saveLists(table, record, true);
@@ -317,16 +321,19 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
         int index = 1;
         for (std::size_t r = next; r < next + kRowsPerInsert; ++r) index = bindColumns(table, *stmt, index, records[r]);
         stmt->step();
+        expectRows(table, "addition of records", static_cast<Int>(kRowsPerInsert));
     }
     for (; next < records.size(); ++next) {
         StatementUse stmt(*db_, *state.insert, one);
         bindColumns(table, *stmt, 1, records[next]);
         stmt->step();
+        expectRows(table, "addition of one record", 1);
     }
     if (table.hasCounters())
         for (const void* record : records) {
             StatementUse stmt(*db_, *state.insertCounters, table.countersInsertSql());
             insertCounters(table, *stmt, record);
+            expectRows(table, "addition of one record's counters", 1);
         }
     rowsAdded_ += static_cast<Int>(records.size());
     if (!records.empty()) bumpGeneration();
@@ -376,6 +383,7 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
             stmt->bind(index, rowid);
             stmt->step();
             stmt->reset();
+            expectRows(table, "change of one record's counters", 1);
         }
         if (columns.empty()) return;
     }
@@ -418,6 +426,7 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
     stmt->bind(index, rowid);
     stmt->step();
     stmt->reset();
+    expectRows(table, "change of one record", 1);
 }
 
 Int Store::readFields(const RecordTableBase& table, std::string_view iden,
@@ -450,6 +459,29 @@ void Store::patchRecord(const RecordTableBase& table, Int rowid, const std::vect
     }
     writeColumns(table, rowid, record, std::move(changed), nullptr);
     bumpGeneration();
+}
+
+void Store::expectRows(const RecordTableBase& table, std::string_view write, Int expected) {
+    const Int changed = db_->changes();
+    if (changed != expected) wrongRowCount(table, write, expected, changed);
+}
+
+void Store::wrongRowCount(const RecordTableBase& table, std::string_view write, Int expected, Int changed) {
+    const std::string reached = changed == 0 ? "no row" : changed == 1 ? "1 row" : std::to_string(changed) + " rows";
+    std::string reason = table.name() + ": a " + std::string(write) + " reached " + reached + ", where it names " +
+                         (expected == 1 ? std::string("one") : std::to_string(expected));
+    std::string detail = "store failure: " + reason;
+    // What in the file differs tells the player why: looked for only now, as in sqliteFailure.
+    std::optional<std::string> differs;
+    {
+        StatementsOnTheFile onTheFile;
+        differs = findSchemaDifference(*db_);
+    }
+    if (differs) {
+        detail += " (" + *differs + ")";
+        reason = std::move(*differs);
+    }
+    throw StoreError(SQLITE_CORRUPT, std::move(detail), std::move(reason));
 }
 
 void Store::saveLists(const RecordTableBase& table, const void* record, bool isNew) {
@@ -506,6 +538,7 @@ void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::str
         stmt->bind(1, rowid);
         stmt->step();
     }
+    expectRows(table, "removal of one record", 1);
     for (const auto& field : table.fields()) {
         if (field->kind != FieldKind::RecordList) continue;
         StatementUse stmt(*db_, "DELETE FROM " + quoteName(table.linkTableName(*field)) + " WHERE _owner = ?");
@@ -717,6 +750,10 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         for (const SqlValue& arg : args) stmt->bind(index++, arg);
         count = stepReturningIdens(*db_, *stmt, returning ? changed : nullptr);
     }
+    // Each iden names one record: a row more is the file's doing.
+    if (count > static_cast<Int>(idens.size()))
+        wrongRowCount(table, idens.size() == 1 ? "change of one record" : "change of some records",
+                      static_cast<Int>(idens.size()), count);
     if (count > 0) bumpGeneration();
     if (!changed || returning) return count;
     if (count == static_cast<Int>(idens.size())) {

@@ -170,6 +170,24 @@ TEST_F(CountersTest, ColumnsOfThePlayersOwnNamedAsTheOtherTablesLeaveEveryReadAn
     EXPECT_EQ(store().first<TestCounted>(field(&TestCounted::mood) == 50)->name, "d");
 }
 
+// A change of a record's counters alone finds their row through the record's: a column of the
+// player's named rowid in the record's table leaves it no row to reach, which is damage.
+TEST_F(CountersTest, ACountersChangeThatReachesNoRowIsAStoreError) {
+    store().write([](WriteTx& tx) { tx.add(counted("a", 1, 1.5, 10)); });
+    store().db().exec("ALTER TABLE TestCounted ADD COLUMN rowid INTEGER");
+    try {
+        store().write([](WriteTx& tx) {
+            tx.update(*tx.first<TestCounted>(field(&TestCounted::name) == "a"), [](TestCounted& c) { c.mood = 11; });
+        });
+        ADD_FAILURE() << "the write should have been refused";
+    } catch (const StoreError& failure) {
+        EXPECT_TRUE(failure.damaged());
+        EXPECT_EQ(failure.reason(),
+                  "TestCounted.rowid: a column named rowid, which hides the number the game finds each row by");
+    }
+    EXPECT_EQ(store().first<TestCounted>()->mood, 10);
+}
+
 TEST_F(CountersTest, AnOlderFilesCountersMoveToTheirOwnTable) {
     store().db().exec(
         "CREATE TABLE \"TestCounted\" (\"iden\" TEXT NOT NULL DEFAULT '', \"name\" TEXT NOT NULL DEFAULT '', "
