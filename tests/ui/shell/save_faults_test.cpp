@@ -482,9 +482,9 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          {remade(file, "GameStat",
                  replacing("\"week\" INTEGER NOT NULL DEFAULT 0", "\"week\" INTEGER PRIMARY KEY"))},
          "GameStat.week: a PRIMARY KEY, which the game does not write"},
-        {"a column of the game's that takes NULL, as a tool may leave it",
-         {allowNull("GameDetails", "week", "INTEGER")},
-         "GameDetails.week: without NOT NULL, which the game declares"},
+        {"a NULL in a column of the game's that takes it",
+         {allowNull("GameDetails", "week", "INTEGER"), "UPDATE GameDetails SET week = NULL"},
+         week + "no value (NULL)"},
         // A column named as the row's number hides it: the game's writes of one record would
         // find no row, or every row holding that number.
         {"a column named rowid on the details",
@@ -507,6 +507,16 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          {"ALTER TABLE PlayerNew ADD COLUMN rowid INTEGER"},
          "PlayerNew.rowid: a column named rowid, which hides the number",
          Base::Schema36},
+        {"a collation the game does not have on the counters' key",
+         {respelled("PlayerNew+counters", "\"_iden\" TEXT PRIMARY KEY NOT NULL",
+                    "\"_iden\" TEXT NOT NULL"),
+          respelled("PlayerNew+counters", ") WITHOUT ROWID",
+                    ", PRIMARY KEY (\"_iden\" COLLATE no_such_collation)) WITHOUT ROWID")},
+         "PlayerNew+counters._iden: COLLATE \"no_such_collation\" in the PRIMARY KEY, which the "
+         "game does not write"},
+        {"a column of the player's whose default is worked out, and overflows",
+         {remade(file, "Injury", withColumn("zz INTEGER DEFAULT (abs(-9223372036854775807 - 1))"))},
+         "Injury.zz: the default \"abs(-9223372036854775807"},
         {"a CHECK calling a function the game does not have",
          {respelled("GameDetails", "\"week\" INTEGER NOT NULL DEFAULT 0",
                     "\"week\" INTEGER NOT NULL DEFAULT 0 CHECK(no_such_function(week))")},
@@ -664,6 +674,19 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
             "a plain column of the player's own",
             {"ALTER TABLE GameDetails ADD COLUMN note TEXT; UPDATE GameDetails SET note = 'mine'"},
             {"SELECT note FROM GameDetails", "mine"}),
+        keeping("a column of the player's own with a default",
+                {"ALTER TABLE PlayerNew ADD COLUMN note TEXT DEFAULT 'mine'"},
+                {"SELECT count(*) FROM PlayerNew WHERE note IS NOT 'mine'", "0"}),
+        keeping("a column of the player's own, NOT NULL with a default, where each week adds rows",
+                {"ALTER TABLE GameStat ADD COLUMN note TEXT NOT NULL DEFAULT 'mine'"},
+                {"SELECT count(*) FROM GameStat WHERE note IS NOT 'mine'", "0"}),
+        {"a column of the game's that takes NULL, as a tool may leave it",
+         {allowNull("GameDetails", "week", "INTEGER")},
+         ""},
+        {"a column of the game's with another default",
+         {respelled("MailSocial", "\"subject\" TEXT NOT NULL DEFAULT ''",
+                    "\"subject\" TEXT NOT NULL DEFAULT 'none'")},
+         ""},
         // Columns of the player's named as those the load's reads take from the other table of
         // their join: every statement names its columns with their tables.
         keeping("a column of the player's named iden on the counters' table",
@@ -687,6 +710,15 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
             {"SELECT min(_iden) || count(_iden) FROM PlayerNew",
              "mine" + rowCount(schema36, "PlayerNew")},
             Base::Schema36),
+        // Tables the game never reads, whatever they hold.
+        keeping("a full-text table of the player's own",
+                {"CREATE VIRTUAL TABLE notes USING fts5(body); INSERT INTO notes VALUES ('keep an "
+                 "eye on the draft')"},
+                {"SELECT body FROM notes WHERE notes MATCH 'draft'", "keep an eye on the draft"}),
+        keeping("an R-tree of the player's own",
+                {"CREATE VIRTUAL TABLE spots USING rtree(id, x0, x1); INSERT INTO spots VALUES (1, "
+                 "0.5, 2.5)"},
+                {"SELECT x1 FROM spots WHERE id = 1", "2.5"}),
         {"a view and a table of the player's own",
          {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
           "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
