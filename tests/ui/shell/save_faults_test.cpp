@@ -680,25 +680,22 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         keeping("a column of the player's own, NOT NULL with a default, where each week adds rows",
                 {"ALTER TABLE GameStat ADD COLUMN note TEXT NOT NULL DEFAULT 'mine'"},
                 {"SELECT count(*) FROM GameStat WHERE note IS NOT 'mine'", "0"}),
-        {"a column of the game's that takes NULL, as a tool may leave it",
-         {allowNull("GameDetails", "week", "INTEGER")},
-         ""},
-        {"a column of the game's with another default",
-         {respelled("MailSocial", "\"subject\" TEXT NOT NULL DEFAULT ''",
+        {"a column of the game's that takes NULL, as a tool may leave it, and one with another "
+         "default",
+         {allowNull("GameDetails", "week", "INTEGER"),
+          respelled("MailSocial", "\"subject\" TEXT NOT NULL DEFAULT ''",
                     "\"subject\" TEXT NOT NULL DEFAULT 'none'")},
          ""},
         // Columns of the player's named as those the load's reads take from the other table of
         // their join: every statement names its columns with their tables.
-        keeping("a column of the player's named iden on the counters' table",
-                {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN iden TEXT; UPDATE "
-                 "\"PlayerNew+counters\" SET iden = 'mine'"},
-                {"SELECT min(iden) || count(iden) FROM \"PlayerNew+counters\"",
-                 "mine" + rowCount(file, "PlayerNew+counters")}),
-        keeping("a column of the player's named team on the counters' table",
-                {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN team TEXT; UPDATE "
-                 "\"PlayerNew+counters\" SET team = 'mine'"},
-                {"SELECT min(team) || count(team) FROM \"PlayerNew+counters\"",
-                 "mine" + rowCount(file, "PlayerNew+counters")}),
+        keeping("columns of the player's named iden and team on the counters' table",
+                {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN iden TEXT; ALTER TABLE "
+                 "\"PlayerNew+counters\" ADD COLUMN team TEXT; UPDATE \"PlayerNew+counters\" SET "
+                 "iden = 'mine', team = 'mine too'"},
+                {"SELECT min(iden) || min(team) || count(iden) || count(team) FROM "
+                 "\"PlayerNew+counters\"",
+                 "minemine too" + rowCount(file, "PlayerNew+counters") +
+                     rowCount(file, "PlayerNew+counters")}),
         keeping(
             "a column of the player's named _iden on the players' table",
             {"ALTER TABLE PlayerNew ADD COLUMN _iden TEXT; UPDATE PlayerNew SET _iden = 'mine'"},
@@ -711,14 +708,12 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
              "mine" + rowCount(schema36, "PlayerNew")},
             Base::Schema36),
         // Tables the game never reads, whatever they hold.
-        keeping("a full-text table of the player's own",
+        keeping("a full-text table and an R-tree of the player's own",
                 {"CREATE VIRTUAL TABLE notes USING fts5(body); INSERT INTO notes VALUES ('keep an "
-                 "eye on the draft')"},
-                {"SELECT body FROM notes WHERE notes MATCH 'draft'", "keep an eye on the draft"}),
-        keeping("an R-tree of the player's own",
-                {"CREATE VIRTUAL TABLE spots USING rtree(id, x0, x1); INSERT INTO spots VALUES (1, "
-                 "0.5, 2.5)"},
-                {"SELECT x1 FROM spots WHERE id = 1", "2.5"}),
+                 "eye on the draft'); CREATE VIRTUAL TABLE spots USING rtree(id, x0, x1); INSERT "
+                 "INTO spots VALUES (1, 0.5, 2.5)"},
+                {"SELECT body || ' at ' || x1 FROM notes, spots WHERE notes MATCH 'draft'",
+                 "keep an eye on the draft at 2.5"}),
         {"a view and a table of the player's own",
          {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
           "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
