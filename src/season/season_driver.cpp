@@ -80,14 +80,14 @@ void projectNextDraft(WriteTx& tx) {
 void projectDraftAfterNext(WriteTx& tx) {
     projectedDraftOrderWriteBody(tx, gameState().curSeason + 2);
 }
-void studAchievements() {
-    checkGmAchievements("stud");
+void studAchievements(WriteTx& tx) {
+    checkGmAchievements(tx, "stud");
 }
 void expiringContractsToFreeAgency() {
     moveExpiredContractsToFreeAgency();
 }
-void seasonEndRetirements() {
-    runSeasonEndRetirements(false);
+void seasonEndRetirements(WriteTx& tx) {
+    runSeasonEndRetirements(tx, false);
 }
 void hireForComputerClubs(const DriverStepDone& done) {
     std::vector<TeamNew> clubs =
@@ -116,7 +116,7 @@ constexpr DriverStep resetOffersStep{"resetOfferedCounts", thenRecorded<resetOff
 constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecorded<resolveFreeAgentOffers>};
 constexpr DriverStep retirementsStep{"processRetirements", thenRecorded<retireAll>};
 constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
-                                              thenRecorded<seasonEndRetirements>};
+                                              inOneWrite<seasonEndRetirements>};
 constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", inOneWrite<aiMakeFreeAgentOffers>};
 constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", inOneWrite<projectNextDraft>};
 constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
@@ -135,7 +135,7 @@ const Steps firstWeekSteps = {
     ratingsStep,
     nextDraftStep,
     draftAfterNextStep,
-    {"checkGmAchievements", thenRecorded<studAchievements>},
+    {"checkGmAchievements", inOneWrite<studAchievements>},
 };
 
 // The off-season stages' own work, by stage; the trade passes follow every stage.
@@ -312,9 +312,9 @@ bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds, std::size_t* 
         }
         timer.stop();
         if (!budget.take()) return false;
-        checkGmAchievements("Weekly");
-        if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(false);
         store().write([&](WriteTx& tx) {
+            checkGmAchievements(tx, "Weekly");
+            if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(tx, false);
             if (listed(collegeGradeWeeks, state.curWeek)) updateCollegePoolGrades(tx);
             clearWeekProgress(tx);
         });
@@ -332,13 +332,18 @@ bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds, std::size_t* 
             const std::size_t done = driverStepsDone();
             if (done < own + 1) {
                 if (!budget.take()) return false;
-                checkGmAchievements("Bowl");
-                store().write([&](WriteTx& tx) { recordStepsDone(tx, own + 1); });
+                store().write([&](WriteTx& tx) {
+                    checkGmAchievements(tx, "Bowl");
+                    recordStepsDone(tx, own + 1);
+                });
             }
             if (done < own + 2) {
                 if (!budget.take()) return false;
-                runSeasonEndRetirements(false);
-                store().write([&](WriteTx& tx) { recordStepsDone(tx, own + 2); });
+                // The retirements' draws, made again on top of kept ones, would retire more.
+                store().write([&](WriteTx& tx) {
+                    runSeasonEndRetirements(tx, false);
+                    recordStepsDone(tx, own + 2);
+                });
             }
         }
         // The roll-over records each stage with its work; one stage is one unit of the pass.
