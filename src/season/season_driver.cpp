@@ -68,8 +68,8 @@ void rateEveryClub(WriteTx& tx) {
 void retireUnsignedFreeAgents(WriteTx& tx) {
     retireFreeAgents(tx);
 }
-void retireAll() {
-    processRetirements("All");
+void retireAll(WriteTx& tx) {
+    processRetirements(tx, "All");
 }
 void validateComputerClubs(WriteTx& tx) {
     validateClubRosters(tx, tx.query<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name));
@@ -82,9 +82,6 @@ void projectDraftAfterNext(WriteTx& tx) {
 }
 void studAchievements(WriteTx& tx) {
     checkGmAchievements(tx, "stud");
-}
-void expiringContractsToFreeAgency() {
-    moveExpiredContractsToFreeAgency();
 }
 void seasonEndRetirements(WriteTx& tx) {
     runSeasonEndRetirements(tx, false);
@@ -112,9 +109,9 @@ using Steps = std::vector<DriverStep>;
 
 constexpr DriverStep collegeGradesStep{"updateCollegePoolGrades", inOneWrite<gradeCollegePool>};
 constexpr DriverStep ratingsStep{"updateTeamRatings", inOneWrite<rateEveryClub>};
-constexpr DriverStep resetOffersStep{"resetOfferedCounts", thenRecorded<resetOfferedCounts>};
-constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecorded<resolveFreeAgentOffers>};
-constexpr DriverStep retirementsStep{"processRetirements", thenRecorded<retireAll>};
+constexpr DriverStep resetOffersStep{"resetOfferedCounts", inOneWrite<resetOfferedCounts>};
+constexpr DriverStep resolveStep{"resolveFreeAgentOffers", inOneWrite<resolveFreeAgentOffers>};
+constexpr DriverStep retirementsStep{"processRetirements", inOneWrite<retireAll>};
 constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
                                               inOneWrite<seasonEndRetirements>};
 constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", inOneWrite<aiMakeFreeAgentOffers>};
@@ -124,7 +121,7 @@ constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
 
 // The first week's step, after the draft.
 const Steps firstWeekSteps = {
-    {"releaseUndraftedProspects", thenRecorded<releaseUndraftedProspects>},
+    {"releaseUndraftedProspects", inOneWrite<releaseUndraftedProspects>},
     resolveStep,
     {"retireFreeAgents", inOneWrite<retireUnsignedFreeAgents>},
     retirementsStep,
@@ -144,8 +141,8 @@ const Steps stageSteps[] = {
     {},
     {{"hireStaffForClubs", hireForComputerClubs},
      {"checkTradeDemands", thenRecorded<checkTradeDemands>}},
-    {{"moveExpiredContractsToFreeAgency", thenRecorded<expiringContractsToFreeAgency>},
-     {"endStaffContracts", thenRecorded<endStaffContracts>},
+    {{"moveExpiredContractsToFreeAgency", inOneWrite<moveExpiredContractsToFreeAgency>},
+     {"endStaffContracts", inOneWrite<endStaffContracts>},
      resetOffersStep,
      seasonEndRetirementsStep,
      faOffersStep},

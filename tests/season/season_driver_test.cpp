@@ -16,12 +16,14 @@
 
 #include "core/random.h"
 #include "core/save_check.h"
+#include "cpu/free_agent_offers.h"
 #include "records/draft_pick.h"
 #include "records/game.h"
 #include "records/game_state.h"
 #include "records/gm.h"
 #include "records/news.h"
 #include "records/players.h"
+#include "records/staff.h"
 #include "season/calendar_moves.h"
 #include "season/weekly_processing.h"
 #include "season_league.h"
@@ -137,6 +139,26 @@ void changeFirst(const Query<R>& q, F&& change) {
 }
 
 // Work for the steps of the rows below where the league gives them none of their own.
+void aUserContractRunOut() {
+    changeFirst<StaffNew>(field(&StaffNew::team) == gameState().userTeam.name,
+                          [](StaffNew& m) { m.length = 0; });
+}
+void anOfferMadeByTheUser() {
+    changeFirst<PlayerNew>(field(&PlayerNew::team) == "Free Agent",
+                           [](PlayerNew& p) { p.offered = 1; });
+}
+void aPlayerRetiring() {
+    changeFirst<PlayerNew>(
+        field(&PlayerNew::team) != gameState().userTeam.name && field(&PlayerNew::retireYear) == 0,
+        [](PlayerNew& p) { p.retiring = true; });
+}
+void offersToTheFreeAgents() {
+    store().write(aiMakeFreeAgentOffers);
+}
+void aProspectNobodyDrafted() {
+    changeFirst<PlayerNew>(field(&PlayerNew::team) == "Rookie",
+                           [](PlayerNew& p) { p.draftSeason = gameState().curSeason; });
+}
 void aWinForTheGm() {
     changeFirst<GenManSeason>({}, [](GenManSeason& g) { g.regWin = 1; });
 }
@@ -251,9 +273,16 @@ INSTANTIATE_TEST_SUITE_P(
     SeasonDriver, RefusedStepRecord,
     ::testing::Values(
         // Stage 3, free agency's first week.
+        RefusedStep{"moveExpiredContractsToFreeAgency", 0, 1, Part::stageWork, nullptr},
+        RefusedStep{"endStaffContracts", 0, 1, Part::stageWork, aUserContractRunOut},
+        RefusedStep{"resetOfferedCounts", 0, 1, Part::stageWork, anOfferMadeByTheUser},
         RefusedStep{"runSeasonEndRetirements", 0, 1, Part::stageWork, nullptr},
         RefusedStep{"aiMakeFreeAgentOffers", 0, 1, Part::stageWork, nullptr},
+        // Stage 4: the free agents answer.
+        RefusedStep{"processRetirements", 0, 2, Part::stageWork, aPlayerRetiring},
+        RefusedStep{"resolveFreeAgentOffers", 0, 2, Part::stageWork, offersToTheFreeAgents},
         // The first week, after the draft.
+        RefusedStep{"releaseUndraftedProspects", 2, 0, Part::stageWork, aProspectNobodyDrafted},
         RefusedStep{"checkGmAchievements", 2, 0, Part::stageWork, aWinForTheGm},
         // A week played: its close.
         RefusedStep{"the week's close", 2, 0, Part::weekClose, aWinForTheGm},
