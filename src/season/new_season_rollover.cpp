@@ -176,7 +176,8 @@ void runNewSeasonRollover(Int lastStage) {
                            [] { store().write([](WriteTx& tx) { prepareNewDraft(tx); }); });
     }
     if (due(rolloverStageTradeBlocks)) {
-        stageWithOwnWrites(stage, rolloverStageTradeBlocks, [] { aiSetTradeBlocks(); });
+        stageWithOwnWrites(stage, rolloverStageTradeBlocks,
+                           [] { store().write(aiSetTradeBlocks); });
     }
     if (due(rolloverStagePower)) {
         stageWithOwnWrites(stage, rolloverStagePower, [] { updatePowerRankings(); });

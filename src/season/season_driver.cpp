@@ -96,13 +96,12 @@ void hireForComputerClubs(const DriverStepDone& done) {
     });
 }
 // One of the off-season's trade calls: none once the week's completed trades reach the limit.
-void offSeasonTradePass(const DriverStepDone& done) {
+void offSeasonTradePass(WriteTx& tx) {
     const GameState& state = gameState();
     const Int completed = store().count<OfferNew>(
         field(&OfferNew::complete) == Int{offerAccepted} &&
         field(&OfferNew::season) == state.curSeason && field(&OfferNew::week) == state.curWeek);
-    if (completed < offSeasonTradeLimit) aiMakeTrades();
-    store().write(done);
+    if (completed < offSeasonTradeLimit) aiMakeTrades(tx);
 }
 
 using Steps = std::vector<DriverStep>;
@@ -140,7 +139,7 @@ const Steps stageSteps[] = {
     {},
     {},
     {{"hireStaffForClubs", hireForComputerClubs},
-     {"checkTradeDemands", thenRecorded<checkTradeDemands>}},
+     {"checkTradeDemands", inOneWrite<tradeDemandsWriteBody>}},
     {{"moveExpiredContractsToFreeAgency", inOneWrite<moveExpiredContractsToFreeAgency>},
      {"endStaffContracts", inOneWrite<endStaffContracts>},
      resetOffersStep,
@@ -162,7 +161,7 @@ std::vector<DriverStep> driverSteps() {
         steps.push_back({"maintainAllCPURosters", inOneWrite<maintainAllCPURosters>});
     if ((week == 0 || week == 1) && firstSeason()) steps.push_back(collegeGradesStep);
     if (week == 1) {
-        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", thenRecorded<aiSetTradeBlocks>});
+        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", inOneWrite<aiSetTradeBlocks>});
         steps.insert(steps.end(), firstWeekSteps.begin(), firstWeekSteps.end());
     } else if (week == 0) {
         const Int stage = state.curPreSeasonWeek;
@@ -171,8 +170,8 @@ std::vector<DriverStep> driverSteps() {
             steps.insert(steps.end(), own.begin(), own.end());
         }
         steps.insert(steps.end(), static_cast<std::size_t>(offSeasonTradeCalls),
-                     DriverStep{"aiMakeTrades", offSeasonTradePass});
-        steps.push_back({"aiMakeOffersForUserBlock", thenRecorded<aiMakeOffersForUserBlock>});
+                     DriverStep{"aiMakeTrades", inOneWrite<offSeasonTradePass>});
+        steps.push_back({"aiMakeOffersForUserBlock", inOneWrite<aiMakeOffersForUserBlock>});
         steps.push_back(ratingsStep);
     } else {
         if (week <= state.curSeasonLength) {

@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/save_check.h"
 #include "cpu/free_agent_offers.h"
+#include "cpu/trade_blocks.h"
 #include "records/draft_pick.h"
 #include "records/game.h"
 #include "records/game_state.h"
@@ -139,6 +140,15 @@ void changeFirst(const Query<R>& q, F&& change) {
 }
 
 // Work for the steps of the rows below where the league gives them none of their own.
+void userStarsOnTheBlock() {
+    store().write([](WriteTx& tx) {
+        for (PlayerNew* p :
+             tx.query<PlayerNew>(field(&PlayerNew::team) == gameState().userTeam.name &&
+                                     field(&PlayerNew::length) > 0,
+                                 {by(&PlayerNew::curRatingOVR, false)}, 4))
+            tx.update(*p, [](PlayerNew& q) { q.tradeBlock = true; });
+    });
+}
 void aUserContractRunOut() {
     changeFirst<StaffNew>(field(&StaffNew::team) == gameState().userTeam.name,
                           [](StaffNew& m) { m.length = 0; });
@@ -158,6 +168,9 @@ void offersToTheFreeAgents() {
 void aProspectNobodyDrafted() {
     changeFirst<PlayerNew>(field(&PlayerNew::team) == "Rookie",
                            [](PlayerNew& p) { p.draftSeason = gameState().curSeason; });
+}
+void blocksSet() {
+    store().write(aiSetTradeBlocks);
 }
 void aWinForTheGm() {
     changeFirst<GenManSeason>({}, [](GenManSeason& g) { g.regWin = 1; });
@@ -272,6 +285,10 @@ TEST_P(RefusedStepRecord, KeepsNoneOfItsWorkAndTheResumedPassDoesItOnce) {
 INSTANTIATE_TEST_SUITE_P(
     SeasonDriver, RefusedStepRecord,
     ::testing::Values(
+        // Free agency's stage 2, the demands' stage.
+        RefusedStep{"checkTradeDemands", 0, 0, Part::stageWork, nullptr},
+        RefusedStep{"aiMakeTrades", 0, 0, Part::stageWork, nullptr},
+        RefusedStep{"aiMakeOffersForUserBlock", 0, 0, Part::stageWork, userStarsOnTheBlock},
         // Stage 3, free agency's first week.
         RefusedStep{"moveExpiredContractsToFreeAgency", 0, 1, Part::stageWork, nullptr},
         RefusedStep{"endStaffContracts", 0, 1, Part::stageWork, aUserContractRunOut},
@@ -282,9 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStep{"processRetirements", 0, 2, Part::stageWork, aPlayerRetiring},
         RefusedStep{"resolveFreeAgentOffers", 0, 2, Part::stageWork, offersToTheFreeAgents},
         // The first week, after the draft.
+        RefusedStep{"aiSetTradeBlocks", 2, 0, Part::stageWork, nullptr},
         RefusedStep{"releaseUndraftedProspects", 2, 0, Part::stageWork, aProspectNobodyDrafted},
         RefusedStep{"checkGmAchievements", 2, 0, Part::stageWork, aWinForTheGm},
-        // A week played: its close.
+        // A week played: its processing and its close.
+        RefusedStep{"aiMakeTrades", 2, 0, Part::weekly, blocksSet},
+        RefusedStep{"aiMakeOffersForUserBlock", 2, 0, Part::weekly, userStarsOnTheBlock},
         RefusedStep{"the week's close", 2, 0, Part::weekClose, aWinForTheGm},
         // The final played: the season's end before the roll-over.
         RefusedStep{"checkGmAchievements", 2, 0, Part::seasonEnd, nullptr},
