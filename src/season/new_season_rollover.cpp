@@ -156,7 +156,9 @@ void runNewSeasonRollover(Int lastStage) {
                            [] { store().write([](WriteTx& tx) { maintainAllCPURosters(tx); }); });
     }
     if (due(rolloverStageRetirements)) {
-        stageWithOwnWrites(stage, rolloverStageRetirements, [] { processRetirements("NonUser"); });
+        stageWithOwnWrites(stage, rolloverStageRetirements, [] {
+            store().write([](WriteTx& tx) { processRetirements(tx, "NonUser"); });
+        });
     }
     if (due(rolloverStageStaff)) {
         stageWithOwnWrites(stage, rolloverStageStaff, [] { runNewSeasonStaffStep(); });
@@ -174,7 +176,8 @@ void runNewSeasonRollover(Int lastStage) {
                            [] { store().write([](WriteTx& tx) { prepareNewDraft(tx); }); });
     }
     if (due(rolloverStageTradeBlocks)) {
-        stageWithOwnWrites(stage, rolloverStageTradeBlocks, [] { aiSetTradeBlocks(); });
+        stageWithOwnWrites(stage, rolloverStageTradeBlocks,
+                           [] { store().write(aiSetTradeBlocks); });
     }
     if (due(rolloverStagePower)) {
         stageWithOwnWrites(stage, rolloverStagePower, [] { updatePowerRankings(); });
