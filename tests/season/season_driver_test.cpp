@@ -25,7 +25,9 @@
 #include "records/news.h"
 #include "records/players.h"
 #include "records/staff.h"
+#include "rollover_league.h"
 #include "season/calendar_moves.h"
+#include "season/new_season_rollover.h"
 #include "season/weekly_processing.h"
 #include "season_league.h"
 #include "store/slots.h"
@@ -309,6 +311,44 @@ INSTANTIATE_TEST_SUITE_P(
         // The final played: the season's end before the roll-over.
         RefusedStep{"checkGmAchievements", 2, 0, Part::seasonEnd, nullptr},
         RefusedStep{"runSeasonEndRetirements", 2, 0, Part::seasonEnd, nullptr}));
+
+// The roll-over's stages alike, walked one by one over one league: each stage's work goes in the
+// write that records its number, so a refused number keeps none of it and the roll-over that
+// goes on does the stage once. Work kept without its number would be done again on top: a
+// second draft class, another year on every coach, trade blocks and power places set again.
+TEST_F(SeasonDriverTest, ARefusedRolloverStageKeepsNoneOfItsWorkAndTheResumedOneDoesItOnce) {
+    testing::useFinishedSeasonLeague();
+    const Int newSeason = testing::finishedSeason + 1;
+    const auto newClass = field(&PlayerNew::draftCollegeIntake) == newSeason;
+    const Int prospects = store().count<PlayerNew>(newClass);
+    // A young coach of a club: no retirement in sight.
+    const StaffNew coach = *store().first<StaffNew>(
+        field(&StaffNew::retireYear) == 0 && field(&StaffNew::team) != "Free Agent",
+        {by(&StaffNew::age, true)});
+    for (Int number = 1; number <= rolloverStageCount; ++number) {
+        SCOPED_TRACE("stage " + std::to_string(number));
+        const KeptRows before = keptRows();
+        behindTheGame(
+            "CREATE TRIGGER refusal BEFORE UPDATE ON GameDetails "
+            "WHEN NEW.seasonProgressStage <> OLD.seasonProgressStage "
+            "BEGIN SELECT RAISE(ABORT, 'no'); END");
+        seedRandom(static_cast<std::uint64_t>(number));
+        EXPECT_THROW(runNewSeasonRollover(number), StoreError);
+        reloadGameState();  // as the game does after a failure
+        EXPECT_THAT(changedTables(before, keptRows()), IsEmpty());
+        EXPECT_EQ(firstGameDetails()->seasonProgressStage, number - 1);
+
+        behindTheGame("DROP TRIGGER refusal");
+        seedRandom(static_cast<std::uint64_t>(number));
+        runNewSeasonRollover(number);
+        EXPECT_EQ(firstGameDetails()->seasonProgressStage, number);
+    }
+    EXPECT_EQ(gameState().curSeason, newSeason);
+    EXPECT_EQ(firstGameDetails()->season, newSeason);
+    EXPECT_EQ(store().first<GenMan>()->seasonRecord.size(), 2u);
+    EXPECT_EQ(store().count<PlayerNew>(newClass), prospects + 320);
+    EXPECT_EQ(store().find<StaffNew>(coach.iden)->age, coach.age + 1);
+}
 
 // The roll-over's stages are passed one at a time from the stored one: a stage before the first
 // would never be passed, and is a damaged save rather than a pass that never ends.
