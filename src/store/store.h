@@ -594,10 +594,11 @@ void WriteTx::remove(const R& record) {
     const std::string iden = record.iden;  // record may be the managed object itself
     Managed* m = lookup(table, iden);
     if (!m) return;
-    Int rowid = m->rowid;
+    // Deleted from the file first: a refused deletion leaves the record held, freed with the
+    // write's other records.
+    store_.deleteRecord(table, m->rowid, iden);
     void* object = m->record;
     mapOf(table).erase(iden);
-    store_.deleteRecord(table, rowid, iden);
     dropInbound(table, {iden});
     table.destroy(object);
 }
