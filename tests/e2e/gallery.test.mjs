@@ -41,7 +41,7 @@ await report(
     for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",
       "gallerySpinner", "galleryRing", "galleryPitch", "galleryChart", "galleryTable", "galleryGrid", "menuBut"])
       if (!(await node(id).isVisible())) throw new Error(`${id} is not drawn`);
-    if ((await page.locator('[data-id="faceView"] svg').count()) !== 1) throw new Error("no face drawn");
+    if ((await page.locator('[data-id="faceView"] img[src]').count()) !== 1) throw new Error("no face drawn");
     if ((await page.locator('[data-id="galleryPitch"] path').count()) !== 1) throw new Error("no layer drawn");
 
     await node("gallerySeg").locator("button", { hasText: "Two" }).click();
@@ -96,13 +96,16 @@ await report(
 
     await page.locator(".tab-item", { hasText: "Cells" }).click();
     await page.locator('[data-screen="CellsVC"]').waitFor();
-    await page.locator('[data-id="cellsTable:0.0/playerFace"] svg').waitFor();
+    await page.locator('[data-id="cellsTable:0.0/playerFace"] img[src]').waitFor();
     await settled();
     await shot("cells");
     for (const row of ["0.0", "0.1", "0.2", "0.7"])
-      if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] svg`).count()) !== 1)
+      if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] img[src]`).count()) !== 1)
         throw new Error(`no face drawn in row ${row}`);
-    if ((await page.locator('[data-id="cellsTable:0.8/senderFace"] svg').count()) !== 1) throw new Error("no sender face");
+    if ((await page.locator('[data-id="cellsTable:0.8/senderFace"] img[src]').count()) !== 1) throw new Error("no sender face");
+    // A face is drawn once, and every place that shows it shows that drawing.
+    const faceOf = (row) => page.locator(`[data-id="cellsTable:${row}/playerFace"] img`).getAttribute("src");
+    if ((await faceOf("0.0")) !== (await faceOf("0.7"))) throw new Error("the same player's face is drawn twice");
     if ((await page.locator('[data-id="cellsTable:0.0/playerDevSpdA"] .symbol').count()) !== 1)
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
