@@ -1,6 +1,8 @@
 // The client draws any view tree: a screen with one of every widget kind is drawn (a script
 // error fails the walk), and each widget's touch comes back to the server as its event. A second
 // tab draws the shared list cells and the inbox's rows (faces in club shirts, tinted arrows).
+// The page draws each tree once (it comes both as the answer to an event and by the stream), and
+// changes only what a tree changed: a tree as before changes nothing at all.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -32,6 +34,41 @@ const heardAgain = async (what, before) => {
 const times = (what) => lines.filter((l) => l === `heard ${what}`).length;
 const node = (id) => page.locator(`[data-id="${id}"]`).first();
 
+// What the page changes from now on: the batches of changes (a tree drawn makes one), the views
+// inside which they were made, the trees it drew, and the trees the stream brought.
+await page.addInitScript(() => {
+  const Source = window.EventSource;
+  window.EventSource = class extends Source {
+    constructor(...args) {
+      super(...args);
+      this.addEventListener("message", () => window.changes.streamed++);
+    }
+  };
+  window.watchChanges = () => {
+    window.changes = { batches: 0, views: new Set(), draws: 0, streamed: 0 };
+  };
+  window.watchChanges();
+  addEventListener("DOMContentLoaded", () => {
+    const stage = document.getElementById("stage");
+    stage.addEventListener("drawn", () => window.changes.draws++);
+    new MutationObserver((records) => {
+      window.changes.batches++;
+      // A view put in or taken out is a change of that view; any other, of the view it is in.
+      const view = (e) => e.closest("[data-id]")?.dataset.id ?? e.className ?? e.id;
+      for (const r of records) {
+        const moved = [...r.addedNodes, ...r.removedNodes].filter((n) => n.nodeType === Node.ELEMENT_NODE && n.dataset.id);
+        if (moved.length > 0) for (const e of moved) window.changes.views.add(e.dataset.id);
+        else window.changes.views.add(view(r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement));
+      }
+    }).observe(stage, { subtree: true, childList: true, attributes: true, characterData: true });
+  });
+});
+const watchChanges = () => page.evaluate(() => window.watchChanges());
+const changes = () => page.evaluate(() => ({ ...window.changes, views: [...window.changes.views] }));
+// Elements of the page marked now, found again later: whether each is still the one drawn before.
+const mark = (ids) => page.evaluate((ids) => ids.forEach((id) => (document.querySelector(`[data-id="${id}"]`).marked = true)), ids);
+const unmarked = (ids) => page.evaluate((ids) => ids.filter((id) => !document.querySelector(`[data-id="${id}"]`)?.marked), ids);
+
 await report(
   async () => {
     await page.goto(server.address);
@@ -44,21 +81,34 @@ await report(
     if ((await page.locator('[data-id="faceView"] img[src]').count()) !== 1) throw new Error("no face drawn");
     if ((await page.locator('[data-id="galleryPitch"] path').count()) !== 1) throw new Error("no layer drawn");
 
+    // A segment tapped redraws the segmented control, and nothing else.
+    const kept = ["galleryLabel", "faceView", "galleryRing", "galleryPitch", "galleryChart", "galleryTable", "galleryGrid", "menuBut"];
+    await mark(kept);
+    await watchChanges();
     await node("gallerySeg").locator("button", { hasText: "Two" }).click();
     await heard("segment 1");
+    await answered();
+    const segmentChanges = await changes();
+    if (segmentChanges.views.some((id) => id !== "gallerySeg")) throw new Error(`the segment changed more than its control: ${JSON.stringify(segmentChanges)}`);
+    if ((await unmarked(kept)).length > 0) throw new Error(`the segment drew anew ${await unmarked(kept)}`);
     await node("gallerySwitch").locator("input").click();
     await heard("switch on");
     await node("gallerySearch/searchField").locator("input").pressSequentially("ab");
     await heard("search ab");
     if ((await node("gallerySearch/searchField").locator("input").inputValue()) !== "ab") throw new Error("typing lost");
     // A held button is pressed once and ticked while held: the page ticks, and stops at the
-    // release.
+    // release. The game answers each tick with the tree it has shown all along, which changes
+    // nothing on the page.
     const hold = node("holdBut").locator("button");
     const held = await pressDown(hold);
     await heard("press");
-    await heardAgain("tick", 1);
+    await watchChanges();
+    await heardAgain("tick", 2);
+    await answered();
+    const tickChanges = await changes();
     await held.up();
     await heard("release");
+    if (tickChanges.batches > 0) throw new Error(`the page changed at ticks that changed nothing: ${JSON.stringify(tickChanges)}`);
     const ticked = times("tick");
     await page.waitForTimeout(300);
     if (times("tick") !== ticked) throw new Error(`the page ticked on after the release: ${lines.join(" | ")}`);
@@ -90,8 +140,15 @@ await report(
     await node("galleryTable:0.1").click({ button: "right" });
     await page.locator(".swipe-actions button").nth(1).click();
     await heard("star 1");
+    // Another tab's screen comes as the answer to its tap and by the stream: it is drawn once.
+    await watchChanges();
     await page.locator(".tab-item", { hasText: "Other" }).click();
     await page.locator('[data-screen="ViewController"]').waitFor();
+    await answered();
+    await page.waitForFunction(() => window.changes.streamed > 0);
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+    const tabChanges = await changes();
+    if (tabChanges.draws !== 1 || tabChanges.batches !== 1) throw new Error(`the tab's screen was not drawn once: ${JSON.stringify(tabChanges)}`);
     await shot("other-tab");
 
     await page.locator(".tab-item", { hasText: "Cells" }).click();
