@@ -14,6 +14,8 @@ set(rows
     "weekly --statements 0|--statements: 0 is not a whole number from 1 to 1000"
     "screen --rounds 0|--rounds: 0 is not a whole number from 1 to 500"
     "web --rounds 1001|--rounds: 1001 is not a whole number from 1 to 1000"
+    "taps --rounds 0|--rounds: 0 is not a whole number from 1 to 100"
+    "taps --baseline=|--baseline: needs a name, not an empty one"
     "save-check --save=|--save: needs a name, not an empty one"
     "season --keep=|--keep: needs a name, not an empty one")
 set(failed)

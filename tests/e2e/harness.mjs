@@ -41,9 +41,10 @@ export function walkSeed() {
   return seed;
 }
 
-// The first failure seen outside the walk's own steps; it ends the walk at once.
+// The first failure seen outside the walk's own steps; it ends the walk at once (and the
+// bench's taps, which race it too).
 let failNow;
-const failure = new Promise((_, reject) => {
+export const failure = new Promise((_, reject) => {
   failNow = reject;
 });
 failure.catch(() => {});

@@ -230,6 +230,13 @@ bool WebServer::start(std::string* error) {
     };
     // Checked before a handler runs or a body is read.
     s.set_pre_routing_handler([this, local](const httplib::Request& req, httplib::Response& res) {
+        // The library compresses every text answer (not a stream) whose request offers an
+        // encoding, with Brotli at its slowest when offered, as every browser does: half a
+        // second for a big screen's tree, where sending it on this machine costs a few ms. Its
+        // distribution build has that compiled in, so the offer goes before anything answers.
+        // The request is the library's own, made for this connection and not a constant.
+        if (!options_.compressAnswers)
+            const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
         if (!local(req)) {
             refuse(res, 403, "Forbidden");
             return httplib::Server::HandlerResponse::Handled;

@@ -6,6 +6,7 @@
 // A button held down by a page is let go when that page's stream ends or a new page opens one.
 // Each connection has a worker of its own (up to a bound), so open streams and slow clients
 // never keep the others waiting; streams are capped, bodies too, and half-sent requests time out.
+// No answer is compressed: the page is on the same machine, where sending costs less.
 #pragma once
 
 #include <atomic>
@@ -32,6 +33,10 @@ struct WebServerOptions {
     // Small writes held back until the last one is acknowledged, as the HTTP library does
     // unless told otherwise: only the bench sets it, to measure what that costs.
     bool holdSmallWrites = false;
+    // Text answers compressed for a client that offers an encoding, as the HTTP library does
+    // unless told otherwise (Brotli at its slowest): only the bench sets it, to measure what
+    // that costs.
+    bool compressAnswers = false;
 };
 
 class WebServer {

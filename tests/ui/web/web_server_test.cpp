@@ -15,6 +15,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <regex>
@@ -455,6 +456,44 @@ TEST_F(WebServerTest, EveryConnectionSendsSmallWritesAtOnce) {
         ASSERT_EQ(::getsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
         EXPECT_TRUE(noDelay);
     }
+}
+
+// Every browser offers Brotli, which the HTTP library would use at its slowest setting on any
+// text answer: half a second for a big screen's tree, on a server of the same machine, where
+// sending costs nothing. Each kind of answer goes out as it is, to a request that offers
+// encodings as Chromium does.
+TEST_F(WebServerTest, NoAnswerIsCompressed) {
+    for (const char* file : {"index.html", "style.css", "app.js", "icon.svg"})
+        std::ofstream(dir_.path() / file) << "a text the library would compress\n";
+    const std::string offers = "Accept-Encoding: gzip, deflate, br, zstd\r\n";
+    const std::string event = R"({"type":"tap","id":"pressMe"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {head("GET /api/tree", offers + "\r\n"), "\"serial\""},
+        {head("POST /api/event", offers + "Content-Type: application/json\r\nContent-Length: " +
+                                     std::to_string(event.size()) + "\r\n\r\n") +
+             event,
+         "\"serial\""},
+        {head("GET /api/stream", offers + "\r\n"), "data: {"},
+        {head("GET /", offers + "\r\n"), "compress"},
+        {head("GET /style.css", offers + "\r\n"), "compress"},
+        {head("GET /app.js", offers + "\r\n"), "compress"},
+        {head("GET /icon.svg", offers + "\r\n"), "compress"},
+        // A refusal is an answer too.
+        {"GET /api/tree HTTP/1.1\r\nHost: evil.example\r\n" + offers + "\r\n", "Forbidden"},
+    };
+    for (const auto& [text, body] : cases) {
+        const std::string reply = request([&] {
+            Connection c(port);
+            c.send(text);
+            return c.readUntil(body);
+        });
+        const std::string head = reply.substr(0, reply.find("\r\n\r\n"));
+        EXPECT_EQ(reply.substr(0, 9), "HTTP/1.1 ") << text.substr(0, 40);
+        EXPECT_NE(reply.find(body), std::string::npos) << text.substr(0, 40) << ": " << head;
+        EXPECT_EQ(head.find("Content-Encoding"), std::string::npos)
+            << text.substr(0, 40) << ": " << head;
+    }
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(WebServerTest, AnEventFromOnePageReachesEveryOpenPageAtOnce) {
