@@ -255,7 +255,8 @@ let systemFonts = null; // the families of var(--sys), which a canvas cannot rea
 function fontCss(font) {
   if (!font) return "";
   systemFonts ??= getComputedStyle(document.documentElement).getPropertyValue("--sys").trim();
-  const family = font.family === "system" ? systemFonts : `"${font.family}", ${systemFonts}`;
+  // The system's family, not bold, goes without saying in the tree.
+  const family = (font.family ?? "system") === "system" ? systemFonts : `"${font.family}", ${systemFonts}`;
   return `${font.bold ? 700 : 400} ${font.size}px ${family}`;
 }
 
@@ -272,8 +273,8 @@ function symbolSpan(name, color, parent) {
 // as text and set at once: a long list has thousands of views.
 const aligned = { start: "flex-start", center: "center", end: "flex-end", stretch: "stretch" };
 const justified = { start: "flex-start", center: "center", end: "flex-end", between: "space-between" };
-function layoutLook(layout, look) {
-  if (!layout) return;
+// A node without a layout is a vertical stack, as a layout without an axis is.
+function layoutLook(layout = {}, look) {
   look.cls += ` axis-${layout.axis || "v"}`;
   if (layout.spacing) look.css += `gap:${layout.spacing}px;`;
   if (layout.padding) look.css += `padding:${layout.padding[0]}px ${layout.padding[3]}px ${layout.padding[2]}px ${layout.padding[1]}px;`;
