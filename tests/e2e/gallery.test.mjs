@@ -150,6 +150,12 @@ await report(
     const tabChanges = await changes();
     if (tabChanges.draws !== 1 || tabChanges.batches !== 1) throw new Error(`the tab's screen was not drawn once: ${JSON.stringify(tabChanges)}`);
     await shot("other-tab");
+    // Back on the first tab, its screen is the one drawn before, as it was (its bar is drawn anew).
+    await page.locator(".tab-item", { hasText: "Gallery" }).click();
+    await page.locator('[data-screen="GalleryVC"]').waitFor();
+    await answered();
+    const onScreen = kept.filter((id) => id !== "menuBut");
+    if ((await unmarked(onScreen)).length > 0) throw new Error(`the first tab's screen was drawn anew: ${await unmarked(onScreen)}`);
 
     await page.locator(".tab-item", { hasText: "Cells" }).click();
     await page.locator('[data-screen="CellsVC"]').waitFor();

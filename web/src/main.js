@@ -815,9 +815,11 @@ function drawRows(node, e, inPlace, old = e) {
     bySection.get(row.section).push(row);
   }
   // Where each row lies, as far as its height says, and what of the table is in sight or near it:
-  // the rows further away are laid out only when they come near.
+  // the rows further away are laid out only when they come near. Not in a table that shows more
+  // rows as its end comes in sight: that end lies where all its rows as drawn put it.
   const top = scrolledBefore.get(node.id) ?? 0;
-  const near = [top - stageHeight, top + 2 * stageHeight];
+  const more = p.firstRow + p.shown.length < p.rowCount;
+  const near = more ? [-Infinity, Infinity] : [top - stageHeight, top + 2 * stageHeight];
   let y = 0;
   const list = [];
   if (p.firstRow > 0) {
@@ -843,14 +845,15 @@ function drawRows(node, e, inPlace, old = e) {
     }
     for (const row of bySection.get(s) || []) {
       let r = rowsBefore.get(`${row.section}.${row.row}`);
-      if (!r || !same(r._row, row)) r = drawRow(node, e, row, cellsBefore.get(row.cell.id), y + row.height < near[0] || y > near[1]);
+      if (r && sameRow(r._row, row)) redrawCell(r, row);
+      else r = drawRow(node, e, row, cellsBefore.get(row.cell.id), y + row.height < near[0] || y > near[1]);
       y += row.height;
       cellsBefore.delete(row.cell.id);
       e._rows.push(r);
       list.push(r);
     }
   });
-  if (p.firstRow + p.shown.length < p.rowCount) {
+  if (more) {
     if (e._more?._shown !== p.shown.length) e._more = moreRows(node);
     list.push(e._more);
   }
@@ -872,6 +875,24 @@ function moreRows(node) {
     }
   }).observe(more);
   return more;
+}
+
+// A row's own part (its place, height and swipe actions, which its handlers read) is as before:
+// the row stays, and only its cell is drawn again over the one before.
+function sameRow(a, b) {
+  const { cell: cellA, ...ownA } = a;
+  const { cell: cellB, ...ownB } = b;
+  return same(ownA, ownB);
+}
+function redrawCell(r, row) {
+  r._row = row;
+  const cell = drawNode(row.cell, r._cell);
+  if (cell !== r._cell) {
+    cell.classList.add("cell");
+    r._cell.replaceWith(cell);
+    r._cell = cell;
+  }
+  r.classList.toggle("selected", !!row.cell.props.selected);
 }
 
 function drawRow(node, table, row, cellBefore, far) {
@@ -1076,6 +1097,13 @@ function drawScreen(node, old) {
   if (!node) return null;
   const { content, view, ...own } = node;
   const kind = node.type === "tabs" || node.type === "nav" ? node.type : "screen";
+  // Another screen in its place: the one there is kept aside, and this one, if drawn before,
+  // is drawn over what it was then.
+  if (kind === "screen" && old?._own?.screen !== node.screen) {
+    if (old?.classList.contains("screen")) keepScreen(old);
+    old = keptScreens.get(node.screen) ?? old;
+    keptScreens.delete(node.screen);
+  }
   let box = old?._own && same(old._own, own) ? old : null;
   if (!box) {
     box = el("div", kind === "screen" ? "screen" : "container");
@@ -1094,6 +1122,19 @@ function drawScreen(node, old) {
   const parts = kind === "tabs" ? [inside, box._bar] : kind === "nav" ? [box._bar, inside] : [inside];
   placeChildren(box, parts.filter(Boolean));
   return box;
+}
+
+// The screens drawn last, by name, each as it was when another took its place: going back to one
+// (another tab, and back) draws only what changed since. Out of the page, a list's rows far out
+// of sight are so again, and a grid is scrolled to where the game has it once back.
+const keptScreens = new Map();
+const mostKeptScreens = 6;
+function keepScreen(box) {
+  keptScreens.delete(box._own.screen);
+  keptScreens.set(box._own.screen, box);
+  if (keptScreens.size > mostKeptScreens) keptScreens.delete(keptScreens.keys().next().value);
+  for (const r of box.querySelectorAll(".row.far")) r._skipped = true;
+  for (const c of box.querySelectorAll(".collection")) c._unscrolled = true;
 }
 
 function tabBar(node) {
@@ -1214,6 +1255,12 @@ function draw(tree) {
   if (statusBar.className !== statusClass) statusBar.className = statusClass;
   const screen = drawScreen(tree.screen, stage.firstElementChild);
   placeChildren(stage, screen ? [screen] : []);
+  for (const c of stage.querySelectorAll(".collection"))
+    if (c._unscrolled) {
+      c._unscrolled = false;
+      const [x, y] = c._node.props.offset;
+      requestAnimationFrame(() => c.scrollTo(x, y));
+    }
   fitLabels();
   // The status bar sits on whatever is at the top: the navigation bar, else the screen itself.
   const top = stage.querySelector(".nav-bar") || stage.querySelector(".screen > .v");
