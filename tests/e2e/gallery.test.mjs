@@ -173,6 +173,15 @@ await report(
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
     if (likes !== "12.3k") throw new Error(`likes read "${likes}"`);
+    // Rows taken out of a list and back again are the rows drawn before.
+    const laterRows = ["cellsTable:0.2", "cellsTable:0.5", "cellsTable:0.9"];
+    await mark(laterRows);
+    await node("cellsSeg").locator("button", { hasText: "First" }).click();
+    await node("cellsTable:0.2").waitFor({ state: "detached" });
+    await node("cellsSeg").locator("button", { hasText: "All" }).click();
+    await node("cellsTable:0.9").waitFor();
+    await answered();
+    if ((await unmarked(laterRows)).length > 0) throw new Error(`rows back in the list were drawn anew: ${await unmarked(laterRows)}`);
   },
   async () => {
     rmSync(dataDir, { recursive: true, force: true });

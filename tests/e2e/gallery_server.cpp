@@ -282,7 +282,14 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   protected:
     void viewDidLoad() override {
         navigationItem().title = "CELLS";
+        // All the rows, or the first two: the rest come back as they were.
+        auto* seg =
+            view().add<SegmentedControl>("cellsSeg", std::vector<std::string>{"All", "First"});
         auto* table = view().add<TableView>("cellsTable");
+        seg->onValueChanged = [this, seg, table] {
+            rows_ = seg->selectedIndex() == 0 ? 10 : 2;
+            table->reloadData();
+        };
         view().layout().scroll = true;
         table->layout().grow = 1;
         using Proto = StaffPlayersCellVC::Prototype;
@@ -306,7 +313,7 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
     }
 
   public:
-    int numberOfRows(TableView&, int) override { return 10; }
+    int numberOfRows(TableView&, int) override { return rows_; }
     std::optional<double> heightForRow(TableView&, IndexPath ip) override {
         return ip.row >= 8 ? 120 : 64;
     }
@@ -357,6 +364,7 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
 
   private:
     GallerySave save_;
+    int rows_ = 10;
 };
 
 }  // namespace

@@ -143,8 +143,9 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
             answered();
             return reply;
           }
-          const read = reply.json.bind(reply);
-          reply.json = () => read().finally(answered);
+          const [json, text] = [reply.json.bind(reply), reply.text.bind(reply)];
+          reply.json = () => json().finally(answered);
+          reply.text = () => text().finally(answered);
           return reply;
         },
         (error) => {

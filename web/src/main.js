@@ -188,7 +188,7 @@ async function post(event) {
       await renewSession();
       reply = await attempt();
     }
-    if (reply.ok) tree = await reply.json();
+    if (reply.ok) tree = readTree(await reply.text());
   } catch {
     phone.dataset.state = "offline";
   }
@@ -198,13 +198,25 @@ async function post(event) {
   if (tree) render(tree);
 }
 
+// Each tree comes twice, as the answer to an event and by the stream, as the same text: it is
+// read once.
+let lastText = null;
+let lastTree = null;
+function readTree(text) {
+  if (text !== lastText) {
+    lastTree = JSON.parse(text);
+    lastText = text;
+  }
+  return lastTree;
+}
+
 // A live game at its fastest can stream trees quicker than a slow machine draws them: only the
 // newest one waiting is drawn, so the page never falls behind the game (a pause shows at once).
 let streamed = null;
 function drawStreamed() {
   const data = streamed;
   streamed = null;
-  render(JSON.parse(data));
+  render(readTree(data));
 }
 
 function connect() {
@@ -683,6 +695,26 @@ function sameOwn(a, b) {
   return same(pa, pb);
 }
 
+// Lists, grids and views of many children drawn before and since taken out whole, by id: one that
+// comes back as it was (a panel, a segment gone back to) is put back. Out of the page, a list's
+// rows far out of sight are so again, and a grid is scrolled to where the game has it once back.
+// (A view drawn over is not kept: what it held may have gone to the view drawn in its place.)
+const dropped = new Map();
+const mostDropped = 16;
+function drop(e) {
+  const node = e?._node;
+  if (!node || !(node.kind === "table" || node.kind === "collection" || (node.kind === "view" && node.children?.length > 3))) return;
+  dropped.delete(node.id);
+  dropped.set(node.id, e);
+  if (dropped.size > mostDropped) dropped.delete(dropped.keys().next().value);
+  for (const r of e.querySelectorAll(".row.far")) r._skipped = true;
+  for (const c of e.querySelectorAll(".collection")) c._unscrolled = true;
+  if (e.classList.contains("collection")) e._unscrolled = true;
+}
+function dropAll(left) {
+  for (const e of left?.values() ?? []) drop(e);
+}
+
 // The elements of the nodes drawn before, by id, each to be taken once.
 function byId(elements) {
   if (!elements?.length) return null;
@@ -724,8 +756,15 @@ function drawNode(node, old) {
       const kids = (node.children || []).map((child) => drawNode(child, take(before, child.id)));
       if (kids.length !== old._kids.length || kids.some((k, i) => k !== old._kids[i])) placeChildren(old, kids, old._lead);
       old._kids = kids;
+      dropAll(before);
     }
     return old;
+  }
+  const kept = dropped.get(node.id);
+  if (kept && same(kept._node, node)) {
+    dropped.delete(node.id);
+    drop(old);
+    return kept;
   }
   const e = document.createElement("div");
   e._node = node;
@@ -742,6 +781,7 @@ function drawNode(node, old) {
   e._lead = e.children.length;
   const before = byId(old?._kids);
   e._kids = (node.children || []).map((child) => e.appendChild(drawNode(child, take(before, child.id))));
+  dropAll(before);
   if (node.kind === "searchBar" && p.cancel) {
     const cancel = el("button", "button", e);
     cancel._trails = true;
@@ -805,7 +845,8 @@ function drawRows(node, e, inPlace, old = e) {
   const p = node.props;
   const rowsBefore = new Map();
   const cellsBefore = new Map();
-  for (const r of old?._rows ?? []) {
+  const rowsShownBefore = old?._rows ?? [];
+  for (const r of rowsShownBefore) {
     if (inPlace) rowsBefore.set(`${r._row.section}.${r._row.row}`, r);
     cellsBefore.set(r._cell._node.id, r._cell);
   }
@@ -844,8 +885,10 @@ function drawRows(node, e, inPlace, old = e) {
       list.push(e._headers[s]);
     }
     for (const row of bySection.get(s) || []) {
-      let r = rowsBefore.get(`${row.section}.${row.row}`);
+      let r = take(rowsBefore, `${row.section}.${row.row}`);
+      const spare = take(spareRows, row.cell.id);
       if (r && sameRow(r._row, row)) redrawCell(r, row);
+      else if (spare && !p.editing && same(spare._row, row)) r = spare;
       else r = drawRow(node, e, row, cellsBefore.get(row.cell.id), y + row.height < near[0] || y > near[1]);
       y += row.height;
       cellsBefore.delete(row.cell.id);
@@ -859,7 +902,20 @@ function drawRows(node, e, inPlace, old = e) {
   }
   if (inPlace) placeChildren(e, list);
   else e.append(...list);
+  // The rows taken out whole (their cells not drawn into others) are kept aside, by cell: a panel
+  // gone back to puts them back. Not a row that moves, whose handle works its table.
+  const now = new Set(e._rows);
+  for (const r of rowsShownBefore)
+    if (!now.has(r) && r._cell.parentElement === r && !r.classList.contains("editing")) {
+      r._skipped = true;
+      spareRows.delete(r._cell._node.id);
+      spareRows.set(r._cell._node.id, r);
+    }
+  while (spareRows.size > mostSpareRows) spareRows.delete(spareRows.keys().next().value);
 }
+// Rows taken out of their table, by their cell's id (which holds the table's).
+const spareRows = new Map();
+const mostSpareRows = 300;
 
 function moreRows(node) {
   const p = node.props;
@@ -1101,7 +1157,7 @@ function drawScreen(node, old) {
   // is drawn over what it was then.
   if (kind === "screen" && old?._own?.screen !== node.screen) {
     if (old?.classList.contains("screen")) keepScreen(old);
-    old = keptScreens.get(node.screen) ?? old;
+    old = keptScreens.get(node.screen) ?? null;
     keptScreens.delete(node.screen);
   }
   let box = old?._own && same(old._own, own) ? old : null;
@@ -1217,7 +1273,11 @@ function render(tree) {
   // A tree older than the one shown is dropped; serials start again with each launch of the game.
   // The one shown comes twice (the answer to an event, and the stream): it is drawn once.
   const sameLaunch = current && tree.launch === current.launch;
-  if (sameLaunch && tree.serial !== undefined && current.serial >= tree.serial) return;
+  if (sameLaunch && tree.serial !== undefined && current.serial >= tree.serial) {
+    // Once the game has heard every keystroke, its fields say what it says.
+    if (current.serial === tree.serial && unsettled && inFlight === 0 && !dragging && !composing) settleFields();
+    return;
+  }
   if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
   if (dragging || composing) {
     waiting = tree;
@@ -1230,6 +1290,15 @@ function render(tree) {
   } finally {
     rendering = false;
   }
+}
+
+// Whether the tree shown was drawn while the game had not heard every keystroke: its fields show
+// what the player typed, until the game has heard it all and says what they hold.
+let unsettled = false;
+function settleFields() {
+  unsettled = false;
+  for (const input of stage.querySelectorAll("input"))
+    if (input.type !== "checkbox" && input.value !== input._props.text) input.value = input._props.text;
 }
 
 // Sets what differs only: a value written again is a change to the page all the same.
@@ -1313,6 +1382,7 @@ function draw(tree) {
     if (wanted && !(inFlight > 0 && wanted.dataset.id === leaving)) wanted.focus();
     refocusing = false;
   }
+  unsettled = inFlight > 0;
   // Outside pages the game asked to open since the last tree.
   const opened = tree.opened || [];
   if (openedSeen < 0) openedSeen = opened.length;
