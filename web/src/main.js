@@ -643,7 +643,8 @@ stage.fitFarRows = () => {
   fit(rows.flatMap((r) => [...r.querySelectorAll("[data-min-scale]")]));
 };
 // A new width or a font that comes changes every width measured before.
-function fitAllLabels() {
+function fitAllLabels(entries) {
+  if (entries?.[0]) stageHeight = entries[0].contentRect.height;
   for (const e of stage.querySelectorAll("[data-min-scale]")) e._fitWidth = undefined;
   for (const r of stage.querySelectorAll(".row.far")) r._fitted = !r._skipped;
   fitLabels();
@@ -829,6 +830,15 @@ function addSwipe(e, id, directions) {
 // While a tree is drawn: how far its tables were scrolled before, by id, and the stage's height.
 let scrolledBefore = new Map();
 let stageHeight = 0;
+// Each list and scroll area scrolled, with how far (a scroll's event reads it as it is drawn).
+const scrolled = new WeakMap();
+stage.addEventListener(
+  "scroll",
+  (ev) => {
+    if (ev.target.dataset?.id) scrolled.set(ev.target, ev.target.scrollTop);
+  },
+  { capture: true, passive: true },
+);
 
 // The row whose swipe actions are open, kept across redraws: "table id:section.row".
 let swipedRow = null;
@@ -1312,10 +1322,16 @@ function draw(tree) {
   setTreeNow(tree.now);
   // The field being typed in is kept as it is (value, caret) while the game says it is editing.
   const typing = document.activeElement?.tagName === "INPUT" ? document.activeElement : null;
+  // How far the lists and scroll areas on show are scrolled, as they told it: read here, it would
+  // lay the page out before it is drawn.
   const scrolls = new Map();
-  for (const s of stage.querySelectorAll(".table, .scroll")) if (s.dataset.id) scrolls.set(s.dataset.id, s.scrollTop);
+  const scrollers = new Map();
+  for (const s of stage.querySelectorAll(".table, .scroll"))
+    if (scrolled.has(s)) {
+      scrolls.set(s.dataset.id, scrolled.get(s));
+      scrollers.set(s.dataset.id, s);
+    }
   scrolledBefore = scrolls;
-  stageHeight = stage.clientHeight;
 
   phone.classList.toggle("dark", tree.style === "dark");
   phone.classList.toggle("light", tree.style !== "dark");
@@ -1324,6 +1340,11 @@ function draw(tree) {
   if (statusBar.className !== statusClass) statusBar.className = statusClass;
   const screen = drawScreen(tree.screen, stage.firstElementChild);
   placeChildren(stage, screen ? [screen] : []);
+  // A list drawn anew is scrolled as far as the one before it was.
+  for (const [id, top] of scrolls) {
+    const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
+    if (s && s !== scrollers.get(id)) s.scrollTop = top;
+  }
   for (const c of stage.querySelectorAll(".collection"))
     if (c._unscrolled) {
       c._unscrolled = false;
@@ -1339,10 +1360,6 @@ function draw(tree) {
   const held = holding && stage.querySelector(`button[data-id="${CSS.escape(holding)}"]`);
   if (held && heldButton && held !== heldButton) held.replaceWith(heldButton);
 
-  for (const [id, top] of scrolls) {
-    const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
-    if (s && s.scrollTop !== top) s.scrollTop = top;
-  }
   // A control kept from the tree before shows what this one says, as one drawn anew would: a
   // switch the game did not turn, a field's text (but the one being typed in), a row's swipe.
   for (const input of stage.querySelectorAll("input")) {
