@@ -108,7 +108,7 @@ int runFreeAgency(std::uint64_t seed) {
         }
         if (stage <= 5) {
             Stopwatch clock;
-            aiMakeFreeAgentOffers();
+            store().write(aiMakeFreeAgentOffers);
             offerSeconds += clock.seconds();
             ++offerPasses;
         }

@@ -157,8 +157,10 @@ async function run() {
   const opened = await Promise.allSettled([openGame(args.ostrel, "this build"), args.baseline && openGame(args.baseline, "the baseline")]);
   const failed = opened.find((o) => o.status === "rejected");
   if (failed) throw failed.reason;
-  // A round untimed first: each screen's images and fonts come once.
-  for (let round = 0; round <= rounds; round++) {
+  // A round untimed first, where each screen's images and fonts come once; but for a single
+  // round, the smallest run, which only shows that every tap works.
+  const first = rounds > 1 ? 0 : 1;
+  for (let round = first; round <= rounds; round++) {
     // Each round the other server's page goes first, so that neither always follows the other.
     const order = round % 2 ? games.toReversed() : games;
     for (const t of taps) for (const g of order) await tapOn(g, t, round > 0);

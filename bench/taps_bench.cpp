@@ -3,10 +3,11 @@
 // club's tab bar, each panel of the roster and each list of the league tab. Each tap is timed
 // from the press to the page's last change drawn, beside the game's own answer time (the time
 // to the first byte of the tap's event answer, as Chromium's resource timing gives it); median
-// and worst over the rounds, in ms, after a round untimed. With --baseline another build's
-// ostrel (with the web folder it was built with) serves a copy of the same save, timed in the
-// same run, tap by tap in turn with this build's: its figures end in "_baseline".
-// The browser's part is bench/taps.mjs, run by node with the browser client's packages.
+// and worst over the rounds, in ms, after a round untimed (none before a single round). With
+// --baseline another build's ostrel (with the web folder it was built with) serves a copy of the
+// same save, timed in the same run, tap by tap in turn with this build's: its figures end in
+// "_baseline". The browser's part is bench/taps.mjs, run by node with the browser client's
+// packages.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -41,6 +41,7 @@ void installServices() {
     staffFreeAgentAsk.install(&staffMarketAsk);
     calendarPositionWords.install(&storedCalendarPosition);
     gameStateFromSave.install(&followSave);
+    saveCannotGoOnWords.install(&whySaveCannotGoOn);
 
     EngineServices& engine = engineServices();
     engine.fillVacantStaffRoles.install(&fillVacantStaffRoles);

@@ -16,6 +16,7 @@ std::uint64_t committedWrites() {
 }
 
 ServiceHook<std::string()> calendarPositionWords("calendarPositionWords");
+ServiceHook<std::optional<std::string>()> saveCannotGoOnWords("saveCannotGoOnWords");
 ServiceHook<void()> gameStateFromSave("gameStateFromSave");
 
 }  // namespace ostrel

@@ -171,8 +171,8 @@ std::map<std::string, FreeAgencyClub, std::less<>> freeAgencyClubTables(WriteTx&
     return tables;
 }
 
-void aiMakeFreeAgentOffers() {
-    store().write([](WriteTx& tx) { makeFreeAgentOffers(tx, FreeAgencyPass::computer); });
+void aiMakeFreeAgentOffers(WriteTx& tx) {
+    makeFreeAgentOffers(tx, FreeAgencyPass::computer);
 }
 
 void aiMakeFreeAgentOffersOnAdvance(WriteTx& tx) {

@@ -34,9 +34,9 @@ std::map<std::string, FreeAgencyClub, std::less<>> freeAgencyClubTables(WriteTx&
 bool offerFreeAgentContract(WriteTx& tx, const PlayerNew& player, const std::string& club,
                             FreeAgencyClub& table, FreeAgencyPass pass);
 
-// Every computer club may offer to the unsigned free agents, the most valuable first, in one
-// write of its own.
-void aiMakeFreeAgentOffers();
+// Every computer club may offer to the unsigned free agents, the most valuable first. Inside
+// the caller's write, which records the pass done: a pass run again offers on top of the first.
+void aiMakeFreeAgentOffers(WriteTx& tx);
 
 // The user's club's offers made by the staff, inside the caller's write.
 void aiMakeFreeAgentOffersOnAdvance(WriteTx& tx);

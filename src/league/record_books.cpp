@@ -31,10 +31,11 @@ void selectInPages(const Query<R>& q, const std::vector<const FieldInfo*>& field
                    const std::atomic<bool>* stop, OnRow&& onRow) {
     const RecordTable<R>& table = tableOf<R>();
     std::string sql = "SELECT ";
-    for (const FieldInfo* f : fields) sql += quoteName(f->name) + ", ";
-    sql += "rowid FROM " + table.fromFor(fields, q.sql) + " WHERE ";
+    for (const FieldInfo* f : fields) sql += table.qualifiedColumn(*f) + ", ";
+    const std::string& rowid = table.qualifiedRowid();
+    sql += rowid + " FROM " + table.fromFor(fields, q.sql) + " WHERE ";
     if (!q.all()) sql += "(" + q.sql + ") AND ";
-    sql += "rowid > ? ORDER BY rowid LIMIT " + std::to_string(recordPage);
+    sql += rowid + " > ? ORDER BY " + rowid + " LIMIT " + std::to_string(recordPage);
 
     Store& s = store();
     const int rowidColumn = static_cast<int>(fields.size());

@@ -7,6 +7,7 @@
 #include "records/draft_pick.h"
 #include "records/field_rules.h"
 #include "records/gm.h"
+#include "store/slots.h"
 
 namespace ostrel {
 
@@ -33,6 +34,24 @@ std::optional<GameDetails> builtLeagueDetails() {
     std::optional<GameDetails> details = firstGameDetails();
     if (!details || details->season == 0) return std::nullopt;
     return details;
+}
+
+std::optional<std::string> whySaveCannotGoOn() {
+    const std::string file = selectedStoreFile();
+    if (file.empty()) return std::nullopt;
+    const StoreOpenResult look = inspectSlotFile(file);
+    // A change another program cut short is undone by the load.
+    if (look || look.state == StoreFileState::Interrupted) return std::nullopt;
+    switch (look.state) {
+        case StoreFileState::Missing:
+            return look.message;
+        // The saves the slot offers to delete.
+        case StoreFileState::Damaged:
+        case StoreFileState::Older:
+            return "The save must be mended or deleted before it can be played again.";
+        default:
+            return "The save must be mended before it can be played again.";
+    }
 }
 
 void reloadUserTeam() {

@@ -96,6 +96,11 @@ std::optional<GameDetails> firstGameDetails();
 // The same when a slot is selected and its league is built (its season set); nothing otherwise
 // (the title, the slots, a new game not built yet).
 std::optional<GameDetails> builtLeagueDetails();
+// Why the selected save cannot be played on as it stands, judged as its slot shows it (the
+// look at the file, and damage a failure found in it in this run), in the player's words:
+// nothing when the slot lets it be loaded, or no save is selected. It reads the whole file, so
+// it is asked after a failure only.
+std::optional<std::string> whySaveCannotGoOn();
 // Sets userTeam to the club the save's GM manages (a blank club when there is none).
 void reloadUserTeam();
 // Reloads the user's club, then the calendar and settings variables from the save's GameDetails.

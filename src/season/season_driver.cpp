@@ -117,7 +117,7 @@ constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecorded<resolveF
 constexpr DriverStep retirementsStep{"processRetirements", thenRecorded<retireAll>};
 constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
                                               thenRecorded<seasonEndRetirements>};
-constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", thenRecorded<aiMakeFreeAgentOffers>};
+constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", inOneWrite<aiMakeFreeAgentOffers>};
 constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", inOneWrite<projectNextDraft>};
 constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
                                         inOneWrite<projectDraftAfterNext>};

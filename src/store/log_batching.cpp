@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <string>
-
-#include "core/fatal.h"
 
 namespace ostrel {
 namespace {
@@ -15,6 +12,16 @@ namespace {
 // About 30 pages with their frame headers per write: the default layer writes at most
 // 128 KB less one byte in a call (and reports a full disk past that).
 constexpr int kBatchBytes = 128 * 1024 - 1;
+
+// A frame of the log starts with a header of its own size; its bytes 4 to 7 hold the store's
+// size in pages after the commit when the frame ends one, and zero otherwise.
+constexpr int kFrameHeaderBytes = 24;
+
+bool commitHeader(const void* data, int amount) {
+    if (amount != kFrameHeaderBytes) return false;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return (bytes[4] | bytes[5] | bytes[6] | bytes[7]) != 0;
+}
 
 enum class Kind { other, store, log };
 
@@ -28,12 +35,15 @@ struct File {
     char* batch = nullptr;  // a log's appends not yet written
     int batchLength = 0;
     sqlite3_int64 batchStart = 0;
+    sqlite3_int64 commitPageAt = -1;  // where the page of a commit header just written goes
 };
 static_assert(sizeof(File) % 8 == 0, "the default layer's file follows ours");
 
 File* self(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
 const sqlite3_io_methods* realMethods(File* file) { return file->real->pMethods; }
 
+// Writes the gathered appends; they are let go whether or not the disk took them, since a
+// failure fails the write they belong to.
 int writeBatch(File* log) {
     if (log->batchLength == 0) return SQLITE_OK;
     const int length = log->batchLength;
@@ -41,18 +51,10 @@ int writeBatch(File* log) {
     return realMethods(log)->xWrite(log->real, log->batch, length, log->batchStart);
 }
 
-// SQLite makes a commit visible right after such a call, and the call cannot report a failure:
-// a log that cannot be written stops the program before the commit is seen.
-void writeBatchOrStop(File* log) {
-    const int rc = writeBatch(log);
-    if (rc != SQLITE_OK)
-        fatalStop("store failure (" + std::to_string(rc) + "): the write-ahead log could not be written",
-                  __FILE__, __LINE__);
-}
-
-void writeStoreLog(sqlite3_file* f) {
-    File* file = self(f);
-    if (file->kind == Kind::store && file->log) writeBatchOrStop(file->log);
+// What is gathered when a write ends belongs to no commit (each is written by its last page).
+void dropBatch(File* log) {
+    log->batchLength = 0;
+    log->commitPageAt = -1;
 }
 
 // A log's own calls that look at what is on disk see the appends first.
@@ -63,17 +65,14 @@ int writeOwnBatch(sqlite3_file* f) {
 
 int closeFile(sqlite3_file* f) {
     File* file = self(f);
-    int rc = SQLITE_OK;
     if (file->kind == Kind::log) {
-        rc = writeBatch(file);
         sqlite3_free(file->batch);
         if (file->store) file->store->log = nullptr;
     } else if (file->kind == Kind::store && file->log) {
-        rc = writeBatch(file->log);
+        dropBatch(file->log);
         file->log->store = nullptr;
     }
-    const int closed = realMethods(file)->xClose(file->real);
-    return rc != SQLITE_OK ? rc : closed;
+    return realMethods(file)->xClose(file->real);
 }
 
 int readFile(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
@@ -81,20 +80,34 @@ int readFile(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
     return realMethods(self(f))->xRead(self(f)->real, data, amount, offset);
 }
 
+bool gathers(const File* log, int amount, sqlite3_int64 offset) {
+    return log->batchLength > 0 && offset == log->batchStart + log->batchLength &&
+           log->batchLength + amount <= kBatchBytes;
+}
+
+// SQLite writes a frame in two calls, its header and then its page, and publishes a commit
+// (a barrier of the shared index, which cannot report a failure) right after its last frame:
+// so the call that writes a commit's last page writes every frame gathered before it, and a
+// failure reaches SQLite while it can still roll the commit back. A commit header that does not
+// follow gathered appends (the commit's only frame, or its checksum made again) is written at
+// once for the same reason.
 int writeFile(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     File* file = self(f);
     if (file->kind != Kind::log) return realMethods(file)->xWrite(file->real, data, amount, offset);
-    if (file->batchLength > 0 && offset == file->batchStart + file->batchLength &&
-        file->batchLength + amount <= kBatchBytes) {
+    const bool header = commitHeader(data, amount);
+    const bool endsCommit = offset == file->commitPageAt;
+    file->commitPageAt = header ? offset + amount : -1;
+    if (gathers(file, amount, offset)) {
         std::memcpy(file->batch + file->batchLength, data, static_cast<std::size_t>(amount));
         file->batchLength += amount;
-        return SQLITE_OK;
+        return endsCommit ? writeBatch(file) : SQLITE_OK;
     }
     // Anything but the next append (a frame rewritten, the log started over) goes after what
     // came before it, in order.
     if (int rc = writeBatch(file); rc != SQLITE_OK) return rc;
     if (!file->batch && amount < kBatchBytes) file->batch = static_cast<char*>(sqlite3_malloc(kBatchBytes));
-    if (!file->batch || amount >= kBatchBytes) return realMethods(file)->xWrite(file->real, data, amount, offset);
+    if (!file->batch || amount >= kBatchBytes || endsCommit || header)
+        return realMethods(file)->xWrite(file->real, data, amount, offset);
     std::memcpy(file->batch, data, static_cast<std::size_t>(amount));
     file->batchStart = offset;
     file->batchLength = amount;
@@ -136,21 +149,22 @@ int shmMap(sqlite3_file* f, int page, int pageSize, int extend, void volatile** 
     return realMethods(self(f))->xShmMap(self(f)->real, page, pageSize, extend, out);
 }
 
-// The log's appends are written before a lock of the shared index changes (a writer lets go
-// of the log only once they are on disk) and before a barrier (SQLite publishes a commit's
-// header right after one).
+// The writer's lock on the log is the first of the shared index's locks. A writer lets go of
+// it when its write ends: every commit is on disk by then, and what is still gathered belongs
+// to a write rolled back, which another writer may now write over.
+constexpr int kWriterLock = 0;
+
 int shmLock(sqlite3_file* f, int offset, int n, int flags) {
-    writeStoreLog(f);
-    return realMethods(self(f))->xShmLock(self(f)->real, offset, n, flags);
+    File* file = self(f);
+    if (offset == kWriterLock && (flags & SQLITE_SHM_UNLOCK) && (flags & SQLITE_SHM_EXCLUSIVE) &&
+        file->kind == Kind::store && file->log)
+        dropBatch(file->log);
+    return realMethods(file)->xShmLock(file->real, offset, n, flags);
 }
 
-void shmBarrier(sqlite3_file* f) {
-    writeStoreLog(f);
-    realMethods(self(f))->xShmBarrier(self(f)->real);
-}
+void shmBarrier(sqlite3_file* f) { realMethods(self(f))->xShmBarrier(self(f)->real); }
 
 int shmUnmap(sqlite3_file* f, int deleteFlag) {
-    writeStoreLog(f);
     return realMethods(self(f))->xShmUnmap(self(f)->real, deleteFlag);
 }
 

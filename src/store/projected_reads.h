@@ -27,12 +27,12 @@ void selectProjected(const Query<R>& q, const std::vector<const FieldInfo*>& fie
     std::string sql = "SELECT ";
     for (const FieldInfo* f : fields) {
         OSTREL_CHECK(f->isColumn(), "a list of records cannot be projected: " + f->name);
-        sql += (f == fields.front() ? "" : ", ") + quoteName(f->name);
+        sql += (f == fields.front() ? "" : ", ") + table.qualifiedColumn(*f);
     }
-    if (withRowid) sql += ", rowid";
+    if (withRowid) sql += ", " + table.qualifiedRowid();
     sql += " FROM " + table.fromFor(fields, q.sql);
     if (!q.all()) sql += " WHERE " + q.sql;
-    if (order == RowOrder::insertion) sql += " ORDER BY rowid";
+    if (order == RowOrder::insertion) sql += " ORDER BY " + table.qualifiedRowid();
 
     Store& s = store();
     Store::ReadScope scope(s);

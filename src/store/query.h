@@ -44,7 +44,8 @@ template <class R, class T>
 struct FieldRef {
     const FieldInfo* info;
 
-    std::string column() const { return quoteName(info->name); }
+    // Named with its table, as every column of the game's statements is.
+    const std::string& column() const { return tableOf<R>().qualifiedColumn(*info); }
 
     template <class V>
     Query<R> compare(const char* op, const V& value) const {
@@ -85,8 +86,8 @@ struct FieldRef {
     Query<R> contains(const V& value) const {
         if (info->kind == FieldKind::RecordList) {
             std::string link = quoteName(tableOf<R>().linkTableName(*info));
-            return {"EXISTS (SELECT 1 FROM " + link + " l WHERE l._owner = " + quoteName(tableOf<R>().name()) +
-                        ".iden AND l._child = ?)",
+            return {"EXISTS (SELECT 1 FROM " + link + " l WHERE l._owner = " + tableOf<R>().qualifiedIden() +
+                        " AND l._child = ?)",
                     {detail::toSql(value)}};
         }
         return {"EXISTS (SELECT 1 FROM json_each(" + column() + ") WHERE value = ?)", {detail::toSql(value)}};

@@ -54,6 +54,10 @@ std::vector<const RecordTableBase*> recordTables() {
 RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<FieldInfo>> fields)
     : name_(std::move(name)), fields_(std::move(fields)), slot_(tableCount++) {
     int column = 0;
+    const std::string quotedName = quoteName(name_);
+    if (std::any_of(fields_.begin(), fields_.end(), [](const auto& field) { return field->counter; }))
+        countersName_ = name_ + "+counters";
+    const std::string quotedCounters = countersName_.empty() ? "" : quoteName(countersName_);
     std::string columns, mainColumns, placeholders, counterColumns, counterPlaceholders;
     for (auto& field : fields_) {
         OSTREL_CHECK(!byName_.contains(field->name), "field listed twice in " + name_ + ": " + field->name);
@@ -64,7 +68,8 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
         if (!field->isColumn()) continue;
         field->column = column++;
         const std::string quoted = quoteName(field->name);
-        columns += (columns.empty() ? "" : ", ") + quoted;
+        qualifiedColumns_.push_back((field->counter ? quotedCounters : quotedName) + "." + quoted);
+        columns += ", " + qualifiedColumns_.back();
         if (field->counter) {
             counterColumns += ", " + quoted;
             counterPlaceholders += ", ?";
@@ -75,18 +80,19 @@ RecordTableBase::RecordTableBase(std::string name, std::vector<std::shared_ptr<F
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
     OSTREL_CHECK(iden_ && iden_->kind == FieldKind::String, "record class without a text iden: " + name_);
-    selectColumns_ = "rowid, " + columns;
+    qualifiedRowid_ = quotedName + ".rowid";
+    selectColumns_ = qualifiedRowid_ + columns;
     // OR FAIL: a failing row is refused before anything of it is written, so SQLite needs no
     // statement journal (any failure stops the program anyway).
-    insertSql_ = "INSERT OR FAIL INTO " + quoteName(name_) + " (" + mainColumns + ") VALUES (" + placeholders + ")";
-    qualifiedIden_ = quoteName(name_) + "." + quoteName(iden_->name);
-    plainFrom_ = joinedFrom_ = quoteName(name_);
-    if (!quotedCounters_.empty()) {
+    insertSql_ = "INSERT OR FAIL INTO " + quotedName + " (" + mainColumns + ") VALUES (" + placeholders + ")";
+    qualifiedIden_ = quotedName + "." + quoteName(iden_->name);
+    plainFrom_ = joinedFrom_ = quotedName;
+    if (hasCounters()) {
         // Joined by iden, not rowid: a vacuum may renumber the rowids.
-        countersName_ = name_ + "+counters";
-        countersInsertSql_ = "INSERT OR FAIL INTO " + quoteName(countersName_) + " (\"_iden\"" + counterColumns +
+        qualifiedCountersIden_ = quotedCounters + ".\"_iden\"";
+        countersInsertSql_ = "INSERT OR FAIL INTO " + quotedCounters + " (\"_iden\"" + counterColumns +
                              ") VALUES (?" + counterPlaceholders + ")";
-        joinedFrom_ += " LEFT JOIN " + quoteName(countersName_) + " ON \"_iden\" = " + qualifiedIden_;
+        joinedFrom_ += " LEFT JOIN " + quotedCounters + " ON " + qualifiedCountersIden_ + " = " + qualifiedIden_;
     }
     selectByIdenSql_ =
         "SELECT " + selectColumns_ + " FROM " + joinedFrom_ + " WHERE " + qualifiedIden_ + " = ? LIMIT 1";
@@ -100,9 +106,9 @@ std::string RecordTableBase::updateSql(const std::vector<const FieldInfo*>& colu
         sql += (field == columns.front() ? "" : ", ") + quoteName(field->name) + " = ?";
     }
     // The counters' row is found through the record's row: a patched record may not hold its iden.
-    return sql + (counters ? " WHERE \"_iden\" = (SELECT " + quoteName(iden_->name) + " FROM " + quoteName(name_) +
-                                 " WHERE rowid = ?)"
-                           : " WHERE rowid = ?");
+    return sql + (counters ? " WHERE " + qualifiedCountersIden_ + " = (SELECT " + qualifiedIden_ + " FROM " +
+                                 quoteName(name_) + " WHERE " + qualifiedRowid_ + " = ?)"
+                           : " WHERE " + qualifiedRowid_ + " = ?");
 }
 
 bool RecordTableBase::namesCounter(std::string_view sql) const {

@@ -374,6 +374,14 @@ public:
     const FieldInfo& idenField() const { return *iden_; }
     // The iden column named with its table ("Player"."iden"), for SQL that joins or nests.
     const std::string& qualifiedIden() const { return qualifiedIden_; }
+    // A stored field's column named with the table that keeps it (the class's, or its
+    // counters'), and the row's number named with the class's table. The game's statements
+    // name every column so: a column of the player's own in a joined table, of a name the game
+    // reads from the other, can make none of them ambiguous nor take its place.
+    const std::string& qualifiedColumn(const FieldInfo& field) const { return qualifiedColumns_.at(field.column); }
+    const std::string& qualifiedRowid() const { return qualifiedRowid_; }
+    // The counters' key, "_iden", named with its table.
+    const std::string& qualifiedCountersIden() const { return qualifiedCountersIden_; }
     bool hasLists() const { return hasLists_; }
     bool hasLinks() const { return hasLinks_; }
     // A small number of its own among all record classes, for per-class state kept in arrays.
@@ -410,9 +418,9 @@ private:
     bool hasLists_ = false;
     bool hasLinks_ = false;
     std::size_t slot_;
-    std::string selectColumns_, insertSql_, selectByIdenSql_, qualifiedIden_;
-    std::string countersName_, countersInsertSql_, joinedFrom_, plainFrom_;
-    std::vector<std::string> quotedCounters_;
+    std::string selectColumns_, insertSql_, selectByIdenSql_, qualifiedIden_, qualifiedRowid_;
+    std::string countersName_, countersInsertSql_, joinedFrom_, plainFrom_, qualifiedCountersIden_;
+    std::vector<std::string> quotedCounters_, qualifiedColumns_;
 };
 
 template <class R>

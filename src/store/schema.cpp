@@ -411,8 +411,44 @@ std::string keyPart(std::int64_t key) {
                     : "column " + std::to_string(key) + " of the PRIMARY KEY";
 }
 
+// Whether a column's default, as SQLite gives it back, is a constant: a text, a blob, a number,
+// or a word (NULL, TRUE, the clock's, or a bare name, which SQLite takes as text). Anything else
+// is an expression, worked out at every addition that leaves its column out, where it may fail.
+bool constantDefault(std::string_view value) {
+    std::string_view rest = value;
+    if (rest.size() >= 2 && (rest[0] == 'x' || rest[0] == 'X') && rest[1] == '\'')
+        rest.remove_prefix(1);
+    if (rest.size() >= 2 && (rest.front() == '\'' || rest.front() == '"')) {
+        // One quoted token, its inner quotes doubled.
+        const char quote = rest.front();
+        if (rest.back() != quote) return false;
+        for (std::size_t at = 1; at + 1 < rest.size(); ++at)
+            if (rest[at] == quote && rest[++at] != quote) return false;
+        return true;
+    }
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) rest.remove_prefix(1);
+    if (rest.empty()) return false;
+    for (std::size_t at = 0; at < rest.size(); ++at) {
+        const char c = rest[at];
+        const bool exponentSign =
+            (c == '+' || c == '-') && at > 0 && (rest[at - 1] == 'e' || rest[at - 1] == 'E');
+        if (!isNameByte(c) && c != '.' && !exponentSign) return false;
+    }
+    return true;
+}
+
+// Names SQLite gives the row's own number: a column of one of them hides it.
+bool namesTheRowid(std::string_view name) {
+    const std::string word = folded(name);
+    return word == "rowid" || word == "oid" || word == "_rowid_";
+}
+
 // What differs in one column of a table of the game's from how the game makes it (`own` null: a
-// column of the player's own, which must be plain), or nothing.
+// column of the player's own), or nothing. Only what acts on the game's statements counts: they
+// find each row by its number, name every column of the game's that they add, and never read
+// nor write one of the player's. So a column of the game's may take NULL or have another
+// default (a NULL stored is the look at values' to tell), and one of the player's may have a
+// constant default, NOT NULL with it.
 std::optional<std::string> columnDifference(Database& db, const std::string& table,
                                             Statement& column, const ColumnShape* own) {
     const std::string name(column.columnText(0));
@@ -421,6 +457,8 @@ std::optional<std::string> columnDifference(Database& db, const std::string& tab
     const bool hasDefault = !column.columnIsNull(3);
     const std::string defaultValue(column.columnText(3));
     const std::int64_t key = column.columnInt(4), hidden = column.columnInt(5);
+    if (namesTheRowid(name))
+        return "a column named " + name + ", which hides the number the game finds each row by";
     if (hidden == 2 || hidden == 3)
         return std::string("a generated column (") + (hidden == 2 ? "VIRTUAL" : "STORED") +
                "), which the game does not make";
@@ -432,16 +470,11 @@ std::optional<std::string> columnDifference(Database& db, const std::string& tab
     if (own && folded(type) != folded(own->type))
         return "of type " + quotedValue(type) + ", where the game declares " +
                std::string(own->type);
-    if (own && !notNull) return std::string("without NOT NULL, which the game declares");
-    if (!own && notNull) return std::string("NOT NULL, on a column the game does not make");
-    const std::string_view wanted = own ? own->defaultValue : std::string_view();
-    if (hasDefault != !wanted.empty() || (hasDefault && defaultValue != wanted)) {
-        if (wanted.empty())
-            return "the default " + quotedValue(defaultValue) + ", which the game does not write";
-        if (!hasDefault) return "no default, where the game's is " + std::string(wanted);
-        return "the default " + quotedValue(defaultValue) + ", where the game's is " +
-               std::string(wanted);
-    }
+    if (!own && hasDefault && !constantDefault(defaultValue))
+        return "the default " + quotedValue(defaultValue) +
+               ", which each of the game's additions would work out";
+    if (!own && notNull && (!hasDefault || folded(defaultValue) == "null"))
+        return std::string("NOT NULL without a default, on a column the game does not make");
     const std::string collation = db.columnCollation(table, name);
     if (folded(collation) != "binary")
         return "COLLATE " + quotedValue(collation) + ", which the game does not write";
@@ -475,6 +508,12 @@ std::optional<std::string> findReshapedTable(Database& db) {
                      "pragma_index_info(i.name) AS c WHERE i.origin = 'u' GROUP BY i.seq ORDER "
                      "BY i.seq LIMIT 1");
     Statement references(db.handle(), "SELECT \"from\" FROM pragma_foreign_key_list(?1) LIMIT 1");
+    // A key compared by another collation than its column's: SQLite tells it only on the key's
+    // index, and a collation the game does not have leaves every read of the table without a way.
+    Statement keyCollation(db.handle(),
+                           "SELECT c.name, c.coll FROM pragma_index_list(?1) AS i, "
+                           "pragma_index_xinfo(i.name) AS c WHERE i.origin = 'pk' AND c.key = 1 "
+                           "AND c.coll <> 'BINARY' COLLATE NOCASE LIMIT 1");
     for (const Found& table : tables) {
         const OwnTable& shape = own.at(folded(table.name));
         const auto differs = [&](const std::string& column, std::string_view what) {
@@ -493,6 +532,12 @@ std::optional<std::string> findReshapedTable(Database& db) {
             if (auto what = columnDifference(db, table.name, columns, ownColumn))
                 return differs(std::string(columns.columnText(0)), *what);
         }
+        keyCollation.reset();
+        keyCollation.bind(1, table.name);
+        if (keyCollation.step())
+            return differs(std::string(keyCollation.columnText(0)),
+                           "COLLATE " + quotedValue(keyCollation.columnText(1)) +
+                               " in the PRIMARY KEY, which the game does not write");
         if (const std::vector<Clause> clauses = clausesOf(table.sql); !clauses.empty())
             return differs(clauses.front().column,
                            std::string(clauses.front().what) + ", which the game does not write");

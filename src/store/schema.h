@@ -84,11 +84,15 @@ std::optional<std::string> findForeignSchemaObject(Database& db);
 // The first of the game's own tables that the file holds in another shape than the game makes
 // it, as `GameStat: made WITHOUT ROWID, which the game does not make` or `GameDetails.zz: a
 // CHECK constraint, which the game does not write`, or nothing: rows kept otherwise (WITHOUT
-// ROWID or not, STRICT), a column of the game's with another type, NOT NULL, default, key or
-// collation, a generated column, or a clause the game does not write (CHECK, ON CONFLICT,
-// UNIQUE, REFERENCES). Each may refuse a write of the game's. A plain column of the player's own
-// (a name, at most a type) is left alone. A missing column, and where a file of its version
-// keeps the counters (they are judged in either table), are other looks' to tell.
+// ROWID or not, STRICT), a column named as the row's number (rowid, oid, _rowid_), which hides
+// it from the game's writes, a column of the game's with another type, key or collation (its
+// key's too), a generated column, or a clause the game does not write (CHECK, ON CONFLICT,
+// UNIQUE, REFERENCES). Each may refuse a write of the game's, or send it to another row. What
+// cannot act on one is left alone: a column of the game's without NOT NULL or with another
+// default (the game names each column it adds, and never writes NULL), and a column of the
+// player's own with a type, a constant default and NOT NULL beside it. A missing column, and
+// where a file of its version keeps the counters (they are judged in either table), are other
+// looks' to tell.
 std::optional<std::string> findReshapedTable(Database& db);
 
 // What in the file's schema differs from what the game makes, told as the two looks above tell

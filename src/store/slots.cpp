@@ -138,6 +138,8 @@ struct KeptVerdict {
 };
 std::mutex keptMutex;
 std::map<std::string, KeptVerdict, std::less<>> keptVerdicts;
+// The saves found damaged in this run, by file, with what their slot says.
+std::map<std::string, std::string, std::less<>> damagedInRun;
 
 // The files SQLite keeps beside a store file, in the order a removal takes them: the log
 // first, so that no log outlives its file and is replayed into a new one of the same name.
@@ -336,6 +338,26 @@ StoreOpenResult inspectStoreFile(const std::filesystem::path& file) {
     return lookAt(file, true);
 }
 
+void markDamagedForRun(const std::filesystem::path& file, std::string message) {
+    std::lock_guard lock(keptMutex);
+    damagedInRun.insert_or_assign(file.string(), std::move(message));
+}
+
+StoreOpenResult inspectSlotFile(const std::filesystem::path& file) {
+    StoreOpenResult look = inspectStoreFile(file);
+    std::lock_guard lock(keptMutex);
+    const auto found = damagedInRun.find(file.string());
+    if (found == damagedInRun.end()) return look;
+    // A file gone since takes its mark with it: a new game may come in its place.
+    if (look.state == StoreFileState::Missing) {
+        damagedInRun.erase(found);
+        return look;
+    }
+    if (look || look.state == StoreFileState::Damaged)
+        return problem(StoreFileState::Damaged, found->second);
+    return look;
+}
+
 std::optional<std::string> findMissingColumn(Database& db, const RecordTableBase& record,
                                              std::int64_t version) {
     const auto missing = [&](const std::string& table) -> std::optional<std::string> {
@@ -501,6 +523,7 @@ StoreOpenResult removeStoreFile(const std::filesystem::path& file) {
     {
         std::lock_guard lock(keptMutex);
         keptVerdicts.erase(file.string());
+        damagedInRun.erase(file.string());
     }
     std::error_code error;
     for (const char* suffix : kCompanions) {

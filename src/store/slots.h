@@ -86,6 +86,14 @@ StoreOpenResult openSaveSlot(int slot, WhenMissing missing = WhenMissing::Create
 // only. Any other file is reported and left as it is.
 StoreOpenResult removeStoreFile(const std::filesystem::path& file);
 
+// A save a failure found damaged as it was loaded or played in this run: its slot shows it so,
+// in `message`, until the program ends or the file goes, whatever a later look at it makes of
+// it (a write can meet damage that no look sees). Nothing is written to the file.
+void markDamagedForRun(const std::filesystem::path& file, std::string message);
+// The look at a save as its slot shows it: inspectStoreFile's verdict, or the damage found in
+// it in this run. The slot screen and the alert after a failure both judge by it.
+StoreOpenResult inspectSlotFile(const std::filesystem::path& file);
+
 // The migration steps from an older schema version, inside the caller's transaction.
 void migrateStore(Database& db, std::int64_t oldVersion);
 

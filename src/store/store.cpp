@@ -1,5 +1,7 @@
 #include "store/store.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <mutex>
 
@@ -44,8 +46,8 @@ void insertCounters(const RecordTableBase& table, Statement& stmt, const void* r
 // counters' table (by "_iden") or of the record's (by its iden).
 std::string countersCondition(const RecordTableBase& table, const std::string& where, bool ofCounters) {
     const std::string& iden = table.qualifiedIden();
-    return (ofCounters ? std::string("\"_iden\"") : iden) + " IN (SELECT " + iden + " FROM " + table.joinedFrom() +
-           " WHERE " + where + ")";
+    return (ofCounters ? table.qualifiedCountersIden() : iden) + " IN (SELECT " + iden + " FROM " +
+           table.joinedFrom() + " WHERE " + where + ")";
 }
 
 // Appends the columns' positions to a key of kept statements.
@@ -248,9 +250,9 @@ void Store::select(const RecordTableBase& table, const std::string& where, const
     sql += " ORDER BY ";
     for (const SortKey& key : sort) {
         const FieldInfo& field = table.named(key.field);
-        sql += quoteName(field.name) + (key.ascending ? " ASC, " : " DESC, ");
+        sql += table.qualifiedColumn(field) + (key.ascending ? " ASC, " : " DESC, ");
     }
-    sql += "rowid";
+    sql += table.qualifiedRowid();
     if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
     StatementUse stmt(*db_, sql);
     for (std::size_t i = 0; i < args.size(); ++i) stmt->bind(static_cast<int>(i + 1), args[i]);
@@ -286,10 +288,12 @@ Int Store::insertRecord(const RecordTableBase& table, const void* record) {
         bindColumns(table, *stmt, 1, record);
         stmt->step();
     }
+    expectRows(table, "addition of one record", 1);
     Int rowid = db_->lastInsertRowid();
     if (table.hasCounters()) {
         StatementUse stmt(*db_, *state.insertCounters, table.countersInsertSql());
         insertCounters(table, *stmt, record);
+        expectRows(table, "addition of one record's counters", 1);
     }
     ++rowsAdded_;
     if (table.hasLists()) saveLists(table, record, true);
@@ -317,16 +321,19 @@ void Store::insertRecords(const RecordTableBase& table, const std::vector<const 
         int index = 1;
         for (std::size_t r = next; r < next + kRowsPerInsert; ++r) index = bindColumns(table, *stmt, index, records[r]);
         stmt->step();
+        expectRows(table, "addition of records", static_cast<Int>(kRowsPerInsert));
     }
     for (; next < records.size(); ++next) {
         StatementUse stmt(*db_, *state.insert, one);
         bindColumns(table, *stmt, 1, records[next]);
         stmt->step();
+        expectRows(table, "addition of one record", 1);
     }
     if (table.hasCounters())
         for (const void* record : records) {
             StatementUse stmt(*db_, *state.insertCounters, table.countersInsertSql());
             insertCounters(table, *stmt, record);
+            expectRows(table, "addition of one record's counters", 1);
         }
     rowsAdded_ += static_cast<Int>(records.size());
     if (!records.empty()) bumpGeneration();
@@ -376,6 +383,7 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
             stmt->bind(index, rowid);
             stmt->step();
             stmt->reset();
+            expectRows(table, "change of one record's counters", 1);
         }
         if (columns.empty()) return;
     }
@@ -418,6 +426,7 @@ void Store::writeColumns(const RecordTableBase& table, Int rowid, const void* re
     stmt->bind(index, rowid);
     stmt->step();
     stmt->reset();
+    expectRows(table, "change of one record", 1);
 }
 
 Int Store::readFields(const RecordTableBase& table, std::string_view iden,
@@ -427,9 +436,10 @@ Int Store::readFields(const RecordTableBase& table, std::string_view iden,
     std::string sql = "SELECT ";
     for (const FieldInfo* field : fields) {
         OSTREL_CHECK(field->isColumn(), "a list of records cannot be patched: " + field->name);
-        sql += quoteName(field->name) + ", ";
+        sql += table.qualifiedColumn(*field) + ", ";
     }
-    sql += "rowid FROM " + table.fromFor(fields, {}) + " WHERE " + table.qualifiedIden() + " = ?";
+    sql += table.qualifiedRowid() + " FROM " + table.fromFor(fields, {}) + " WHERE " + table.qualifiedIden() +
+           " = ?";
     StatementUse stmt(*db_, sql);
     stmt->bindStatic(1, iden);
     if (!stmt->step()) return -1;
@@ -449,6 +459,29 @@ void Store::patchRecord(const RecordTableBase& table, Int rowid, const std::vect
     }
     writeColumns(table, rowid, record, std::move(changed), nullptr);
     bumpGeneration();
+}
+
+void Store::expectRows(const RecordTableBase& table, std::string_view write, Int expected) {
+    const Int changed = db_->changes();
+    if (changed != expected) wrongRowCount(table, write, expected, changed);
+}
+
+void Store::wrongRowCount(const RecordTableBase& table, std::string_view write, Int expected, Int changed) {
+    const std::string reached = changed == 0 ? "no row" : changed == 1 ? "1 row" : std::to_string(changed) + " rows";
+    std::string reason = table.name() + ": a " + std::string(write) + " reached " + reached + ", where it names " +
+                         (expected == 1 ? std::string("one") : std::to_string(expected));
+    std::string detail = "store failure: " + reason;
+    // What in the file differs tells the player why: looked for only now, as in sqliteFailure.
+    std::optional<std::string> differs;
+    {
+        StatementsOnTheFile onTheFile;
+        differs = findSchemaDifference(*db_);
+    }
+    if (differs) {
+        detail += " (" + *differs + ")";
+        reason = std::move(*differs);
+    }
+    throw StoreError(SQLITE_CORRUPT, std::move(detail), std::move(reason));
 }
 
 void Store::saveLists(const RecordTableBase& table, const void* record, bool isNew) {
@@ -500,10 +533,12 @@ const std::vector<Store::Inbound>& Store::inboundLinks(const std::string& target
 void Store::deleteRecord(const RecordTableBase& table, Int rowid, const std::string& iden) {
     OSTREL_CHECK(activeTx_, "records are removed only inside a write");
     {
-        StatementUse stmt(*db_, "DELETE FROM " + quoteName(table.name()) + " WHERE rowid = ?");
+        StatementUse stmt(*db_,
+                          "DELETE FROM " + quoteName(table.name()) + " WHERE " + table.qualifiedRowid() + " = ?");
         stmt->bind(1, rowid);
         stmt->step();
     }
+    expectRows(table, "removal of one record", 1);
     for (const auto& field : table.fields()) {
         if (field->kind != FieldKind::RecordList) continue;
         StatementUse stmt(*db_, "DELETE FROM " + quoteName(table.linkTableName(*field)) + " WHERE _owner = ?");
@@ -647,7 +682,10 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
     for (const std::vector<const FieldInfo*>* fields : lists)
         for (const FieldInfo* field : *fields) (field->counter ? counters : others) = true;
     OSTREL_CHECK(!(counters && others), "an addition to counters and other columns at once in " + table.name());
+    // The row's key as SET and RETURNING name it, and named with its table where another table
+    // may be in sight.
     const std::string target = counters ? "\"_iden\"" : idenColumn;
+    const std::string& qualifiedTarget = counters ? table.qualifiedCountersIden() : table.qualifiedIden();
     if (!addition.statement) {
         // The changed rows are told without RETURNING, which costs about as much again as a
         // small update, when the condition reads none of the columns changed: all of them when
@@ -679,17 +717,17 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         // Nothing to add still tells whether the row is there.
         if (*separator == '\0') sql += target + " = " + target;
         if (idens.size() == 1) {
-            sql += " WHERE " + target + " = ?";
+            sql += " WHERE " + qualifiedTarget + " = ?";
         } else {
-            sql += " WHERE " + target + " IN (?";
+            sql += " WHERE " + qualifiedTarget + " IN (?";
             for (std::size_t i = 1; i < idens.size(); ++i) sql += ", ?";
             sql += ")";
         }
-        // The record's own row is read for the condition: its counters there are the row
-        // being changed, as no column of that name is nearer.
+        // The record's own row is read for the condition, which names the counters with their
+        // table: the row being changed.
         if (!where.empty())
             sql += counters ? " AND EXISTS (SELECT 1 FROM " + quoteName(table.name()) + " WHERE " +
-                                  table.qualifiedIden() + " = \"_iden\" AND (" + where + "))"
+                                  table.qualifiedIden() + " = " + qualifiedTarget + " AND (" + where + "))"
                    : table.namesCounter(where) ? " AND " + countersCondition(table, where, false)
                                                : " AND (" + where + ")";
         if (addition.returning) sql += " RETURNING " + target;
@@ -712,6 +750,10 @@ Int Store::addToColumns(const RecordTableBase& table, const std::vector<std::str
         for (const SqlValue& arg : args) stmt->bind(index++, arg);
         count = stepReturningIdens(*db_, *stmt, returning ? changed : nullptr);
     }
+    // Each iden names one record: a row more is the file's doing.
+    if (count > static_cast<Int>(idens.size()))
+        wrongRowCount(table, idens.size() == 1 ? "change of one record" : "change of some records",
+                      static_cast<Int>(idens.size()), count);
     if (count > 0) bumpGeneration();
     if (!changed || returning) return count;
     if (count == static_cast<Int>(idens.size())) {

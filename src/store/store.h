@@ -184,6 +184,13 @@ private:
     friend void detail::rollbackWrite(Store&);
     Store(std::unique_ptr<Database> db, std::uint64_t epoch);
     void saveLists(const RecordTableBase& table, const void* record, bool isNew);
+    // After a statement that names `expected` rows of the class (one record's, by its row or
+    // its iden), which it must change: any other count is the file's doing (a column of the
+    // player's named rowid hides the row's number; a trigger made since the look drops the
+    // write). That throws a damaged file's StoreError, which rolls the whole write back, naming
+    // what in the file differs where the look finds it: never a write gone elsewhere in silence.
+    void expectRows(const RecordTableBase& table, std::string_view write, Int expected);
+    [[noreturn]] void wrongRowCount(const RecordTableBase& table, std::string_view write, Int expected, Int changed);
     // Writes these columns of the row; past the kept statements, the columns widenTo accepts
     // instead when it is given.
     void writeColumns(const RecordTableBase& table, Int rowid, const void* record,

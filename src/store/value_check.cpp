@@ -49,10 +49,9 @@ std::optional<std::string> countBreach(const FieldRule& rule, std::size_t count)
 enum class ReadAs {
     WholeNumber,   // an Int or Bool field
     Number,        // a Double or Date field
-    Text,          // a String or Link field, a list of texts, a list's owner and entry
+    Text,          // a String or Link field, a list of texts, a list or link table's names
     WholeNumbers,  // a list of whole numbers
     Numbers,       // a list of numbers
-    AnyText,       // a column of no field read as text: NULL and numbers pass
 };
 
 struct Column {
@@ -99,13 +98,10 @@ struct Entries {
 Problem problemOf(const Column& column, const SqlArgument& value, Entries& entries) {
     using Kind = SqlArgument::Kind;
     if (value.kind == Kind::Blob) return Problem::Blob;
-    if (value.kind == Kind::Null)
-        return column.readAs == ReadAs::AnyText ? Problem::None : Problem::Null;
+    if (value.kind == Kind::Null) return Problem::Null;
     if (value.kind == Kind::Text && !isUtf8(value.bytes)) return Problem::NotUtf8;
     const FieldRule* rule = column.rule;
     switch (column.readAs) {
-        case ReadAs::AnyText:
-            return Problem::None;
         case ReadAs::WholeNumber:
             if (value.kind != Kind::Integer) return Problem::NotWholeNumber;
             return rule && ruleBreach(*rule, value.integer) ? Problem::RuleBroken : Problem::None;
@@ -219,15 +215,10 @@ ReadAs readAsOf(FieldKind kind) {
     }
 }
 
-// Columns of a number type are read as numbers, whatever they hold; the others are read as text.
-bool declaredText(std::string_view declaredType) {
-    for (std::string_view number : {"INT", "REAL", "FLOA", "DOUB"})
-        if (declaredType.find(number) != std::string_view::npos) return false;
-    return true;
-}
-
-// The columns of one table and how the store reads each: a record class's table, its table of
-// counters or of one of its lists by the class's fields; any other by the columns' types.
+// The columns of one table that the store reads, and how it reads each: a record class's table,
+// its table of counters or of one of its lists by the class's fields, and the table of what
+// each list or link holds. The store reads nothing else: a column or a table of the player's
+// own (a full-text index's, say) may hold anything.
 TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRule> rules) {
     TablePlan plan;
     plan.table = table;
@@ -255,13 +246,25 @@ TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRu
     if (record) plan.record = record->name();
     if (list) plan.listField = list->name;
 
-    Statement info(db.handle(), "SELECT name, upper(type) FROM pragma_table_info(?)");
+    const bool links = table == "_links";
+    if (!record && !links) return plan;
+    Statement info(db.handle(), "SELECT name FROM pragma_table_info(?)");
     info.bind(1, table);
     while (info.step()) {
         std::string name(info.columnText(0));
+        if (links) {
+            if (name == "ownerTable" || name == "field" || name == "target")
+                plan.columns.push_back({std::move(name), ReadAs::Text});
+            else if (name == "isList")
+                plan.columns.push_back({std::move(name), ReadAs::WholeNumber});
+            continue;
+        }
         if (list) {
-            plan.columns.push_back({name, name == "_pos" ? ReadAs::WholeNumber : ReadAs::Text});
             if (name == "_owner") plan.idenColumn = name;
+            if (name == "_owner" || name == "_child")
+                plan.columns.push_back({std::move(name), ReadAs::Text});
+            else if (name == "_pos")
+                plan.columns.push_back({std::move(name), ReadAs::WholeNumber});
             continue;
         }
         if (counters && name == "_iden") {
@@ -275,8 +278,6 @@ TablePlan planOf(Database& db, const std::string& table, std::span<const FieldRu
             if (field == &record->idenField()) plan.idenColumn = name;
             plan.columns.push_back(
                 {name, readAsOf(field->kind), findRule(rules, plan.record, name)});
-        } else if (declaredText(info.columnText(1))) {
-            plan.columns.push_back({std::move(name), ReadAs::AnyText});
         }
     }
     return plan;

@@ -57,8 +57,8 @@ std::optional<std::string> realRuleBreach(const FieldRule& rule, std::span<const
 
 // The first value the store would not have written, or that breaks one of `rules`, as
 // `Record.field of record "iden" holds value, which ...`, or nothing. Reads every row of every
-// table in one pass a table; what each column holds is known by the record classes' fields
-// (a table of no record class, or a column of no field, by its declared type).
+// table the store reads, in one pass a table; what each column holds is known by the record
+// classes' fields. A table or column of the player's own is not read: the store never does.
 // Other connections read the file beside the caller's, unless told not to: inside a write,
 // they would not see what it has changed.
 enum class LookAlongside { Yes, No };

@@ -113,7 +113,7 @@ TEST_F(FreeAgentOffers, AComputerClubKeepsAMinimumSalaryForEverySpaceButOne) {
     }
     // A full club makes no offer, however much room it has.
     addFreeAgent("QB");
-    for (int pass = 0; pass < 20; ++pass) aiMakeFreeAgentOffers();
+    for (int pass = 0; pass < 20; ++pass) store().write(aiMakeFreeAgentOffers);
     EXPECT_EQ(store().count<PlayerOffer>(), 0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(FreeAgentOffers, ComputerClubsOfferTermsAroundTheAsk) {
     addFreeAgent("OT", {0, 0, 2});
 
     gameState().curPreSeasonWeek = 3;
-    aiMakeFreeAgentOffers();
+    store().write(aiMakeFreeAgentOffers);
 
     std::map<std::string, std::set<std::string>> clubsByPlayer;
     for (const PlayerOffer& offer : store().fetch<PlayerOffer>()) {

@@ -191,9 +191,11 @@ export const longestName = { forename: "Maximilian-Augustine", surname: "Feather
 // What is wrong with the layout drawn now, in the window's size, read from the boxes the browser
 // drew (run in the page): among the texts `selector` names, one with a letter cut at an edge
 // where no ellipsis shows, one running past its box or past the edge of a view that clips it,
-// with `whole` one cut short at all (but a text holding a part of the longest name, which may
-// end in an ellipsis), a button on show with no face, and, with `all`, two texts running into
-// each other and a view past the screen's right edge.
+// with `whole` one cut short at all (but a text holding a part of the longest name, or a name
+// with a word too wide for its box even in the smallest size, which may end in an ellipsis), a
+// text that shrinks drawn below 9 points, a bar's title squeezed short of the room its buttons
+// leave, a button on show with no face, and, with `all`, two texts running into each other and
+// a view past the screen's right edge.
 function drawnFaults({ selector, all, whole, mayShorten }) {
   const phone = document.querySelector(".phone");
   if (!phone) return [];
@@ -207,7 +209,9 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
   const meet = (a, b) => ({ left: Math.max(a.left, b.left), right: Math.min(a.right, b.right), top: Math.max(a.top, b.top), bottom: Math.min(a.bottom, b.bottom) });
   const empty = (r) => r.right - r.left < 1 || r.bottom - r.top < 1;
   const long = mayShorten.map((part) => part.toLowerCase());
-  const mayEnd = (e) => long.some((part) => words(e).toLowerCase().includes(part));
+  // A text that shrinks to fit its box (a name in a list, a bar's title) is never drawn below
+  // this size: what needs a smaller one ends in an ellipsis instead.
+  const smallest = 9;
   // The browser ends a line too long for its box in an ellipsis only in a block that clips and
   // asks for one, whatever the line's length or the number of lines; a flex or grid box draws
   // none, whatever its style says. A clamp of a few lines ends the last one shown in an ellipsis
@@ -239,6 +243,18 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
     }
     return parts;
   };
+  // A text may end in an ellipsis where it holds a part of the longest name, or where it shrinks
+  // to fit and, drawn at its smallest size, a word of it is still wider than its box: no
+  // arrangement of its lines could show it whole.
+  const tooLongAtSmallest = (e) => {
+    const label = e.closest("[data-min-scale]");
+    if (!label) return false;
+    const least = Math.max(smallest, Number(label.dataset.size) * Number(label.dataset.minScale));
+    if (parseFloat(css(e).fontSize) > least + 0.01) return false;
+    const { width } = e.getBoundingClientRect();
+    return textOf(e, true).some((word) => word.width > width + 0.5);
+  };
+  const mayEnd = (e) => long.some((part) => words(e).toLowerCase().includes(part)) || tooLongAtSmallest(e);
   const around = (parts) =>
     parts.length === 0
       ? null
@@ -305,11 +321,35 @@ function drawnFaults({ selector, all, whole, mayShorten }) {
     }
     if (!empty(seen)) texts.push({ e, box: seen });
   }
-  // Every button on show has a face: a title, a symbol or an image. One that shows nothing (a
-  // symbol the game cannot draw, an image gone) is a fault, whatever the texts checked.
+  // Every button on show has a face: a title, a symbol, an image or a spinner turning over it.
+  // One that shows nothing (a symbol the game cannot draw, an image gone) is a fault, whatever
+  // the texts checked.
+  const spinsOver = (b) => [...b.parentElement.children].some((e) => e.matches(".spinner") && e.checkVisibility());
   for (const b of phone.querySelectorAll("button"))
-    if (b.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && !b.textContent.trim() && !b.querySelector(".symbol, img"))
+    if (b.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && !b.textContent.trim() && !b.querySelector(".symbol, img") && !spinsOver(b))
       faults.push(`${b.closest("[data-id]")?.dataset.id ?? b.className} is a button that shows nothing`);
+  // A text that shrinks to fit its box reads at its smallest size at least.
+  for (const e of phone.querySelectorAll("[data-min-scale]"))
+    if (e.matches(selector) && e.checkVisibility() && parseFloat(css(e).fontSize) < smallest - 0.01)
+      faults.push(`${name(e)} drawn at ${css(e).fontSize}, below ${smallest}px`);
+  // A bar's title that had to shrink or be cut short has all the room the bar's buttons leave:
+  // its box reaches the buttons on either side, or the bar's edge where it has none.
+  for (const title of phone.querySelectorAll(".nav-bar > .nav-title")) {
+    if (!title.matches(selector) || !title.checkVisibility()) continue;
+    const squeezed = parseFloat(css(title).fontSize) < Number(title.dataset.size) - 0.01 || title.scrollWidth > title.clientWidth;
+    if (!squeezed) continue;
+    const bar = title.parentElement;
+    const b = bar.getBoundingClientRect();
+    const gap = parseFloat(css(bar).columnGap) || 0;
+    const used = (side) => around([...(side?.children ?? [])].map((c) => c.getBoundingClientRect()).filter((r) => r.width > 0));
+    const [left, right] = [used(title.previousElementSibling), used(title.nextElementSibling)];
+    // An empty side still stands a gap apart.
+    const from = (left ? left.right : b.left + parseFloat(css(bar).paddingLeft)) + (title.previousElementSibling ? gap : 0);
+    const to = (right ? right.left : b.right - parseFloat(css(bar).paddingRight)) - (title.nextElementSibling ? gap : 0);
+    const t = title.getBoundingClientRect();
+    if (t.left > from + 1 || t.right < to - 1)
+      faults.push(`${name(title)} squeezed into ${Math.round(t.width)} of the ${Math.round(to - from)} points its bar leaves it`);
+  }
   if (!all) return faults;
   // Two texts on one line that touch or overlap, or that overlap at all, read as one: but for
   // views laid over each other on purpose (a panel over the screen, an alert over the page).

@@ -1,7 +1,8 @@
 // The browser walk of match day: load a league in its first week, open the next game and play
 // the user's game live at the fastest speed to the end (its first quarter on a slow page, the field
-// traced mid-game), store it, play the week's other games, open a box score, a player's card from it
-// and its play-by-play, and finish the week.
+// traced mid-game), store it, play the week's other games (the spinner in their button), open a box
+// score, its players' lines, a player's card from it and its play-by-play, and finish the week,
+// its players of the week on their cards.
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { controls, openBrowser, options, preparedLeague, report, shooter, startProgram, walkSeed } from "./harness.mjs";
@@ -12,7 +13,7 @@ const game = await startProgram(args.ostrel, ["--port", "0", "--data-dir", dataD
 const { page } = await openBrowser(args.web);
 const shot = shooter(page, join(args.out, "matchday"));
 
-const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest, answered } = controls(page);
+const { byId, screen, segment, press, waitText, waitSymbol, openSlots, kickOffFastest, answered, drawnBoxes } = controls(page);
 // Plays or pauses the live game. A press that does not show its symbol within 10 s of the game's
 // answer is told in the log and made once more, so a failure shows whether the press was lost or
 // the game did not answer.
@@ -67,6 +68,13 @@ await report(
     await press("finishGameDisplay");
     await screen("GameWeekVC").waitFor();
     await byId("simGamesDisplay").click();
+    // While the games are played the button's title gives way to its spinner, turning in the
+    // button's middle.
+    const [spinner, button] = await drawnBoxes(['[data-id="activityIndicator"]', '[data-id="simGamesDisplay"]']);
+    const middle = (b) => [b.x + b.width / 2, b.y + b.height / 2];
+    const inside = spinner.x >= button.x && spinner.y >= button.y && spinner.x + spinner.width <= button.x + button.width && spinner.y + spinner.height <= button.y + button.height;
+    if (!inside || middle(spinner).some((v, i) => Math.abs(v - middle(button)[i]) > 1))
+      throw new Error(`the spinner ${JSON.stringify(spinner)} does not turn in the middle of SIM GAMES ${JSON.stringify(button)}`);
     await byId("finishWeekDisplay").waitFor({ state: "visible", timeout: 60000 });
     await shot("week-results");
 
@@ -74,8 +82,17 @@ await report(
     await screen("GameDetailVC").waitFor();
     await byId("boxScoreTable").waitFor({ state: "visible" });
     await shot("box-score");
-    // A player of the box score opens his card.
+    // The players' lines, the user's long names among them; one of them opens his card.
     await segment("segControl", "PLAYERS").click();
+    await page.locator('[data-id^="playerBoxTable:0."][data-id$="/playerID"]').first().waitFor();
+    await shot("box-score-players");
+    // The figures' columns leave each name the rest of its row: a long one shows whole.
+    const cut = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-id^="playerBoxTable:"][data-id$="/playerID"] > span')]
+        .filter((s) => s.scrollWidth > s.clientWidth || s.scrollHeight > s.clientHeight)
+        .map((s) => s.textContent),
+    );
+    if (cut.length > 0) throw new Error(`names cut short in the box score: ${cut.join(", ")}`);
     await byId("playerBoxTable:0.1").click();
     await screen("PlayerVC").waitFor();
     await shot("box-score-player");
@@ -91,6 +108,15 @@ await report(
     // Back on the between-phase page, with week 2's processing done.
     await screen("UnwindVC").locator('button[data-id="continueButton"]').waitFor({ timeout: 60000 });
     await shot("week-finished");
+    // A player of the week's name that takes two lines has the card's width, but for 2 points a
+    // side: a long one needs it.
+    const cramped = await page.evaluate(() =>
+      ["confAOff", "confNOff", "confADef", "confNDef"].flatMap((card) => {
+        const [c, n] = [card + "Card", card + "Name"].map((id) => document.querySelector(`[data-id="${id}"]`).getBoundingClientRect());
+        return n.height > 16 && n.width < c.width - 4.5 ? [`${card}: ${n.width} of ${c.width}`] : [];
+      }),
+    );
+    if (cramped.length > 0) throw new Error(`names of two lines short of their cards' width: ${cramped.join(", ")}`);
   },
   async () => rmSync(dataDir, { recursive: true, force: true }),
 );

@@ -81,8 +81,8 @@ constexpr const char* surnames[] = {"Cunningham",   "Hollingsworth", "Scarboroug
 
 // Long real names, as a league gives them, where the walks look at lists of people: the user's
 // backs and receivers and his staff, the league's best players, the best free agents (the very
-// best with the longest name the game takes) and a trade block of other clubs' players. Each
-// name is borne by one person only, so a walk can find him by it.
+// best with the longest name the game takes), a trade block of other clubs' players and every
+// club's kickers. Each name is borne by one person only, so a walk can find him by it.
 void giveLongNames() {
     using namespace ostrel;
     store().write([](WriteTx& tx) {
@@ -134,6 +134,13 @@ void giveLongNames() {
         });
         for (std::size_t i = 1; i < free.size(); ++i) rename(free[i]);
         for (StaffNew* s : tx.query<StaffNew>(field(&StaffNew::team) == club)) rename(s);
+        // Every club's kickers, whose first column of the league's statistics is left blank.
+        for (PlayerNew* p :
+             tx.query<PlayerNew>(field(&PlayerNew::position) == "K" &&
+                                 !field(&PlayerNew::team)
+                                      .in({std::string("Free Agent"), std::string("Retired"),
+                                           std::string("Rookie")})))
+            rename(p);
         // A word from the head coach on one of them, so that the inbox's card shows a long name
         // whatever the weeks played bring.
         const PlayerNew* standout = tx.first<PlayerNew>(field(&PlayerNew::team) == club &&

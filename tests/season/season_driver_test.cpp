@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/save_check.h"
@@ -11,9 +12,12 @@
 #include "records/game.h"
 #include "records/game_state.h"
 #include "records/news.h"
+#include "records/offer.h"
 #include "records/players.h"
 #include "season/calendar_moves.h"
 #include "season_league.h"
+#include "store/slots.h"
+#include "store/sqlite.h"
 #include "support/temp_store.h"
 
 namespace ostrel {
@@ -49,6 +53,37 @@ TEST_F(SeasonDriverTest, ALoadedSaveUnmarkedAtItsPositionDoesNoStageWork) {
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
     runSeasonDriver();
     EXPECT_EQ(store().count<MailSocial>(field(&MailSocial::detail) == "Minicamp"), 1);
+}
+
+// A step's work goes in the write that records it done: a refused record keeps none of the
+// work, and the step runs once, whole, when the pass goes on (the computer clubs' offers to
+// the free agents, made again on top of kept ones, would be a second round of offers).
+TEST_F(SeasonDriverTest, AStepWhoseRecordIsRefusedKeepsNoneOfItsWork) {
+    testing::useSeasonLeague(5, 0);
+    advanceOffSeasonStage();  // stage 3: the first offers to the free agents
+    const std::vector<DriverStep> steps = driverSteps();
+    const auto offers = std::ranges::find(steps, "aiMakeFreeAgentOffers", &DriverStep::name);
+    ASSERT_NE(offers, steps.end());
+    const auto before = static_cast<std::size_t>(offers - steps.begin());
+    ASSERT_FALSE(runSeasonDriverSteps(before));
+    const auto made = [] {
+        return store().count<PlayerOffer>(field(&PlayerOffer::preSeasonWeek) == Int{3});
+    };
+    ASSERT_EQ(made(), 0);
+    const auto behindTheGame = [](const std::string& sql) {
+        std::string error;
+        const auto db = Database::open(selectedStoreFile(), &error);
+        ASSERT_TRUE(db) << error;
+        db->exec(sql);
+    };
+    behindTheGame(
+        "CREATE TRIGGER refusal BEFORE UPDATE ON GameDetails BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_THROW(runSeasonDriverSteps(1), StoreError);
+    EXPECT_EQ(made(), 0);
+    EXPECT_EQ(driverStepsDone(), before);
+    behindTheGame("DROP TRIGGER refusal");
+    EXPECT_TRUE(runSeasonDriverSteps(SIZE_MAX));
+    EXPECT_GT(made(), 0);
 }
 
 // The roll-over's stages are passed one at a time from the stored one: a stage before the first

@@ -125,6 +125,69 @@ TEST_F(CountersTest, EveryReadAndWriteSeesTheCountersAsTheRecordsOwn) {
     EXPECT_EQ(rawCount("SELECT count(*) FROM \"TestCounted+counters\""), 0);
 }
 
+// Columns of the player's own named as those the joined reads take from the other table (the
+// record's iden, name and level in the counters' table, the counters' key in the record's)
+// leave every read and write as it was: each statement names its columns with their tables.
+TEST_F(CountersTest, ColumnsOfThePlayersOwnNamedAsTheOtherTablesLeaveEveryReadAndWriteAsItWas) {
+    store().write([](WriteTx& tx) {
+        tx.add(counted("a", 1, 1.5, 10));
+        tx.add(counted("b", 2, 0, 20));
+        tx.add(counted("c", 3, 0, 30));
+    });
+    store().db().exec(
+        "ALTER TABLE \"TestCounted+counters\" ADD COLUMN iden TEXT; ALTER TABLE \"TestCounted+counters\" ADD "
+        "COLUMN name TEXT DEFAULT 'mine'; ALTER TABLE \"TestCounted+counters\" ADD COLUMN level INTEGER; ALTER "
+        "TABLE TestCounted ADD COLUMN _iden TEXT; UPDATE \"TestCounted+counters\" SET iden = 'x', level = 99");
+    const std::string a = store().first<TestCounted>(field(&TestCounted::name) == "a")->iden;
+    EXPECT_EQ(store().find<TestCounted>(a)->mood, 10);
+    const auto sorted = store().fetch<TestCounted>(field(&TestCounted::level) < 3, {by(&TestCounted::mood, false)});
+    ASSERT_EQ(sorted.size(), 2u);
+    EXPECT_EQ(sorted.front().name, "b");
+    EXPECT_EQ(store().count<TestCounted>(field(&TestCounted::mood) >= 20 && field(&TestCounted::name) != "c"), 1);
+    EXPECT_EQ(fetchProjected<TestCounted>(field(&TestCounted::level) == 3, {"name", "mood"}).at(0).mood, 30);
+    store().write([&](WriteTx& tx) {
+        tx.update(*tx.find<TestCounted>(a), [](TestCounted& c) {
+            c.mood = 11;
+            c.level = 4;
+        });
+        tx.patch<TestCounted>(a, projectedFields<TestCounted>({"mood"}), [](TestCounted& c) { c.mood += 1; });
+        TestCounted by;
+        by.mood = 5;
+        const FieldInfo* mood = &tableOf<TestCounted>().fieldOf(&TestCounted::mood);
+        EXPECT_TRUE(tx.addTo<TestCounted>(a, field(&TestCounted::name) == "a", by, {mood}, {}));
+        EXPECT_EQ(tx.addToEvery(field(&TestCounted::name) == "b", &TestCounted::mood, Int{1}, Int{99}), 1);
+        EXPECT_EQ(tx.removeAll(field(&TestCounted::level) == 3 && field(&TestCounted::mood) == 30), 1);
+    });
+    const auto all = store().fetch<TestCounted>();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(named(all, "a").mood, 17);
+    EXPECT_EQ(named(all, "a").level, 4);
+    EXPECT_EQ(named(all, "b").mood, 21);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM \"TestCounted+counters\" WHERE iden = 'x' AND level = 99"), 2);
+    // A record added since takes the player's default in his column.
+    store().write([](WriteTx& tx) { tx.add(counted("d", 5, 0, 50)); });
+    EXPECT_EQ(rawCount("SELECT count(*) FROM \"TestCounted+counters\" WHERE name = 'mine'"), 3);
+    EXPECT_EQ(store().first<TestCounted>(field(&TestCounted::mood) == 50)->name, "d");
+}
+
+// A change of a record's counters alone finds their row through the record's: a column of the
+// player's named rowid in the record's table leaves it no row to reach, which is damage.
+TEST_F(CountersTest, ACountersChangeThatReachesNoRowIsAStoreError) {
+    store().write([](WriteTx& tx) { tx.add(counted("a", 1, 1.5, 10)); });
+    store().db().exec("ALTER TABLE TestCounted ADD COLUMN rowid INTEGER");
+    try {
+        store().write([](WriteTx& tx) {
+            tx.update(*tx.first<TestCounted>(field(&TestCounted::name) == "a"), [](TestCounted& c) { c.mood = 11; });
+        });
+        ADD_FAILURE() << "the write should have been refused";
+    } catch (const StoreError& failure) {
+        EXPECT_TRUE(failure.damaged());
+        EXPECT_EQ(failure.reason(),
+                  "TestCounted.rowid: a column named rowid, which hides the number the game finds each row by");
+    }
+    EXPECT_EQ(store().first<TestCounted>()->mood, 10);
+}
+
 TEST_F(CountersTest, AnOlderFilesCountersMoveToTheirOwnTable) {
     store().db().exec(
         "CREATE TABLE \"TestCounted\" (\"iden\" TEXT NOT NULL DEFAULT '', \"name\" TEXT NOT NULL DEFAULT '', "

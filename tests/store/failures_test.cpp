@@ -2,9 +2,7 @@
 // and reaches the caller as a StoreError in plain words; damage found by a read does too; the
 // store goes on afterwards. Programming errors still stop the program.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -31,6 +29,14 @@ void addRecords(int how, const std::string& prefix) {
     });
 }
 
+// Changes a store file on a connection of its own, as another program beside the game would.
+void changeBeside(const std::string& file, const std::string& sql) {
+    std::string error;
+    auto db = Database::open(file, &error);
+    ASSERT_TRUE(db) << error;
+    db->exec(sql);
+}
+
 TEST_F(StoreFailures, AFullDiskRollsTheWriteBackAndTheStoreGoesOn) {
     addRecords(1, "kept");
     // The file may not grow past its pages: as a disk with no room left.
@@ -51,34 +57,32 @@ TEST_F(StoreFailures, AFullDiskRollsTheWriteBackAndTheStoreGoesOn) {
     EXPECT_EQ(store().count<TestRecord>(), 4);
 }
 
+// Writes past a size fail (EFBIG) as on a full disk: the log cannot take the commit's pages,
+// whether they fit in one of the log's gathered writes or take many.
 TEST_F(StoreFailures, ACommitTheDiskRefusesIsRolledBack) {
     addRecords(1, "kept");
-    // Writes past this size fail (EFBIG) instead of stopping the process: the log cannot take
-    // the commit's pages.
-    const auto log = std::filesystem::path(selectedStoreFile() + "-wal");
-    const auto limit = static_cast<rlim_t>(std::filesystem::file_size(log) + 8192);
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = before;
-    capped.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
-    bool refused = false;
-    try {
-        addRecords(100, "lost");
-    } catch (const StoreError& failure) {
-        refused = true;
-        EXPECT_TRUE(failure.code() == SQLITE_IOERR || failure.code() == SQLITE_FULL)
-            << failure.detail();
+    Int kept = 1;
+    for (const int records : {2, 100}) {
+        SCOPED_TRACE(std::to_string(records) + " records");
+        const auto log = std::filesystem::path(selectedStoreFile() + "-wal");
+        bool refused = false;
+        try {
+            const testing::FileSizeLimit full(std::filesystem::file_size(log) + 8192);
+            addRecords(records, "lost");
+        } catch (const StoreError& failure) {
+            refused = true;
+            EXPECT_TRUE(failure.code() == SQLITE_IOERR || failure.code() == SQLITE_FULL)
+                << failure.detail();
+        }
+        EXPECT_TRUE(refused);
+        EXPECT_FALSE(store().inWrite());
+        EXPECT_EQ(store().count<TestRecord>(), kept);
+        addRecords(2, "after" + std::to_string(records));
+        kept += 2;
     }
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, previous);
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(store().count<TestRecord>(), 1);
-    addRecords(2, "after");
     // What is on disk, read by a fresh connection.
     ASSERT_TRUE(openStoreFile(selectedStoreFile()));
-    EXPECT_EQ(store().count<TestRecord>(), 3);
+    EXPECT_EQ(store().count<TestRecord>(), kept);
 }
 
 TEST_F(StoreFailures, DamageFoundByAReadIsAStoreError) {
@@ -204,12 +208,7 @@ TEST_F(StoreFailures, AWriteAFileReshapedByHandRefusesIsAStoreError) {
         store().write([](WriteTx& tx) { tx.removeAll<TestRecord>({}); });
         addRecords(2, "kept");
         const std::string file = selectedStoreFile();
-        {
-            std::string error;
-            auto db = Database::open(file, &error);
-            ASSERT_TRUE(db) << error;
-            db->exec(c.reshape);
-        }
+        changeBeside(file, c.reshape);
         const auto refusedWrite = [](WriteTx& tx) {
             tx.add(testRecord("lost", 3));
             TestRecord* first = tx.first<TestRecord>(field(&TestRecord::name) == "kept0");
@@ -238,18 +237,80 @@ TEST_F(StoreFailures, AWriteAFileReshapedByHandRefusesIsAStoreError) {
     }
 }
 
+// A write that names one record reaches its row alone, whatever the file holds. Changed while the
+// game has it open, past the look: a column of the player's named rowid hides the number the
+// store finds each row by, empty or the same in every row, and a trigger may drop a write. Each
+// makes such a write reach no row or several: damage, named by what differs, with the whole
+// write rolled back, never a write gone elsewhere in silence.
+TEST_F(StoreFailures, AWriteOfOneRecordThatReachesNoRowOrSeveralIsAStoreError) {
+    const std::string hidden =
+        "TestRecord.rowid: a column named rowid, which hides the number the game finds each row by";
+    const auto changeKept0 = [](WriteTx& tx) {
+        tx.add(testRecord("lost", 3));
+        TestRecord* first = tx.first<TestRecord>(field(&TestRecord::name) == "kept0");
+        tx.update(*first, [](TestRecord& r) { r.count = 7; });
+    };
+    const struct {
+        const char* what;
+        std::string change;
+        std::function<void(WriteTx&)> write;
+        std::string reason;
+    } cases[] = {
+        {"a change, the rowid column empty", "ALTER TABLE TestRecord ADD COLUMN rowid INTEGER",
+         changeKept0, hidden},
+        {"a change, the same rowid in every row",
+         "ALTER TABLE TestRecord ADD COLUMN rowid INTEGER; UPDATE TestRecord SET rowid = 1",
+         changeKept0, hidden},
+        {"a patch, the same rowid in every row",
+         "ALTER TABLE TestRecord ADD COLUMN rowid INTEGER; UPDATE TestRecord SET rowid = 1",
+         [](WriteTx& tx) {
+             const std::string iden =
+                 tx.first<TestRecord>(field(&TestRecord::name) == "kept1")->iden;
+             tx.patch<TestRecord>(iden, {&tableOf<TestRecord>().named("count")},
+                                  [](TestRecord& r) { r.count = 7; });
+         },
+         hidden},
+        {"a removal, the same rowid in every row",
+         "ALTER TABLE TestRecord ADD COLUMN rowid INTEGER; UPDATE TestRecord SET rowid = 1",
+         [](WriteTx& tx) { tx.remove(*tx.first<TestRecord>(field(&TestRecord::name) == "kept0")); },
+         hidden},
+        {"a change a trigger drops",
+         "CREATE TRIGGER dropped BEFORE UPDATE ON TestRecord BEGIN SELECT RAISE(IGNORE); END",
+         changeKept0, "TestRecord holds the trigger \"dropped\", which the game did not make"},
+        {"an addition a trigger drops",
+         "CREATE TRIGGER dropped BEFORE INSERT ON TestRecord BEGIN SELECT RAISE(IGNORE); END",
+         [](WriteTx& tx) { tx.add(testRecord("lost", 3)); },
+         "TestRecord holds the trigger \"dropped\", which the game did not make"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(openStoreFile(slotFile(2)));
+        addRecords(2, "kept");
+        const std::string file = selectedStoreFile();
+        changeBeside(file, c.change);
+        try {
+            store().write(c.write);
+            ADD_FAILURE() << "the write should have been refused";
+        } catch (const StoreError& failure) {
+            EXPECT_TRUE(failure.damaged());
+            EXPECT_EQ(failure.reason(), c.reason);
+        }
+        EXPECT_FALSE(store().inWrite());
+        // Nothing of the write is kept, on any row.
+        EXPECT_EQ(store().count<TestRecord>(), 2);
+        EXPECT_EQ(store().count<TestRecord>(field(&TestRecord::count) == 7), 0);
+        releaseStoreFile(file);
+        removeStoreFile(file);
+    }
+}
+
 // A column of the game's taken away while the game has the file open: the statements that name
 // it no longer prepare, which is the file's doing.
 TEST_F(StoreFailures, AColumnTakenAwayByHandIsAStoreError) {
     ASSERT_TRUE(openStoreFile(slotFile(2)));
     addRecords(1, "kept");
     const std::string file = selectedStoreFile();
-    {
-        std::string error;
-        auto db = Database::open(file, &error);
-        ASSERT_TRUE(db) << error;
-        db->exec("ALTER TABLE TestRecord DROP COLUMN ratio");
-    }
+    changeBeside(file, "ALTER TABLE TestRecord DROP COLUMN ratio");
     try {
         store().write([](WriteTx& tx) { tx.add(testRecord("lost", 3)); });
         ADD_FAILURE() << "the write should have been refused";

@@ -1,5 +1,6 @@
 #include "support/temp_store.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -25,6 +26,19 @@ TempDataDir::TempDataDir() {
 TempDataDir::~TempDataDir() {
     std::error_code error;
     std::filesystem::remove_all(path_, error);
+}
+
+FileSizeLimit::FileSizeLimit(std::uintmax_t bytes) {
+    if (getrlimit(RLIMIT_FSIZE, &before_) != 0) std::abort();
+    signalBefore_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = before_;
+    capped.rlim_cur = static_cast<rlim_t>(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &capped) != 0) std::abort();
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, signalBefore_);
 }
 
 void damageTable(const std::filesystem::path& file, const std::string& table) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <filesystem>
 
 namespace ostrel::testing {
@@ -21,6 +24,20 @@ private:
 // Closes every connection of this thread to a store file and overwrites the first page of one
 // of its tables, as a disk that lost a write would leave it.
 void damageTable(const std::filesystem::path& file, const std::string& table);
+
+// While one lives, this process's writes past `bytes` of a file fail (as EFBIG, its signal
+// ignored), as a disk with no room left would refuse them; the limit before is put back after.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uintmax_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
+};
 
 // Each test runs in its own data directory with slot 1 selected and the random source seeded.
 class StoreTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "core/text_case.h"
 #include "records/team.h"
 #include "season/players_of_week.h"
+#include "ui/look/cell_layout.h"
 #include "ui/look/club_shirt.h"
 #include "ui/look/list_texts.h"
 #include "ui/look/team_colors.h"
@@ -30,12 +31,14 @@ AwardCard AwardCard::add(View& parent, const std::string& prefix) {
     c.card->layout().grow = 1;
     c.card->layout().align = "center";
     c.card->layout().spacing = 2;
-    c.card->layout().padding = Insets::all(6);
+    // The sides keep the name off the card's edge and no more: a long name needs the width.
+    c.card->layout().padding = Insets::symmetric(6, 2);
     c.card->backgroundColor = Color::named("ThemeVeryLightGray");
     c.card->layer().cornerRadius = 8;
     c.face = c.card->add<FaceStack>(prefix + "Face", prefix, faceSide, faceSide, true);
     c.name = cardLabel(*c.card, prefix + "Name", 11, true);
     c.name->numberOfLines = 2;
+    c.name->minimumScaleFactor = kNameMinimumScale;
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         const bool heading = i % 3 == 0;
         c.lines[i] = cardLabel(*c.card, prefix + lineOutlets[i], heading ? 10 : 11, heading);

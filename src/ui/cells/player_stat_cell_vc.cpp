@@ -141,7 +141,8 @@ void PlayerStatCellVC::buildStat(bool header) {
         details[i] = add<Label>(names[i]);
         details[i]->font = Font::system(11, header);
         details[i]->alignment = "center";
-        details[i]->layout().width = 46;
+        // As wide as the widest heading ("TD/INT"): the name has the rest.
+        details[i]->layout().width = 43;
     }
 }
 

@@ -152,8 +152,11 @@ void GMOfficeVC::loadView() {
     hold_.attach(*holidayDown_, [this](int t) { holidayDownF(t); });
     hold_.attach(*holidayUp_, [this](int t) { holidayUpF(t); });
     holidaySubNumber_ = cellLabel(*card, "holidaySubNumber", 14, true, "center");
-    activityIndicator_ = card->add<ActivityIndicator>("activityIndicator");
     simWeeks_ = addActionButton(*card, "simWeeks", "START HOLIDAY", "ThemeGreen");
+    // While the weeks are played the button loses its title and spins in its place.
+    simWeeks_->layout().axis = Axis::Overlay;
+    activityIndicator_ = simWeeks_->add<ActivityIndicator>("activityIndicator");
+    activityIndicator_->color = Color::white();
     simWeeks_->onTap = [this] { simWeeksAct(); };
     holidayCancel_ = addActionButton(*card, "holidayCancel", "CANCEL", "NavDarkGray");
     holidayCancel_->onTap = [this] { holidayCancelAct(); };

@@ -86,18 +86,37 @@ void Application::reset() {
 
 namespace {
 // What of the event's work stands after its failure: the writes it committed before the one
-// refused are kept, and the markers of the steps they belong to let the rest follow later.
-std::string keptWork(bool committed) {
-    if (!committed) return "Nothing was changed.";
-    std::string where;
-    try {
-        where = calendarPositionWords();
-    } catch (const Failure&) {
-        // A file that cannot be read now cannot tell where it stands.
+// refused are kept, and the markers of the steps they belong to let the rest follow later, when
+// the save may be played on (`barred` says why not, and what must be done first).
+std::string keptWork(bool committed, const std::optional<std::string>& barred) {
+    std::string words;
+    if (!committed) {
+        words = "Nothing was changed.";
+    } else {
+        std::string where;
+        try {
+            where = calendarPositionWords();
+        } catch (const Failure&) {
+            // A file that cannot be read now cannot tell where it stands.
+        }
+        if (where.empty())
+            words = "What was done before it is kept.";
+        else
+            words = "What was done before it is kept: the league stands at " + where +
+                    (barred ? "." : ", and goes on from there.");
     }
-    if (where.empty()) return "What was done before it is kept.";
-    return "What was done before it is kept: the league stands at " + where +
-           ", and goes on from there.";
+    if (barred && !barred->empty()) words += " " + *barred;
+    return words;
+}
+
+// Why the save cannot go on after the failure, as its slot will show it; a file that cannot be
+// judged now is promised nothing.
+std::optional<std::string> whyNotGoingOn() {
+    try {
+        return saveCannotGoOnWords();
+    } catch (const Failure&) {
+        return std::string();
+    }
 }
 }  // namespace
 
@@ -107,10 +126,12 @@ void Application::reportFailure(const Failure& failure) {
         commitsBeforeAction_ ? commitsBeforeAction_ : commitsBeforeEvent_;
     endAction();
     const bool committed = before && committedWrites() != *before;
-    std::string message = std::string(failure.what()) + " " + keptWork(committed);
     // What the game keeps in memory of the save may have moved inside the write that rolled back.
     gameStateFromSave();
+    // First the listener (the slots mark a save the failure found damaged), then the words, which
+    // tell what the save's slot will let the player do with it.
     if (failureListener_) failureListener_(failure);
+    std::string message = std::string(failure.what()) + " " + keptWork(committed, whyNotGoingOn());
     waitingFailures_.push_back(std::move(message));
     showWaitingFailure();
 }

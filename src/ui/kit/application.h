@@ -67,11 +67,13 @@ class Application {
     // A failure that reached an event boundary (an event, a timer, posted work): an alert says
     // what happened, and that nothing was changed, or, when the event (or the action it is part
     // of) had some of its writes committed before the failure (a step of several that its
-    // markers let go on), that those are kept and where the save's calendar stands. While
-    // another alert is up it waits its turn.
+    // markers let go on), that those are kept and where the save's calendar stands. The league
+    // is said to go on from there only when the save's slot lets it be loaded as it now stands;
+    // otherwise the alert says what must be done to the save first. While another alert is up
+    // it waits its turn.
     void reportFailure(const Failure& failure);
     static constexpr const char* kFailureTitle = "Something Went Wrong";
-    // Told of each failure reported, before its alert is shown.
+    // Told of each failure reported, before its alert's words are made.
     void setFailureListener(std::function<void(const Failure&)> listener);
 
     // A player's action whose work goes on over several events (a load through the

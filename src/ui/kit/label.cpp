@@ -1,5 +1,7 @@
 #include "ui/kit/label.h"
 
+#include <algorithm>
+
 #include "ui/kit/tree_writer.h"
 
 namespace ostrel {
@@ -11,7 +13,10 @@ void Label::describe(Json& props, TreeWriter& writer) const {
     props["font"] = TreeWriter::font(font);
     if (alignment != "left") props["alignment"] = alignment;
     if (numberOfLines != 1) props["lines"] = numberOfLines;
-    if (minimumScaleFactor > 0 && minimumScaleFactor < 1) props["minScale"] = minimumScaleFactor;
+    if (minimumScaleFactor > 0) {
+        const double smallest = std::max(minimumScaleFactor, kSmallestShrunkSize / font.size);
+        if (smallest < 1) props["minScale"] = smallest;
+    }
 }
 
 }  // namespace ostrel

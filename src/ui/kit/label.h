@@ -6,6 +6,10 @@
 
 namespace ostrel {
 
+// The smallest size, in points, a label that shrinks to fit draws its text at: below it a
+// name no longer reads on a phone.
+inline constexpr double kSmallestShrunkSize = 9;
+
 class Label : public View {
   public:
     using View::View;
@@ -17,7 +21,7 @@ class Label : public View {
     std::string alignment = "left";  // "left", "center", "right"
     int numberOfLines = 1;           // 0: as many as needed
     // Above 0: a text too long for the label at its size shrinks, down to this share of it,
-    // before it is cut short.
+    // before it is cut short; never below kSmallestShrunkSize.
     double minimumScaleFactor = 0;
 
     void describe(Json& props, TreeWriter& writer) const override;

@@ -348,8 +348,11 @@ void MyTeamStandingsVC::buildStatTable() {
         filteredSeasonStatArray = playerStatRows(view, seasonStatArray);
     }
     teamPlayerName_->text = std::string(titles[0]);
-    for (std::size_t i = 0; i < statNames_.size(); ++i)
+    // A column without a title is left out, as its rows leave it out.
+    for (std::size_t i = 0; i < statNames_.size(); ++i) {
         statNames_[i]->title = std::string(titles[i + 1]);
+        statNames_[i]->hidden = titles[i + 1].empty();
+    }
 }
 
 void MyTeamStandingsVC::sortStatTable() {

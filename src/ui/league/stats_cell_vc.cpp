@@ -111,7 +111,11 @@ void StatsCellVC::show(const std::string& name, const std::array<std::string, 5>
                        bool user, int row) {
     backgroundColor = user ? Color::named("ThemeLightGreen") : rowShade(row);
     statTeam->text = name;
-    for (std::size_t i = 0; i < stat.size(); ++i) stat[i]->text = figures[i];
+    // A column left blank (the kickers' first) gives its room to the name.
+    for (std::size_t i = 0; i < stat.size(); ++i) {
+        stat[i]->text = figures[i];
+        stat[i]->hidden = figures[i].empty();
+    }
     for (Label* l : {statTeam, stat[0], stat[1], stat[2], stat[3], stat[4]}) {
         l->font = Font::system(11, user);
         l->textColor = Color::named("CustomDarkGray");

@@ -48,11 +48,14 @@ void GameWeekVC::loadView() {
     scheduleTable_ = root->add<TableView>("scheduleTable");
     scheduleTable_->layout().grow = 1;
     scheduleTable_->registerCell<GameWeekCellVC>("gamecell");
-    activityIndicator_ = root->add<ActivityIndicator>("activityIndicator");
     View* buttons = root->add<View>("weekButtons");
     buttons->layout().padding = Insets::symmetric(0, 16);
     buttons->layout().spacing = 8;
     simGamesDisplay_ = addActionButton(*buttons, "simGamesDisplay", simGamesTitle, "ThemeGreen");
+    // While the games are played the button loses its title and spins in its place.
+    simGamesDisplay_->layout().axis = Axis::Overlay;
+    activityIndicator_ = simGamesDisplay_->add<ActivityIndicator>("activityIndicator");
+    activityIndicator_->color = Color::white();
     finishWeekDisplay_ =
         addActionButton(*buttons, "finishWeekDisplay", "FINISH WEEK", "ThemeGreen");
     simGamesDisplay_->onTap = [this] { simGames(); };

@@ -1,7 +1,6 @@
 #include "ui/shell/slots_vc.h"
 
 #include <ctime>
-#include <map>
 
 #include "core/save_check.h"
 #include "league/save_games.h"
@@ -67,12 +66,6 @@ bool passLeftUnfinished() {
     } catch (const Failure&) {
         return true;
     }
-}
-
-// The saves found damaged by a load in this run, by file, with what the slot says of each.
-std::map<std::string, std::string>& damagedInRun() {
-    static std::map<std::string, std::string> saves;
-    return saves;
 }
 
 // "The save file is damaged (<what was refused>)": the store's reason when it gives one (what
@@ -210,17 +203,9 @@ void SlotsVC::viewWillAppear() {
 void SlotsVC::fillSummary(int n) {
     // The slot screen only reads: a look at the file first, then its summary, and nothing
     // is written to it (a save of an older version is brought up when it is loaded).
-    const std::filesystem::path file = slotFile(n);
-    StoreOpenResult look = inspectStoreFile(file);
-    if (look.state == StoreFileState::Missing) {
-        damagedInRun().erase(file.string());
-        return showEmpty(n);
-    }
-    // A save its load found damaged stays so, in the words of the failure that found it,
-    // whatever a later look at the file makes of it.
-    if (auto found = damagedInRun().find(file.string());
-        found != damagedInRun().end() && (look || look.state == StoreFileState::Damaged))
-        return showProblem(n, StoreFileState::Damaged, found->second);
+    // A save a failure found damaged stays so, in the words of that failure.
+    StoreOpenResult look = inspectSlotFile(slotFile(n));
+    if (look.state == StoreFileState::Missing) return showEmpty(n);
     if (!look) return showProblem(n, look.state, look.message);
     try {
         fillSaveSummary(n, readSlotSummary(n));
@@ -313,10 +298,13 @@ void SlotsVC::watchGame(int n) {
     playing = {n, std::static_pointer_cast<SlotsVC>(shared_from_this())};
     // A load that meets a failure ends. So does the game when a failure leaves the league's
     // pass unfinished (the between-phase page's, a holiday's): nothing may move the calendar on
-    // past the work still due, and the save's next load goes on with it from its markers.
+    // past the work still due, and the save's next load goes on with it from its markers. And
+    // so does it when the save, as it now stands, is one its slot will not load: the alert says
+    // it must be mended or deleted first.
     application().setFailureListener([](const Failure& failure) {
         auto screen = playing.screen.lock();
-        if (!screen || (!playing.loading && !passLeftUnfinished())) return;
+        if (!screen) return;
+        if (!playing.loading && !passLeftUnfinished() && !whySaveCannotGoOn()) return;
         screen->loadFailed(playing.slot, failure);
     });
 }
@@ -334,7 +322,7 @@ void SlotsVC::loadArrived() {
 
 void SlotsVC::loadFailed(int n, const Failure& failure) {
     playing = {};
-    if (isDamage(failure)) damagedInRun()[slotFile(n).string()] = damageText(failure);
+    if (isDamage(failure)) markDamagedForRun(slotFile(n), damageText(failure));
     // Back to the slots, which show each save anew as they appear.
     if (presentedViewController())
         dismiss();
@@ -372,7 +360,6 @@ void SlotsVC::deleteSlotGame(int n) {
         fillSummary(n);
         return;
     }
-    damagedInRun().erase(slotFile(n).string());
     showEmpty(n);
 }
 

@@ -11,7 +11,8 @@
 // the failure is damage of the save, that save is shown damaged at its slot, with the failure's
 // reason and the way to delete it, for the rest of the run (nothing of it is written: the next
 // run looks at the file afresh). So does the game, later, when a failure leaves the league's
-// pass unfinished: the next load goes on with it.
+// pass unfinished (the next load goes on with it), or leaves a save that its slot, as it now
+// stands, will not load (the alert says it must be mended or deleted first).
 #pragma once
 
 #include <array>

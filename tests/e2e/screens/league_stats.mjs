@@ -1,6 +1,6 @@
 // The league's statistics once weeks have been played: the players by touchdowns, most first
 // and then fewest (or the other way), and the clubs by their first column the same way, each
-// order checked on the rows shown.
+// order checked on the rows shown; then the kickers, their names up to their first figure.
 import { changes } from "./league.mjs";
 
 // The figures of a column, top row first.
@@ -20,7 +20,7 @@ const orderOf = (values, what) => {
   return rises ? 1 : falls ? -1 : 0;
 };
 
-export default async function visit({ page, byId, screen, openTab, shot }) {
+export default async function visit({ page, byId, screen, segment, openTab, shot }) {
   await openTab("League", "MyTeamStandingsVC");
   await screen("MyTeamStandingsVC").locator('[data-id="leagueTable"] .row').first().waitFor();
   for (const [panel, other, stat, name] of [
@@ -48,5 +48,22 @@ export default async function visit({ page, byId, screen, openTab, shot }) {
       throw new Error(`${name}: a second tap did not turn the order round (${orders}, from ${tops[0]} to ${tops[1]})`);
     await shot(name);
   }
+  // The kickers, whose first column is left blank: each name, and the heading over them, has
+  // the room up to the first figure.
+  await changes(page, () => byId("plyrStatBut").click());
+  await changes(page, () => byId("subThreeBut").click());
+  await segment("leagueSeg", "Kicking").click();
+  await page.waitForFunction(() => document.querySelector('[data-id="stat1Name"]')?.textContent.trim() === "FNTPT");
+  await page.locator('[data-id^="leagueTable:0."][data-id$="/stat1"]').first().waitFor();
+  const short = await page.evaluate(() =>
+    [...document.querySelectorAll('[data-id="statsHeader"], [data-id="leagueTable"] .row')].flatMap((row) => {
+      const [name, ...figures] = row.querySelectorAll('[data-id$="teamPlayerName"], [data-id$="statTeam"], [data-id^="stat"][data-id$="Name"], [data-id*="/stat"]:not([data-id$="statTeam"])');
+      const first = figures.find((e) => e.textContent.trim() && e.checkVisibility());
+      const gap = first.getBoundingClientRect().left - name.getBoundingClientRect().right;
+      return gap > 1 ? [`${name.textContent.trim() || "the heading"}: ${Math.round(gap)} points short`] : [];
+    }),
+  );
+  if (short.length > 0) throw new Error(`the kickers' names stop short of their figures: ${short.join(", ")}`);
+  await shot("league-kickers");
   await openTab("Club", "MyTeamOverviewVC");
 }

@@ -164,11 +164,14 @@ class DamagedSave : public ShellTest, public ::testing::WithParamInterface<Fault
     std::string details;
 };
 
+// Every fault is one the slot's look refuses: the save must be mended or deleted first.
 std::string damagedAlert(const Fault& fault) {
     const std::string alert = "Something Went Wrong: The save file is damaged. ";
-    if (!fault.kept) return alert + "Nothing was changed.";
-    return alert + "What was done before it is kept: the league stands at " + fault.kept +
-           ", and goes on from there.";
+    return alert +
+           (fault.kept ? "What was done before it is kept: the league stands at " +
+                             std::string(fault.kept) + "."
+                       : "Nothing was changed.") +
+           " The save must be mended or deleted before it can be played again.";
 }
 
 TEST_P(DamagedSave, EndsTheActionWithTheDamagedSaveAlert) {

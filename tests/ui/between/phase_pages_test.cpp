@@ -151,6 +151,8 @@ TEST_F(PhasePages, TheWeekSummaryShowsThePlayersOfTheWeekOnTheirCards) {
         EXPECT_EQ(label((card + "Name").c_str()).text,
                   player.position + " - " + upperCase(player.forename) + " " +
                       upperCase(player.surname) + " (" + player.team + ")");
+        // A long name shrinks as the lists' names do, to 9 points, before it is cut short.
+        EXPECT_EQ(label((card + "Name").c_str()).property("minScale"), kSmallestShrunkSize / 11);
         EXPECT_EQ(page.outlet<ImageView>(card + "Head")->image, player.appearance[0]);
         EXPECT_EQ(page.outlet<ImageView>(card + "ShirtBase")->tintColor,
                   uiColor(team->primaryColor()));

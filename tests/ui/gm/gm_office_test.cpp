@@ -16,6 +16,7 @@
 #include "ui/kit/button.h"
 #include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
+#include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
 #include "ui/kit/tab_bar_controller.h"
 #include "ui/matchday/my_team_overview_vc.h"
@@ -271,6 +272,11 @@ TEST_F(GMOffice, AHolidayPlaysItsWeeksAndEndsOnTheBetweenPhaseScreen) {
     mainRunLoop().advance(0.5);
     EXPECT_TRUE(tabs->tabBarHidden);
     EXPECT_EQ(text(office, "holidayNumber"), "Simming...");
+    // The button's title gives way to the spinner, which turns inside the button.
+    const auto* spinner = office.outlet<ActivityIndicator>("activityIndicator");
+    EXPECT_TRUE(office.outlet<Button>("simWeeks")->title.empty());
+    EXPECT_FALSE(spinner->hidden);
+    EXPECT_EQ(spinner->superview(), office.outlet<Button>("simWeeks"));
     office.holidayCancelAct();
     EXPECT_FALSE(office.outlet<View>("holidayView")->hidden);
     // Three weeks, then the tick that goes back.

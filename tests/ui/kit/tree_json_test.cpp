@@ -4,6 +4,7 @@
 
 #include "sample_screens.h"
 #include "ui/kit/alert_controller.h"
+#include "ui/kit/label.h"
 #include "ui/kit/navigation_controller.h"
 #include "ui/kit/search_bar.h"
 #include "ui/kit/switch_control.h"
@@ -140,6 +141,25 @@ TEST_F(TreeJsonTest, AButtonGivenNothingToShowIsBlank) {
     const Json& buttons = tree["screen"]["view"]["children"];
     for (const Json& b : buttons)
         EXPECT_EQ(b["props"].contains("blank"), b["id"] == "nothing") << b["id"];
+}
+
+// A label that may shrink gives the page its smallest share, never below 9 points: a small
+// label shrinks less than it asks, one of 9 points or less not at all.
+TEST_F(TreeJsonTest, ALabelShrinksToNinePointsAtTheLeast) {
+    struct Case {
+        double size, scale;
+        Json given;
+    };
+    const Case cases[] = {
+        {20, 0.6, 0.6},    {11, 0.6, 9.0 / 11}, {15, 0.85, 0.85}, {9, 0.6, nullptr},
+        {8, 0.6, nullptr}, {17, 0, nullptr},    {17, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        Label label;
+        label.font = Font::system(c.size);
+        label.minimumScaleFactor = c.scale;
+        EXPECT_EQ(label.property("minScale"), c.given) << c.size << " at " << c.scale;
+    }
 }
 
 TEST_F(TreeJsonTest, ProgrammaticSegmentChangeFiresNoActionButThePlayersDoes) {

@@ -130,6 +130,26 @@ TEST_F(StatsPanels, PlayerTablesListTheirPositionsAndReturnToTheDefaultOrder) {
     EXPECT_EQ(selection().selectedPlayer.surname, "Able");
 }
 
+// The kickers' first column is blank: it gives its room to the name, over the rows and in the
+// heading, and comes back in a view that fills it.
+TEST_F(StatsPanels, TheKickersBlankColumnGivesItsRoomToTheName) {
+    addPlayer("Featherstonehaugh", "K", code(3, 1), 90, [](GameStat& s) { s.fgComp = 3; });
+    addPlayer("Able", "QB", userCode, 250, [](GameStat& s) { s.passYd = 3000; });
+    MyTeamStandingsVC& screen = openLeagueTab(5);
+    screen.plyrStatAct();
+    screen.subThreeAct();
+    EXPECT_EQ(titles(screen), "PLAYER||FNTPT|FG%|PAT%|PTS");
+    EXPECT_EQ(row(screen, 0).statTeam->text, "S. Featherstonehaugh (" + code(3, 1) + ")");
+    EXPECT_TRUE(row(screen, 0).stat[0]->hidden);
+    EXPECT_TRUE(screen.statName(0).hidden);
+    EXPECT_FALSE(row(screen, 0).stat[1]->hidden);
+    EXPECT_FALSE(screen.statName(1).hidden);
+    screen.subOneAct();
+    EXPECT_EQ(row(screen, 0).statTeam->text, "S. Able (" + std::string(userCode) + ")");
+    EXPECT_FALSE(row(screen, 0).stat[0]->hidden);
+    EXPECT_FALSE(screen.statName(0).hidden);
+}
+
 TEST(StatsRows, ClubFiguresInTheirForms) {
     SeasonRecord none;
     none.totalYardsFor = 12;

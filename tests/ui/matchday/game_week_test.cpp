@@ -7,6 +7,7 @@
 #include "records/selection.h"
 #include "ui/clubcells/game_week_cell_vc.h"
 #include "ui/kit/button.h"
+#include "ui/kit/progress_view.h"
 #include "ui/kit/run_loop.h"
 #include "ui/matchday/game_week_vc.h"
 #include "ui/matchday/my_team_next_game_vc.h"
@@ -47,6 +48,12 @@ TEST_F(WeekResults, PlaysTheWeekOneGamePerTickThenFinishesIt) {
     mainRunLoop().runUntilIdle();
     ASSERT_TRUE(screen.simulating());
     EXPECT_TRUE(screen.navigationItem().hidesBackButton);
+    // The button's title gives way to the spinner, which turns inside the button.
+    const auto* spinner = screen.outlet<ActivityIndicator>("activityIndicator");
+    EXPECT_TRUE(screen.outlet<Button>("simGamesDisplay")->title.empty());
+    EXPECT_TRUE(spinner->animating);
+    EXPECT_FALSE(spinner->hidden);
+    EXPECT_EQ(spinner->superview(), screen.outlet<Button>("simGamesDisplay"));
     mainRunLoop().advance(0.1);
     EXPECT_EQ(weekGames(1, true), 1);
     // The games go in the store's order of the week.

@@ -1,9 +1,12 @@
 // Writes the save refuses during play, a moment a row, each refusal put into the file behind the
-// game once the league is loaded (a trigger, which the slot's look never saw): the moment ends in
-// the damaged-save alert, which says that nothing was changed, or, when the event's earlier
-// writes were kept, that they are and where the league stands; the refused write is rolled back
-// in the file and in the game's memory of it; and the game goes on. A save whose load ends in
-// that alert is shown damaged at its slot for the rest of the run, and can be deleted.
+// game once the league is loaded (a trigger, which the slot's look never saw, and refuses when it
+// looks again): the moment ends in the damaged-save alert, which says that nothing was changed,
+// or, when the event's earlier writes were kept, that they are and where the league stands, and
+// that the save must be mended or deleted before it is played again; the refused write is rolled
+// back in the file and in the game's memory of it; and the screens still answer. From the slot
+// screen, the alert says the league goes on only where the slot then lets the save be loaded. A
+// save whose load ends in that alert is shown damaged at its slot for the rest of the run, and
+// can be deleted.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -67,13 +70,23 @@ std::string refusing(const std::string& what) {
     return "CREATE TRIGGER refusal BEFORE " + what + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
 }
 
-// The damaged-save alert, and what it says of an event that kept writes made before the
-// refused one: where the league stands then.
+// The alert after a refused write: what happened, what of the event was kept (where the league
+// stands then; empty when nothing was), and whether the save's slot lets it go on from there or it
+// must be mended or deleted first.
+std::string failureAlert(const std::string& what, const std::string& kept, bool goesOn) {
+    std::string words = "Something Went Wrong: " + what + " ";
+    if (kept.empty())
+        words += "Nothing was changed.";
+    else
+        words += "What was done before it is kept: the league stands at " + kept +
+                 (goesOn ? ", and goes on from there." : ".");
+    if (!goesOn) words += " The save must be mended or deleted before it can be played again.";
+    return words;
+}
+
+// The damaged-save alert over a save the refusal left in the file, which its slot will not load.
 std::string damagedAlert(const std::string& kept) {
-    const std::string alert = "Something Went Wrong: The save file is damaged. ";
-    if (kept.empty()) return alert + "Nothing was changed.";
-    return alert + "What was done before it is kept: the league stands at " + kept +
-           ", and goes on from there.";
+    return failureAlert("The save file is damaged.", kept, false);
 }
 
 std::string shownAlert() {
@@ -415,37 +428,111 @@ TEST_F(DamagedByItsLoad, IsDamagedAtItsSlotForTheRestOfTheRunAndDeletable) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-// In play, a pass of the between-phase page that the file refuses half-way leaves the rest of
-// its work due: the game gives way to the slots, so that nothing moves the calendar on past that
-// work, and the save's next load goes on with it from its markers.
-TEST_F(DamagedByItsLoad, APassLeftUnfinishedInPlayGivesWayToTheSlots) {
-    const std::filesystem::path file = slotFile(1);
-    putBuiltSave(1);
-    SlotsVC& slots = show();
-    const auto event = [](const Json& e) {
+// From the slot screen, a save loaded and played until a write of a step is refused (by a
+// trigger put in behind the game, which the slot's look refuses, or by a full disk, which leaves
+// the file as the look accepts it). The alert says the league goes on from where it stands only
+// where the save's slot lets it be loaded; otherwise it says what was kept and that the save must
+// be mended or deleted, and the game gives way to the slots, where the slot shows it damaged for
+// the rest of the run, as the next start's look does.
+struct SlotMoment {
+    const char* name;
+    // Put in just before the moment's last step: SQL behind the game, or (empty) a disk with no
+    // room for a new page of the file.
+    std::string fault;
+    bool finishWeek;      // the week's games, then its processing; else only the games
+    const char* kept;     // where the league stands when writes were kept; empty when none were
+    const char* check;    // SQL over the file
+    const char* checked;  // its answer afterwards
+    bool goesOn;          // the slot lets the save be loaded
+};
+
+void PrintTo(const SlotMoment& m, std::ostream* out) {
+    *out << m.name;
+}
+
+class FromItsSlot : public SlotScreenTest, public ::testing::WithParamInterface<SlotMoment> {
+  protected:
+    static bool event(const Json& e) {
         const bool handled = application().handleEvent(e);
         mainRunLoop().runUntilIdle();
         return handled;
-    };
-    const auto tap = [&](const std::string& id) { return event({{"type", "tap"}, {"id", id}}); };
+    }
+    static bool tap(const std::string& id) { return event({{"type", "tap"}, {"id", id}}); }
+};
+
+const SlotMoment slotMoments[] = {
+    // A pass of the between-phase page refused half-way, its rest left due.
+    {"TheWeeksLastWriteOnAFileTheLookRefuses",
+     refusing("UPDATE OF weekProgress ON GameDetails WHEN NEW.weekProgress = 0"), true,
+     "week 2 of the 2025/26 season", "SELECT week || ' ' || weekProgress FROM GameDetails", "2 1",
+     false},
+    {"TheWeeksProcessingOnAFullDisk", "", true, "week 2 of the 2025/26 season",
+     "SELECT week || ' ' || weekProgress FROM GameDetails", "2 1", true},
+    // The week's first game refused: nothing of the week is kept.
+    {"NothingKeptOnAFileTheLookRefuses", refusing("INSERT ON GameStat"), false, "",
+     "SELECT count(*) FROM GameNew WHERE week = 1 AND complete", "0", false},
+};
+
+TEST_P(FromItsSlot, TheAlertSaysWhatTheSlotThenShows) {
+    const SlotMoment& m = GetParam();
+    const std::filesystem::path file = slotFile(1);
+    putBuiltSave(1);
+    SlotsVC& slots = show();
     ASSERT_TRUE(tap("slotOneLoad"));
     ASSERT_TRUE(tap("continueButton"));
     ASSERT_NE(dynamic_cast<MyTeamTabBarVC*>(application().topScreen()), nullptr);
-    behindTheGame(file,
-                  refusing("UPDATE OF weekProgress ON GameDetails WHEN NEW.weekProgress = 0"));
+    const auto putFault = [&] {
+        if (!m.fault.empty())
+            behindTheGame(file, m.fault);
+        else
+            store().db().exec("PRAGMA max_page_count = " +
+                              std::to_string(store().db().pragmaInt("page_count")));
+    };
     ASSERT_TRUE(event({{"type", "tab"}, {"index", nextGameTab}}));
     ASSERT_TRUE(tap("simGameButton"));
+    if (!m.finishWeek) putFault();
     ASSERT_TRUE(tap("simGamesDisplay"));
     mainRunLoop().advance(0.1 * 20);
-    ASSERT_TRUE(tap("finishWeekDisplay"));
+    if (m.finishWeek) {
+        ASSERT_EQ(shownAlert(), "");
+        putFault();
+        ASSERT_TRUE(tap("finishWeekDisplay"));
+    }
 
     EXPECT_EQ(application().topScreen(), &slots);
-    EXPECT_EQ(shownAlert(), damagedAlert("week 2 of the 2025/26 season"));
-    EXPECT_EQ(behindTheGame(file, "SELECT week || ' ' || weekProgress FROM GameDetails"), "2 1");
+    EXPECT_EQ(shownAlert(),
+              failureAlert(m.fault.empty() ? "The disk is full." : "The save file is damaged.",
+                           m.kept, m.goesOn));
+    EXPECT_EQ(behindTheGame(file, m.check), m.checked);
     ASSERT_TRUE(event({{"type", "alert"}, {"action", "OK"}}));
-    EXPECT_EQ(slots.slot(1).empty->text, "DAMAGED SAVE");
-    EXPECT_FALSE(slots.slot(1).deleteButton->hidden);
+
+    // The slot, now and for the rest of the run, and the next start's look, say the same.
+    const auto shown = [&](const SlotsVC& screen) {
+        const SlotsVC::SlotOutlets& o = screen.slot(1);
+        EXPECT_EQ(o.load->hidden, !m.goesOn);
+        EXPECT_EQ(o.empty->hidden, m.goesOn);
+        if (!m.goesOn) {
+            EXPECT_EQ(o.empty->text, "DAMAGED SAVE");
+            EXPECT_FALSE(o.deleteButton->hidden);
+        }
+    };
+    shown(slots);
+    SlotsVC& again = show();
+    shown(again);
+    EXPECT_EQ(static_cast<bool>(inspectStoreFile(file)), m.goesOn);
+    if (!m.goesOn) return;
+
+    // Room made on the disk, the save loads and its week's processing goes on from there.
+    store().db().exec("PRAGMA max_page_count = 1073741823");
+    ASSERT_TRUE(tap("slotOneLoad"));
+    ASSERT_TRUE(tap("continueButton"));
+    EXPECT_EQ(shownAlert(), "");
+    EXPECT_NE(dynamic_cast<MyTeamTabBarVC*>(application().topScreen()), nullptr);
+    EXPECT_EQ(behindTheGame(file, m.check), "2 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, FromItsSlot, ::testing::ValuesIn(slotMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel::testing

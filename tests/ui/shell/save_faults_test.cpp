@@ -2,9 +2,10 @@
 // version wrote, each opened as the player opens it: from the slot screen. A copy the game
 // cannot use is shown as damaged (or, when only its migration finds the fault, as made by an
 // older version that cannot be opened), naming what it found; it is not loaded and is left byte
-// for byte as it was. A copy it can use loads and plays a week. The program never stops or
-// freezes on any of them. The rows of a kind of value and of a field rule are made from the
-// record classes' fields and the rules' table, so a field or rule added later has its row.
+// for byte as it was. A copy it can use loads and plays a week, and keeps what the player put in
+// it. The program never stops or freezes on any of them. The rows of a kind of value and of a
+// field rule are made from the record classes' fields and the rules' table, so a field or rule
+// added later has its row.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -43,7 +44,16 @@ struct Fault {
     std::string found;
     Base base = Base::Built;
     StoreFileState state = StoreFileState::Damaged;
+    // For an edit the game takes: a query of the player's values, and what it still reads once
+    // a week is played.
+    std::pair<std::string, std::string> kept = {};
 };
+
+// An edit the game takes, whose values of the player's it keeps.
+Fault keeping(std::string what, std::vector<std::string> sql,
+              std::pair<std::string, std::string> kept, Base base = Base::Built) {
+    return {std::move(what), std::move(sql), "", base, StoreFileState::Damaged, std::move(kept)};
+}
 
 // What the slot says of a save it refuses, and how its message starts.
 std::pair<std::string, std::string> refusal(StoreFileState state) {
@@ -241,6 +251,13 @@ std::vector<std::string> readTexts(const std::filesystem::path& file, const char
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return texts;
+}
+
+// How many rows a table of a file holds, as text.
+std::string rowCount(const std::filesystem::path& file, const std::string& table) {
+    const std::vector<std::string> count =
+        readTexts(file, ("SELECT count(*) FROM " + quoteName(table)).c_str(), "");
+    return count.empty() ? "" : count.front();
 }
 
 // SQL that makes a table of the file again from its statement changed by `change`, its rows and
@@ -465,9 +482,41 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          {remade(file, "GameStat",
                  replacing("\"week\" INTEGER NOT NULL DEFAULT 0", "\"week\" INTEGER PRIMARY KEY"))},
          "GameStat.week: a PRIMARY KEY, which the game does not write"},
-        {"a column of the game's that takes NULL, as a tool may leave it",
-         {allowNull("GameDetails", "week", "INTEGER")},
-         "GameDetails.week: without NOT NULL, which the game declares"},
+        {"a NULL in a column of the game's that takes it",
+         {allowNull("GameDetails", "week", "INTEGER"), "UPDATE GameDetails SET week = NULL"},
+         week + "no value (NULL)"},
+        // A column named as the row's number hides it: the game's writes of one record would
+        // find no row, or every row holding that number.
+        {"a column named rowid on the details",
+         {"ALTER TABLE GameDetails ADD COLUMN rowid INTEGER"},
+         "GameDetails.rowid: a column named rowid, which hides the number the game finds each "
+         "row by"},
+        {"a column named oid on the players, the same in every row",
+         {"ALTER TABLE PlayerNew ADD COLUMN oid INTEGER; UPDATE PlayerNew SET oid = 7"},
+         "PlayerNew.oid: a column named oid, which hides the number"},
+        {"a column named _rowid_ on the counters' table",
+         {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN _rowid_ INTEGER"},
+         "PlayerNew+counters._rowid_: a column named _rowid_, which hides the number"},
+        {"a column named ROWID on a list's table",
+         {"ALTER TABLE \"PlayerNew.skill\" ADD COLUMN ROWID INTEGER"},
+         "PlayerNew.skill.ROWID: a column named ROWID, which hides the number"},
+        {"a column named rowid on the links' table",
+         {"ALTER TABLE _links ADD COLUMN rowid TEXT"},
+         "_links.rowid: a column named rowid, which hides the number"},
+        {"a column named rowid on the players, in the previous version's save",
+         {"ALTER TABLE PlayerNew ADD COLUMN rowid INTEGER"},
+         "PlayerNew.rowid: a column named rowid, which hides the number",
+         Base::Schema36},
+        {"a collation the game does not have on the counters' key",
+         {respelled("PlayerNew+counters", "\"_iden\" TEXT PRIMARY KEY NOT NULL",
+                    "\"_iden\" TEXT NOT NULL"),
+          respelled("PlayerNew+counters", ") WITHOUT ROWID",
+                    ", PRIMARY KEY (\"_iden\" COLLATE no_such_collation)) WITHOUT ROWID")},
+         "PlayerNew+counters._iden: COLLATE \"no_such_collation\" in the PRIMARY KEY, which the "
+         "game does not write"},
+        {"a column of the player's whose default is worked out, and overflows",
+         {remade(file, "Injury", withColumn("zz INTEGER DEFAULT (abs(-9223372036854775807 - 1))"))},
+         "Injury.zz: the default \"abs(-9223372036854775807"},
         {"a CHECK calling a function the game does not have",
          {respelled("GameDetails", "\"week\" INTEGER NOT NULL DEFAULT 0",
                     "\"week\" INTEGER NOT NULL DEFAULT 0 CHECK(no_such_function(week))")},
@@ -621,9 +670,50 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
          StoreFileState::Older},
         // Edits the game takes.
         {"unchanged", {}, ""},
-        {"a plain column of the player's own",
-         {"ALTER TABLE GameDetails ADD COLUMN note TEXT; UPDATE GameDetails SET note = 'mine'"},
+        keeping(
+            "a plain column of the player's own",
+            {"ALTER TABLE GameDetails ADD COLUMN note TEXT; UPDATE GameDetails SET note = 'mine'"},
+            {"SELECT note FROM GameDetails", "mine"}),
+        keeping("a column of the player's own with a default",
+                {"ALTER TABLE PlayerNew ADD COLUMN note TEXT DEFAULT 'mine'"},
+                {"SELECT count(*) FROM PlayerNew WHERE note IS NOT 'mine'", "0"}),
+        keeping("a column of the player's own, NOT NULL with a default, where each week adds rows",
+                {"ALTER TABLE GameStat ADD COLUMN note TEXT NOT NULL DEFAULT 'mine'"},
+                {"SELECT count(*) FROM GameStat WHERE note IS NOT 'mine'", "0"}),
+        {"a column of the game's that takes NULL, as a tool may leave it, and one with another "
+         "default",
+         {allowNull("GameDetails", "week", "INTEGER"),
+          respelled("MailSocial", "\"subject\" TEXT NOT NULL DEFAULT ''",
+                    "\"subject\" TEXT NOT NULL DEFAULT 'none'")},
          ""},
+        // Columns of the player's named as those the load's reads take from the other table of
+        // their join: every statement names its columns with their tables.
+        keeping("columns of the player's named iden and team on the counters' table",
+                {"ALTER TABLE \"PlayerNew+counters\" ADD COLUMN iden TEXT; ALTER TABLE "
+                 "\"PlayerNew+counters\" ADD COLUMN team TEXT; UPDATE \"PlayerNew+counters\" SET "
+                 "iden = 'mine', team = 'mine too'"},
+                {"SELECT min(iden) || min(team) || count(iden) || count(team) FROM "
+                 "\"PlayerNew+counters\"",
+                 "minemine too" + rowCount(file, "PlayerNew+counters") +
+                     rowCount(file, "PlayerNew+counters")}),
+        keeping(
+            "a column of the player's named _iden on the players' table",
+            {"ALTER TABLE PlayerNew ADD COLUMN _iden TEXT; UPDATE PlayerNew SET _iden = 'mine'"},
+            {"SELECT min(_iden) || count(_iden) FROM PlayerNew",
+             "mine" + rowCount(file, "PlayerNew")}),
+        keeping(
+            "a column of the player's named _iden, in the previous version's save",
+            {"ALTER TABLE PlayerNew ADD COLUMN _iden TEXT; UPDATE PlayerNew SET _iden = 'mine'"},
+            {"SELECT min(_iden) || count(_iden) FROM PlayerNew",
+             "mine" + rowCount(schema36, "PlayerNew")},
+            Base::Schema36),
+        // Tables the game never reads, whatever they hold.
+        keeping("a full-text table and an R-tree of the player's own",
+                {"CREATE VIRTUAL TABLE notes USING fts5(body); INSERT INTO notes VALUES ('keep an "
+                 "eye on the draft'); CREATE VIRTUAL TABLE spots USING rtree(id, x0, x1); INSERT "
+                 "INTO spots VALUES (1, 0.5, 2.5)"},
+                {"SELECT body || ' at ' || x1 FROM notes, spots WHERE notes MATCH 'draft'",
+                 "keep an eye on the draft at 2.5"}),
         {"a view and a table of the player's own",
          {"CREATE VIEW v_morale AS SELECT _iden, morale FROM \"PlayerNew+counters\"; CREATE TABLE "
           "notes (body TEXT); INSERT INTO notes VALUES ('keep an eye on the draft')"},
@@ -684,6 +774,10 @@ TEST_F(SaveFaults, AFaultyCopyIsDamagedAndLeftAsItIsAnEditTheGameTakesPlaysAWeek
         EXPECT_TRUE(advanceLeague());
         EXPECT_EQ(gameState().curWeek, weekBefore + 1);
         application().reset();
+        if (!fault.kept.first.empty()) {
+            EXPECT_EQ(readTexts(file, fault.kept.first.c_str(), ""),
+                      std::vector<std::string>{fault.kept.second});
+        }
     }
 }
 
