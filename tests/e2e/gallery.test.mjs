@@ -173,12 +173,18 @@ await report(
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
     if (likes !== "12.3k") throw new Error(`likes read "${likes}"`);
-    // Rows taken out of a list and back again are the rows drawn before.
+    // Rows taken out of a list and back again are the rows drawn before, though other rows were
+    // drawn for the same cells meanwhile.
     const laterRows = ["cellsTable:0.2", "cellsTable:0.5", "cellsTable:0.9"];
     await mark(laterRows);
-    await node("cellsSeg").locator("button", { hasText: "First" }).click();
+    const segment = (title) => node("cellsSeg").getByRole("button", { name: title, exact: true }).click();
+    await segment("First");
     await node("cellsTable:0.2").waitFor({ state: "detached" });
-    await node("cellsSeg").locator("button", { hasText: "All" }).click();
+    await segment("Tall");
+    await page.locator('[data-id="cellsTable"] > .row[data-row="9"][style*="min-height: 136px"]').waitFor();
+    await segment("First");
+    await node("cellsTable:0.2").waitFor({ state: "detached" });
+    await segment("All");
     await node("cellsTable:0.9").waitFor();
     await answered();
     if ((await unmarked(laterRows)).length > 0) throw new Error(`rows back in the list were drawn anew: ${await unmarked(laterRows)}`);

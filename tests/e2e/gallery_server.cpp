@@ -282,12 +282,14 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   protected:
     void viewDidLoad() override {
         navigationItem().title = "CELLS";
-        // All the rows, or the first two: the rest come back as they were.
-        auto* seg =
-            view().add<SegmentedControl>("cellsSeg", std::vector<std::string>{"All", "First"});
+        // All the rows, the first two, or all of them taller: rows shown as before come back as
+        // they were, whichever were shown between.
+        auto* seg = view().add<SegmentedControl>("cellsSeg",
+                                                 std::vector<std::string>{"All", "First", "Tall"});
         auto* table = view().add<TableView>("cellsTable");
         seg->onValueChanged = [this, seg, table] {
-            rows_ = seg->selectedIndex() == 0 ? 10 : 2;
+            rows_ = seg->selectedIndex() == 1 ? 2 : 10;
+            taller_ = seg->selectedIndex() == 2 ? 16 : 0;
             table->reloadData();
         };
         view().layout().scroll = true;
@@ -315,7 +317,7 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   public:
     int numberOfRows(TableView&, int) override { return rows_; }
     std::optional<double> heightForRow(TableView&, IndexPath ip) override {
-        return ip.row >= 8 ? 120 : 64;
+        return (ip.row >= 8 ? 120 : 64) + taller_;
     }
     TableViewCell& cellForRow(TableView& t, IndexPath ip) override {
         const int r = ip.row;
@@ -365,6 +367,7 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   private:
     GallerySave save_;
     int rows_ = 10;
+    int taller_ = 0;
 };
 
 }  // namespace

@@ -696,18 +696,49 @@ function sameOwn(a, b) {
   return same(pa, pb);
 }
 
+// Elements put aside by key, several for one key (a list's variants: each panel of the league's
+// lists is its own table of one id), the longest aside going first when there are too many.
+class Aside {
+  constructor(most) {
+    this.most = most;
+    this.byKey = new Map();
+    this.order = [];
+  }
+  put(key, e) {
+    const list = this.byKey.get(key) ?? [];
+    if (list.includes(e)) return;
+    list.push(e);
+    this.byKey.set(key, list);
+    this.order.push([key, e]);
+    while (this.order.length > this.most) {
+      const [oldKey, oldest] = this.order.shift();
+      this.remove(oldKey, oldest);
+    }
+  }
+  // The one put aside under `key` that `fits`, taken back.
+  take(key, fits) {
+    const e = this.byKey.get(key)?.find(fits);
+    if (!e) return null;
+    this.remove(key, e);
+    this.order.splice(this.order.findIndex(([, x]) => x === e), 1);
+    return e;
+  }
+  remove(key, e) {
+    const list = this.byKey.get(key);
+    list.splice(list.indexOf(e), 1);
+    if (list.length === 0) this.byKey.delete(key);
+  }
+}
+
 // Lists, grids and views of many children drawn before and since taken out whole, by id: one that
-// comes back as it was (a panel, a segment gone back to) is put back. Out of the page, a list's
+// comes back as any of them was (a panel, a segment gone back to) is put back. Out of the page, a list's
 // rows far out of sight are so again, and a grid is scrolled to where the game has it once back.
 // (A view drawn over is not kept: what it held may have gone to the view drawn in its place.)
-const dropped = new Map();
-const mostDropped = 16;
+const dropped = new Aside(24);
 function drop(e) {
   const node = e?._node;
   if (!node || !(node.kind === "table" || node.kind === "collection" || (node.kind === "view" && node.children?.length > 3))) return;
-  dropped.delete(node.id);
-  dropped.set(node.id, e);
-  if (dropped.size > mostDropped) dropped.delete(dropped.keys().next().value);
+  dropped.put(node.id, e);
   for (const r of e.querySelectorAll(".row.far")) r._skipped = true;
   for (const c of e.querySelectorAll(".collection")) c._unscrolled = true;
   if (e.classList.contains("collection")) e._unscrolled = true;
@@ -761,9 +792,8 @@ function drawNode(node, old) {
     }
     return old;
   }
-  const kept = dropped.get(node.id);
-  if (kept && same(kept._node, node)) {
-    dropped.delete(node.id);
+  const kept = dropped.take(node.id, (e) => same(e._node, node));
+  if (kept) {
     drop(old);
     return kept;
   }
@@ -896,10 +926,8 @@ function drawRows(node, e, inPlace, old = e) {
     }
     for (const row of bySection.get(s) || []) {
       let r = take(rowsBefore, `${row.section}.${row.row}`);
-      const spare = take(spareRows, row.cell.id);
       if (r && sameRow(r._row, row)) redrawCell(r, row);
-      else if (spare && !p.editing && same(spare._row, row)) r = spare;
-      else r = drawRow(node, e, row, cellsBefore.get(row.cell.id), y + row.height < near[0] || y > near[1]);
+      else r = (!p.editing && spareRows.take(row.cell.id, (spare) => same(spare._row, row))) || drawRow(node, e, row, cellsBefore.get(row.cell.id), y + row.height < near[0] || y > near[1]);
       y += row.height;
       cellsBefore.delete(row.cell.id);
       e._rows.push(r);
@@ -918,14 +946,12 @@ function drawRows(node, e, inPlace, old = e) {
   for (const r of rowsShownBefore)
     if (!now.has(r) && r._cell.parentElement === r && !r.classList.contains("editing")) {
       r._skipped = true;
-      spareRows.delete(r._cell._node.id);
-      spareRows.set(r._cell._node.id, r);
+      spareRows.put(r._cell._node.id, r);
     }
-  while (spareRows.size > mostSpareRows) spareRows.delete(spareRows.keys().next().value);
 }
-// Rows taken out of their table, by their cell's id (which holds the table's).
-const spareRows = new Map();
-const mostSpareRows = 300;
+// Rows taken out of their table, by their cell's id (which holds the table's): a row of the same
+// place in each of a list's variants.
+const spareRows = new Aside(400);
 
 function moreRows(node) {
   const p = node.props;
