@@ -105,6 +105,7 @@ bool RunLoop::drainPosted() {
             work = std::move(posted_.front());
             posted_.pop_front();
         }
+        ++callsRun_;
         runGuarded(work);
         ran = true;
     }
@@ -140,12 +141,14 @@ bool RunLoop::runTurn() {
     for (Due& d : due) {
         if (d.timer) {
             if (!d.timer->valid_) continue;
+            ++callsRun_;
             if (d.timer->repeats_) {
                 // One fire for this turn; the next one is the first scheduled time after now.
                 while (d.timer->fireAt_ <= t) d.timer->fireAt_ += d.timer->interval_;
             }
             runGuarded([&] { d.timer->fire(); });
         } else {
+            ++callsRun_;
             runGuarded(d.call);
         }
         ran = true;

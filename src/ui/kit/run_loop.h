@@ -76,6 +76,9 @@ class RunLoop {
     // view tree from here).
     void addTurnObserver(std::function<void()> observer);
     bool isLoopThread() const;
+    // How many timers, delayed calls and posted works have run so far: an observer of the turn
+    // tells by it whether anything ran after a work of its own.
+    unsigned long callsRun() const { return callsRun_; }
 
   private:
     struct Delayed {
@@ -91,6 +94,7 @@ class RunLoop {
     double virtualNow_ = 0;
     double realStart_;
     unsigned long sequence_ = 0;
+    unsigned long callsRun_ = 0;
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<Delayed> delayed_;
     std::vector<std::function<void()>> observers_;

@@ -119,30 +119,45 @@ bool WebServer::hasSession(const std::string& cookieHeader) const {
     return false;
 }
 
-std::string WebServer::currentTree() {
+std::string WebServer::currentTree(const std::string& answeredPage) {
     Application::TreeText tree = application().treeText();
-    const double now = tree.top.value("now", 0.0);
+    const Json now = tree.top["now"];
     tree.top.erase("now");
     std::string content = tree.text();
     std::lock_guard lock(mutex_);
     bool changed = false;
     if (content != lastContent_ || lastTree_.empty()) {
-        lastContent_ = std::move(content);
         ++serial_;
         changed = true;
+        // Its page has this tree in the answer to its event: its stream need not send it too.
+        if (!answeredPage.empty() && pageStreams_.contains(answeredPage))
+            answered_[answeredPage] = serial_;
     }
-    tree.top["now"] = now;
-    tree.top["serial"] = serial_;
-    // A page that reconnects to a later launch takes its tree though the serial starts again.
-    tree.top["launch"] = launch_;
-    lastTree_ = tree.text();
-    // Every open page hears of a change at once, whichever page's event made it.
-    if (changed) changed_.notify_all();
+    // The clock, the serial and the launch (a page that reconnects to a later launch takes its
+    // tree though the serial starts again) go in front of the tree written once.
+    std::string text = R"({"launch":)" + std::to_string(launch_) + R"(,"now":)" + now.dump() +
+                       R"(,"serial":)" + std::to_string(serial_);
+    text.append(content.size() > 2 ? "," : "").append(content, 1);
+    lastTree_ = std::move(text);
+    if (changed) {
+        lastContent_ = std::move(content);
+        // Every open page hears of a change at once, whichever page's event made it.
+        changed_.notify_all();
+    }
     return lastTree_;
 }
 
 void WebServer::publish() {
+    // The turn's last work answered a page with the tree as it is: building it again would only
+    // keep the next event waiting.
+    if (answeredAtCall_ == mainRunLoop().callsRun()) return;
     currentTree();
+}
+
+std::string WebServer::answer(const std::string& page) {
+    std::string tree = currentTree(page);
+    answeredAtCall_ = mainRunLoop().callsRun();
+    return tree;
 }
 
 namespace {
@@ -171,6 +186,7 @@ void WebServer::releaseStream(const std::string& page) {
     --streams_;
     if (page.empty() || --pageStreams_[page] > 0) return;
     pageStreams_.erase(page);
+    answered_.erase(page);
     // Its page has gone without letting go of the button it held.
     if (holder_ == page) {
         holder_.clear();
@@ -281,7 +297,7 @@ bool WebServer::start(std::string* error) {
 
     s.Get("/api/tree", [this](const httplib::Request&, httplib::Response& res) {
         res.set_header("Cache-Control", "no-store");
-        res.set_content(mainRunLoop().invoke([this] { return currentTree(); }), "application/json");
+        res.set_content(mainRunLoop().invoke([this] { return answer({}); }), "application/json");
     });
 
     s.Post("/api/event", [this](const httplib::Request&, httplib::Response& res,
@@ -303,7 +319,7 @@ bool WebServer::start(std::string* error) {
         if (auto problem = eventProblem(event)) return refuse(res, 400, *problem);
         std::string tree = mainRunLoop().invoke([this, &event] {
             if (takesPress(event)) application().handleEvent(event);
-            return currentTree();
+            return answer(event.value("page", std::string()));
         });
         res.set_header("Cache-Control", "no-store");
         res.set_content(tree, "application/json");
@@ -339,10 +355,13 @@ bool WebServer::start(std::string* error) {
                 std::string message;
                 if (serial_ != *sent && !lastTree_.empty()) {
                     *sent = serial_;
-                    message = "data: " + lastTree_ + "\n\n";
+                    auto answered = answered_.find(held->page);
+                    if (answered == answered_.end() || answered->second != serial_)
+                        message = "data: " + lastTree_ + "\n\n";
                 } else {
                     message = ": still here\n\n";  // keeps the connection open
                 }
+                if (message.empty()) return true;  // the next change, or a while, first
                 lock.unlock();
                 return sink.write(message.data(), message.size());
             });

@@ -70,8 +70,11 @@ class WebServer {
 
   private:
     // The view tree as text, with a serial that grows whenever its content changes; every open
-    // stream is woken when it does.
-    std::string currentTree();
+    // stream is woken when it does, but the stream of the page whose event's answer holds the
+    // tree sends it no second time.
+    std::string currentTree(const std::string& answeredPage = {});
+    // The current tree as the answer to a request of `page` (none: a page that does not say).
+    std::string answer(const std::string& page);
     // Streams counted, and by page: a hold ends when the stream of the page that pressed ends,
     // or when another page opens one.
     bool takeStream(const std::string& page);
@@ -90,8 +93,10 @@ class WebServer {
     std::string lastContent_;  // without the clock, to tell a real change
     std::string lastTree_;
     unsigned long serial_ = 0;
+    unsigned long answeredAtCall_ = 0;  // the main loop's count of calls run at the last answer
     int streams_ = 0;
     std::map<std::string, int> pageStreams_;  // open streams by page
+    std::map<std::string, unsigned long> answered_;  // the serial last answered to each page
     std::string holder_;                      // the page whose press may be held down
     bool stopping_ = false;
     std::atomic<bool> listenEnded_ = false;

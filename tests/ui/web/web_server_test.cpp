@@ -496,26 +496,74 @@ TEST_F(WebServerTest, NoAnswerIsCompressed) {
     EXPECT_EQ(taps, 1);
 }
 
+// The page whose event made the change has it in the event's answer; its stream does not send
+// it again, the others' send it at once.
 TEST_F(WebServerTest, AnEventFromOnePageReachesEveryOpenPageAtOnce) {
     auto* shown = application().rootViewController()->view().add<Button>("shown");
     httplib::Client client("127.0.0.1", port);
     ASSERT_EQ(request([&] { return client.Get("/api/tree", local()); })->status, 200);
     Connection first(port), second(port);
-    for (Connection* page : {&first, &second}) {
-        page->send(head("GET /api/stream", "\r\n"));
+    for (auto [page, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
+        page->send(head(std::string("GET /api/stream?page=") + name, "\r\n"));
         ASSERT_NE(page->readUntil("data: {").find("data: {"), std::string::npos);
     }
+    std::string title = "pressed";
     static_cast<Button*>(application().rootViewController()->view().find("pressMe"))->onTap = [&] {
-        shown->title = "pressed";
+        shown->title = title;
     };
+    const auto tapFrom = [&](const std::string& page) {
+        return request([&] {
+            return client.Post("/api/event", local(),
+                               Json{{"type", "tap"}, {"id", "pressMe"}, {"page", page}}.dump(),
+                               "application/json");
+        });
+    };
+    auto answer = tapFrom("first");
+    ASSERT_EQ(answer->status, 200);
+    EXPECT_NE(answer->body.find("\"pressed\""), std::string::npos);
+    // Well before the streams' ten-second keep-alive.
+    EXPECT_NE(second.readUntil("data: {", 2).find("\"pressed\""), std::string::npos);
+    title = "again";
+    ASSERT_EQ(tapFrom("second")->status, 200);
+    const std::string heard = first.readUntil("data: {", 2);
+    EXPECT_EQ(heard.find("\"pressed\""), std::string::npos);
+    EXPECT_NE(heard.find("\"again\""), std::string::npos);
+}
+
+// A view that counts how often the tree is built.
+class CountedView : public View {
+  public:
+    using View::View;
+    mutable int built = 0;
+    void describe(Json& props, TreeWriter& writer) const override {
+        ++built;
+        View::describe(props, writer);
+    }
+};
+
+// The tree an event's answer holds is not built again after the turn that answered it (which
+// would keep the next event waiting), but anything that ran since is sent to every page.
+TEST_F(WebServerTest, ATreeAnsweredIsNotBuiltAgainByItsTurn) {
+    auto* counted = application().rootViewController()->view().add<CountedView>("counted");
+    auto* shown = application().rootViewController()->view().add<Label>("shown");
+    httplib::Client client("127.0.0.1", port);
+    ASSERT_EQ(request([&] { return client.Get("/api/tree", local()); })->status, 200);
+    Connection page(port);
+    page.send(head("GET /api/stream", "\r\n"));
+    ASSERT_NE(page.readUntil("data: {").find("data: {"), std::string::npos);
     ASSERT_EQ(request([&] {
                   return client.Post("/api/event", local(), R"({"type":"tap","id":"pressMe"})",
                                      "application/json");
               })->status,
               200);
-    // Well before the streams' ten-second keep-alive.
-    for (Connection* page : {&first, &second})
-        EXPECT_NE(page->readUntil("data: {", 2).find("\"pressed\""), std::string::npos);
+    const int built = counted->built;
+    server->publish();
+    EXPECT_EQ(counted->built, built);
+    mainRunLoop().post([&] { shown->text = "posted"; });
+    mainRunLoop().runUntilIdle();
+    server->publish();
+    EXPECT_EQ(counted->built, built + 1);
+    EXPECT_NE(page.readUntil("\"posted\"").find("\"posted\""), std::string::npos);
 }
 
 }  // namespace
