@@ -1,8 +1,9 @@
 // The client draws any view tree: a screen with one of every widget kind is drawn (a script
 // error fails the walk), and each widget's touch comes back to the server as its event. A second
 // tab draws the shared list cells and the inbox's rows (faces in club shirts, tinted arrows).
-// The page draws each tree once (it comes both as the answer to an event and by the stream), and
-// changes only what a tree changed: a tree as before changes nothing at all.
+// The page draws each tree once (the first comes both as the page asks for it and by its stream,
+// and the game answers an event that changed nothing with the tree shown), and changes only what
+// a tree changed.
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -44,6 +45,15 @@ await page.addInitScript(() => {
       this.addEventListener("message", () => window.changes.streamed++);
     }
   };
+  // The faces the page asks its worker to draw.
+  window.facesAsked = [];
+  const Drawer = window.Worker;
+  window.Worker = class extends Drawer {
+    postMessage(asked, ...rest) {
+      window.facesAsked.push(...asked.map((face) => face.key));
+      super.postMessage(asked, ...rest);
+    }
+  };
   window.watchChanges = () => {
     window.changes = { batches: 0, views: new Set(), draws: 0, streamed: 0 };
   };
@@ -73,6 +83,9 @@ await report(
   async () => {
     await page.goto(server.address);
     await page.locator('[data-screen="GalleryVC"]').waitFor();
+    await page.waitForFunction(() => window.changes.streamed > 0);
+    await answered();
+    if ((await changes()).draws !== 1) throw new Error(`the first tree was drawn ${(await changes()).draws} times`);
     await settled(); // the ring and the line have finished their runs
     await shot("gallery");
     for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",
@@ -97,8 +110,8 @@ await report(
     await heard("search ab");
     if ((await node("gallerySearch/searchField").locator("input").inputValue()) !== "ab") throw new Error("typing lost");
     // A held button is pressed once and ticked while held: the page ticks, and stops at the
-    // release. The game answers each tick with the tree it has shown all along, which changes
-    // nothing on the page.
+    // release. The game answers each tick with the tree it has shown all along, which the page
+    // does not draw again.
     const hold = node("holdBut").locator("button");
     const held = await pressDown(hold);
     await heard("press");
@@ -108,7 +121,7 @@ await report(
     const tickChanges = await changes();
     await held.up();
     await heard("release");
-    if (tickChanges.batches > 0) throw new Error(`the page changed at ticks that changed nothing: ${JSON.stringify(tickChanges)}`);
+    if (tickChanges.draws > 0 || tickChanges.batches > 0) throw new Error(`the page drew ticks that changed nothing: ${JSON.stringify(tickChanges)}`);
     const ticked = times("tick");
     await page.waitForTimeout(300);
     if (times("tick") !== ticked) throw new Error(`the page ticked on after the release: ${lines.join(" | ")}`);
@@ -140,12 +153,11 @@ await report(
     await node("galleryTable:0.1").click({ button: "right" });
     await page.locator(".swipe-actions button").nth(1).click();
     await heard("star 1");
-    // Another tab's screen comes as the answer to its tap and by the stream: it is drawn once.
+    // Another tab's screen is drawn once, in one change of the page.
     await watchChanges();
     await page.locator(".tab-item", { hasText: "Other" }).click();
     await page.locator('[data-screen="ViewController"]').waitFor();
     await answered();
-    await page.waitForFunction(() => window.changes.streamed > 0);
     await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
     const tabChanges = await changes();
     if (tabChanges.draws !== 1 || tabChanges.batches !== 1) throw new Error(`the tab's screen was not drawn once: ${JSON.stringify(tabChanges)}`);
@@ -157,8 +169,19 @@ await report(
     const onScreen = kept.filter((id) => id !== "menuBut");
     if ((await unmarked(onScreen)).length > 0) throw new Error(`the first tab's screen was drawn anew: ${await unmarked(onScreen)}`);
 
+    // Its names are fitted to their places with a few layouts of the page for them all, not one
+    // for each.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const layouts = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "LayoutCount").value;
+    const laidOut = await layouts();
     await page.locator(".tab-item", { hasText: "Cells" }).click();
     await page.locator('[data-screen="CellsVC"]').waitFor();
+    await answered();
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+    const fitting = (await layouts()) - laidOut;
+    const names = await page.locator("[data-min-scale]").count();
+    if (fitting >= names) throw new Error(`the page was laid out ${fitting} times to draw ${names} names`);
     await page.locator('[data-id="cellsTable:0.0/playerFace"] img[src]').waitFor();
     await settled();
     await shot("cells");
@@ -166,9 +189,12 @@ await report(
       if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] img[src]`).count()) !== 1)
         throw new Error(`no face drawn in row ${row}`);
     if ((await page.locator('[data-id="cellsTable:0.8/senderFace"] img[src]').count()) !== 1) throw new Error("no sender face");
-    // A face is drawn once, and every place that shows it shows that drawing.
+    // A face is drawn once, however many places and draws show it (the star's is in two rows).
+    const facesAsked = () => page.evaluate(() => window.facesAsked);
+    const drawnTwice = (faces) => faces.filter((face, i) => faces.indexOf(face) !== i);
+    if (drawnTwice(await facesAsked()).length > 0) throw new Error(`faces drawn twice: ${drawnTwice(await facesAsked())}`);
     const faceOf = (row) => page.locator(`[data-id="cellsTable:${row}/playerFace"] img`).getAttribute("src");
-    if ((await faceOf("0.0")) !== (await faceOf("0.7"))) throw new Error("the same player's face is drawn twice");
+    if ((await faceOf("0.0")) !== (await faceOf("0.7"))) throw new Error("the same player's face shows two drawings");
     if ((await page.locator('[data-id="cellsTable:0.0/playerDevSpdA"] .symbol').count()) !== 1)
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
@@ -188,6 +214,8 @@ await report(
     await node("cellsTable:0.9").waitFor();
     await answered();
     if ((await unmarked(laterRows)).length > 0) throw new Error(`rows back in the list were drawn anew: ${await unmarked(laterRows)}`);
+    // Rows drawn anew (the taller ones) showed the faces drawn before.
+    if (drawnTwice(await facesAsked()).length > 0) throw new Error(`faces drawn again: ${drawnTwice(await facesAsked())}`);
   },
   async () => {
     rmSync(dataDir, { recursive: true, force: true });

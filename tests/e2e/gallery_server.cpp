@@ -247,7 +247,7 @@ GallerySave writeGallerySave() {
         tx.update(*tx.find<PlayerNew>(g.rival.iden),
                   [](PlayerNew& p) { p.injuryFlag = true, p.injuryLen = 3; });
         g.rival = *tx.find<PlayerNew>(g.rival.iden);
-        g.coach.forename = "Alex", g.coach.surname = "Brook", g.coach.team = "ORK";
+        g.coach.forename = "Alex", g.coach.surname = "Featherstonehaugh", g.coach.team = "ORK";
         g.coach.role = "Head Coach", g.coach.curRatingOVR = 81, g.coach.length = 2;
         g.coach.salary = {2'500'000, 2'500'000}, g.coach.guarantee = {0, 0};
         g.coach.offStyle = "Air Raid", g.coach.defStyle = "Cover 2", g.coach.startYear = 2020;

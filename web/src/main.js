@@ -198,8 +198,8 @@ async function post(event) {
   if (tree) render(tree);
 }
 
-// Each tree comes twice, as the answer to an event and by the stream, as the same text: it is
-// read once.
+// A tree may come again as the same text (the first one, asked for and then by the stream; the
+// answer to an event that changed nothing): it is read once.
 let lastText = null;
 let lastTree = null;
 function readTree(text) {
@@ -239,9 +239,9 @@ function connect() {
 function reconnect() {
   renewSession()
     .then(() => fetch("/api/tree"))
-    .then((reply) => (reply.ok ? reply.json() : Promise.reject(reply.status)))
-    .then((tree) => {
-      render(tree);
+    .then((reply) => (reply.ok ? reply.text() : Promise.reject(reply.status)))
+    .then((text) => {
+      render(readTree(text));
       connect();
     })
     .catch(() => setTimeout(reconnect, 1000));
@@ -1435,9 +1435,9 @@ function draw(tree) {
 }
 
 fetch("/api/tree")
-  .then((r) => r.json())
-  .then((tree) => {
-    render(tree);
+  .then((r) => r.text())
+  .then((text) => {
+    render(readTree(text));
     connect();
     reportSystemStyle();
   })
