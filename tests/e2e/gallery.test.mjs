@@ -91,7 +91,7 @@ await report(
     for (const id of ["galleryLabel", "faceView", "gallerySeg", "gallerySwitch", "gallerySearch", "galleryBar",
       "gallerySpinner", "galleryRing", "galleryPitch", "galleryChart", "galleryTable", "galleryGrid", "menuBut"])
       if (!(await node(id).isVisible())) throw new Error(`${id} is not drawn`);
-    if ((await page.locator('[data-id="faceView"] img[src]').count()) !== 1) throw new Error("no face drawn");
+    if ((await page.locator('[data-id="faceView"] image[href]').count()) !== 1) throw new Error("no face drawn");
     if ((await page.locator('[data-id="galleryPitch"] path').count()) !== 1) throw new Error("no layer drawn");
 
     // A segment tapped redraws the segmented control, and nothing else.
@@ -182,18 +182,28 @@ await report(
     const fitting = (await layouts()) - laidOut;
     const names = await page.locator("[data-min-scale]").count();
     if (fitting >= names) throw new Error(`the page was laid out ${fitting} times to draw ${names} names`);
-    await page.locator('[data-id="cellsTable:0.0/playerFace"] img[src]').waitFor();
+    await page.locator('[data-id="cellsTable:0.0/playerFace"] image[href]').waitFor();
     await settled();
     await shot("cells");
     for (const row of ["0.0", "0.1", "0.2", "0.7"])
-      if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] img[src]`).count()) !== 1)
+      if ((await page.locator(`[data-id="cellsTable:${row}/playerFace"] image[href]`).count()) !== 1)
         throw new Error(`no face drawn in row ${row}`);
-    if ((await page.locator('[data-id="cellsTable:0.8/senderFace"] img[src]').count()) !== 1) throw new Error("no sender face");
+    if ((await page.locator('[data-id="cellsTable:0.8/senderFace"] image[href]').count()) !== 1) throw new Error("no sender face");
+    // A face takes the place its drawing would: inside its view (a list's face of layers stacked
+    // over each other, 44 × 52), as tall as it.
+    const faceBox = await page.evaluate(() => {
+      const box = (e) => e.getBoundingClientRect().toJSON();
+      const view = document.querySelector('[data-id="cellsTable:0.0/playerFace"]');
+      return { view: box(view), face: box(view.querySelector("image")) };
+    });
+    const { view: fv, face: ff } = faceBox;
+    const inside = ff.x >= fv.x - 0.5 && ff.y >= fv.y - 0.5 && ff.right <= fv.right + 0.5 && ff.bottom <= fv.bottom + 0.5;
+    if (!inside || Math.abs(ff.height - fv.height) > 0.5) throw new Error(`the face is drawn out of its view's place: ${JSON.stringify(faceBox)}`);
     // A face is drawn once, however many places and draws show it (the star's is in two rows).
     const facesAsked = () => page.evaluate(() => window.facesAsked);
     const drawnTwice = (faces) => faces.filter((face, i) => faces.indexOf(face) !== i);
     if (drawnTwice(await facesAsked()).length > 0) throw new Error(`faces drawn twice: ${drawnTwice(await facesAsked())}`);
-    const faceOf = (row) => page.locator(`[data-id="cellsTable:${row}/playerFace"] img`).getAttribute("src");
+    const faceOf = (row) => page.locator(`[data-id="cellsTable:${row}/playerFace"] image`).getAttribute("href");
     if ((await faceOf("0.0")) !== (await faceOf("0.7"))) throw new Error("the same player's face shows two drawings");
     if ((await page.locator('[data-id="cellsTable:0.0/playerDevSpdA"] .symbol').count()) !== 1)
       throw new Error("no tinted development arrow");

@@ -1,9 +1,11 @@
 // Faces on the page: each face is drawn once, by a worker, and shown as an image of what it drew,
 // so that every place showing the same face (every draw of a list) shows the same image. The
 // image is held in its address (a data: URL): one kept in a blob would cost a round trip to the
-// browser for each face.
+// browser for each face. It is shown inside a frame of the drawing's own (its root's box and
+// aspect), so that a face takes the place and the size in its view that the drawing itself would.
 const worker = new Worker("/dist/face_worker.js");
-const faces = new Map(); // by parts and colours: { url } once drawn, { waiting } until then
+const faces = new Map(); // by parts and colours: { url, frame } once drawn, { waiting } until then
+const svgNs = "http://www.w3.org/2000/svg";
 const keptFaces = 2000;
 let asked = []; // the faces to ask the worker for at the end of this task
 
@@ -22,11 +24,27 @@ export function drawFace(e, parts, colors) {
   }
   // An unknown part shows no face rather than breaking the screen.
   if (!face.url && !face.waiting) return;
-  const img = document.createElement("img");
-  img.alt = "";
-  if (face.url) img.src = face.url;
-  else face.waiting.push(img);
-  e.appendChild(img);
+  const frame = e.appendChild(document.createElementNS(svgNs, "svg"));
+  if (face.url) show(frame, face);
+  else face.waiting.push(frame);
+}
+
+function show(frame, { url, root }) {
+  for (const [name, value] of root) frame.setAttribute(name, value);
+  const image = frame.appendChild(document.createElementNS(svgNs, "image"));
+  image.setAttribute("width", "100%");
+  image.setAttribute("height", "100%");
+  image.setAttribute("href", url);
+}
+
+// The drawing's root: its box, its view and how it fits it.
+const rootAttributes = ["width", "height", "viewBox", "preserveAspectRatio"];
+function rootOf(svg) {
+  const tag = /<svg\b[^>]*>/.exec(svg)?.[0] ?? "";
+  return rootAttributes.flatMap((name) => {
+    const value = new RegExp(`\\s${name}="([^"]*)"`).exec(tag)?.[1];
+    return value === undefined ? [] : [[name, value]];
+  });
 }
 
 function ask() {
@@ -40,7 +58,8 @@ worker.onmessage = ({ data: drawn }) => {
     if (!face) continue;
     if (svg) {
       face.url = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
-      for (const img of face.waiting) img.src = face.url;
+      face.root = rootOf(svg);
+      for (const frame of face.waiting) show(frame, face);
     }
     face.waiting = null;
   }
