@@ -209,15 +209,32 @@ await report(
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
     if (likes !== "12.3k") throw new Error(`likes read "${likes}"`);
+    // A list scrolled, left for another tab and gone back to is at its top, as drawn anew: the
+    // list drawn next in its place is not scrolled to where the first one was.
+    const segment = (title) => node("cellsSeg").getByRole("button", { name: title, exact: true }).click();
+    const cellsTable = node("cellsTable");
+    const tallRows = page.locator('[data-id="cellsTable"] > .row[data-row="8"][style*="min-height: 136px"]');
+    await cellsTable.evaluate((t) => (t.scrollTop = 200));
+    await page.waitForFunction(() => document.querySelector('[data-id="cellsTable"]').scrollTop === 200);
+    await page.locator(".tab-item", { hasText: "Other" }).click();
+    await page.locator('[data-screen="ViewController"]').waitFor();
+    await page.locator(".tab-item", { hasText: "Cells" }).click();
+    await page.locator('[data-screen="CellsVC"]').waitFor();
+    await segment("Tall");
+    await tallRows.waitFor();
+    await answered();
+    if ((await cellsTable.evaluate((t) => t.scrollTop)) !== 0) throw new Error(`the list gone back to is drawn scrolled to ${await cellsTable.evaluate((t) => t.scrollTop)}`);
+    await segment("All");
+    await node("cellsTable:0.9").waitFor();
     // Rows taken out of a list and back again are the rows drawn before, though other rows were
     // drawn for the same cells meanwhile.
     const laterRows = ["cellsTable:0.2", "cellsTable:0.5", "cellsTable:0.9"];
+    await answered();
     await mark(laterRows);
-    const segment = (title) => node("cellsSeg").getByRole("button", { name: title, exact: true }).click();
     await segment("First");
     await node("cellsTable:0.2").waitFor({ state: "detached" });
     await segment("Tall");
-    await page.locator('[data-id="cellsTable"] > .row[data-row="9"][style*="min-height: 136px"]').waitFor();
+    await tallRows.waitFor();
     await segment("First");
     await node("cellsTable:0.2").waitFor({ state: "detached" });
     await segment("All");

@@ -3,6 +3,7 @@
 // second tab shows the shared list cells and the inbox's rows over a small save in the data
 // directory given third. Prints the address, then serves until stopped; every event it receives
 // is written to standard output as one line.
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -282,13 +283,13 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   protected:
     void viewDidLoad() override {
         navigationItem().title = "CELLS";
-        // All the rows, the first two, or all of them taller: rows shown as before come back as
-        // they were, whichever were shown between.
+        // All the rows, the first two, or all but the last taller: rows shown as before come back
+        // as they were, whichever were shown between.
         auto* seg = view().add<SegmentedControl>("cellsSeg",
                                                  std::vector<std::string>{"All", "First", "Tall"});
         auto* table = view().add<TableView>("cellsTable");
         seg->onValueChanged = [this, seg, table] {
-            rows_ = seg->selectedIndex() == 1 ? 2 : 10;
+            rows_ = std::array{10, 2, 9}[seg->selectedIndex()];
             taller_ = seg->selectedIndex() == 2 ? 16 : 0;
             table->reloadData();
         };

@@ -731,17 +731,22 @@ class Aside {
 }
 
 // Lists, grids and views of many children drawn before and since taken out whole, by id: one that
-// comes back as any of them was (a panel, a segment gone back to) is put back. Out of the page, a list's
-// rows far out of sight are so again, and a grid is scrolled to where the game has it once back.
+// comes back as any of them was (a panel, a segment gone back to) is put back.
 // (A view drawn over is not kept: what it held may have gone to the view drawn in its place.)
 const dropped = new Aside(24);
 function drop(e) {
   const node = e?._node;
   if (!node || !(node.kind === "table" || node.kind === "collection" || (node.kind === "view" && node.children?.length > 3))) return;
   dropped.put(node.id, e);
+  takenOut(e);
+}
+// Out of the page, a list's rows far out of sight are so again, a grid is scrolled to where the
+// game has it once back, and a list or a scroll area is at its top, as one drawn anew would be:
+// how far it was scrolled no longer holds.
+function takenOut(e) {
   for (const r of e.querySelectorAll(".row.far")) r._skipped = true;
-  for (const c of e.querySelectorAll(".collection")) c._unscrolled = true;
-  if (e.classList.contains("collection")) e._unscrolled = true;
+  for (const c of [e, ...e.querySelectorAll(".collection")]) if (c.classList.contains("collection")) c._unscrolled = true;
+  for (const s of [e, ...e.querySelectorAll(".table, .scroll")]) scrolled.delete(s);
 }
 function dropAll(left) {
   for (const e of left?.values() ?? []) drop(e);
@@ -1217,16 +1222,14 @@ function drawScreen(node, old) {
 }
 
 // The screens drawn last, by name, each as it was when another took its place: going back to one
-// (another tab, and back) draws only what changed since. Out of the page, a list's rows far out
-// of sight are so again, and a grid is scrolled to where the game has it once back.
+// (another tab, and back) draws only what changed since.
 const keptScreens = new Map();
 const mostKeptScreens = 6;
 function keepScreen(box) {
   keptScreens.delete(box._own.screen);
   keptScreens.set(box._own.screen, box);
   if (keptScreens.size > mostKeptScreens) keptScreens.delete(keptScreens.keys().next().value);
-  for (const r of box.querySelectorAll(".row.far")) r._skipped = true;
-  for (const c of box.querySelectorAll(".collection")) c._unscrolled = true;
+  takenOut(box);
 }
 
 function tabBar(node) {
