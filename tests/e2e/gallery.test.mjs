@@ -209,10 +209,19 @@ await report(
       throw new Error("no tinted development arrow");
     const likes = (await node("cellsTable:0.9/socialLikes").textContent()).trim();
     if (likes !== "12.3k") throw new Error(`likes read "${likes}"`);
-    // A list scrolled, left for another tab and gone back to is at its top, as drawn anew: the
-    // list drawn next in its place is not scrolled to where the first one was.
+    // A list that shows fewer rows or more keeps its element, and its rows but those it no
+    // longer shows.
     const segment = (title) => node("cellsSeg").getByRole("button", { name: title, exact: true }).click();
     const cellsTable = node("cellsTable");
+    await mark(["cellsTable", "cellsTable:0.1"]);
+    await segment("First");
+    await node("cellsTable:0.2").waitFor({ state: "detached" });
+    await segment("All");
+    await node("cellsTable:0.9").waitFor();
+    await answered();
+    if ((await unmarked(["cellsTable", "cellsTable:0.1"])).length > 0) throw new Error(`the list of fewer rows was drawn anew: ${await unmarked(["cellsTable", "cellsTable:0.1"])}`);
+    // A list scrolled, left for another tab and gone back to is at its top, as drawn anew: the
+    // list drawn next in its place (tinted) is not scrolled to where the first one was.
     const tallRows = page.locator('[data-id="cellsTable"] > .row[data-row="8"][style*="min-height: 136px"]');
     await cellsTable.evaluate((t) => (t.scrollTop = 200));
     await page.waitForFunction(() => document.querySelector('[data-id="cellsTable"]').scrollTop === 200);

@@ -283,14 +283,15 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   protected:
     void viewDidLoad() override {
         navigationItem().title = "CELLS";
-        // All the rows, the first two, or all but the last taller: rows shown as before come back
-        // as they were, whichever were shown between.
+        // All the rows, the first two, or all but the last taller on a tinted list: rows shown as
+        // before come back as they were, whichever were shown between.
         auto* seg = view().add<SegmentedControl>("cellsSeg",
                                                  std::vector<std::string>{"All", "First", "Tall"});
         auto* table = view().add<TableView>("cellsTable");
         seg->onValueChanged = [this, seg, table] {
             rows_ = std::array{10, 2, 9}[seg->selectedIndex()];
             taller_ = seg->selectedIndex() == 2 ? 16 : 0;
+            table->backgroundColor = taller_ ? std::optional(Color::named("RatAmber")) : std::nullopt;
             table->reloadData();
         };
         view().layout().scroll = true;

@@ -687,13 +687,16 @@ function same(a, b) {
   return true;
 }
 
-// A node's own properties: all but its children (and a table's rows, which it draws itself).
+// A node's own properties: all but its children (and a table's rows, which it draws itself, and
+// how many it has: a list that grows by a row, a live game's plays, keeps its element; not in
+// edit mode, where each row's handle counts the rows of every section).
 function sameOwn(a, b) {
   if (a.kind !== b.kind || a.id !== b.id || !same(a.layout, b.layout)) return false;
   if (a.kind !== "table") return same(a.props, b.props);
-  const { shown: x, ...pa } = a.props;
-  const { shown: y, ...pb } = b.props;
-  return same(pa, pb);
+  return same(tableOwn(a.props), tableOwn(b.props));
+}
+function tableOwn({ shown, rowCount, sections, ...own }) {
+  return own.editing ? { rowCount, sections, ...own } : { sections: sections.map(({ rows, ...section }) => section), ...own };
 }
 
 // Elements put aside by key, several for one key (a list's variants: each panel of the league's
