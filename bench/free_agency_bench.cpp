@@ -102,7 +102,7 @@ int runFreeAgency(std::uint64_t seed) {
         gameState().curPreSeasonWeek = stage;
         if (stage >= 4) {
             Stopwatch clock;
-            resolveFreeAgentOffers();
+            store().write(resolveFreeAgentOffers);
             answerSeconds += clock.seconds();
             ++answerPasses;
         }

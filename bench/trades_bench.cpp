@@ -102,7 +102,7 @@ int runTrades(std::uint64_t seed, int rounds) {
     seedRandom(seed);
     resetGameState();
     testing::buildTradeLeague(deadlineWeek);
-    aiSetTradeBlocks();
+    store().write(aiSetTradeBlocks);
 
     Stopwatch clock;
     int made = 0;

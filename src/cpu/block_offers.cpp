@@ -47,32 +47,30 @@ bool stillPays(const OfferNew& offer, const TeamNew& club) {
     return static_cast<double>(gets) / static_cast<double>(gives) >= 1;
 }
 
-void reconsiderOffers(const PlayerNew& player) {
+void reconsiderOffers(WriteTx& tx, const PlayerNew& player) {
     for (const OfferNew& offer : store().fetch<OfferNew>(openOffersFor(player))) {
         const std::optional<TeamNew> club =
             store().first<TeamNew>(field(&TeamNew::name) == offer.offerTeam);
         if (!club || stillPays(offer, *club)) continue;
-        store().write([&](WriteTx& tx) {
-            if (OfferNew* stored = tx.find<OfferNew>(offer.iden))
-                tx.update(*stored, [](OfferNew& o) { o.complete = offerDeclined; });
-        });
+        if (OfferNew* stored = tx.find<OfferNew>(offer.iden))
+            tx.update(*stored, [](OfferNew& o) { o.complete = offerDeclined; });
     }
 }
 
 }  // namespace
 
-void aiMakeOffersForUserBlock() {
+void aiMakeOffersForUserBlock(WriteTx& tx) {
     for (const PlayerNew& player : store().fetch<PlayerNew>(
              field(&PlayerNew::team) == gameState().userTeam.name &&
                  field(&PlayerNew::length) > 0 && field(&PlayerNew::tradeBlock) == true,
              {by(&PlayerNew::curRatingOVR, false)})) {
-        reconsiderOffers(player);
+        reconsiderOffers(tx, player);
         const Int open = store().count<OfferNew>(openOffersFor(player));
-        if (open < blockOffersPerPlayer) aiMakeOffersForPlayer(open, player);
+        if (open < blockOffersPerPlayer) aiMakeOffersForPlayer(tx, open, player);
     }
 }
 
-void aiMakeOffersForPlayer(Int openCount, const PlayerNew& player) {
+void aiMakeOffersForPlayer(WriteTx& tx, Int openCount, const PlayerNew& player) {
     const std::vector<std::string> userAndOwn{gameState().userTeam.name, player.team};
     for (Int attempt = openCount; attempt < blockOffersPerPlayer; ++attempt) {
         if (randomBelow(offerChanceDraw) >= player.curRatingOVR - offerChanceFloor) continue;
@@ -87,7 +85,7 @@ void aiMakeOffersForPlayer(Int openCount, const PlayerNew& player) {
         if (bestTeam.name.empty()) continue;
         OfferNew offer = buildTradePackage(player, bestTeam);
         if (isBlankOffer(offer)) continue;
-        store().write([&](WriteTx& tx) { tx.add(std::move(offer)); });
+        tx.add(std::move(offer));
     }
 }
 

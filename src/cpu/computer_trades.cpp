@@ -68,7 +68,7 @@ std::vector<PlayerNew> tradeCandidates() {
 
 }  // namespace
 
-bool aiMakeTrades() {
+bool aiMakeTrades(WriteTx& tx) {
     const std::vector<PlayerNew> candidates = tradeCandidates();
     if (candidates.empty()) return false;
     const std::string& chosen =
@@ -87,7 +87,13 @@ bool aiMakeTrades() {
 
     const OfferNew offer = buildTradePackage(*player, bestTeam);
     if (isBlankOffer(offer)) return false;
-    return executeTrade(offer);
+    return executeTrade(tx, offer);
+}
+
+bool aiMakeTrades() {
+    bool made = false;
+    store().write([&](WriteTx& tx) { made = aiMakeTrades(tx); });
+    return made;
 }
 
 }  // namespace ostrel

@@ -147,23 +147,21 @@ void prepareNewDraft(WriteTx& tx) {
     updateGameDetails(tx, [](GameDetails& d) { d.draftPickIndex = 0; });
 }
 
-void releaseUndraftedProspects() {
+void releaseUndraftedProspects(WriteTx& tx) {
     const Int season = gameState().curSeason;
-    store().write([&](WriteTx& tx) {
-        // Only those still in college: a player signed since keeps his club.
-        for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::team) == prospectTeam &&
-                                                     field(&PlayerNew::draftSeason) == season &&
-                                                     field(&PlayerNew::draftNum) == -1)) {
-            tx.update(*player, [&](PlayerNew& p) {
-                p.team = freeAgentTeam;
-                p.salary.clear();
-                p.guarantee.clear();
-                p.eSalary = p.eGuarantee = undraftedAsk();
-                p.eLength = undraftedYears;
-            });
-            moveProspectSheet(tx, *player, freeAgentTeam);
-        }
-    });
+    // Only those still in college: a player signed since keeps his club.
+    for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::team) == prospectTeam &&
+                                                 field(&PlayerNew::draftSeason) == season &&
+                                                 field(&PlayerNew::draftNum) == -1)) {
+        tx.update(*player, [&](PlayerNew& p) {
+            p.team = freeAgentTeam;
+            p.salary.clear();
+            p.guarantee.clear();
+            p.eSalary = p.eGuarantee = undraftedAsk();
+            p.eLength = undraftedYears;
+        });
+        moveProspectSheet(tx, *player, freeAgentTeam);
+    }
 }
 
 }  // namespace ostrel

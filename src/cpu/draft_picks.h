@@ -47,8 +47,8 @@ std::optional<PlayerNew> makeComputerDraftPick();
 // is next reloaded).
 void prepareNewDraft(WriteTx& tx);
 
-// After the draft, in a write of its own: this season's prospects nobody drafted become free
-// agents asking for one year at half the lowest rookie pay in salary and in guarantee.
-void releaseUndraftedProspects();
+// After the draft, inside the caller's write: this season's prospects nobody drafted become
+// free agents asking for one year at half the lowest rookie pay in salary and in guarantee.
+void releaseUndraftedProspects(WriteTx& tx);
 
 }  // namespace ostrel

@@ -83,37 +83,33 @@ double freeAgentOfferBar() {
     return static_cast<double>(offSeasonBarTenths - state.curPreSeasonWeek) / 10;
 }
 
-void resolveFreeAgentOffers() {
+void resolveFreeAgentOffers(WriteTx& tx) {
     const GameState& state = gameState();
     const double bar = freeAgentOfferBar();
-    store().write([&](WriteTx& tx) {
-        std::unordered_map<std::string, std::vector<PlayerOffer*>> offersByPlayer;
-        for (PlayerOffer* offer :
-             tx.query<PlayerOffer>(field(&PlayerOffer::responseFlag) == false &&
-                                   field(&PlayerOffer::season) == state.curSeason))
-            offersByPlayer[offer->playerIden].push_back(offer);
-        if (offersByPlayer.empty()) return;
+    std::unordered_map<std::string, std::vector<PlayerOffer*>> offersByPlayer;
+    for (PlayerOffer* offer : tx.query<PlayerOffer>(field(&PlayerOffer::responseFlag) == false &&
+                                                    field(&PlayerOffer::season) == state.curSeason))
+        offersByPlayer[offer->playerIden].push_back(offer);
+    if (offersByPlayer.empty()) return;
 
-        // The free agents are listed by iden alone; a player is read in full only when he has
-        // offers to answer.
-        const auto freeAgents = fetchProjected<PlayerNew>(
-            field(&PlayerNew::team) == "Free Agent" && field(&PlayerNew::retiring) == false,
-            {"iden"});
-        for (const PlayerNew& freeAgent : freeAgents) {
-            const auto offers = offersByPlayer.find(freeAgent.iden);
-            if (offers == offersByPlayer.end()) continue;
-            PlayerNew* player = tx.find<PlayerNew>(freeAgent.iden);
-            const FreeAgentLeanings leanings = leaningsOf(*player);
-            std::vector<std::pair<PlayerOffer*, double>> scored;
-            for (PlayerOffer* offer : offers->second)
-                scored.emplace_back(offer, freeAgentOfferScore(*offer, leanings));
-            std::stable_sort(scored.begin(), scored.end(),
-                             [](const auto& a, const auto& b) { return a.second > b.second; });
-            if (scored.front().second > bar) signOffer(tx, *scored.front().first, *player);
-            for (PlayerOffer* offer : offers->second)
-                if (!offer->responseFlag) tx.update(*offer, declineOffer);
-        }
-    });
+    // The free agents are listed by iden alone; a player is read in full only when he has
+    // offers to answer.
+    const auto freeAgents = fetchProjected<PlayerNew>(
+        field(&PlayerNew::team) == "Free Agent" && field(&PlayerNew::retiring) == false, {"iden"});
+    for (const PlayerNew& freeAgent : freeAgents) {
+        const auto offers = offersByPlayer.find(freeAgent.iden);
+        if (offers == offersByPlayer.end()) continue;
+        PlayerNew* player = tx.find<PlayerNew>(freeAgent.iden);
+        const FreeAgentLeanings leanings = leaningsOf(*player);
+        std::vector<std::pair<PlayerOffer*, double>> scored;
+        for (PlayerOffer* offer : offers->second)
+            scored.emplace_back(offer, freeAgentOfferScore(*offer, leanings));
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        if (scored.front().second > bar) signOffer(tx, *scored.front().first, *player);
+        for (PlayerOffer* offer : offers->second)
+            if (!offer->responseFlag) tx.update(*offer, declineOffer);
+    }
 }
 
 }  // namespace ostrel

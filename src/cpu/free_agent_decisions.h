@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/players.h"
+#include "store/store.h"
 
 namespace ostrel {
 
@@ -24,8 +25,8 @@ double freeAgentOfferScore(const PlayerOffer& offer, const FreeAgentLeanings& le
 // and 0.7 once the season is under way.
 double freeAgentOfferBar();
 
-// Every unsigned free agent with an open offer of this season answers all of them, in one
-// write of its own: he signs the best one if it beats the bar and declines the others.
-void resolveFreeAgentOffers();
+// Every unsigned free agent with an open offer of this season answers all of them: he signs
+// the best one if it beats the bar and declines the others. Inside the caller's write.
+void resolveFreeAgentOffers(WriteTx& tx);
 
 }  // namespace ostrel

@@ -241,27 +241,25 @@ void blockSurplusAtPosition(WriteTx& tx, const TeamNew& club, std::string_view p
     blockSurplusUnder(tx, club, position, club.hcOffStyle(), club.hcDefStyle());
 }
 
-void aiSetTradeBlocks() {
+void aiSetTradeBlocks(WriteTx& tx) {
     const std::string& userClub = gameState().userTeam.name;
     if (store().count<PlayerNew>(field(&PlayerNew::tradeBlock) == true &&
                                  field(&PlayerNew::team) == userClub) > 0)
         return;
     const std::vector<BlockClub> clubs = computerClubs();
-    store().write([&](WriteTx& tx) {
-        const auto squads = squadsOf(clubs);
-        for (const BlockClub& club : clubs) {
-            blockSurplus(tx, club, squads);
-            if (randomBelow(2) == 0) {
-                const std::vector<PlayerNew> good =
-                    expiringRated(club.name, occasionalBlockLow, occasionalBlockHigh);
-                for (const PlayerNew& player : good)
-                    if (randomBelow(static_cast<Int>(good.size())) == 0)
-                        putOnBlock(tx, player.iden);
-            }
-            for (const PlayerNew& player : expiringRated(club.name, expiringBlockLow, expiringBlockHigh))
-                putOnBlock(tx, player.iden);
+    const auto squads = squadsOf(clubs);
+    for (const BlockClub& club : clubs) {
+        blockSurplus(tx, club, squads);
+        if (randomBelow(2) == 0) {
+            const std::vector<PlayerNew> good =
+                expiringRated(club.name, occasionalBlockLow, occasionalBlockHigh);
+            for (const PlayerNew& player : good)
+                if (randomBelow(static_cast<Int>(good.size())) == 0) putOnBlock(tx, player.iden);
         }
-    });
+        for (const PlayerNew& player :
+             expiringRated(club.name, expiringBlockLow, expiringBlockHigh))
+            putOnBlock(tx, player.iden);
+    }
 }
 
 void checkTradeDemands() {

@@ -13,10 +13,11 @@ namespace ostrel {
 // its head coach's schemes call for (ranked by value rating). Inside the caller's write.
 void blockSurplusAtPosition(WriteTx& tx, const TeamNew& club, std::string_view position);
 
-// Rebuilds the computer clubs' blocks in one write, unless the user's club has a player on its
-// block: surplus players, now and then one good player in his last contract year, and every
-// player rated 75 to 79 in his last contract year. Nothing is taken off a block here.
-void aiSetTradeBlocks();
+// Rebuilds the computer clubs' blocks inside the caller's write, unless the user's club has a
+// player on its block: surplus players, now and then one good player in his last contract
+// year, and every player rated 75 to 79 in his last contract year. Nothing is taken off a
+// block here.
+void aiSetTradeBlocks(WriteTx& tx);
 
 // In one write: the computer clubs' surplus players go on the block; at the free-agency stage
 // up to two of the user's established stars rated 80 or more who have lost all interest in

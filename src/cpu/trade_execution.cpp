@@ -97,49 +97,48 @@ void moveTradedPlayer(WriteTx& tx, const TeamNew& from, const TeamNew& to, Playe
     if (to.name == state.userTeam.name) updateDepthOrder(tx, player, to);
 }
 
-bool executeTrade(const OfferNew& offer) {
+bool executeTrade(WriteTx& tx, const OfferNew& offer) {
     const TeamNew receiving = tradingClub(offer.recTeam);
     const TeamNew offering = tradingClub(offer.offerTeam);
     const std::string& userClub = gameState().userTeam.name;
 
-    bool carriedOut = false;
-    store().write([&](WriteTx& tx) {
-        // The status as stored decides: a trade is carried out once.
-        OfferNew* stored = tx.find<OfferNew>(offer.iden);
-        const OfferNew& deal = stored ? *stored : offer;
-        if (!stillToCarryOut(deal.complete)) return;
+    // The status as stored decides: a trade is carried out once.
+    OfferNew* stored = tx.find<OfferNew>(offer.iden);
+    const OfferNew& deal = stored ? *stored : offer;
+    if (!stillToCarryOut(deal.complete)) return false;
 
-        std::vector<std::string> players, picks;
-        movePlayers(tx, deal.recTeamPlayers, receiving, offering, players);
-        movePlayers(tx, deal.offerTeamPlayers, offering, receiving, players);
-        movePicks(tx, deal.recTeamPicks, offering, picks);
-        movePicks(tx, deal.offerTeamPicks, receiving, picks);
-        for (const std::string& iden : players)
-            cancelOffersHolding(tx, offer.iden, &OfferNew::offerTeamPlayers,
-                                &OfferNew::recTeamPlayers, iden);
-        for (const std::string& iden : picks)
-            cancelOffersHolding(tx, offer.iden, &OfferNew::offerTeamPicks, &OfferNew::recTeamPicks,
-                                iden);
+    std::vector<std::string> players, picks;
+    movePlayers(tx, deal.recTeamPlayers, receiving, offering, players);
+    movePlayers(tx, deal.offerTeamPlayers, offering, receiving, players);
+    movePicks(tx, deal.recTeamPicks, offering, picks);
+    movePicks(tx, deal.offerTeamPicks, receiving, picks);
+    for (const std::string& iden : players)
+        cancelOffersHolding(tx, offer.iden, &OfferNew::offerTeamPlayers, &OfferNew::recTeamPlayers,
+                            iden);
+    for (const std::string& iden : picks)
+        cancelOffersHolding(tx, offer.iden, &OfferNew::offerTeamPicks, &OfferNew::recTeamPicks,
+                            iden);
 
-        if (stored) {
-            tx.update(*stored, [](OfferNew& o) { o.complete = offerAccepted; });
-        } else {
-            OfferNew done = offer;
-            done.complete = offerAccepted;
-            tx.add(std::move(done));
-        }
-        if (receiving.name == userClub || offering.name == userClub)
-            if (GenMan* gm = tx.first<GenMan>())
-                tx.update(*gm, [](GenMan& g) { g.tradesMade += 1; });
-        carriedOut = true;
-    });
-    if (!carriedOut) return false;
+    if (stored) {
+        tx.update(*stored, [](OfferNew& o) { o.complete = offerAccepted; });
+    } else {
+        OfferNew done = offer;
+        done.complete = offerAccepted;
+        tx.add(std::move(done));
+    }
+    if (receiving.name == userClub || offering.name == userClub)
+        if (GenMan* gm = tx.first<GenMan>()) tx.update(*gm, [](GenMan& g) { g.tradesMade += 1; });
 
     if (gameState().curWeek >= firstValidatedWeek)
         for (const TeamNew* club : {&receiving, &offering})
-            if (club->name != userClub)
-                store().write([&](WriteTx& tx) { aiValidateRoster(tx, *club); });
+            if (club->name != userClub) aiValidateRoster(tx, *club);
     return true;
+}
+
+bool executeTrade(const OfferNew& offer) {
+    bool carriedOut = false;
+    store().write([&](WriteTx& tx) { carriedOut = executeTrade(tx, offer); });
+    return carriedOut;
 }
 
 }  // namespace ostrel

@@ -185,18 +185,28 @@ void setContractLists(WriteTx& tx, PlayerNew& player, Int years, const PaymentSc
     });
 }
 
+namespace {
+
+// Most weeks nobody holds an offer: the counts are answered from the index, where the reset's
+// reads walk every player ever made.
+bool anyOffered() {
+    return store().count<PlayerNew>(field(&PlayerNew::offered) > 0) > 0 ||
+           store().count<StaffNew>(field(&StaffNew::offered) > 0) > 0;
+}
+
+}  // namespace
+
 void resetOfferedCounts() {
-    const Query<PlayerNew> offeredPlayers = field(&PlayerNew::offered) > 0;
-    const Query<StaffNew> offeredStaff = field(&StaffNew::offered) > 0;
-    // Most weeks nobody holds an offer: the counts are answered from the index, where the
-    // reads below walk every player ever made.
-    if (store().count(offeredPlayers) == 0 && store().count(offeredStaff) == 0) return;
-    store().write([&](WriteTx& tx) {
-        for (PlayerNew* player : tx.query<PlayerNew>(offeredPlayers))
-            tx.update(*player, [](PlayerNew& p) { p.offered = 0; });
-        for (StaffNew* member : tx.query<StaffNew>(offeredStaff))
-            tx.update(*member, [](StaffNew& s) { s.offered = 0; });
-    });
+    // No write where nothing is reset: even an empty one counts as the action's kept work.
+    if (anyOffered()) store().write([](WriteTx& tx) { resetOfferedCounts(tx); });
+}
+
+void resetOfferedCounts(WriteTx& tx) {
+    if (!anyOffered()) return;
+    for (PlayerNew* player : tx.query<PlayerNew>(field(&PlayerNew::offered) > 0))
+        tx.update(*player, [](PlayerNew& p) { p.offered = 0; });
+    for (StaffNew* member : tx.query<StaffNew>(field(&StaffNew::offered) > 0))
+        tx.update(*member, [](StaffNew& s) { s.offered = 0; });
 }
 
 void closeOpenPlayerOffers(WriteTx& tx, const std::string& playerIden) {

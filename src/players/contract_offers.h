@@ -54,8 +54,9 @@ void signPlayerFlatContract(WriteTx& tx, PlayerNew& player, const TeamNew& club,
 void setContractLists(WriteTx& tx, PlayerNew& player, Int years, const PaymentSchedule& plan);
 
 // Sets `offered` back to 0 on every player and staff member the user has made offers to, in
-// one write.
+// one write of its own, or inside the caller's.
 void resetOfferedCounts();
+void resetOfferedCounts(WriteTx& tx);
 
 // Marks every unanswered offer to the player answered and declined. Inside the caller's write.
 void closeOpenPlayerOffers(WriteTx& tx, const std::string& playerIden);

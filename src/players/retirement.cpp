@@ -86,7 +86,7 @@ Int greedOf(const std::unordered_map<std::string, Int>& greed, const std::string
 
 }  // namespace
 
-void runSeasonEndRetirements(bool setupFlag) {
+void runSeasonEndRetirements(WriteTx& tx, bool setupFlag) {
     const std::vector<ActivePlayer> players = activePlayers();
     const std::optional<GameDetails> details = firstGameDetails();
     const bool decide = details && details->seasonProgress;
@@ -103,37 +103,37 @@ void runSeasonEndRetirements(bool setupFlag) {
         projectedFields<PlayerNew>({"eLength", "eSalary", "eGuarantee", "retiring"});
     static const std::vector<const FieldInfo*> staffTerms =
         projectedFields<StaffNew>({"eLength", "eSalary", "eGuarantee"});
-    store().write([&](WriteTx& tx) {
-        for (const ActivePlayer& player : players) {
-            if (decide && decidesToRetire(player)) {
-                tx.patch<PlayerNew>(player.iden, terms, [](PlayerNew& p) {
-                    setExpectedContract(p, {});
-                    p.retiring = true;
-                });
-                continue;
-            }
-            const ExpectedContract ask =
-                freeAgentContractAsk(player.age, player.draftSeason, player.valRatingOVR,
-                                     greedOf(playerGreed, player.iden), player.length,
-                                     player.basePosition, player.team, setupFlag);
-            // Read before this write and changed by nothing since: an unchanged ask is no write.
-            if (ask.eLength == player.eLength && ask.eSalary == player.eSalary &&
-                ask.eGuarantee == player.eGuarantee)
-                continue;
-            tx.patch<PlayerNew>(player.iden, terms,
-                                [&](PlayerNew& p) { setExpectedContract(p, ask); });
-        }
-        for (const StaffNew& member : staff) {
-            const ExpectedContract ask = staffFreeAgentAsk(
-                member.age, member.curRatingOVR, member.role, greedOf(staffGreed, member.iden),
-                member.team, member.length, false);
-            tx.patch<StaffNew>(member.iden, staffTerms, [&](StaffNew& s) {
-                s.eLength = ask.eLength;
-                s.eSalary = ask.eSalary;
-                s.eGuarantee = ask.eGuarantee;
+    for (const ActivePlayer& player : players) {
+        if (decide && decidesToRetire(player)) {
+            tx.patch<PlayerNew>(player.iden, terms, [](PlayerNew& p) {
+                setExpectedContract(p, {});
+                p.retiring = true;
             });
+            continue;
         }
-    });
+        const ExpectedContract ask = freeAgentContractAsk(
+            player.age, player.draftSeason, player.valRatingOVR, greedOf(playerGreed, player.iden),
+            player.length, player.basePosition, player.team, setupFlag);
+        // Read above and changed by nothing since: an unchanged ask is no write.
+        if (ask.eLength == player.eLength && ask.eSalary == player.eSalary &&
+            ask.eGuarantee == player.eGuarantee)
+            continue;
+        tx.patch<PlayerNew>(player.iden, terms, [&](PlayerNew& p) { setExpectedContract(p, ask); });
+    }
+    for (const StaffNew& member : staff) {
+        const ExpectedContract ask =
+            staffFreeAgentAsk(member.age, member.curRatingOVR, member.role,
+                              greedOf(staffGreed, member.iden), member.team, member.length, false);
+        tx.patch<StaffNew>(member.iden, staffTerms, [&](StaffNew& s) {
+            s.eLength = ask.eLength;
+            s.eSalary = ask.eSalary;
+            s.eGuarantee = ask.eGuarantee;
+        });
+    }
+}
+
+void runSeasonEndRetirements(bool setupFlag) {
+    store().write([&](WriteTx& tx) { runSeasonEndRetirements(tx, setupFlag); });
 }
 
 }  // namespace ostrel

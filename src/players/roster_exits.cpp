@@ -75,14 +75,11 @@ void releasePlayerWithoutDeadCap(WriteTx& tx, PlayerNew& player) {
     tx.update(player, [](PlayerNew& p) { p.morale = releasedMorale; });
 }
 
-void moveExpiredContractsToFreeAgency() {
-    const GameState& state = gameState();
+void moveExpiredContractsToFreeAgency(WriteTx& tx) {
     auto expired = store().fetch<PlayerNew>(field(&PlayerNew::length) == 0 &&
                                             field(&PlayerNew::retireYear) == 0 &&
-                                            field(&PlayerNew::team) == state.userTeam.name);
-    store().write([&](WriteTx& tx) {
-        for (PlayerNew& player : expired) leaveRoster(tx, player);
-    });
+                                            field(&PlayerNew::team) == gameState().userTeam.name);
+    for (PlayerNew& player : expired) leaveRoster(tx, player);
 }
 
 void retireFreeAgents(WriteTx& tx) {
@@ -97,35 +94,33 @@ void retireFreeAgents(WriteTx& tx) {
     }
 }
 
-void processRetirements(std::string_view scope) {
+void processRetirements(WriteTx& tx, std::string_view scope) {
     const GameState& state = gameState();
     const auto marked = field(&PlayerNew::retiring) == true && field(&PlayerNew::retireYear) == 0;
     auto retiring =
         scope == "NonUser"
             ? store().fetch<PlayerNew>(marked && field(&PlayerNew::team) != state.userTeam.name)
             : store().fetch<PlayerNew>(marked && field(&PlayerNew::deferRetire) != state.curSeason);
-    store().write([&](WriteTx& tx) {
-        for (PlayerNew& player : retiring) {
-            tx.update(player, [&](PlayerNew& p) {
-                p.team = "Retired";
-                p.retireYear = state.curSeason;
-                p.retiring = false;
-            });
-            if (Skill* sheet = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
-                                               field(&Skill::season) == state.curSeason))
-                tx.update(*sheet, [](Skill& s) { s.playerTeam = "Retired"; });
-            closeOpenPlayerOffers(tx, player.iden);
+    for (PlayerNew& player : retiring) {
+        tx.update(player, [&](PlayerNew& p) {
+            p.team = "Retired";
+            p.retireYear = state.curSeason;
+            p.retiring = false;
+        });
+        if (Skill* sheet = tx.first<Skill>(field(&Skill::playerIden) == player.iden &&
+                                           field(&Skill::season) == state.curSeason))
+            tx.update(*sheet, [](Skill& s) { s.playerTeam = "Retired"; });
+        closeOpenPlayerOffers(tx, player.iden);
 
-            const double points = calcHofPoints(player);
-            if (!reachesHallOfFame(player.basePosition, points)) continue;
-            const bool userPlayer = playedForClub(player.iden, state.userTeam.name);
-            tx.update(player, [&](PlayerNew& p) {
-                p.hofInductYear = state.curSeason;
-                p.hofPoints = points;
-                p.hofUser = userPlayer;
-            });
-        }
-    });
+        const double points = calcHofPoints(player);
+        if (!reachesHallOfFame(player.basePosition, points)) continue;
+        const bool userPlayer = playedForClub(player.iden, state.userTeam.name);
+        tx.update(player, [&](PlayerNew& p) {
+            p.hofInductYear = state.curSeason;
+            p.hofPoints = points;
+            p.hofUser = userPlayer;
+        });
+    }
 }
 
 }  // namespace ostrel

@@ -21,17 +21,18 @@ void releasePlayerWithDeadCap(WriteTx& tx, PlayerNew& player, Int week);
 void releasePlayerWithoutDeadCap(WriteTx& tx, PlayerNew& player);
 
 // Every player of the user's club with no contract years left becomes a free agent at his
-// base position, in one write; his morale, chemistry, number and asking terms stay.
-void moveExpiredContractsToFreeAgency();
+// base position; his morale, chemistry, number and asking terms stay. Inside the caller's
+// write.
+void moveExpiredContractsToFreeAgency(WriteTx& tx);
 
 // Marks to retire the lowest-valued unsigned free agents beyond 32 of each base position (16
 // kickers and punters). Inside the caller's write.
 void retireFreeAgents(WriteTx& tx);
 
-// Retires every player marked to retire, in one write: with scope "NonUser" everyone except
-// the user's players; with any other scope everyone who has not put retiring off this season.
-// Those whose Hall-of-Fame points reach the bar are inducted; open contract offers to the
-// retired are closed.
-void processRetirements(std::string_view scope);
+// Retires every player marked to retire, inside the caller's write: with scope "NonUser"
+// everyone except the user's players; with any other scope everyone who has not put retiring
+// off this season. Those whose Hall-of-Fame points reach the bar are inducted; open contract
+// offers to the retired are closed.
+void processRetirements(WriteTx& tx, std::string_view scope);
 
 }  // namespace ostrel

@@ -351,10 +351,8 @@ void achievementsWriteBody(WriteTx& tx, GenMan& gm, std::string_view trigger) {
     checks.collections();
 }
 
-void checkGmAchievements(std::string_view trigger) {
-    store().write([&](WriteTx& tx) {
-        if (GenMan* gm = tx.first<GenMan>()) achievementsWriteBody(tx, *gm, trigger);
-    });
+void checkGmAchievements(WriteTx& tx, std::string_view trigger) {
+    if (GenMan* gm = tx.first<GenMan>()) achievementsWriteBody(tx, *gm, trigger);
 }
 
 }  // namespace ostrel

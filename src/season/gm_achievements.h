@@ -11,9 +11,9 @@
 namespace ostrel {
 
 // Runs the checks that `trigger` calls for ("Weekly", "Bowl" after the final, "stud" after the
-// draft) in one write of its own. Championship checks run with "Bowl" only, the late-round
+// draft) inside the caller's write. Championship checks run with "Bowl" only, the late-round
 // find with "stud" only, the rest with every trigger. Nothing without a GM.
-void checkGmAchievements(std::string_view trigger);
+void checkGmAchievements(WriteTx& tx, std::string_view trigger);
 
 // The checks over the GM record, inside the caller's write.
 void achievementsWriteBody(WriteTx& tx, GenMan& gm, std::string_view trigger);

@@ -33,24 +33,23 @@ void clearPlayingHurt() {
     });
 }
 
-// A stage whose work opens writes of its own: the number follows in a write of its own.
-template <class Work>
-void stageWithOwnWrites(Int& stage, Int number, Work work) {
-    work();
-    store().write([&](WriteTx& tx) {
-        GameDetails* details = tx.first<GameDetails>();
-        OSTREL_SAVE_CHECK(details, "a roll-over without the save's GameDetails");
-        recordRolloverStage(tx, stage, *details, number);
-    });
-}
-
-// A stage whose work and number commit together.
+// A stage's work and its number commit together: a refused write (a full disk, a save changed
+// behind the game) keeps neither, and the roll-over that goes on does the stage once.
 template <class Work>
 void stageInOneWrite(Work work) {
     store().write([&](WriteTx& tx) {
         GameDetails* details = tx.first<GameDetails>();
         OSTREL_SAVE_CHECK(details, "a roll-over without the save's GameDetails");
         work(tx, *details);
+    });
+}
+
+// The same for work that leaves the number to the roll-over.
+template <class Work>
+void numberedStage(Int& stage, Int number, Work work) {
+    stageInOneWrite([&](WriteTx& tx, GameDetails& d) {
+        work(tx);
+        recordRolloverStage(tx, stage, d, number);
     });
 }
 
@@ -75,10 +74,6 @@ void startGmSeason(Int& stage) {
         updateGMForNewSeason(tx, *gm, std::move(next), finishedClubSeason, finishedSeason, details,
                              stage);
     });
-}
-
-void removeGameLogs() {
-    store().write([](WriteTx& tx) { tx.removeEvery<GamePlayByPlay>(); });
 }
 
 }  // namespace
@@ -118,19 +113,14 @@ void runNewSeasonRollover(Int lastStage) {
     if (due(rolloverStagePlayers) || stage >= rolloverStageCount) clearPlayingHurt();
 
     if (due(rolloverStageNextDraftOrder)) {
-        stageWithOwnWrites(stage, rolloverStageNextDraftOrder, [] {
-            updateProjectedDraftOrder(gameState().curSeason + futureDraftAhead);
+        numberedStage(stage, rolloverStageNextDraftOrder, [](WriteTx& tx) {
+            projectedDraftOrderWriteBody(tx, gameState().curSeason + futureDraftAhead);
         });
     }
     if (due(rolloverStageGm)) {
         startGmSeason(stage);
     }
-    if (due(rolloverStagePicks)) {
-        stageInOneWrite([&](WriteTx& tx, GameDetails& d) {
-            createFutureDraftPicks(tx);
-            recordRolloverStage(tx, stage, d, rolloverStagePicks);
-        });
-    }
+    if (due(rolloverStagePicks)) numberedStage(stage, rolloverStagePicks, createFutureDraftPicks);
     if (due(rolloverStageRecords)) {
         stageInOneWrite([&](WriteTx& tx, GameDetails& d) {
             const GenMan* gm = tx.first<GenMan>();
@@ -142,8 +132,8 @@ void runNewSeasonRollover(Int lastStage) {
         stageInOneWrite([&](WriteTx& tx, GameDetails& d) { removeOldGameStats(tx, stage, d); });
     }
     if (due(rolloverStagePickOrder)) {
-        stageWithOwnWrites(stage, rolloverStagePickOrder, [] {
-            updateProjectedDraftOrder(gameState().curSeason + futureDraftAhead);
+        numberedStage(stage, rolloverStagePickOrder, [](WriteTx& tx) {
+            projectedDraftOrderWriteBody(tx, gameState().curSeason + futureDraftAhead);
         });
     }
     if (due(rolloverStagePlayers)) {
@@ -152,43 +142,38 @@ void runNewSeasonRollover(Int lastStage) {
         });
     }
     if (due(rolloverStageCpuRosters)) {
-        stageWithOwnWrites(stage, rolloverStageCpuRosters,
-                           [] { store().write([](WriteTx& tx) { maintainAllCPURosters(tx); }); });
+        numberedStage(stage, rolloverStageCpuRosters, maintainAllCPURosters);
     }
     if (due(rolloverStageRetirements)) {
-        stageWithOwnWrites(stage, rolloverStageRetirements, [] { processRetirements("NonUser"); });
+        numberedStage(stage, rolloverStageRetirements,
+                      [](WriteTx& tx) { processRetirements(tx, "NonUser"); });
     }
     if (due(rolloverStageStaff)) {
-        stageWithOwnWrites(stage, rolloverStageStaff, [] { runNewSeasonStaffStep(); });
+        numberedStage(stage, rolloverStageStaff, [](WriteTx& tx) { runNewSeasonStaffStep(tx); });
     }
     if (due(rolloverStageSchedule)) {
-        stageWithOwnWrites(stage, rolloverStageSchedule, [] {
-            // createSeasonSchedule leaves a season that already has games as it is.
-            createSeasonSchedule();
-            assignByeWeeks();
-            removeGameLogs();
+        numberedStage(stage, rolloverStageSchedule, [](WriteTx& tx) {
+            createSeasonSchedule(tx);
+            assignByeWeeks(tx);
+            tx.removeAll<GamePlayByPlay>({});
         });
     }
     if (due(rolloverStageDraft)) {
-        stageWithOwnWrites(stage, rolloverStageDraft,
-                           [] { store().write([](WriteTx& tx) { prepareNewDraft(tx); }); });
+        numberedStage(stage, rolloverStageDraft, prepareNewDraft);
     }
     if (due(rolloverStageTradeBlocks)) {
-        stageWithOwnWrites(stage, rolloverStageTradeBlocks, [] { aiSetTradeBlocks(); });
+        numberedStage(stage, rolloverStageTradeBlocks, aiSetTradeBlocks);
     }
     if (due(rolloverStagePower)) {
-        stageWithOwnWrites(stage, rolloverStagePower, [] { updatePowerRankings(); });
+        numberedStage(stage, rolloverStagePower, [](WriteTx& tx) { updatePowerRankings(tx); });
     }
     if (due(rolloverStageLogs)) {
-        stageInOneWrite([&](WriteTx& tx, GameDetails& d) {
-            tx.removeAll<GamePlayByPlay>({});
-            recordRolloverStage(tx, stage, d, rolloverStageLogs);
-        });
+        numberedStage(stage, rolloverStageLogs,
+                      [](WriteTx& tx) { tx.removeAll<GamePlayByPlay>({}); });
     }
     if (due(rolloverStageMail)) {
-        stageInOneWrite([&](WriteTx& tx, GameDetails& d) {
+        numberedStage(stage, rolloverStageMail, [](WriteTx& tx) {
             tx.removeAll<MailSocial>(field(&MailSocial::season) < gameState().curSeason);
-            recordRolloverStage(tx, stage, d, rolloverStageMail);
         });
     }
 }

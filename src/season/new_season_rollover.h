@@ -31,7 +31,8 @@ inline constexpr Int rolloverStageCount = rolloverStageMail;
 static_assert(rolloverStageCount == rolloverLastStage);
 
 // Runs the roll-over stages after the recorded one, up to `lastStage` (all of them unless a
-// test stops it part-way), each in writes of its own. Every call first undoes playing hurt.
+// test stops it part-way), each in one write with its number. Every call first undoes playing
+// hurt.
 void runNewSeasonRollover(Int lastStage = rolloverStageCount);
 
 // Records roll-over stage `number` in the local stage and the save, inside the caller's write.

@@ -89,7 +89,7 @@ std::vector<std::string> clubsOrderedBy(std::vector<R> rows, T R::*column, bool 
 
 }  // namespace
 
-void updatePowerRankings() {
+void updatePowerRankings(WriteTx& tx) {
     // Each table read once, with the few columns the orders use.
     const std::vector<TeamRating> ratings =
         fetchProjected<TeamRating>({}, {"teamIden", "overall", "offense", "defense"});
@@ -116,7 +116,11 @@ void updatePowerRankings() {
     for (PowerOrder* order : {&overall, &offense, &defense})
         std::stable_sort(order->begin(), order->end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-    store().write([&](WriteTx& tx) { powerRankWriteBody(tx, overall, offense, defense); });
+    powerRankWriteBody(tx, overall, offense, defense);
+}
+
+void updatePowerRankings() {
+    store().write([](WriteTx& tx) { updatePowerRankings(tx); });
 }
 
 }  // namespace ostrel

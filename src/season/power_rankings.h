@@ -14,8 +14,9 @@ namespace ostrel {
 // Club idens with their scores, best (lowest) first.
 using PowerOrder = std::vector<std::pair<std::string, double>>;
 
-// Recomputes the three orders and stores them in one write of its own.
+// Recomputes the three orders and stores them, in one write of its own or inside the caller's.
 void updatePowerRankings();
+void updatePowerRankings(WriteTx& tx);
 
 // Stores the places of the three orders in the current season's rows: the previous place
 // takes the current one (or the new place on a first ranking). Inside the caller's write.

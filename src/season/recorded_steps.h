@@ -1,6 +1,6 @@
-// The two shapes of a resumable step of the season's progression: work in one write with its
-// record, or a callee that opens its own writes followed by its record (a stop between the two
-// repeats only that step).
+// The shape of a resumable step of the season's progression: its work and its record in one
+// write, so a refused write (a full disk, a save changed behind the game) keeps neither, and a
+// stop or a failure repeats no part of the step nor skips it.
 #pragma once
 
 #include <functional>
@@ -18,12 +18,6 @@ void inOneWrite(const StepDone& done) {
         body(tx);
         done(tx);
     });
-}
-
-template <auto call>
-void thenRecorded(const StepDone& done) {
-    call();
-    store().write(done);
 }
 
 }  // namespace ostrel

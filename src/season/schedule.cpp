@@ -160,35 +160,37 @@ GameNew fixture(Int season, Int week, std::string away, std::string home) {
 
 }  // namespace
 
-void createSeasonSchedule() {
+void createSeasonSchedule(WriteTx& tx) {
     const Int season = gameState().curSeason;
     const ConferenceRotation& conf = conferenceRotations[season % 3];
     const SlotRotation& slots = slotRotations[season % 4];
-    store().write([&](WriteTx& tx) {
-        if (tx.store().count<GameNew>(field(&GameNew::season) == season) == 0) {
-            for (int d = 0; d < 8; ++d) {
-                for (int s = 0; s < 4; ++s) {
-                    const Club club{d, s};
-                    for (const WeekProgram& w : weekProgram) {
-                        if (w.meeting == Meeting::Bye) {
-                            tx.add(fixture(season, w.week, std::string(byeTeamName), code(club)));
-                            continue;
-                        }
-                        auto opponent = createdOpponent(w, club, conf, slots);
-                        if (!opponent) continue;
-                        if (creatorPlaysAway(w.away, s))
-                            tx.add(fixture(season, w.week, code(club), code(*opponent)));
-                        else
-                            tx.add(fixture(season, w.week, code(*opponent), code(club)));
+    if (tx.store().count<GameNew>(field(&GameNew::season) == season) == 0) {
+        for (int d = 0; d < 8; ++d) {
+            for (int s = 0; s < 4; ++s) {
+                const Club club{d, s};
+                for (const WeekProgram& w : weekProgram) {
+                    if (w.meeting == Meeting::Bye) {
+                        tx.add(fixture(season, w.week, std::string(byeTeamName), code(club)));
+                        continue;
                     }
+                    auto opponent = createdOpponent(w, club, conf, slots);
+                    if (!opponent) continue;
+                    if (creatorPlaysAway(w.away, s))
+                        tx.add(fixture(season, w.week, code(club), code(*opponent)));
+                    else
+                        tx.add(fixture(season, w.week, code(*opponent), code(club)));
                 }
             }
         }
-        setCurSeasonLength(tx, scheduleSeasonLength);
-    });
+    }
+    setCurSeasonLength(tx, scheduleSeasonLength);
 }
 
-void assignByeWeeks() {
+void createSeasonSchedule() {
+    store().write([](WriteTx& tx) { createSeasonSchedule(tx); });
+}
+
+void assignByeWeeks(WriteTx& tx) {
     const Int season = gameState().curSeason;
     const auto ofSeason = field(&GameNew::season) == season;
     const auto byeRows = ofSeason && field(&GameNew::teamAway) == byeTeamName;
@@ -196,30 +198,32 @@ void assignByeWeeks() {
                               field(&GameNew::teamAway) != byeTeamName;
     std::vector<std::string> clubs(teamNameList.begin(), teamNameList.end());
     randomShuffle(clubs);
-    store().write([&](WriteTx& tx) {
-        // Spread once: a game already in week 10 or a bye elsewhere means this season is done.
-        if (tx.store().count<GameNew>(weekTenGames) > 0 ||
-            tx.store().count<GameNew>(byeRows && field(&GameNew::week) != defaultByeWeek) > 0)
-            return;
-        std::vector<std::string> handled{std::string(byeTeamName)};
-        const std::vector<Int> candidateWeeks(std::begin(byeCandidateWeeks),
-                                              std::end(byeCandidateWeeks));
-        for (const std::string& club : clubs) {
-            if (tx.store().count<GameNew>(weekTenGames) > 14) continue;
-            auto candidates = tx.query<GameNew>(
-                ofSeason && field(&GameNew::week).in(candidateWeeks) &&
-                !field(&GameNew::teamAway).in(handled) && !field(&GameNew::teamHome).in(handled) &&
-                (field(&GameNew::teamAway) == club || field(&GameNew::teamHome) == club));
-            if (candidates.empty()) continue;
-            GameNew* moved = randomElement(candidates);
-            const Int freedWeek = moved->week;
-            const std::vector<std::string> pair{moved->teamAway, moved->teamHome};
-            for (GameNew* bye : tx.query<GameNew>(byeRows && field(&GameNew::teamHome).in(pair)))
-                tx.update(*bye, [&](GameNew& g) { g.week = freedWeek; });
-            handled.insert(handled.end(), pair.begin(), pair.end());
-            tx.update(*moved, [](GameNew& g) { g.week = defaultByeWeek; });
-        }
-    });
+    // Spread once: a game already in week 10 or a bye elsewhere means this season is done.
+    if (tx.store().count<GameNew>(weekTenGames) > 0 ||
+        tx.store().count<GameNew>(byeRows && field(&GameNew::week) != defaultByeWeek) > 0)
+        return;
+    std::vector<std::string> handled{std::string(byeTeamName)};
+    const std::vector<Int> candidateWeeks(std::begin(byeCandidateWeeks),
+                                          std::end(byeCandidateWeeks));
+    for (const std::string& club : clubs) {
+        if (tx.store().count<GameNew>(weekTenGames) > 14) continue;
+        auto candidates = tx.query<GameNew>(
+            ofSeason && field(&GameNew::week).in(candidateWeeks) &&
+            !field(&GameNew::teamAway).in(handled) && !field(&GameNew::teamHome).in(handled) &&
+            (field(&GameNew::teamAway) == club || field(&GameNew::teamHome) == club));
+        if (candidates.empty()) continue;
+        GameNew* moved = randomElement(candidates);
+        const Int freedWeek = moved->week;
+        const std::vector<std::string> pair{moved->teamAway, moved->teamHome};
+        for (GameNew* bye : tx.query<GameNew>(byeRows && field(&GameNew::teamHome).in(pair)))
+            tx.update(*bye, [&](GameNew& g) { g.week = freedWeek; });
+        handled.insert(handled.end(), pair.begin(), pair.end());
+        tx.update(*moved, [](GameNew& g) { g.week = defaultByeWeek; });
+    }
+}
+
+void assignByeWeeks() {
+    store().write([](WriteTx& tx) { assignByeWeeks(tx); });
 }
 
 }  // namespace ostrel

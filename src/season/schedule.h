@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/record.h"
+#include "store/store.h"
 
 namespace ostrel {
 
@@ -10,11 +11,14 @@ inline constexpr Int scheduleSeasonLength = 18;
 inline constexpr Int defaultByeWeek = 10;
 
 // Adds the 272 games and 32 bye rows of `curSeason` and sets the season length to 18, in one
-// write. A season that already has games is left as it is (the roll-over may call it again).
+// write of its own or inside the caller's. A season that already has games is left as it is.
 void createSeasonSchedule();
+void createSeasonSchedule(WriteTx& tx);
 
 // Pulls up to 15 games of weeks 6-9 and 11-14 into week 10; the clubs of each moved game take
-// their byes in the week it left. A season whose byes were already spread is left as it is.
+// their byes in the week it left, in one write of its own or inside the caller's. A season whose
+// byes were already spread is left as it is.
 void assignByeWeeks();
+void assignByeWeeks(WriteTx& tx);
 
 }  // namespace ostrel

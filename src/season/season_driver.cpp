@@ -68,8 +68,8 @@ void rateEveryClub(WriteTx& tx) {
 void retireUnsignedFreeAgents(WriteTx& tx) {
     retireFreeAgents(tx);
 }
-void retireAll() {
-    processRetirements("All");
+void retireAll(WriteTx& tx) {
+    processRetirements(tx, "All");
 }
 void validateComputerClubs(WriteTx& tx) {
     validateClubRosters(tx, tx.query<TeamNew>(field(&TeamNew::name) != gameState().userTeam.name));
@@ -80,14 +80,11 @@ void projectNextDraft(WriteTx& tx) {
 void projectDraftAfterNext(WriteTx& tx) {
     projectedDraftOrderWriteBody(tx, gameState().curSeason + 2);
 }
-void studAchievements() {
-    checkGmAchievements("stud");
+void studAchievements(WriteTx& tx) {
+    checkGmAchievements(tx, "stud");
 }
-void expiringContractsToFreeAgency() {
-    moveExpiredContractsToFreeAgency();
-}
-void seasonEndRetirements() {
-    runSeasonEndRetirements(false);
+void seasonEndRetirements(WriteTx& tx) {
+    runSeasonEndRetirements(tx, false);
 }
 void hireForComputerClubs(const DriverStepDone& done) {
     std::vector<TeamNew> clubs =
@@ -99,24 +96,23 @@ void hireForComputerClubs(const DriverStepDone& done) {
     });
 }
 // One of the off-season's trade calls: none once the week's completed trades reach the limit.
-void offSeasonTradePass(const DriverStepDone& done) {
+void offSeasonTradePass(WriteTx& tx) {
     const GameState& state = gameState();
     const Int completed = store().count<OfferNew>(
         field(&OfferNew::complete) == Int{offerAccepted} &&
         field(&OfferNew::season) == state.curSeason && field(&OfferNew::week) == state.curWeek);
-    if (completed < offSeasonTradeLimit) aiMakeTrades();
-    store().write(done);
+    if (completed < offSeasonTradeLimit) aiMakeTrades(tx);
 }
 
 using Steps = std::vector<DriverStep>;
 
 constexpr DriverStep collegeGradesStep{"updateCollegePoolGrades", inOneWrite<gradeCollegePool>};
 constexpr DriverStep ratingsStep{"updateTeamRatings", inOneWrite<rateEveryClub>};
-constexpr DriverStep resetOffersStep{"resetOfferedCounts", thenRecorded<resetOfferedCounts>};
-constexpr DriverStep resolveStep{"resolveFreeAgentOffers", thenRecorded<resolveFreeAgentOffers>};
-constexpr DriverStep retirementsStep{"processRetirements", thenRecorded<retireAll>};
+constexpr DriverStep resetOffersStep{"resetOfferedCounts", inOneWrite<resetOfferedCounts>};
+constexpr DriverStep resolveStep{"resolveFreeAgentOffers", inOneWrite<resolveFreeAgentOffers>};
+constexpr DriverStep retirementsStep{"processRetirements", inOneWrite<retireAll>};
 constexpr DriverStep seasonEndRetirementsStep{"runSeasonEndRetirements",
-                                              thenRecorded<seasonEndRetirements>};
+                                              inOneWrite<seasonEndRetirements>};
 constexpr DriverStep faOffersStep{"aiMakeFreeAgentOffers", inOneWrite<aiMakeFreeAgentOffers>};
 constexpr DriverStep nextDraftStep{"updateProjectedDraftOrder", inOneWrite<projectNextDraft>};
 constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
@@ -124,7 +120,7 @@ constexpr DriverStep draftAfterNextStep{"updateProjectedDraftOrder",
 
 // The first week's step, after the draft.
 const Steps firstWeekSteps = {
-    {"releaseUndraftedProspects", thenRecorded<releaseUndraftedProspects>},
+    {"releaseUndraftedProspects", inOneWrite<releaseUndraftedProspects>},
     resolveStep,
     {"retireFreeAgents", inOneWrite<retireUnsignedFreeAgents>},
     retirementsStep,
@@ -135,7 +131,7 @@ const Steps firstWeekSteps = {
     ratingsStep,
     nextDraftStep,
     draftAfterNextStep,
-    {"checkGmAchievements", thenRecorded<studAchievements>},
+    {"checkGmAchievements", inOneWrite<studAchievements>},
 };
 
 // The off-season stages' own work, by stage; the trade passes follow every stage.
@@ -143,9 +139,9 @@ const Steps stageSteps[] = {
     {},
     {},
     {{"hireStaffForClubs", hireForComputerClubs},
-     {"checkTradeDemands", thenRecorded<checkTradeDemands>}},
-    {{"moveExpiredContractsToFreeAgency", thenRecorded<expiringContractsToFreeAgency>},
-     {"endStaffContracts", thenRecorded<endStaffContracts>},
+     {"checkTradeDemands", inOneWrite<tradeDemandsWriteBody>}},
+    {{"moveExpiredContractsToFreeAgency", inOneWrite<moveExpiredContractsToFreeAgency>},
+     {"endStaffContracts", inOneWrite<endStaffContracts>},
      resetOffersStep,
      seasonEndRetirementsStep,
      faOffersStep},
@@ -165,7 +161,7 @@ std::vector<DriverStep> driverSteps() {
         steps.push_back({"maintainAllCPURosters", inOneWrite<maintainAllCPURosters>});
     if ((week == 0 || week == 1) && firstSeason()) steps.push_back(collegeGradesStep);
     if (week == 1) {
-        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", thenRecorded<aiSetTradeBlocks>});
+        if (firstSeason()) steps.push_back({"aiSetTradeBlocks", inOneWrite<aiSetTradeBlocks>});
         steps.insert(steps.end(), firstWeekSteps.begin(), firstWeekSteps.end());
     } else if (week == 0) {
         const Int stage = state.curPreSeasonWeek;
@@ -174,8 +170,8 @@ std::vector<DriverStep> driverSteps() {
             steps.insert(steps.end(), own.begin(), own.end());
         }
         steps.insert(steps.end(), static_cast<std::size_t>(offSeasonTradeCalls),
-                     DriverStep{"aiMakeTrades", offSeasonTradePass});
-        steps.push_back({"aiMakeOffersForUserBlock", thenRecorded<aiMakeOffersForUserBlock>});
+                     DriverStep{"aiMakeTrades", inOneWrite<offSeasonTradePass>});
+        steps.push_back({"aiMakeOffersForUserBlock", inOneWrite<aiMakeOffersForUserBlock>});
         steps.push_back(ratingsStep);
     } else {
         if (week <= state.curSeasonLength) {
@@ -312,9 +308,9 @@ bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds, std::size_t* 
         }
         timer.stop();
         if (!budget.take()) return false;
-        checkGmAchievements("Weekly");
-        if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(false);
         store().write([&](WriteTx& tx) {
+            checkGmAchievements(tx, "Weekly");
+            if (listed(contractRefreshWeeks, state.curWeek)) runSeasonEndRetirements(tx, false);
             if (listed(collegeGradeWeeks, state.curWeek)) updateCollegePoolGrades(tx);
             clearWeekProgress(tx);
         });
@@ -332,13 +328,18 @@ bool runSeasonDriverSteps(std::size_t limit, PassSeconds* seconds, std::size_t* 
             const std::size_t done = driverStepsDone();
             if (done < own + 1) {
                 if (!budget.take()) return false;
-                checkGmAchievements("Bowl");
-                store().write([&](WriteTx& tx) { recordStepsDone(tx, own + 1); });
+                store().write([&](WriteTx& tx) {
+                    checkGmAchievements(tx, "Bowl");
+                    recordStepsDone(tx, own + 1);
+                });
             }
             if (done < own + 2) {
                 if (!budget.take()) return false;
-                runSeasonEndRetirements(false);
-                store().write([&](WriteTx& tx) { recordStepsDone(tx, own + 2); });
+                // The retirements' draws, made again on top of kept ones, would retire more.
+                store().write([&](WriteTx& tx) {
+                    runSeasonEndRetirements(tx, false);
+                    recordStepsDone(tx, own + 2);
+                });
             }
         }
         // The roll-over records each stage with its work; one stage is one unit of the pass.

@@ -4,10 +4,9 @@
 // week's step or the standings of a played week, the weekly processing, the power rankings
 // and the new-season roll-over.
 //
-// The stage work is a list of steps; each records itself done in the save's GameDetails with
-// its work (or, for a callee that opens its own writes, in the write right after), so a pass
-// stopped half-way resumes at the first step not done, and a save loaded before its pass ran
-// does the work once.
+// The stage work is a list of steps; each records itself done in the save's GameDetails in the
+// write of its work, so a pass stopped half-way, or refused a write, resumes at the first step
+// not done, and a save loaded before its pass ran does the work once.
 #pragma once
 
 #include <cstddef>

@@ -39,12 +39,15 @@ void repairRosters(const WeeklyStepDone& done) {
     });
 }
 
+void tradeRound(WriteTx& tx) {
+    aiMakeTrades(tx);
+}
+
 constexpr WeeklyStep countDownStep{"countDownInjuries", inOneWrite<countDownInjuries>};
-// Steps whose work fits one write record themselves in it: a write fewer each.
 constexpr WeeklyStep tradeDemandsStep{"checkTradeDemands", inOneWrite<tradeDemandsWriteBody>};
-constexpr WeeklyStep tradeRoundStep{"aiMakeTrades", thenRecorded<aiMakeTrades>};
+constexpr WeeklyStep tradeRoundStep{"aiMakeTrades", inOneWrite<tradeRound>};
 constexpr WeeklyStep userBlockOffersStep{"aiMakeOffersForUserBlock",
-                                         thenRecorded<aiMakeOffersForUserBlock>};
+                                         inOneWrite<aiMakeOffersForUserBlock>};
 constexpr WeeklyStep offerExpiryStep{"expireTradeOffers", inOneWrite<offerExpiryWriteBody>};
 constexpr WeeklyStep laterSteps[] = {
     offerExpiryStep,

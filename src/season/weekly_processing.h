@@ -35,7 +35,7 @@ Int tradeRoundsForWeek(Int week);
 using WeeklyStepDone = StepDone;
 
 // One step of the week: `run` does its work and calls `done` inside the write that commits
-// it (after its own writes for a step that opens several).
+// it.
 struct WeeklyStep {
     std::string_view name;
     void (*run)(const WeeklyStepDone& done);

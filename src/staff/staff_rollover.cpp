@@ -351,16 +351,16 @@ void setCoachSkillsFromPlayer(WriteTx& tx, const std::vector<StaffNew*>& coaches
     }
 }
 
-void runNewSeasonStaffStep() {
+void runNewSeasonStaffStep(WriteTx& tx) {
     Int released = 0;
-    store().write([&](WriteTx& tx) {
-        runNewSeasonStaffPass(tx, tx.query<StaffNew>(field(&StaffNew::retireYear) == 0), released);
-    });
+    runNewSeasonStaffPass(tx, tx.query<StaffNew>(field(&StaffNew::retireYear) == 0), released);
     const auto formerPlayers =
         field(&StaffNew::playerIden) != "" && field(&StaffNew::startYear) == gameState().curSeason;
-    if (store().count<StaffNew>(formerPlayers) == 0) return;
-    store().write(
-        [&](WriteTx& tx) { setCoachSkillsFromPlayer(tx, tx.query<StaffNew>(formerPlayers)); });
+    setCoachSkillsFromPlayer(tx, tx.query<StaffNew>(formerPlayers));
+}
+
+void runNewSeasonStaffStep() {
+    store().write([](WriteTx& tx) { runNewSeasonStaffStep(tx); });
 }
 
 }  // namespace ostrel

@@ -15,12 +15,13 @@ namespace ostrel {
 // How many staff of each role the league keeps active between seasons.
 inline constexpr Int staffPoolSize = 48;
 
-// Runs once per roll-over, after curSeason has moved to the new season: the pass in one write,
-// then the former players' coaching skills in a second write when any were made staff.
+// Runs once per roll-over, after curSeason has moved to the new season, in one write of its own
+// or inside the caller's: the pass, then the coaching skills of the former players made staff.
 void runNewSeasonStaffStep();
+void runNewSeasonStaffStep(WriteTx& tx);
 
-// The first write's body over the staff active when the step began; adds the staff released
-// by the computer clubs to `released`.
+// The pass over the staff active when the step began; adds the staff released by the computer
+// clubs to `released`.
 void runNewSeasonStaffPass(WriteTx& tx, const std::vector<StaffNew*>& active, Int& released);
 
 // Gives each new coach who was a player his playing position's skill as his best position

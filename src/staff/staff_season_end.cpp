@@ -125,15 +125,14 @@ void retireStaff(WriteTx& tx, const std::vector<StaffNew*>& members) {
     for (StaffNew* member : members) retireStaffMember(tx, *member);
 }
 
-void endStaffContracts() {
+void endStaffContracts(WriteTx& tx) {
     const std::string club = gameState().userTeam.name;
-    store().write([&](WriteTx& tx) {
-        retireStaff(tx, tx.query<StaffNew>(field(&StaffNew::retiring) == true &&
-                                           field(&StaffNew::team) == club));
-    });
-    for (const StaffNew& member :
-         store().fetch<StaffNew>(field(&StaffNew::length) == 0 && field(&StaffNew::team) == club))
-        releaseStaffFromTeam(member, gameState().curWeek);
+    retireStaff(tx, tx.query<StaffNew>(field(&StaffNew::retiring) == true &&
+                                       field(&StaffNew::team) == club));
+    TeamNew* userClub = tx.first<TeamNew>(field(&TeamNew::name) == club);
+    for (StaffNew* member :
+         tx.query<StaffNew>(field(&StaffNew::length) == 0 && field(&StaffNew::team) == club))
+        applyStaffRelease(tx, userClub, *member, gameState().curWeek);
 }
 
 double staffHofPoints(const StaffNew& staff) {

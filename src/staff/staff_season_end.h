@@ -15,9 +15,9 @@ struct TeamNew;
 // A staff member's induction line: more than this many points.
 inline constexpr double staffHofThreshold = 749.9;
 
-// The user's club at off-season stage 3: its retiring staff retire (one write), then each
-// member whose contract has run out is released (a write each). Call outside any write.
-void endStaffContracts();
+// The user's club at off-season stage 3: its retiring staff retire, then each member whose
+// contract has run out is released. Inside the caller's write.
+void endStaffContracts(WriteTx& tx);
 
 // Retires each member given, and inducts those above the Hall-of-Fame line as the user's;
 // inside the caller's write.

@@ -43,7 +43,7 @@ TEST_F(BlockOffersTest, ABlockPlayerDrawsUpToFourOffersFromDifferentClubs) {
         pick.origTmIden = pick.curTmIden = buyer.iden;
         store().write([&](WriteTx& tx) { tx.add(pick); });
     }
-    aiMakeOffersForUserBlock();
+    store().write(aiMakeOffersForUserBlock);
 
     std::vector<OfferNew> offers = openOffers();
     ASSERT_EQ(offers.size(), 4u);
@@ -61,7 +61,7 @@ TEST_F(BlockOffersTest, ABlockPlayerDrawsUpToFourOffersFromDifferentClubs) {
                                         offers[2].offerTeam, offers[3].offerTeam}));
 
     // Four open offers: none is added.
-    aiMakeOffersForUserBlock();
+    store().write(aiMakeOffersForUserBlock);
     EXPECT_EQ(openOffers().size(), 4u);
 
     // An offer that now gives more than it gets is withdrawn, and the pass replaces it.
@@ -69,14 +69,14 @@ TEST_F(BlockOffersTest, ABlockPlayerDrawsUpToFourOffersFromDifferentClubs) {
     store().write([&](WriteTx& tx) {
         tx.update(*tx.find<OfferNew>(offers[0].iden), [](OfferNew& o) { o.recTeamPicks.clear(); });
     });
-    aiMakeOffersForUserBlock();
+    store().write(aiMakeOffersForUserBlock);
     EXPECT_EQ(store().find<OfferNew>(offers[0].iden)->complete, offerDeclined);
     EXPECT_EQ(openOffers().size(), 4u);
 }
 
 TEST_F(BlockOffersTest, APlayerRatedFiftyOrLessDrawsNoOffer) {
     onBlock(50);
-    for (int pass = 0; pass < 5; ++pass) aiMakeOffersForUserBlock();
+    for (int pass = 0; pass < 5; ++pass) store().write(aiMakeOffersForUserBlock);
     EXPECT_EQ(store().count<OfferNew>(), 0);
 }
 

@@ -238,7 +238,7 @@ TEST_F(DraftPicksTest, UndraftedProspectsBecomeFreeAgents) {
         });
     });
 
-    releaseUndraftedProspects();
+    store().write(releaseUndraftedProspects);
     const PlayerNew released = reread(undrafted);
     EXPECT_EQ(released.team, "Free Agent");
     EXPECT_EQ(released.draftNum, -1);

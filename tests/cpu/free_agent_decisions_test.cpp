@@ -71,7 +71,7 @@ TEST_F(FreeAgentDecisions, TheBarFallsThroughFreeAgency) {
         const PlayerNew fa = addFreeAgent("QB");
         const PlayerOffer offer = c.stage == 3 ? addOffer(fa, "ELK", 6'000'000, 4'000'000, 3, 90)
                                                : addOffer(fa, "ELK", 5'400'000, 3'600'000, 3, 81);
-        resolveFreeAgentOffers();
+        store().write(resolveFreeAgentOffers);
         EXPECT_EQ(reread(fa).team, c.signsAt0903 ? "ELK" : "Free Agent");
         EXPECT_TRUE(reread(offer).responseFlag);
         EXPECT_EQ(reread(offer).acceptFlag, c.signsAt0903);
@@ -96,7 +96,7 @@ TEST_F(FreeAgentDecisions, TakesTheBestOfferAboveTheBar) {
         [&](WriteTx& tx) { tx.update(retiring, [](PlayerNew& p) { p.retiring = true; }); });
     const PlayerOffer toRetiring = addOffer(retiring, "IRN", 6'000'000, 4'000'000, 3);
 
-    resolveFreeAgentOffers();
+    store().write(resolveFreeAgentOffers);
 
     const PlayerNew signed_ = reread(fa);
     EXPECT_EQ(signed_.team, "IRN");
@@ -122,7 +122,7 @@ TEST_F(FreeAgentDecisions, NothingAboveTheBarLeavesHimFreeForTheNextOffers) {
     const PlayerNew fa = addFreeAgent("CB");
     const PlayerOffer low = addOffer(fa, "ELK", 3'000'000, 2'000'000, 3, 60);
     const PlayerOffer lower = addOffer(fa, "ELK", 2'000'000, 2'000'000, 3, 60);
-    resolveFreeAgentOffers();
+    store().write(resolveFreeAgentOffers);
     EXPECT_EQ(reread(fa).team, "Free Agent");
     for (const PlayerOffer& offer : {low, lower}) {
         EXPECT_TRUE(reread(offer).responseFlag);
@@ -131,7 +131,7 @@ TEST_F(FreeAgentDecisions, NothingAboveTheBarLeavesHimFreeForTheNextOffers) {
     // A better offer at the next stage.
     gameState().curPreSeasonWeek = 5;
     addOffer(fa, "ELK", 6'000'000, 4'000'000, 3, 80);
-    resolveFreeAgentOffers();
+    store().write(resolveFreeAgentOffers);
     EXPECT_EQ(reread(fa).team, "ELK");
 }
 
@@ -142,7 +142,7 @@ TEST_F(FreeAgentDecisions, AnOfferThatCannotBeSignedIsDeclined) {
         SCOPED_TRACE(club);
         const PlayerNew fa = addFreeAgent("MLB");
         const PlayerOffer offer = addOffer(fa, club, 9'000'000, 6'000'000, years, 99);
-        resolveFreeAgentOffers();
+        store().write(resolveFreeAgentOffers);
         EXPECT_EQ(reread(fa).team, "Free Agent");
         EXPECT_TRUE(reread(offer).responseFlag);
         EXPECT_FALSE(reread(offer).acceptFlag);
@@ -155,7 +155,7 @@ TEST_F(FreeAgentDecisions, EqualBestOffersSignOneAndDeclineTheOther) {
     const PlayerNew fa = addFreeAgent("TE");
     addOffer(fa, "ELK", 6'000'000, 4'000'000, 3, 85);
     addOffer(fa, "IRN", 6'000'000, 4'000'000, 3, 85);
-    resolveFreeAgentOffers();
+    store().write(resolveFreeAgentOffers);
     const std::string club = reread(fa).team;
     EXPECT_TRUE(club == "ELK" || club == "IRN");
     Int accepted = 0;

@@ -80,11 +80,11 @@ TEST_F(TradeBlocksTest, ComputerBlocksAreRebuiltOnlyWhileTheUsersBlockIsEmpty) {
     const PlayerNew onUsersBlock = playersOf(userClub()).front();
     change(onUsersBlock, [](PlayerNew& p) { p.tradeBlock = true; });
 
-    aiSetTradeBlocks();
+    store().write(aiSetTradeBlocks);
     EXPECT_EQ(blockedCount(), 1);
 
     change(onUsersBlock, [](PlayerNew& p) { p.tradeBlock = false; });
-    aiSetTradeBlocks();
+    store().write(aiSetTradeBlocks);
     EXPECT_TRUE(reread(expiring).tradeBlock);
     EXPECT_TRUE(blockedOf(userClub()).empty());
 }

@@ -75,7 +75,7 @@ TEST_F(WholeDraftTest, TheComputerMakesEveryPickAndReleasesTheRest) {
         EXPECT_EQ(rounds, expected);
     }
 
-    releaseUndraftedProspects();
+    store().write(releaseUndraftedProspects);
     const auto classQuery =
         field(&PlayerNew::draftSeason) == draftLeagueSeason && field(&PlayerNew::draftNum) == -1;
     EXPECT_EQ(store().count<PlayerNew>(classQuery && field(&PlayerNew::team) == "Free Agent"),

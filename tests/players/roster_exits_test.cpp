@@ -146,7 +146,7 @@ TEST_F(RosterExits, OnlyTheUsersExpiredContractsGoToFreeAgency) {
     expired = stored(expired);
     const PlayerNew running = stored(contracted(player("USR")));
     const PlayerNew otherClubs = stored(player("CPU"));
-    moveExpiredContractsToFreeAgency();
+    store().write(moveExpiredContractsToFreeAgency);
 
     EXPECT_EQ(store().count<PlayerNew>(field(&PlayerNew::team) == "USR" &&
                                        field(&PlayerNew::length) == 0),
@@ -223,7 +223,7 @@ TEST_F(RosterExits, RetirementsFollowTheScopeAndInductTheGreats) {
         tx.add(seasonForUser);
     });
 
-    processRetirements("NonUser");
+    store().write([](WriteTx& tx) { processRetirements(tx, "NonUser"); });
     EXPECT_EQ(reread(usersGreat).team, "USR");
     EXPECT_TRUE(reread(usersGreat).retiring);
     EXPECT_EQ(reread(deferred).team, "Retired");
@@ -237,7 +237,7 @@ TEST_F(RosterExits, RetirementsFollowTheScopeAndInductTheGreats) {
     EXPECT_EQ(qb.hofInductYear, 0);
     EXPECT_EQ(qb.hofPoints, 0);
 
-    processRetirements("All");
+    store().write([](WriteTx& tx) { processRetirements(tx, "All"); });
     const PlayerNew great = reread(usersGreat);
     EXPECT_EQ(great.team, "Retired");
     EXPECT_EQ(great.hofInductYear, 2030);
@@ -255,7 +255,7 @@ TEST_F(RosterExits, AnyScopeButNonUserSparesThoseWhoPutRetiringOff) {
     lastYears.deferRetire = 2029;
     stored(deferred);
     stored(lastYears);
-    processRetirements("All");
+    store().write([](WriteTx& tx) { processRetirements(tx, "All"); });
     EXPECT_EQ(reread(deferred).team, "CPU");
     EXPECT_TRUE(reread(deferred).retiring);
     EXPECT_EQ(reread(lastYears).team, "Retired");

@@ -36,6 +36,9 @@ class GmAchievementsTest : public testing::LeagueTest {
         });
     }
     static GenMan gm() { return *store().first<GenMan>(); }
+    static void check(std::string_view trigger) {
+        store().write([&](WriteTx& tx) { checkGmAchievements(tx, trigger); });
+    }
 };
 
 GenManSeason won(Int rings, Int rank = 1) {
@@ -66,7 +69,7 @@ TEST_F(GmAchievementsTest, WinsAndGamesCountAtTheirThresholds) {
         s.regWin = c.wins;
         s.regLoss = c.losses;
         seasons({s});
-        checkGmAchievements("Weekly");
+        check("Weekly");
         EXPECT_EQ(gm().winGm, c.winGm) << c.wins << "-" << c.losses;
         EXPECT_EQ(gm().winGmMax, c.winGmMax) << c.wins << "-" << c.losses;
         EXPECT_EQ(gm().gmMax, c.gmMax) << c.wins << "-" << c.losses;
@@ -76,16 +79,16 @@ TEST_F(GmAchievementsTest, WinsAndGamesCountAtTheirThresholds) {
 TEST_F(GmAchievementsTest, ChampionshipWalksRunOnlyAfterTheFinal) {
     // Last place in 2021, titles in 2022, 2023 and 2024 (three in a row after a last place).
     seasons({won(0, 10), won(0, 32), won(1), won(1), won(1)});
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_FALSE(gm().winBowl);
     EXPECT_FALSE(gm().winBowlDynasty);
-    checkGmAchievements("Bowl");
+    check("Bowl");
     EXPECT_TRUE(gm().winBowl);
     EXPECT_TRUE(gm().winBowlDynasty);
     EXPECT_TRUE(gm().winBowlTurn);
     EXPECT_FALSE(gm().winBowlMax);
     // Each key queued once however often the checks run.
-    checkGmAchievements("Bowl");
+    check("Bowl");
     const auto keys = gm().achieveNew;
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "winBowlDynasty"), 1);
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "HBR"), 1);
@@ -93,7 +96,7 @@ TEST_F(GmAchievementsTest, ChampionshipWalksRunOnlyAfterTheFinal) {
 
 TEST_F(GmAchievementsTest, BrokenRunsAndAThirtyFirstPlaceEarnNothing) {
     seasons({won(1), won(1), won(0, 5), won(0, 31), won(1)});
-    checkGmAchievements("Bowl");
+    check("Bowl");
     EXPECT_TRUE(gm().winBowl);
     EXPECT_FALSE(gm().winBowlDynasty);
     EXPECT_FALSE(gm().winBowlTurn);
@@ -110,7 +113,7 @@ TEST_F(GmAchievementsTest, LateRoundFindOnlyWithStudAndOnlyFromPickOneSixty) {
             tx.add(p);
         }
     });
-    checkGmAchievements("stud");
+    check("stud");
     EXPECT_FALSE(gm().drftStud);
     store().write([](WriteTx& tx) {
         PlayerNew p;
@@ -120,9 +123,9 @@ TEST_F(GmAchievementsTest, LateRoundFindOnlyWithStudAndOnlyFromPickOneSixty) {
         p.potRatingOVR = 86;
         tx.add(p);
     });
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_FALSE(gm().drftStud);
-    checkGmAchievements("stud");
+    check("stud");
     EXPECT_TRUE(gm().drftStud);
 }
 
@@ -133,11 +136,11 @@ TEST_F(GmAchievementsTest, SeasonReviewWaitsForAFinishedSeason) {
     seasons({s});
     changeRow("HBR", [](SeasonRecord& r) { r.pointsFor = 900; });
     gameState().curWeek = 10;  // 2026 still running: nothing finished since the first season
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_FALSE(gm().tmSznOffPnt);
     EXPECT_FALSE(gm().tmSznPerf);
     gameState().curWeek = 20;  // the play-offs: the season counts as finished
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_TRUE(gm().tmSznOffPnt);
     EXPECT_TRUE(gm().tmSznPerf);  // a title without a loss or a tie
 }
@@ -160,7 +163,7 @@ TEST_F(GmAchievementsTest, DraftedPlayersCareerMarksAreStrictlyBeyondTheRecord) 
             tx.add(career);
             tx.add(mvp);
         });
-        checkGmAchievements("Weekly");
+        check("Weekly");
         EXPECT_EQ(gm().plyrPassYd, yards == 80'359);
         EXPECT_EQ(gm().plyrMvp, yards == 80'359);
         EXPECT_FALSE(gm().plyrMvpRook);
@@ -187,7 +190,7 @@ TEST_F(GmAchievementsTest, SeasonLeadersAreTheBestTotalsWithTiesToTheClubStoredF
         // pointsFor and timeOfPoss level with code(0, 0), which was stored first
     });
     gameState().curWeek = 20;
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_EQ(gm().achieveNew, (std::vector<std::string>{"tmSznDefPnt", "tmSznRushYd"}));
 }
 
@@ -235,7 +238,7 @@ TEST_F(GmAchievementsTest, DraftedPlayersCountByTheGmSeasonsInTheirOrder) {
         later.recYd = 30'000;
         tx.add(later);
     });
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_EQ(gm().achieveNew, (std::vector<std::string>{"winGm", "plyrHof", "plyrPassYd",
                                                          "plyrMvp", "plyrMvpRook", "plyrRushYd"}));
 }
@@ -258,7 +261,7 @@ TEST_F(GmAchievementsTest, CollectionsAddEachClubSchemeAndFrontOnce) {
             tx.add(row);
         }
     });
-    checkGmAchievements("Weekly");
+    check("Weekly");
     EXPECT_EQ(gm().winBowlTm, std::vector<std::string>{"HBR"});
     EXPECT_EQ(gm().winBowlOff, std::vector<std::string>{"Spread"});
     EXPECT_EQ(gm().winBowlDef, std::vector<std::string>{"4-3"});

@@ -96,7 +96,7 @@ TEST_F(StaffMarketLeagueTest, EveryRoleStaysFilledThroughRepeatedRollovers) {
                     << club.name << " " << role << " after hiring in year " << year;
         // Stage 3: the user's retirements and expired contracts.
         state.curPreSeasonWeek = 3;
-        endStaffContracts();
+        store().write(endStaffContracts);
         // Week 1: every club fills what is empty before its game.
         state.curWeek = 1;
         state.curPreSeasonWeek = 0;

@@ -53,7 +53,7 @@ TEST_F(StaffSeasonEndTest, EndOfContractsRetiresAndReleasesTheUsersStaff) {
         d.retiring = true;
         other = addMember(tx, d);
     });
-    endStaffContracts();
+    store().write(endStaffContracts);
 
     const StaffNew inducted = reread(great);
     EXPECT_EQ(inducted.team, "Retired");
