@@ -4,7 +4,7 @@
 // browser for each face. It is shown inside a frame of the drawing's own (its root's box and
 // aspect), so that a face takes the place and the size in its view that the drawing itself would.
 const worker = new Worker("/dist/face_worker.js");
-const faces = new Map(); // by parts and colours: { url, frame } once drawn, { waiting } until then
+const faces = new Map(); // by parts and colours: { frame } once drawn, { waiting } until then
 const svgNs = "http://www.w3.org/2000/svg";
 const keptFaces = 2000;
 let asked = []; // the faces to ask the worker for at the end of this task
@@ -23,28 +23,24 @@ export function drawFace(e, parts, colors) {
     if (faces.size > keptFaces) faces.delete(faces.keys().next().value);
   }
   // An unknown part shows no face rather than breaking the screen.
-  if (!face.url && !face.waiting) return;
-  const frame = e.appendChild(document.createElementNS(svgNs, "svg"));
-  if (face.url) show(frame, face);
-  else face.waiting.push(frame);
+  if (face.frame) e.appendChild(face.frame.cloneNode(true));
+  else if (face.waiting) face.waiting.push(e.appendChild(document.createElementNS(svgNs, "svg")));
 }
 
-function show(frame, { url, root }) {
-  for (const [name, value] of root) frame.setAttribute(name, value);
+// The frame of a drawing: its root's box, view and fit, holding the image of the drawing.
+const rootAttributes = ["width", "height", "viewBox", "preserveAspectRatio"];
+function frameOf(svg) {
+  const frame = document.createElementNS(svgNs, "svg");
+  const root = /<svg\b[^>]*>/.exec(svg)?.[0] ?? "";
+  for (const name of rootAttributes) {
+    const value = new RegExp(`\\s${name}="([^"]*)"`).exec(root)?.[1];
+    if (value !== undefined) frame.setAttribute(name, value);
+  }
   const image = frame.appendChild(document.createElementNS(svgNs, "image"));
   image.setAttribute("width", "100%");
   image.setAttribute("height", "100%");
-  image.setAttribute("href", url);
-}
-
-// The drawing's root: its box, its view and how it fits it.
-const rootAttributes = ["width", "height", "viewBox", "preserveAspectRatio"];
-function rootOf(svg) {
-  const tag = /<svg\b[^>]*>/.exec(svg)?.[0] ?? "";
-  return rootAttributes.flatMap((name) => {
-    const value = new RegExp(`\\s${name}="([^"]*)"`).exec(tag)?.[1];
-    return value === undefined ? [] : [[name, value]];
-  });
+  image.setAttribute("href", `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`);
+  return frame;
 }
 
 function ask() {
@@ -57,9 +53,8 @@ worker.onmessage = ({ data: drawn }) => {
     const face = faces.get(key);
     if (!face) continue;
     if (svg) {
-      face.url = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
-      face.root = rootOf(svg);
-      for (const frame of face.waiting) show(frame, face);
+      face.frame = frameOf(svg);
+      for (const waiting of face.waiting) waiting.replaceWith(face.frame.cloneNode(true));
     }
     face.waiting = null;
   }

@@ -1313,7 +1313,8 @@ function render(tree) {
   if (!tree) return;
   if (phone.dataset.state !== "live") phone.dataset.state = "live";
   // A tree older than the one shown is dropped; serials start again with each launch of the game.
-  // The one shown comes twice (the answer to an event, and the stream): it is drawn once.
+  // The one shown may come again (the first, asked for and then streamed; the answer to an event
+  // that changed nothing, as a held button's tick at the end of its range): it is not drawn again.
   const sameLaunch = current && tree.launch === current.launch;
   if (sameLaunch && tree.serial !== undefined && current.serial >= tree.serial) {
     // Once the game has heard every keystroke, its fields say what it says.
