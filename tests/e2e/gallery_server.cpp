@@ -3,6 +3,7 @@
 // second tab shows the shared list cells and the inbox's rows over a small save in the data
 // directory given third. Prints the address, then serves until stopped; every event it receives
 // is written to standard output as one line.
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -247,7 +248,7 @@ GallerySave writeGallerySave() {
         tx.update(*tx.find<PlayerNew>(g.rival.iden),
                   [](PlayerNew& p) { p.injuryFlag = true, p.injuryLen = 3; });
         g.rival = *tx.find<PlayerNew>(g.rival.iden);
-        g.coach.forename = "Alex", g.coach.surname = "Brook", g.coach.team = "ORK";
+        g.coach.forename = "Alex", g.coach.surname = "Featherstonehaugh", g.coach.team = "ORK";
         g.coach.role = "Head Coach", g.coach.curRatingOVR = 81, g.coach.length = 2;
         g.coach.salary = {2'500'000, 2'500'000}, g.coach.guarantee = {0, 0};
         g.coach.offStyle = "Air Raid", g.coach.defStyle = "Cover 2", g.coach.startYear = 2020;
@@ -282,7 +283,17 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
   protected:
     void viewDidLoad() override {
         navigationItem().title = "CELLS";
+        // All the rows, the first two, or all but the last taller on a tinted list: rows shown as
+        // before come back as they were, whichever were shown between.
+        auto* seg = view().add<SegmentedControl>("cellsSeg",
+                                                 std::vector<std::string>{"All", "First", "Tall"});
         auto* table = view().add<TableView>("cellsTable");
+        seg->onValueChanged = [this, seg, table] {
+            rows_ = std::array{10, 2, 9}[seg->selectedIndex()];
+            taller_ = seg->selectedIndex() == 2 ? 16 : 0;
+            table->backgroundColor = taller_ ? std::optional(Color::named("RatAmber")) : std::nullopt;
+            table->reloadData();
+        };
         view().layout().scroll = true;
         table->layout().grow = 1;
         using Proto = StaffPlayersCellVC::Prototype;
@@ -306,9 +317,9 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
     }
 
   public:
-    int numberOfRows(TableView&, int) override { return 10; }
+    int numberOfRows(TableView&, int) override { return rows_; }
     std::optional<double> heightForRow(TableView&, IndexPath ip) override {
-        return ip.row >= 8 ? 120 : 64;
+        return (ip.row >= 8 ? 120 : 64) + taller_;
     }
     TableViewCell& cellForRow(TableView& t, IndexPath ip) override {
         const int r = ip.row;
@@ -357,6 +368,8 @@ class CellsVC : public ViewController, public TableDataSource, public TableDeleg
 
   private:
     GallerySave save_;
+    int rows_ = 10;
+    int taller_ = 0;
 };
 
 }  // namespace

@@ -143,8 +143,9 @@ export async function openBrowser(webDir, { expected = [] } = {}) {
             answered();
             return reply;
           }
-          const read = reply.json.bind(reply);
-          reply.json = () => read().finally(answered);
+          const [json, text] = [reply.json.bind(reply), reply.text.bind(reply)];
+          reply.json = () => json().finally(answered);
+          reply.text = () => text().finally(answered);
           return reply;
         },
         (error) => {
@@ -392,6 +393,9 @@ export async function layoutFaults(page, { selector = "*", all = true, whole = t
   // Measured once the page's fonts have come: text measured in a stand-in font is cut short or
   // not by another width. The measure itself is of one drawing.
   await page.evaluate(() => document.fonts.ready);
+  // The page fits the labels of a list's rows far out of sight as they come near: every row is
+  // measured here, so every row is fitted first.
+  await page.evaluate(() => document.getElementById("stage")?.fitFarRows?.());
   return page.evaluate(drawnFaults, { selector, all, whole, mayShorten: Object.values(longestName) });
 }
 

@@ -79,7 +79,7 @@ await report(
     await alert.waitFor({ state: "detached" });
     await tap("CreateGMVC", "traitsExplainedBut");
     await tap("CreateGMVC", "traitMot");
-    await on("CreateGMVC").locator(".face svg").first().waitFor().catch(() => {
+    await on("CreateGMVC").locator(".face image[href]").first().waitFor().catch(() => {
       throw new Error("the GM's face is not drawn");
     });
     await settled();

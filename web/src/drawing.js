@@ -110,6 +110,7 @@ function drawLayer(layer, parent) {
 export function drawLayers(e, layers) {
   const box = svg("svg", { class: "layers" }, e);
   for (const layer of layers) drawLayer(layer, box);
+  return box;
 }
 
 export function drawRing(e, p) {

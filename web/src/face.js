@@ -1,74 +1,61 @@
-// Faces: our nine part names (head, eyes, hair, beard, eyebrows, nose, mouth, glasses,
-// clothes; "Head3b", "Eyes1d", "Hair2k", "Beard4f2", ...) mapped onto facesjs features, so the
-// same names always give the same face.
-import { display } from "facesjs";
-
-const skin = ["#f2d6cb", "#ddb7a0", "#c58f6d", "#9c6b4e", "#6b4330"];
-const hairColours = ["#2b1d16", "#5a3825", "#a56b3a", "#d6b370", "#8d8d8d", "#b04a2a"];
-const heads = ["head1", "head2", "head3", "head4", "head5", "head6", "head7", "head8"];
-const eyes = ["eye1", "eye2", "eye3", "eye4", "eye5", "eye6", "eye7", "eye8", "eye9"];
-const hairs = ["short", "short2", "short3", "crop", "crop-fade", "curly", "messy", "parted", "high", "juice",
-  "afro", "cornrows", "dreads", "emo", "faux-hawk", "longHair", "middle-part", "shaggy1", "shaggy2", "bald"];
-const beards = ["none", "beard1", "beard2", "goatee1", "goatee2", "mustache1", "chin-strap", "soul", "neckbeard", "fullgoatee"];
-const brows = ["eyebrow1", "eyebrow2", "eyebrow3", "eyebrow4"];
-const noses = ["nose1", "nose2", "nose3", "nose4", "nose5", "nose6"];
-const mouths = ["mouth", "mouth2", "mouth3", "mouth4", "mouth5"];
-const glasses = ["none", "glasses1-primary", "glasses2-black", "glasses1-secondary", "glasses2-primary", "none"];
-const jerseys = ["jersey", "jersey2", "jersey3"];
-
-// The digits and letters after a part's prefix: "Hair2k" -> { number: 2, style: "k" }.
-function parse(name, prefix) {
-  const rest = (name || "").startsWith(prefix) ? name.slice(prefix.length) : "";
-  const m = /^(\d*)([a-z]?)(\d*)$/.exec(rest) || [];
-  return { number: parseInt(m[1] || "1", 10), style: (m[2] || "a").charCodeAt(0) - 97 + (parseInt(m[3] || "0", 10) > 1 ? 13 : 0) };
-}
-const pick = (list, i) => list[((i % list.length) + list.length) % list.length];
-
-// `colors`, when given, dress the shirt in a club's two colours.
-export function faceConfig(parts, colors) {
-  const [head, eye, hair, beard, brow, nose, mouth, glass, clothes] = parts;
-  const h = parse(head, "Head");
-  const hr = parse(hair, "Hair");
-  return {
-    fatness: 0.3,
-    teamColors: colors && colors.length >= 2 ? [colors[0], colors[1], "#2e9e5b"] : ["#14365c", "#d9dce1", "#2e9e5b"],
-    hairBg: { id: "none" },
-    body: { id: "body", color: pick(skin, h.number - 1), size: 1 },
-    jersey: { id: pick(jerseys, parse(clothes, "Clothes").number - 1) },
-    ear: { id: "ear1", size: 1 },
-    head: { id: pick(heads, h.style), shave: "rgba(0,0,0,0)" },
-    eyeLine: { id: "none" },
-    smileLine: { id: "none", size: 1 },
-    miscLine: { id: "none" },
-    facialHair: { id: pick(beards, parse(beard, "Beard").style) },
-    eye: { id: pick(eyes, parse(eye, "Eyes1").style), angle: 0 },
-    eyebrow: { id: pick(brows, parse(brow, "Eyebrows").style), angle: 0 },
-    hair: { id: pick(hairs, hr.style), color: pick(hairColours, hr.number - 1), flip: false },
-    mouth: { id: pick(mouths, parse(mouth, "Mouth").style), flip: false },
-    nose: { id: pick(noses, parse(nose, "Nose").style), flip: false, size: 1 },
-    glasses: { id: pick(glasses, parse(glass, "Glasses1").style) },
-    accessories: { id: "none" },
-  };
-}
-
-// Faces drawn before, by parts and colours: a screen redrawn every step of a live game shows
-// the same faces again and again, and building one is slow.
-const drawnFaces = new Map();
-const keptFaces = 400;
+// Faces on the page: each face is drawn once, by a worker, and shown as an image of what it drew,
+// so that every place showing the same face (every draw of a list) shows the same image. The
+// image is held in its address (a data: URL): one kept in a blob would cost a round trip to the
+// browser for each face. It is shown inside a frame of the drawing's own (its root's box and
+// aspect), so that a face takes the place and the size in its view that the drawing itself would.
+const worker = new Worker("/dist/face_worker.js");
+const faces = new Map(); // by parts and colours: { frame } once drawn, { waiting } until then
+const svgNs = "http://www.w3.org/2000/svg";
+const keptFaces = 2000;
+let asked = []; // the faces to ask the worker for at the end of this task
 
 export function drawFace(e, parts, colors) {
-  const key = JSON.stringify([parts, colors || null]);
-  const kept = drawnFaces.get(key);
-  if (kept) {
-    for (const node of kept) e.appendChild(node.cloneNode(true));
-    return;
+  const key = colors ? `${parts}/${colors}` : `${parts}`;
+  let face = faces.get(key);
+  if (face) {
+    // The most recently shown are the last to go.
+    faces.delete(key);
+    faces.set(key, face);
+  } else {
+    faces.set(key, (face = { url: null, waiting: [] }));
+    if (asked.length === 0) queueMicrotask(ask);
+    asked.push({ key, parts, colors });
+    if (faces.size > keptFaces) faces.delete(faces.keys().next().value);
   }
-  try {
-    display(e, faceConfig(parts, colors));
-  } catch {
-    // An unknown part shows no face rather than breaking the screen.
-    return;
-  }
-  if (drawnFaces.size >= keptFaces) drawnFaces.delete(drawnFaces.keys().next().value);
-  drawnFaces.set(key, [...e.childNodes].map((node) => node.cloneNode(true)));
+  // An unknown part shows no face rather than breaking the screen.
+  if (face.frame) e.appendChild(face.frame.cloneNode(true));
+  else if (face.waiting) face.waiting.push(e.appendChild(document.createElementNS(svgNs, "svg")));
 }
+
+// The frame of a drawing: its root's box, view and fit, holding the image of the drawing.
+const rootAttributes = ["width", "height", "viewBox", "preserveAspectRatio"];
+function frameOf(svg) {
+  const frame = document.createElementNS(svgNs, "svg");
+  const root = /<svg\b[^>]*>/.exec(svg)?.[0] ?? "";
+  for (const name of rootAttributes) {
+    const value = new RegExp(`\\s${name}="([^"]*)"`).exec(root)?.[1];
+    if (value !== undefined) frame.setAttribute(name, value);
+  }
+  const image = frame.appendChild(document.createElementNS(svgNs, "image"));
+  image.setAttribute("width", "100%");
+  image.setAttribute("height", "100%");
+  image.setAttribute("href", `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`);
+  return frame;
+}
+
+function ask() {
+  worker.postMessage(asked);
+  asked = [];
+}
+
+worker.onmessage = ({ data: drawn }) => {
+  for (const { key, svg } of drawn) {
+    const face = faces.get(key);
+    if (!face) continue;
+    if (svg) {
+      face.frame = frameOf(svg);
+      for (const waiting of face.waiting) waiting.replaceWith(face.frame.cloneNode(true));
+    }
+    face.waiting = null;
+  }
+};

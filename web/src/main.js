@@ -188,7 +188,7 @@ async function post(event) {
       await renewSession();
       reply = await attempt();
     }
-    if (reply.ok) tree = await reply.json();
+    if (reply.ok) tree = readTree(await reply.text());
   } catch {
     phone.dataset.state = "offline";
   }
@@ -198,13 +198,25 @@ async function post(event) {
   if (tree) render(tree);
 }
 
+// A tree may come again as the same text (the first one, asked for and then by the stream; the
+// answer to an event that changed nothing): it is read once.
+let lastText = null;
+let lastTree = null;
+function readTree(text) {
+  if (text !== lastText) {
+    lastTree = JSON.parse(text);
+    lastText = text;
+  }
+  return lastTree;
+}
+
 // A live game at its fastest can stream trees quicker than a slow machine draws them: only the
 // newest one waiting is drawn, so the page never falls behind the game (a pause shows at once).
 let streamed = null;
 function drawStreamed() {
   const data = streamed;
   streamed = null;
-  render(JSON.parse(data));
+  render(readTree(data));
 }
 
 function connect() {
@@ -227,9 +239,9 @@ function connect() {
 function reconnect() {
   renewSession()
     .then(() => fetch("/api/tree"))
-    .then((reply) => (reply.ok ? reply.json() : Promise.reject(reply.status)))
-    .then((tree) => {
-      render(tree);
+    .then((reply) => (reply.ok ? reply.text() : Promise.reject(reply.status)))
+    .then((text) => {
+      render(readTree(text));
       connect();
     })
     .catch(() => setTimeout(reconnect, 1000));
@@ -251,9 +263,12 @@ function el(tag, className, parent) {
   return e;
 }
 
+let systemFonts = null; // the families of var(--sys), which a canvas cannot read
 function fontCss(font) {
   if (!font) return "";
-  const family = font.family === "system" ? "var(--sys)" : `"${font.family}", var(--sys)`;
+  systemFonts ??= getComputedStyle(document.documentElement).getPropertyValue("--sys").trim();
+  // The system's family, not bold, goes without saying in the tree.
+  const family = (font.family ?? "system") === "system" ? systemFonts : `"${font.family}", ${systemFonts}`;
   return `${font.bold ? 700 : 400} ${font.size}px ${family}`;
 }
 
@@ -266,51 +281,55 @@ function symbolSpan(name, color, parent) {
   return s;
 }
 
-function applyLayout(e, layout) {
-  if (!layout) return;
-  e.classList.add(`axis-${layout.axis || "v"}`);
-  if (layout.spacing) e.style.gap = `${layout.spacing}px`;
-  if (layout.padding) e.style.padding = `${layout.padding[0]}px ${layout.padding[3]}px ${layout.padding[2]}px ${layout.padding[1]}px`;
-  if (layout.margin) e.style.margin = `${layout.margin[0]}px ${layout.margin[3]}px ${layout.margin[2]}px ${layout.margin[1]}px`;
-  const align = { start: "flex-start", center: "center", end: "flex-end", stretch: "stretch" };
-  const justify = { start: "flex-start", center: "center", end: "flex-end", between: "space-between" };
-  if (layout.align) e.style.alignItems = align[layout.align];
-  if (layout.justify) e.style.justifyContent = justify[layout.justify];
-  if (layout.width !== undefined) {
-    e.style.width = `${layout.width}px`;
-    e.style.flexShrink = "0";
-  }
-  if (layout.height !== undefined) {
-    e.style.height = `${layout.height}px`;
-    e.style.flexShrink = "0";
-  }
-  if (layout.grow) e.style.flex = `${layout.grow} 1 0`;
-  if (layout.scroll) e.classList.add("scroll");
+// A node's classes and inline style, from its layout and the properties every view has, made
+// as text and set at once: a long list has thousands of views.
+const aligned = { start: "flex-start", center: "center", end: "flex-end", stretch: "stretch" };
+const justified = { start: "flex-start", center: "center", end: "flex-end", between: "space-between" };
+// A node without a layout is a vertical stack, as a layout without an axis is.
+function layoutLook(layout = {}, look) {
+  look.cls += ` axis-${layout.axis || "v"}`;
+  if (layout.spacing) look.css += `gap:${layout.spacing}px;`;
+  if (layout.padding) look.css += `padding:${layout.padding[0]}px ${layout.padding[3]}px ${layout.padding[2]}px ${layout.padding[1]}px;`;
+  if (layout.margin) look.css += `margin:${layout.margin[0]}px ${layout.margin[3]}px ${layout.margin[2]}px ${layout.margin[1]}px;`;
+  if (layout.align) look.css += `align-items:${aligned[layout.align]};`;
+  if (layout.justify) look.css += `justify-content:${justified[layout.justify]};`;
+  if (layout.width !== undefined) look.css += `width:${layout.width}px;flex-shrink:0;`;
+  if (layout.height !== undefined) look.css += `height:${layout.height}px;flex-shrink:0;`;
+  if (layout.grow) look.css += `flex:${layout.grow} 1 0;`;
+  if (layout.scroll) look.cls += " scroll";
   if (layout.wrap) {
-    e.style.flexWrap = "wrap";
-    e.classList.add("wraps");
+    look.css += "flex-wrap:wrap;";
+    look.cls += " wraps";
   }
-  if (layout.byContent) e.classList.add("by-content");
+  if (layout.byContent) look.cls += " by-content";
 }
 
-function applyCommon(e, p) {
-  if (p.hidden) e.style.display = "none";
-  if (p.alpha !== undefined) e.style.opacity = p.alpha;
-  if (p.background) e.style.backgroundColor = p.background;
-  if (p.cornerRadius) e.style.borderRadius = `${p.cornerRadius}px`;
-  if (p.borderWidth) e.style.border = `${p.borderWidth}px solid ${p.borderColor || "transparent"}`;
-  if (p.clips) e.style.overflow = "hidden";
+function commonLook(p, look) {
+  if (p.hidden) look.css += "display:none;";
+  if (p.alpha !== undefined) look.css += `opacity:${p.alpha};`;
+  if (p.background) look.css += `background-color:${p.background};`;
+  if (p.cornerRadius) look.css += `border-radius:${p.cornerRadius}px;`;
+  if (p.borderWidth) look.css += `border:${p.borderWidth}px solid ${p.borderColor || "transparent"};`;
+  if (p.clips) look.css += "overflow:hidden;";
   if (p.shadow) {
     const s = p.shadow;
-    e.style.boxShadow = `${s.offset[0]}px ${s.offset[1]}px ${s.radius}px ${hexAlpha(s.color, s.opacity)}`;
+    look.css += `box-shadow:${s.offset[0]}px ${s.offset[1]}px ${s.radius}px ${hexAlpha(s.color, s.opacity)};`;
   }
-  if (p.size) {
-    e.style.width = `${p.size[0]}px`;
-    e.style.height = `${p.size[1]}px`;
-    e.style.flexShrink = "0";
-  }
-  if (p.interaction === false) e.style.pointerEvents = "none";
-  if (p.tap) e.style.cursor = "pointer";
+  if (p.size) look.css += `width:${p.size[0]}px;height:${p.size[1]}px;flex-shrink:0;`;
+  if (p.interaction === false) look.css += "pointer-events:none;";
+  if (p.tap) look.css += "cursor:pointer;";
+}
+
+// A label's own look: its box lays out (aligns) its text and draws none.
+function labelLook(p, look) {
+  look.cls += " label";
+  const lines = p.lines ?? 1;
+  if (lines === 1) look.cls += " one-line";
+  // A label of a few lines shows no more than those, its last one ending in an ellipsis.
+  else if (lines > 1) look.cls += " few-lines";
+  look.css += `font:${fontCss(p.font)};`;
+  if (p.textColor) look.css += `color:${p.textColor};`;
+  if (p.alignment) look.css += `text-align:${p.alignment};justify-content:${{ left: "flex-start", center: "center", right: "flex-end" }[p.alignment]};`;
 }
 
 function hexAlpha(hex, opacity) {
@@ -326,29 +345,16 @@ const kinds = {
   cell(node, e) {},
   label(node, e) {
     const p = node.props;
-    e.classList.add("label");
-    const lines = p.lines ?? 1;
-    // The text is drawn by a box of its own, as the label's box lays out (aligns) its text and
-    // draws none: a line of it that cannot fit, a word wider than the box included, ends in an
-    // ellipsis there.
+    // The text is drawn by a box of its own (its look is labelLook's): a line of it that cannot
+    // fit, a word wider than the box included, ends in an ellipsis there.
     const text = el("span", null, e);
     text.textContent = p.text;
-    if (lines === 1) e.classList.add("one-line");
-    // A label of a few lines shows no more than those, its last one ending in an ellipsis.
-    else if (lines > 1) {
-      e.classList.add("few-lines");
-      text.style.webkitLineClamp = String(lines);
-    }
-    e.style.font = fontCss(p.font);
+    if ((p.lines ?? 1) > 1) text.style.webkitLineClamp = String(p.lines);
     // A label that may shrink its text to fit (fitLabels) keeps the size it shrinks from.
     if (p.minScale && p.font) {
-      e.dataset.minScale = p.minScale;
-      e.dataset.size = p.font.size;
-    }
-    if (p.textColor) e.style.color = p.textColor;
-    if (p.alignment) {
-      e.style.textAlign = p.alignment;
-      e.style.justifyContent = { left: "flex-start", center: "center", right: "flex-end" }[p.alignment];
+      e.setAttribute("data-min-scale", p.minScale);
+      e.setAttribute("data-size", p.font.size);
+      e._font = p.font;
     }
   },
   button(node, e) {
@@ -411,6 +417,7 @@ const kinds = {
   switch(node, e) {
     const p = node.props;
     const box = el("input", "switch", e);
+    box._props = p;
     box.type = "checkbox";
     box.checked = p.on;
     box.disabled = p.enabled === false;
@@ -445,11 +452,11 @@ const kinds = {
     e.classList.add("chart");
     drawChart(e, node.props);
   },
-  table(node, e) {
-    drawTable(node, e);
+  table(node, e, old) {
+    drawTable(node, e, old);
   },
-  collection(node, e) {
-    drawCollection(node, e);
+  collection(node, e, old) {
+    drawCollection(node, e, old);
   },
 };
 
@@ -475,6 +482,7 @@ function tintedImage(name, color, parent) {
 function textInput(node, e) {
   const p = node.props;
   const input = el("input", "text-field", e);
+  input._props = p;
   input.dataset.id = node.id;
   input.value = p.text;
   input.placeholder = p.placeholder || "";
@@ -526,10 +534,12 @@ function leaveField() {
 
 // A label (or a bar's title) whose text cannot fit its box at its size shrinks it, as far as the
 // label allows, to the largest size at which it fits; only what even the smallest cannot hold
-// ends in an ellipsis. The boxes are measured together, a few times, halving the range of sizes
-// each time: one layout a step, however many labels. A size found is kept for the same text in
-// a box of the same width, so a list drawn anew (at each touch) is not measured again. Fitted
-// again whenever the screen's width changes or a font comes.
+// ends in an ellipsis. A size found is kept for the same text in a box of the same width, so a
+// list drawn again is not measured again. The boxes are measured together, all read before any
+// is written: one layout for them all. A line of text is measured on a canvas, which takes no
+// layout, and its size checked in the page; text of more lines, and a line the canvas misjudged,
+// is measured in the page a few times, halving the range of sizes each time: one layout a step,
+// however many labels. Fitted again whenever the screen's width changes or a font comes.
 const fitSteps = 6;
 const fitted = new Map(); // "font/lines/width/text" → the share of its size it fits at
 const mostFitted = 5000;
@@ -537,40 +547,66 @@ const mostFitted = 5000;
 // it), and the share of that it may shrink to.
 const titleSize = 16;
 const titleMinScale = 0.7;
-function fitLabels() {
-  // A text box's scroll width is whole points, but a word past its edge by less than one ends
-  // its line in an ellipsis as well: the words are measured as drawn (not the blanks, which
-  // hang past the edge at a line's end and show nothing).
-  const range = document.createRange();
-  const overflows = (box) => {
-    if (box.scrollHeight > box.clientHeight) return true;
-    const { left, right } = box.getBoundingClientRect();
-    const text = box.firstChild;
-    for (const word of text?.textContent.matchAll(/\S+/g) ?? []) {
-      range.setStart(text, word.index);
-      range.setEnd(text, word.index + word[0].length);
-      for (const part of range.getClientRects()) if (part.left < left - 0.01 || part.right > right + 0.01) return true;
-    }
-    return false;
-  };
-  const labels = [];
-  for (const e of stage.querySelectorAll("[data-min-scale]")) {
-    e.style.fontSize = `${e.dataset.size}px`;
+const ruler = document.createElement("canvas").getContext("2d");
+function naturalWidth(text, font) {
+  ruler.font = fontCss(font);
+  return ruler.measureText(text).width;
+}
+// A label's size, as a share of its own (its font's); one never shrunk keeps its font's.
+function setScale(l, scale) {
+  if ((l.e._scale ?? 1) === scale) return;
+  l.e._scale = scale;
+  l.e.style.fontSize = `${l.size * scale}px`;
+}
+// A text box's scroll width is whole points, but a word past its edge by less than one ends its
+// line in an ellipsis as well: the words are measured as drawn (not the blanks, which hang past
+// the edge at a line's end and show nothing).
+const range = document.createRange();
+function overflows(box) {
+  if (box.scrollHeight > box.clientHeight) return true;
+  const { left, right } = box.getBoundingClientRect();
+  const text = box.firstChild;
+  for (const word of text?.textContent.matchAll(/\S+/g) ?? []) {
+    range.setStart(text, word.index);
+    range.setEnd(text, word.index + word[0].length);
+    for (const part of range.getClientRects()) if (part.left < left - 0.01 || part.right > right + 0.01) return true;
+  }
+  return false;
+}
+function fit(elements) {
+  let labels = [];
+  for (const e of elements) {
     // A label's text lies in a box of its own; a bar's title is its own box.
     const text = e.matches(".label") ? e.firstElementChild : e;
     if (text) labels.push({ e, text, size: Number(e.dataset.size), low: Number(e.dataset.minScale), high: 1 });
   }
-  // Measured first, all at their own sizes; then the sizes known are set.
+  // One shrunk before, in a box as wide as then, stays as it is; any other is measured at its own
+  // size, one shrunk before starting from there again.
+  labels = labels.filter((l) => (l.e._scale ?? 1) === 1 || l.e._fitWidth !== l.text.clientWidth);
+  for (const l of labels) setScale(l, 1);
   const open = [];
+  const guessed = [];
   for (const l of labels) {
     l.key = `${l.e.style.font}/${l.text.style.webkitLineClamp}/${l.text.clientWidth}/${l.text.textContent}`;
     l.scale = fitted.get(l.key);
-    if (l.scale === undefined && overflows(l.text)) open.push(l);
-    else l.scale ??= 1;
+    if (l.scale !== undefined) continue;
+    if (!overflows(l.text)) l.scale = 1;
+    else if (l.e._font && l.e.classList.contains("one-line")) {
+      // A hair under the width the canvas finds, so that rounding in the page does not cut it.
+      const width = l.text.getBoundingClientRect().width - 0.5;
+      l.scale = Math.min(1, Math.max(l.low, width / naturalWidth(l.text.textContent, l.e._font)));
+      guessed.push(l);
+    } else open.push(l);
   }
-  for (const l of labels) if (l.scale < 1) l.e.style.fontSize = `${l.size * l.scale}px`;
+  for (const l of labels) if (l.scale !== undefined) setScale(l, l.scale);
+  // A guess that still does not fit is measured as the rest are, below it.
+  for (const l of guessed)
+    if (l.scale > l.low && overflows(l.text)) {
+      l.high = l.scale;
+      open.push(l);
+    }
   for (let step = 0; step < fitSteps && open.length > 0; step++) {
-    for (const l of open) l.e.style.fontSize = `${l.size * ((l.low + l.high) / 2)}px`;
+    for (const l of open) setScale(l, (l.low + l.high) / 2);
     for (const l of open) {
       if (overflows(l.text)) l.high = (l.low + l.high) / 2;
       else l.low = (l.low + l.high) / 2;
@@ -578,37 +614,223 @@ function fitLabels() {
   }
   // The largest size found to fit, or the smallest allowed.
   for (const l of open) {
-    l.e.style.fontSize = `${l.size * l.low}px`;
     l.scale = l.low;
+    setScale(l, l.scale);
   }
   if (fitted.size > mostFitted) fitted.clear();
   for (const l of labels) fitted.set(l.key, l.scale);
+  for (const l of labels) if (l.scale < 1) l.e._fitWidth = l.text.clientWidth;
 }
-new ResizeObserver(fitLabels).observe(stage);
-// A font that comes changes every width measured before.
+
+// The labels of a list's rows far out of sight, which the page does not lay out until they come
+// near (.far), are fitted as they come near, before they are in sight. The walks, which measure
+// every row, have them all fitted first (`fitFarRows`).
+function fitLabels() {
+  fit([...stage.querySelectorAll("[data-min-scale]")].filter((e) => !e.closest(".far")?._skipped));
+}
+function fitRow(r) {
+  r._fitted = true;
+  fit(r.querySelectorAll("[data-min-scale]"));
+}
+function farRowShown(ev) {
+  const r = ev.currentTarget;
+  r._skipped = ev.skipped;
+  if (!ev.skipped && !r._fitted) fitRow(r);
+}
+stage.fitFarRows = () => {
+  const rows = [...stage.querySelectorAll(".row.far")].filter((r) => !r._fitted);
+  for (const r of rows) r._fitted = true;
+  fit(rows.flatMap((r) => [...r.querySelectorAll("[data-min-scale]")]));
+};
+// A new width or a font that comes changes every width measured before.
+function fitAllLabels(entries) {
+  if (entries?.[0]) stageHeight = entries[0].contentRect.height;
+  for (const e of stage.querySelectorAll("[data-min-scale]")) e._fitWidth = undefined;
+  for (const r of stage.querySelectorAll(".row.far")) r._fitted = !r._skipped;
+  fitLabels();
+}
+new ResizeObserver(fitAllLabels).observe(stage);
 document.fonts.addEventListener("loadingdone", () => {
   fitted.clear();
-  fitLabels();
+  fitAllLabels();
 });
 
-function drawNode(node, parent) {
-  const e = el("div", "v", parent);
-  e.dataset.id = node.id;
-  e.dataset.kind = node.kind;
-  applyLayout(e, node.layout);
+// ---- a tree drawn over the one before ----
+// Every element drawn for a node keeps its node (`_node`) and the elements of its children
+// (`_kids`). A tree drawn over the one before keeps the element of each node equal to the node
+// it was drawn for, whole; a node whose own properties are as before keeps its element, and only
+// its children are drawn again; any other node is drawn anew, and takes over the elements of its
+// children that are equal to theirs. An element's handlers read the node it was drawn for, so it
+// is only ever kept for an equal one.
+
+// Whether two values of trees are equal. A node found equal to one drawn before is remembered
+// with it, so that a subtree is compared once, however deep below it a change lies.
+const equalTo = new WeakMap(); // a node → the node drawn before that it equals
+function same(a, b) {
+  if (a === b) return true;
+  if (typeof a !== "object" || typeof b !== "object" || a === null || b === null) return false;
+  if (Array.isArray(a)) {
+    if (!Array.isArray(b) || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; i++) if (!same(a[i], b[i])) return false;
+    return true;
+  }
+  if (Array.isArray(b)) return false;
+  if (equalTo.get(b) === a) return true;
+  let keys = 0;
+  for (const k in a) {
+    if (!Object.hasOwn(b, k) || !same(a[k], b[k])) return false;
+    keys++;
+  }
+  for (const k in b) keys--;
+  if (keys !== 0) return false;
+  if (b.kind !== undefined) equalTo.set(b, a);
+  return true;
+}
+
+// A node's own properties: all but its children (and a table's rows, which it draws itself, and
+// how many it has: a list that grows by a row, a live game's plays, keeps its element; not in
+// edit mode, where each row's handle counts the rows of every section).
+function sameOwn(a, b) {
+  if (a.kind !== b.kind || a.id !== b.id || !same(a.layout, b.layout)) return false;
+  if (a.kind !== "table") return same(a.props, b.props);
+  return same(tableOwn(a.props), tableOwn(b.props));
+}
+function tableOwn({ shown, rowCount, sections, ...own }) {
+  return own.editing ? { rowCount, sections, ...own } : { sections: sections.map(({ rows, ...section }) => section), ...own };
+}
+
+// Elements put aside by key, several for one key (a list's variants: each panel of the league's
+// lists is its own table of one id), the longest aside going first when there are too many.
+class Aside {
+  constructor(most) {
+    this.most = most;
+    this.byKey = new Map();
+    this.order = [];
+  }
+  put(key, e) {
+    const list = this.byKey.get(key) ?? [];
+    if (list.includes(e)) return;
+    list.push(e);
+    this.byKey.set(key, list);
+    this.order.push([key, e]);
+    while (this.order.length > this.most) {
+      const [oldKey, oldest] = this.order.shift();
+      this.remove(oldKey, oldest);
+    }
+  }
+  // The one put aside under `key` that `fits`, taken back.
+  take(key, fits) {
+    const e = this.byKey.get(key)?.find(fits);
+    if (!e) return null;
+    this.remove(key, e);
+    this.order.splice(this.order.findIndex(([, x]) => x === e), 1);
+    return e;
+  }
+  remove(key, e) {
+    const list = this.byKey.get(key);
+    list.splice(list.indexOf(e), 1);
+    if (list.length === 0) this.byKey.delete(key);
+  }
+}
+
+// Lists, grids and views of many children drawn before and since taken out whole, by id: one that
+// comes back as any of them was (a panel, a segment gone back to) is put back.
+// (A view drawn over is not kept: what it held may have gone to the view drawn in its place.)
+const dropped = new Aside(24);
+function drop(e) {
+  const node = e?._node;
+  if (!node || !(node.kind === "table" || node.kind === "collection" || (node.kind === "view" && node.children?.length > 3))) return;
+  dropped.put(node.id, e);
+  takenOut(e);
+}
+// Out of the page, a list's rows far out of sight are so again, a grid is scrolled to where the
+// game has it once back, and a list or a scroll area is at its top, as one drawn anew would be:
+// how far it was scrolled no longer holds.
+function takenOut(e) {
+  for (const r of e.querySelectorAll(".row.far")) r._skipped = true;
+  for (const c of [e, ...e.querySelectorAll(".collection")]) if (c.classList.contains("collection")) c._unscrolled = true;
+  for (const s of [e, ...e.querySelectorAll(".table, .scroll")]) scrolled.delete(s);
+}
+function dropAll(left) {
+  for (const e of left?.values() ?? []) drop(e);
+}
+
+// The elements of the nodes drawn before, by id, each to be taken once.
+function byId(elements) {
+  if (!elements?.length) return null;
+  const m = new Map();
+  for (const e of elements) m.set(e._node.id, e);
+  return m;
+}
+function take(m, id) {
+  const e = m?.get(id);
+  if (e) m.delete(id);
+  return e;
+}
+
+// Makes `list` the children of `e` from its `from`th on, moving only what changed places.
+function placeChildren(e, list, from = 0) {
+  const keep = new Set(list);
+  for (let c = e.children[from]; c; ) {
+    const next = c.nextElementSibling;
+    if (!keep.has(c) && !c._trails) c.remove();
+    c = next;
+  }
+  let at = e.children[from] ?? null;
+  for (const c of list) {
+    if (c === at) at = at.nextElementSibling;
+    else e.insertBefore(c, at);
+  }
+}
+
+// The element of `node`, drawn over `old`, the element drawn for it before (if any); placed by
+// the caller.
+function drawNode(node, old) {
+  const was = old?._node;
+  if (was && same(was, node)) return old;
+  if (was && sameOwn(was, node)) {
+    old._node = node;
+    if (node.kind === "table") drawRows(node, old, true);
+    else {
+      const before = byId(old._kids);
+      const kids = (node.children || []).map((child) => drawNode(child, take(before, child.id)));
+      if (kids.length !== old._kids.length || kids.some((k, i) => k !== old._kids[i])) placeChildren(old, kids, old._lead);
+      old._kids = kids;
+      dropAll(before);
+    }
+    return old;
+  }
+  const kept = dropped.take(node.id, (e) => same(e._node, node));
+  if (kept) {
+    drop(old);
+    return kept;
+  }
+  const e = document.createElement("div");
+  e._node = node;
   const p = node.props || {};
-  applyCommon(e, p);
-  (kinds[node.kind] || kinds.view)(node, e);
-  for (const child of node.children || []) drawNode(child, e);
+  const look = { cls: "v", css: "" };
+  layoutLook(node.layout, look);
+  commonLook(p, look);
+  if (node.kind === "label") labelLook(p, look);
+  e.className = look.cls;
+  if (look.css) e.setAttribute("style", look.css);
+  e.setAttribute("data-id", node.id);
+  (kinds[node.kind] || kinds.view)(node, e, old);
+  // The children come after what the kind draws, and before what follows them here.
+  e._lead = e.children.length;
+  const before = byId(old?._kids);
+  e._kids = (node.children || []).map((child) => e.appendChild(drawNode(child, take(before, child.id))));
+  dropAll(before);
   if (node.kind === "searchBar" && p.cancel) {
     const cancel = el("button", "button", e);
+    cancel._trails = true;
     cancel.textContent = "Cancel";
     cancel.addEventListener("click", (ev) => {
       ev.stopPropagation();
       send({ type: "cancel", id: node.id });
     });
   }
-  if (p.layers) drawLayers(e, p.layers);
+  if (p.layers) drawLayers(e, p.layers)._trails = true;
   if (p.tap && !["button", "segments", "switch"].includes(node.kind)) {
     e.addEventListener("click", (ev) => {
       ev.stopPropagation();
@@ -643,86 +865,188 @@ function addSwipe(e, id, directions) {
   });
 }
 
+// While a tree is drawn: how far its tables were scrolled before, by id, and the stage's height.
+let scrolledBefore = new Map();
+let stageHeight = 0;
+// Each list and scroll area scrolled, with how far (a scroll's event reads it as it is drawn).
+const scrolled = new WeakMap();
+stage.addEventListener(
+  "scroll",
+  (ev) => {
+    if (ev.target.dataset?.id) scrolled.set(ev.target, ev.target.scrollTop);
+  },
+  { capture: true, passive: true },
+);
+
 // The row whose swipe actions are open, kept across redraws: "table id:section.row".
 let swipedRow = null;
 
-function drawTable(node, e) {
-  const p = node.props;
+function drawTable(node, e, old) {
   e.classList.add("table");
+  drawRows(node, e, false, old);
+}
+
+// A table's rows, drawn over those of `old`: in its own element (`inPlace`, the table's own
+// properties as before) the rows equal to those before are kept whole; in a table drawn anew,
+// their cells are.
+function drawRows(node, e, inPlace, old = e) {
+  const p = node.props;
+  const rowsBefore = new Map();
+  const cellsBefore = new Map();
+  const rowsShownBefore = old?._rows ?? [];
+  for (const r of rowsShownBefore) {
+    if (inPlace) rowsBefore.set(`${r._row.section}.${r._row.row}`, r);
+    cellsBefore.set(r._cell._node.id, r._cell);
+  }
   const bySection = new Map();
   for (const row of p.shown) {
     if (!bySection.has(row.section)) bySection.set(row.section, []);
     bySection.get(row.section).push(row);
   }
+  // Where each row lies, as far as its height says, and what of the table is in sight or near it:
+  // the rows further away are laid out only when they come near. Not in a table that shows more
+  // rows as its end comes in sight: that end lies where all its rows as drawn put it.
+  const top = scrolledBefore.get(node.id) ?? 0;
+  const more = p.firstRow + p.shown.length < p.rowCount;
+  const near = more ? [-Infinity, Infinity] : [top - stageHeight, top + 2 * stageHeight];
+  let y = 0;
+  const list = [];
   if (p.firstRow > 0) {
-    const more = el("div", "more", e);
-    more.textContent = "▲ earlier rows";
-    more.addEventListener("click", () => send({ type: "scroll", id: node.id, firstRow: Math.max(0, p.firstRow - 30) }));
+    y += 30;
+    if (!e._earlier) {
+      e._earlier = el("div", "more");
+      e._earlier.textContent = "▲ earlier rows";
+      e._earlier.addEventListener("click", () => send({ type: "scroll", id: node.id, firstRow: Math.max(0, p.firstRow - 30) }));
+    }
+    list.push(e._earlier);
   }
+  e._headers ??= [];
+  e._rows = [];
   p.sections.forEach((section, s) => {
     if (section.header && section.headerHeight !== 0.0) {
-      const h = el("div", "section-header", e);
-      h.textContent = section.header;
-      h.dataset.section = s;
+      y += section.headerHeight ?? 30;
+      if (!e._headers[s]) {
+        const h = (e._headers[s] = el("div", "section-header"));
+        h.textContent = section.header;
+        h.dataset.section = s;
+      }
+      list.push(e._headers[s]);
     }
     for (const row of bySection.get(s) || []) {
-      const r = el("div", "row", e);
-      r.style.minHeight = `${row.height}px`;
-      r.dataset.section = row.section;
-      r.dataset.row = row.row;
-      if (row.cell.props.selected) r.classList.add("selected");
-      const cell = drawNode(row.cell, r);
-      cell.classList.add("cell");
-      // In edit mode a touch on a row moves it by its handle and selects nothing.
-      if (!p.editing)
-        r.addEventListener("click", () => send({ type: "select", id: node.id, section: row.section, row: row.row }));
-      if (row.swipeActions) {
-        const key = `${node.id}:${row.section}.${row.row}`;
-        if (swipedRow === key) r.classList.add("swiped");
-        const actions = el("div", "swipe-actions", r);
-        for (const a of row.swipeActions) {
-          const b = el("button", null, actions);
-          b.style.backgroundColor = a.color || "#2e9e5b";
-          if (a.symbol) symbolSpan(a.symbol, "#fff", b);
-          if (a.title) el("span", null, b).textContent = a.title;
-          b.addEventListener("click", (ev) => {
-            ev.stopPropagation();
-            swipedRow = null;
-            send({ type: "swipeAction", id: node.id, section: row.section, row: row.row, action: a.title || a.symbol });
-          });
-        }
-        let x0 = null;
-        r.addEventListener("pointerdown", (ev) => (x0 = ev.clientX));
-        r.addEventListener("pointerup", (ev) => {
-          if (x0 !== null && ev.clientX - x0 > 40) {
-            swipedRow = key;
-            r.classList.add("swiped");
-          }
-          x0 = null;
-        });
-        r.addEventListener("contextmenu", (ev) => {
-          ev.preventDefault();
-          swipedRow = r.classList.toggle("swiped") ? key : null;
-        });
-      }
-      if (p.editing) {
-        r.classList.add("editing");
-        addReorderHandle(node.id, e, r, row, p.sections);
-      }
+      let r = take(rowsBefore, `${row.section}.${row.row}`);
+      if (r && sameRow(r._row, row)) redrawCell(r, row);
+      else r = (!p.editing && spareRows.take(row.cell.id, (spare) => same(spare._row, row))) || drawRow(node, e, row, cellsBefore.get(row.cell.id), y + row.height < near[0] || y > near[1]);
+      y += row.height;
+      cellsBefore.delete(row.cell.id);
+      e._rows.push(r);
+      list.push(r);
     }
   });
-  if (p.firstRow + p.shown.length < p.rowCount) {
-    const more = el("div", "more", e);
-    more.textContent = "▼ more rows";
-    const next = () => send({ type: "scroll", id: node.id, firstRow: p.firstRow + Math.max(1, p.shown.length - 20) });
-    more.addEventListener("click", next);
-    new IntersectionObserver((entries, observer) => {
-      if (entries.some((x) => x.isIntersecting)) {
-        observer.disconnect();
-        next();
-      }
-    }).observe(more);
+  if (more) {
+    if (e._more?._shown !== p.shown.length) e._more = moreRows(node);
+    list.push(e._more);
   }
+  if (inPlace) placeChildren(e, list);
+  else e.append(...list);
+  // The rows taken out whole (their cells not drawn into others) are kept aside, by cell: a panel
+  // gone back to puts them back. Not a row that moves, whose handle works its table.
+  const now = new Set(e._rows);
+  for (const r of rowsShownBefore)
+    if (!now.has(r) && r._cell.parentElement === r && !r.classList.contains("editing")) {
+      r._skipped = true;
+      spareRows.put(r._cell._node.id, r);
+    }
+}
+// Rows taken out of their table, by their cell's id (which holds the table's): a row of the same
+// place in each of a list's variants.
+const spareRows = new Aside(400);
+
+function moreRows(node) {
+  const p = node.props;
+  const more = el("div", "more");
+  more._shown = p.shown.length;
+  more.textContent = "▼ more rows";
+  const next = () => send({ type: "scroll", id: node.id, firstRow: p.firstRow + Math.max(1, p.shown.length - 20) });
+  more.addEventListener("click", next);
+  new IntersectionObserver((entries, observer) => {
+    if (entries.some((x) => x.isIntersecting)) {
+      observer.disconnect();
+      next();
+    }
+  }).observe(more);
+  return more;
+}
+
+// A row's own part (its place, height and swipe actions, which its handlers read) is as before:
+// the row stays, and only its cell is drawn again over the one before.
+function sameRow(a, b) {
+  const { cell: cellA, ...ownA } = a;
+  const { cell: cellB, ...ownB } = b;
+  return same(ownA, ownB);
+}
+function redrawCell(r, row) {
+  r._row = row;
+  const cell = drawNode(row.cell, r._cell);
+  if (cell !== r._cell) {
+    cell.classList.add("cell");
+    r._cell.replaceWith(cell);
+    r._cell = cell;
+  }
+  r.classList.toggle("selected", !!row.cell.props.selected);
+}
+
+function drawRow(node, table, row, cellBefore, far) {
+  const p = node.props;
+  const r = el("div", far ? "row far" : "row");
+  r._row = row;
+  r.style.minHeight = `${row.height}px`;
+  if (far) {
+    r.style.containIntrinsicSize = `auto ${row.height}px`;
+    r._skipped = true;
+    r.addEventListener("contentvisibilityautostatechange", farRowShown);
+  }
+  r.dataset.section = row.section;
+  r.dataset.row = row.row;
+  if (row.cell.props.selected) r.classList.add("selected");
+  const cell = (r._cell = r.appendChild(drawNode(row.cell, cellBefore)));
+  cell.classList.add("cell");
+  // In edit mode a touch on a row moves it by its handle and selects nothing.
+  if (!p.editing) r.addEventListener("click", () => send({ type: "select", id: node.id, section: row.section, row: row.row }));
+  if (row.swipeActions) {
+    const key = `${node.id}:${row.section}.${row.row}`;
+    r.dataset.swipeKey = key;
+    if (swipedRow === key) r.classList.add("swiped");
+    const actions = el("div", "swipe-actions", r);
+    for (const a of row.swipeActions) {
+      const b = el("button", null, actions);
+      b.style.backgroundColor = a.color || "#2e9e5b";
+      if (a.symbol) symbolSpan(a.symbol, "#fff", b);
+      if (a.title) el("span", null, b).textContent = a.title;
+      b.addEventListener("click", (ev) => {
+        ev.stopPropagation();
+        swipedRow = null;
+        send({ type: "swipeAction", id: node.id, section: row.section, row: row.row, action: a.title || a.symbol });
+      });
+    }
+    let x0 = null;
+    r.addEventListener("pointerdown", (ev) => (x0 = ev.clientX));
+    r.addEventListener("pointerup", (ev) => {
+      if (x0 !== null && ev.clientX - x0 > 40) {
+        swipedRow = key;
+        r.classList.add("swiped");
+      }
+      x0 = null;
+    });
+    r.addEventListener("contextmenu", (ev) => {
+      ev.preventDefault();
+      swipedRow = r.classList.toggle("swiped") ? key : null;
+    });
+  }
+  if (p.editing) {
+    r.classList.add("editing");
+    addReorderHandle(node.id, table, r, row, p.sections);
+  }
+  return r;
 }
 
 // The handle of a row in edit mode. Pressed (mouse or touch), it drags the row along; a line
@@ -830,9 +1154,11 @@ function addReorderHandle(tableId, table, r, row, sections) {
   handle.addEventListener("click", (ev) => ev.stopPropagation());
 }
 
-function drawCollection(node, e) {
+function drawCollection(node, e, old) {
   const p = node.props;
   e.classList.add("collection");
+  const before = byId(old?._cells);
+  e._cells = [];
   const content = el("div", "content", e);
   // A grid no wider than the frame the game laid it out in fills the view, however wide the
   // phone: its items take their share of the width. A wider one scrolls sideways.
@@ -845,7 +1171,8 @@ function drawCollection(node, e) {
     const holder = el("div", "citem", content);
     const [x, y, w, h] = item.frame;
     Object.assign(holder.style, { left: across(x), top: `${y}px`, width: across(w), height: `${h}px`, zIndex: item.z });
-    const cell = drawNode(item.cell, holder);
+    const cell = holder.appendChild(drawNode(item.cell, take(before, item.cell.id)));
+    e._cells.push(cell);
     cell.style.width = "100%";
     cell.style.height = "100%";
     holder.addEventListener("click", () => send({ type: "selectItem", id: node.id, section: item.section, item: item.item }));
@@ -863,71 +1190,104 @@ function drawCollection(node, e) {
 
 // ---- containers ----
 
-function drawScreen(node, parent) {
-  if (!node) return;
-  if (node.type === "tabs") {
-    const box = el("div", "container", parent);
-    drawScreen(node.content, box);
-    if (!node.hidden) {
-      const bar = el("div", "tab-bar", box);
-      if (node.background) bar.style.backgroundColor = node.background;
-      node.items.forEach((item, i) => {
-        const t = el("div", "tab-item", bar);
-        t.dataset.tab = i;
-        const color = i === node.selected ? node.selectedColor || "#2e7dd7" : node.normalColor || "#8a8f98";
-        t.style.color = color;
-        if (item.symbol) symbolSpan(item.symbol, color, t);
-        el("span", null, t).textContent = item.title;
-        if (item.badge) el("span", "badge", t).textContent = item.badge;
-        t.addEventListener("click", () => send({ type: "tab", index: i }));
-      });
-    }
-    return;
+// The containers of a screen (a tab bar's, a navigation bar's) and the screen itself, drawn over
+// `old`, the element drawn for them before; placed by the caller. One whose own part (its bar)
+// is as before keeps its element and its bar, and only what it holds is drawn again.
+function drawScreen(node, old) {
+  if (!node) return null;
+  const { content, view, ...own } = node;
+  const kind = node.type === "tabs" || node.type === "nav" ? node.type : "screen";
+  // Another screen in its place: the one there is kept aside, and this one, if drawn before,
+  // is drawn over what it was then.
+  if (kind === "screen" && old?._own?.screen !== node.screen) {
+    if (old?.classList.contains("screen")) keepScreen(old);
+    old = keptScreens.get(node.screen) ?? null;
+    keptScreens.delete(node.screen);
   }
-  if (node.type === "nav") {
-    const box = el("div", "container", parent);
-    if (!node.barHidden && node.bar) {
-      const bar = el("div", "nav-bar", box);
-      if (node.bar.background) bar.style.backgroundColor = node.bar.background;
-      if (node.bar.titleColor) bar.style.color = node.bar.titleColor;
-      const left = el("div", "nav-side", bar);
-      if (node.bar.back) {
-        const back = el("button", "nav-back", left);
-        back.dataset.id = "back";
-        if (node.bar.tint) back.style.color = node.bar.tint;
-        back.textContent = "‹ Back";
-        back.addEventListener("click", () => send({ type: "back" }));
-      }
-      for (const b of node.bar.left) drawNode(b, left);
-      const title = el("div", "nav-title", bar);
-      title.textContent = node.bar.title;
-      if (node.bar.titleFont) title.style.font = fontCss(node.bar.titleFont);
-      // A title too long for the bar (a long name) shrinks before it is cut short.
-      title.dataset.minScale = titleMinScale;
-      title.dataset.size = node.bar.titleFont?.size ?? titleSize;
-      const right = el("div", "nav-side right", bar);
-      for (const b of node.bar.right) drawNode(b, right);
-      if (node.bar.tint) for (const b of bar.querySelectorAll(".button")) b.style.color ||= node.bar.tint;
-    }
-    drawScreen(node.content, box);
-    return;
+  let box = old?._own && same(old._own, own) ? old : null;
+  if (!box) {
+    box = el("div", kind === "screen" ? "screen" : "container");
+    box._own = own;
+    if (kind === "tabs") box._bar = tabBar(node);
+    else if (kind === "nav") box._bar = navBar(node);
+    else box.dataset.screen = node.screen;
   }
-  const screen = el("div", "screen", parent);
-  screen.dataset.screen = node.screen;
-  const root = drawNode(node.view, screen);
-  root.style.flex = "1";
-  if (!node.view.props.background) root.style.backgroundColor = node.style === "dark" ? "#000" : "#fff";
-  root.style.color = node.style === "dark" ? "#f2f2f2" : "#111";
+  const inside = kind === "screen" ? drawNode(view, old?._inside) : drawScreen(content, old?._inside);
+  if (kind === "screen" && (box !== old || inside !== old._inside)) {
+    inside.style.flex = "1";
+    if (!view.props.background) inside.style.backgroundColor = node.style === "dark" ? "#000" : "#fff";
+    inside.style.color = node.style === "dark" ? "#f2f2f2" : "#111";
+  }
+  box._inside = inside;
+  const parts = kind === "tabs" ? [inside, box._bar] : kind === "nav" ? [box._bar, inside] : [inside];
+  placeChildren(box, parts.filter(Boolean));
+  return box;
+}
+
+// The screens drawn last, by name, each as it was when another took its place: going back to one
+// (another tab, and back) draws only what changed since.
+const keptScreens = new Map();
+const mostKeptScreens = 6;
+function keepScreen(box) {
+  keptScreens.delete(box._own.screen);
+  keptScreens.set(box._own.screen, box);
+  if (keptScreens.size > mostKeptScreens) keptScreens.delete(keptScreens.keys().next().value);
+  takenOut(box);
+}
+
+function tabBar(node) {
+  if (node.hidden) return null;
+  const bar = el("div", "tab-bar");
+  if (node.background) bar.style.backgroundColor = node.background;
+  node.items.forEach((item, i) => {
+    const t = el("div", "tab-item", bar);
+    t.dataset.tab = i;
+    const color = i === node.selected ? node.selectedColor || "#2e7dd7" : node.normalColor || "#8a8f98";
+    t.style.color = color;
+    if (item.symbol) symbolSpan(item.symbol, color, t);
+    el("span", null, t).textContent = item.title;
+    if (item.badge) el("span", "badge", t).textContent = item.badge;
+    t.addEventListener("click", () => send({ type: "tab", index: i }));
+  });
+  return bar;
+}
+
+function navBar(node) {
+  if (node.barHidden || !node.bar) return null;
+  const bar = el("div", "nav-bar");
+  if (node.bar.background) bar.style.backgroundColor = node.bar.background;
+  if (node.bar.titleColor) bar.style.color = node.bar.titleColor;
+  const left = el("div", "nav-side", bar);
+  if (node.bar.back) {
+    const back = el("button", "nav-back", left);
+    back.dataset.id = "back";
+    if (node.bar.tint) back.style.color = node.bar.tint;
+    back.textContent = "‹ Back";
+    back.addEventListener("click", () => send({ type: "back" }));
+  }
+  for (const b of node.bar.left) left.appendChild(drawNode(b));
+  const title = el("div", "nav-title", bar);
+  title.textContent = node.bar.title;
+  if (node.bar.titleFont) title.style.font = fontCss(node.bar.titleFont);
+  // A title too long for the bar (a long name) shrinks before it is cut short.
+  title.dataset.minScale = titleMinScale;
+  title.dataset.size = node.bar.titleFont?.size ?? titleSize;
+  const right = el("div", "nav-side right", bar);
+  for (const b of node.bar.right) right.appendChild(drawNode(b));
+  if (node.bar.tint) for (const b of bar.querySelectorAll(".button")) b.style.color ||= node.bar.tint;
+  return bar;
 }
 
 function drawAlert(alert, before) {
+  // An alert as before is left as it is, and the button the player moved the focus to with it.
+  if (same(before ?? null, alert ?? null) && !alert === !overlay.firstChild) return;
   // The button the player moved the focus to stays focused while the same alert is drawn again.
   const buttons = () => [...overlay.querySelectorAll(".alert-actions button")];
   const focused = before && alert && before.token === alert.token ? buttons().indexOf(document.activeElement) : -1;
   overlay.replaceChildren();
   overlay.classList.toggle("active", !!alert);
   // Nothing beneath an alert takes a click, a key or the focus until it is answered.
-  stage.inert = !!alert;
+  if (stage.inert !== !!alert) stage.inert = !!alert;
   if (!alert) return;
   const box = el("div", "alert", overlay);
   box.setAttribute("role", "alertdialog");
@@ -950,9 +1310,17 @@ function drawAlert(alert, before) {
 // ---- one tree ----
 
 function render(tree) {
+  if (!tree) return;
+  if (phone.dataset.state !== "live") phone.dataset.state = "live";
   // A tree older than the one shown is dropped; serials start again with each launch of the game.
-  const sameLaunch = current && tree && tree.launch === current.launch;
-  if (!tree || (sameLaunch && tree.serial !== undefined && current.serial > tree.serial)) return;
+  // The one shown may come again (the first, asked for and then streamed; the answer to an event
+  // that changed nothing, as a held button's tick at the end of its range): it is not drawn again.
+  const sameLaunch = current && tree.launch === current.launch;
+  if (sameLaunch && tree.serial !== undefined && current.serial >= tree.serial) {
+    // Once the game has heard every keystroke, its fields say what it says.
+    if (current.serial === tree.serial && unsettled && inFlight === 0 && !dragging && !composing) settleFields();
+    return;
+  }
   if (current && !sameLaunch) openedSeen = -1; // the pages the last launch opened are not opened again
   if (dragging || composing) {
     waiting = tree;
@@ -967,35 +1335,73 @@ function render(tree) {
   }
 }
 
+// Whether the tree shown was drawn while the game had not heard every keystroke: its fields show
+// what the player typed, until the game has heard it all and says what they hold.
+let unsettled = false;
+function settleFields() {
+  unsettled = false;
+  for (const input of stage.querySelectorAll("input"))
+    if (input.type !== "checkbox" && input.value !== input._props.text) input.value = input._props.text;
+}
+
+// Sets what differs only: a value written again is a change to the page all the same.
+function setStyle(e, name, value) {
+  if (e.style[name] !== value) e.style[name] = value;
+}
+
 function draw(tree) {
   const before = current;
   current = tree;
   setTreeNow(tree.now);
-  phone.dataset.state = "live";
   // The field being typed in is kept as it is (value, caret) while the game says it is editing.
   const typing = document.activeElement?.tagName === "INPUT" ? document.activeElement : null;
+  // How far the lists and scroll areas on show are scrolled, as they told it: read here, it would
+  // lay the page out before it is drawn.
   const scrolls = new Map();
-  for (const s of stage.querySelectorAll(".table, .scroll")) if (s.dataset.id) scrolls.set(s.dataset.id, s.scrollTop);
+  const scrollers = new Map();
+  for (const s of stage.querySelectorAll(".table, .scroll"))
+    if (scrolled.has(s)) {
+      scrolls.set(s.dataset.id, scrolled.get(s));
+      scrollers.set(s.dataset.id, s);
+    }
+  scrolledBefore = scrolls;
 
   phone.classList.toggle("dark", tree.style === "dark");
   phone.classList.toggle("light", tree.style !== "dark");
   const lightText = tree.statusBar === "light" || (tree.statusBar === "default" && tree.style === "dark");
-  statusBar.className = `status-bar ${lightText ? "on-dark" : "on-light"}`;
-  stage.replaceChildren();
-  drawScreen(tree.screen, stage);
+  const statusClass = `status-bar ${lightText ? "on-dark" : "on-light"}`;
+  if (statusBar.className !== statusClass) statusBar.className = statusClass;
+  const screen = drawScreen(tree.screen, stage.firstElementChild);
+  placeChildren(stage, screen ? [screen] : []);
+  // A list drawn anew is scrolled as far as the one before it was.
+  for (const [id, top] of scrolls) {
+    const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
+    if (s && s !== scrollers.get(id)) s.scrollTop = top;
+  }
+  for (const c of stage.querySelectorAll(".collection"))
+    if (c._unscrolled) {
+      c._unscrolled = false;
+      const [x, y] = c._node.props.offset;
+      requestAnimationFrame(() => c.scrollTo(x, y));
+    }
   fitLabels();
   // The status bar sits on whatever is at the top: the navigation bar, else the screen itself.
   const top = stage.querySelector(".nav-bar") || stage.querySelector(".screen > .v");
-  statusBar.style.backgroundColor = top?.style.backgroundColor || "";
+  setStyle(statusBar, "backgroundColor", top?.style.backgroundColor || "");
   drawAlert(tree.alert, before?.alert);
   // A held stepper shows its value counting while the finger stays on the same button.
   const held = holding && stage.querySelector(`button[data-id="${CSS.escape(holding)}"]`);
-  if (held && heldButton) held.replaceWith(heldButton);
+  if (held && heldButton && held !== heldButton) held.replaceWith(heldButton);
 
-  for (const [id, top] of scrolls) {
-    const s = stage.querySelector(`[data-id="${CSS.escape(id)}"]`);
-    if (s) s.scrollTop = top;
+  // A control kept from the tree before shows what this one says, as one drawn anew would: a
+  // switch the game did not turn, a field's text (but the one being typed in), a row's swipe.
+  for (const input of stage.querySelectorAll("input")) {
+    const p = input._props;
+    if (input.type === "checkbox") {
+      if (input.checked !== !!p.on) input.checked = !!p.on;
+    } else if (input !== typing && input.value !== p.text) input.value = p.text;
   }
+  for (const r of stage.querySelectorAll(".row.swiped")) if (r.dataset.swipeKey !== swipedRow) r.classList.remove("swiped");
   // A field the player typed in and left shows what he typed until the game has heard it all.
   if (inFlight > 0)
     for (const [id, { screen, text }] of typed) {
@@ -1009,9 +1415,12 @@ function draw(tree) {
   } else if (drawn) {
     // While the game has not answered every keystroke, the page's text is the newer one.
     const settled = inFlight === 0;
-    if (settled) typing.value = drawn.value;
+    if (settled && typing.value !== drawn._props.text) typing.value = drawn._props.text;
     if (!settled || drawn.dataset.focus === "1") {
-      drawn.replaceWith(typing);
+      if (drawn !== typing) {
+        typing._props = drawn._props;
+        drawn.replaceWith(typing);
+      }
       refocusing = true;
       typing.focus();
       refocusing = false;
@@ -1023,16 +1432,19 @@ function draw(tree) {
     if (wanted && !(inFlight > 0 && wanted.dataset.id === leaving)) wanted.focus();
     refocusing = false;
   }
+  unsettled = inFlight > 0;
   // Outside pages the game asked to open since the last tree.
   const opened = tree.opened || [];
   if (openedSeen < 0) openedSeen = opened.length;
   for (; openedSeen < opened.length; ++openedSeen) window.open(opened[openedSeen], "_blank", "noopener");
+  // Each tree drawn is told, for the walks to count.
+  stage.dispatchEvent(new Event("drawn"));
 }
 
 fetch("/api/tree")
-  .then((r) => r.json())
-  .then((tree) => {
-    render(tree);
+  .then((r) => r.text())
+  .then((text) => {
+    render(readTree(text));
     connect();
     reportSystemStyle();
   })

@@ -101,11 +101,12 @@ void appendTreeInsets(const Insets& i, std::string& out) {
 
 const char* const kTreeAxes[] = {"v", "h", "z"};
 
-// TreeWriter::layout() as text, its keys in the order dump() sorts them.
+// TreeWriter::layout() as text, its keys in the order dump() sorts them, after `,"layout":`;
+// nothing for a layout of nothing but defaults, which the node leaves out.
 void appendTreeLayout(const Layout& l, std::string& out) {
     bool first = true;
     auto key = [&](const char* name) {
-        out += first ? "{\"" : ",\"";
+        out += first ? ",\"layout\":{\"" : ",\"";
         first = false;
         out += name;
         out += "\":";
@@ -114,10 +115,12 @@ void appendTreeLayout(const Layout& l, std::string& out) {
         key("align");
         appendTreeString(l.align, out);
     }
-    key("axis");
-    out += '"';
-    out += kTreeAxes[static_cast<int>(l.axis)];
-    out += '"';
+    if (l.axis != Axis::Vertical) {
+        key("axis");
+        out += '"';
+        out += kTreeAxes[static_cast<int>(l.axis)];
+        out += '"';
+    }
     if (l.byContent) {
         key("byContent");
         out += "true";
@@ -158,17 +161,23 @@ void appendTreeLayout(const Layout& l, std::string& out) {
         key("wrap");
         out += "true";
     }
-    out += '}';
+    if (!first) out += '}';
 }
 
 }  // namespace
 
+// Every node of a tree repeats its font and layout: what most share (the system's family, not
+// bold, a vertical stack) goes without saying.
 Json TreeWriter::font(const Font& f) {
-    return {{"family", f.family}, {"size", f.size}, {"bold", f.bold}};
+    Json j = {{"size", f.size}};
+    if (f.family != "system") j["family"] = f.family;
+    if (f.bold) j["bold"] = true;
+    return j;
 }
 
 Json TreeWriter::layout(const Layout& l) {
-    Json j = {{"axis", kTreeAxes[static_cast<int>(l.axis)]}};
+    Json j = Json::object();
+    if (l.axis != Axis::Vertical) j["axis"] = kTreeAxes[static_cast<int>(l.axis)];
     if (l.spacing) j["spacing"] = l.spacing;
     auto insets = [](const Insets& i) { return Json{i.top, i.left, i.bottom, i.right}; };
     if (l.padding != Insets{}) j["padding"] = insets(l.padding);
@@ -201,10 +210,8 @@ Json TreeWriter::node(const View& view, const std::string& id) {
     Json props = Json::object();
     currentId_ = id;
     view.describe(props, *this);
-    Json j = {{"id", id},
-              {"kind", view.kind()},
-              {"props", std::move(props)},
-              {"layout", layout(view.layout())}};
+    Json j = {{"id", id}, {"kind", view.kind()}, {"props", std::move(props)}};
+    if (Json l = layout(view.layout()); !l.empty()) j["layout"] = std::move(l);
     if (!view.subviews().empty() && view.treeHoldsChildren()) {
         const std::string saved = scope_;
         if (view.scopesChildren()) scope_ = id;
@@ -244,7 +251,6 @@ void TreeWriter::writeNode(const View& view, const std::string& id, std::string&
     appendTreeString(id, out);
     out += ",\"kind\":";
     appendTreeString(view.kind(), out);
-    out += ",\"layout\":";
     appendTreeLayout(view.layout(), out);
     out += ",\"props\":";
     appendText(props, out);

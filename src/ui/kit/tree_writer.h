@@ -37,6 +37,8 @@ class TreeWriter {
         return c ? Json(c->hex(style_)) : Json(nullptr);
     }
     Json color(const Color& c) const { return c.hex(style_); }
+    // Without what goes without saying: a font of the system's family, not bold; a vertical
+    // stack's axis, and a layout of nothing but defaults is empty (its node has none).
     static Json font(const Font& f);
     static Json layout(const Layout& l);
 

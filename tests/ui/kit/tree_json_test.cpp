@@ -39,6 +39,15 @@ TEST_F(TreeJsonTest, SampleScreenJsonMatchesItsViews) {
     EXPECT_EQ(label["kind"], "label");
     EXPECT_EQ(label["props"]["text"], "Names");
     EXPECT_EQ(label["props"]["textColor"], Color::named("RatGreen").hex(InterfaceStyle::Light));
+    // What most nodes repeat goes without saying: the system's family, a face not bold, a
+    // vertical stack (a layout of nothing else is left out); any other is said.
+    EXPECT_EQ(label["props"]["font"], Json({{"size", 17.0}}));
+    EXPECT_FALSE(label.contains("layout"));
+    list->titleLabel->font = Font::bundledBold(12);
+    list->titleLabel->layout().axis = Axis::Horizontal;
+    const Json said = application().tree()["screen"]["content"]["view"]["children"][0];
+    EXPECT_EQ(said["props"]["font"], Json({{"bold", true}, {"family", "Jost"}, {"size", 12.0}}));
+    EXPECT_EQ(said["layout"], Json({{"axis", "h"}}));
 
     const Json& seg = root["children"][1];
     EXPECT_EQ(seg["kind"], "segments");
