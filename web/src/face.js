@@ -17,7 +17,7 @@ export function drawFace(e, parts, colors) {
     faces.delete(key);
     faces.set(key, face);
   } else {
-    faces.set(key, (face = { url: null, waiting: [] }));
+    faces.set(key, (face = { waiting: [] }));
     if (asked.length === 0) queueMicrotask(ask);
     asked.push({ key, parts, colors });
     if (faces.size > keptFaces) faces.delete(faces.keys().next().value);

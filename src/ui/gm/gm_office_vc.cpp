@@ -153,10 +153,7 @@ void GMOfficeVC::loadView() {
     hold_.attach(*holidayUp_, [this](int t) { holidayUpF(t); });
     holidaySubNumber_ = cellLabel(*card, "holidaySubNumber", 14, true, "center");
     simWeeks_ = addActionButton(*card, "simWeeks", "START HOLIDAY", "ThemeGreen");
-    // While the weeks are played the button loses its title and spins in its place.
-    simWeeks_->layout().axis = Axis::Overlay;
-    activityIndicator_ = simWeeks_->add<ActivityIndicator>("activityIndicator");
-    activityIndicator_->color = Color::white();
+    activityIndicator_ = addButtonSpinner(*simWeeks_);
     simWeeks_->onTap = [this] { simWeeksAct(); };
     holidayCancel_ = addActionButton(*card, "holidayCancel", "CANCEL", "NavDarkGray");
     holidayCancel_->onTap = [this] { holidayCancelAct(); };

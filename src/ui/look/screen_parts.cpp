@@ -53,6 +53,13 @@ Button* addActionButton(View& parent, const std::string& name, const std::string
     return button;
 }
 
+ActivityIndicator* addButtonSpinner(Button& button) {
+    button.layout().axis = Axis::Overlay;
+    auto* spinner = button.add<ActivityIndicator>("activityIndicator");
+    spinner->color = Color::white();
+    return spinner;
+}
+
 void tintSegments(SegmentedControl& control, const Color& tint) {
     control.backgroundColor = Color::named("ThemeVeryLightGray");
     control.selectedSegmentTintColor = tint;

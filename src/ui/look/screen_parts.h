@@ -1,6 +1,6 @@
 // Pieces several screens build alike: a strip of panel tabs (a button with a marker bar under
 // it, as the inbox and the menu switch panels), a panel over a screen, a wide rounded action
-// button and the tint of a segmented control.
+// button with the spinner of its work and the tint of a segmented control.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/kit/button.h"
+#include "ui/kit/progress_view.h"
 #include "ui/kit/segmented_control.h"
 
 namespace ostrel {
@@ -30,6 +31,10 @@ View* addOverlay(View& parent, const std::string& name);
 // A full-width rounded button in white bold type on a named colour.
 Button* addActionButton(View& parent, const std::string& name, const std::string& title,
                         const std::string& colour);
+
+// A spinner in an action button, in white where its title is: while the button's work runs, the
+// button loses its title and spins in its place.
+ActivityIndicator* addButtonSpinner(Button& button);
 
 // A light grey control whose chosen segment is `tint` with a white title, the others' titles in
 // "CustomBlack", all at 11 points.

@@ -52,10 +52,7 @@ void GameWeekVC::loadView() {
     buttons->layout().padding = Insets::symmetric(0, 16);
     buttons->layout().spacing = 8;
     simGamesDisplay_ = addActionButton(*buttons, "simGamesDisplay", simGamesTitle, "ThemeGreen");
-    // While the games are played the button loses its title and spins in its place.
-    simGamesDisplay_->layout().axis = Axis::Overlay;
-    activityIndicator_ = simGamesDisplay_->add<ActivityIndicator>("activityIndicator");
-    activityIndicator_->color = Color::white();
+    activityIndicator_ = addButtonSpinner(*simGamesDisplay_);
     finishWeekDisplay_ =
         addActionButton(*buttons, "finishWeekDisplay", "FINISH WEEK", "ThemeGreen");
     simGamesDisplay_->onTap = [this] { simGames(); };
